@@ -1,0 +1,9 @@
+#pragma once
+
+// The help context of the active window; windows set it when F1 is pressed in them and set it
+// back to 1000 when they close.
+inline int gHelpContextID = 1000;
+
+void SetHelpID(int helpId);
+// Opens the help window on the topic of that context id.
+void ShowHelpTopic(int helpId);

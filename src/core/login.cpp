@@ -1,0 +1,3 @@
+#include "core/login.h"
+
+void ShowLogin() {}

@@ -1,0 +1,4 @@
+#pragma once
+
+// Shows the log-in window.
+void ShowLogin();

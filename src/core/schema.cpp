@@ -1,0 +1,4 @@
+#include "core/schema.h"
+
+void ReadStructureData() {}
+void SyncSchema() {}

@@ -1,0 +1,4 @@
+#include "core/sitefile.h"
+
+void ReadHeader() {}
+void CreateHeader() {}

@@ -1,0 +1,11 @@
+#pragma once
+#include <QString>
+
+// The notices of the start-up: a second copy (frmWarning7) and the outcome of a rebuild
+// (frmUpgradeA: new database, B: upgrade, C: creation failed, D: upgrade failed). Each is modal and
+// closed by OK or Esc.
+void ShowWarning7();
+void ShowUpgradeA();
+void ShowUpgradeB();
+void ShowUpgradeC();
+void ShowUpgradeD();

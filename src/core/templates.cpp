@@ -1,0 +1,19 @@
+#include "core/templates.h"
+
+#include <QSqlDatabase>
+
+namespace {
+void CreateEmpty(const QString& path) {
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "template");
+        db.setDatabaseName(path);
+        db.open();
+        db.exec("PRAGMA user_version = 1");
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("template");
+}
+} // namespace
+
+void BuildTemplateDatabase(const QString& path) { CreateEmpty(path); }
+void BuildWorkgroupTemplate(const QString& path) { CreateEmpty(path); }

@@ -1,0 +1,10 @@
+#include "core/startup.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    if (!Main(QCoreApplication::applicationDirPath()))
+        return 0;
+    return app.exec();
+}

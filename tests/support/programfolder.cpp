@@ -1,0 +1,37 @@
+#include "support/programfolder.h"
+#include "buildpaths.h"
+#include "support/modal.h"
+
+#include "core/clock.h"
+#include "core/startup.h"
+#include "core/state.h"
+
+#include <QDir>
+#include <QFile>
+
+TempProgramFolder::TempProgramFolder() {
+    const QDir shipped(VORNA_PROGRAM_DIR);
+    for (const QString& name : shipped.entryList(QDir::Files)) {
+        if (name == "vorna")
+            continue;
+        QFile::copy(shipped.filePath(name), m_dir.filePath(name));
+    }
+}
+
+void ProgramTest::SetUp() {
+    folder = std::make_unique<TempProgramFolder>();
+    SetProgramPaths(folder->path());
+    SetDatePattern("12/17/2026");
+    gVersionMarker.clear();
+    gNewDatabase = gNewUsers = false;
+    gRepairing = false;
+    gMsgBoxShown = false;
+    Clock::reset();
+}
+
+void ProgramTest::TearDown() {
+    EXPECT_TRUE(Modal::allDone(100)) << "a queued dialog action never ran";
+    Modal::reset();
+    Clock::reset();
+    folder.reset();
+}
