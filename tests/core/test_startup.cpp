@@ -48,6 +48,8 @@ struct MissingFileCase {
     QString named;
 };
 
+void PrintTo(const MissingFileCase& c, std::ostream* os) { *os << c.remove.join('+').toStdString(); }
+
 class MissingFiles : public StartupTest, public ::testing::WithParamInterface<MissingFileCase> {};
 
 TEST_P(MissingFiles, FileErrorNamesTheFirstMissingFile) {
