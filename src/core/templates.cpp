@@ -1,4 +1,7 @@
 #include "core/templates.h"
+#include "core/maintenance.h"
+#include "core/tablesql.h"
+#include "core/templaterows.h"
 
 #include <QSqlDatabase>
 
@@ -15,5 +18,27 @@ void CreateEmpty(const QString& path) {
 }
 } // namespace
 
-void BuildTemplateDatabase(const QString& path) { CreateEmpty(path); }
+void BuildTemplateDatabase(const QString& path, const QString& codeFolder) {
+    ReadStructureData();
+    const QList<TemplateTable> content = TemplateRows(codeFolder);
+    MaintenanceConnection connection(path, "template");
+    const QSqlDatabase db = connection.db();
+    ExecSql(db, "BEGIN");
+    for (int t = 0; t < kTableCount; ++t) {
+        ExecSql(db, CreateTableSql(gTableDefs[t]));
+        for (const QString& sql : CreateIndexSql(gTableDefs[t]))
+            ExecSql(db, sql);
+    }
+    for (const TemplateTable& table : content) {
+        QStringList columns;
+        for (const QString& c : table.columns)
+            columns.append(QuoteName(c));
+        const QString insert = "INSERT INTO " + QuoteName(table.table) + " (" + columns.join(", ") + ") VALUES (" +
+                               QStringList(columns.size(), "?").join(", ") + ")";
+        for (const QVariantList& row : table.rows)
+            ExecSql(db, insert, row);
+    }
+    ExecSql(db, "COMMIT");
+}
+
 void BuildWorkgroupTemplate(const QString& path) { CreateEmpty(path); }
