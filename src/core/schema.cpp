@@ -11,6 +11,7 @@
 #include "core/tablesql.h"
 
 #include <QFile>
+#include <QSqlQuery>
 
 namespace {
 
@@ -24,16 +25,21 @@ const StoredColumn* FindColumn(const QList<StoredColumn>& columns, const QString
     return nullptr;
 }
 
+QList<StoredColumn> DecodedColumns(const QSqlDatabase& db, const QString& schema, const QString& table) {
+    QList<StoredColumn> columns;
+    for (const ColumnInfo& c : StoredColumns(db, schema, table))
+        columns.append(DecodeColumn(c));
+    return columns;
+}
+
 // Copies the template's rows of a table into it, column by column of the same name.
 void CopyFromTemplate(const QSqlDatabase& db, const TableDefinition& def) {
     const QString source = StoredTableName(db, kTemplateAlias, def.Name);
     if (source.isEmpty())
         throw AppError(3078, "The template database has no table '" + def.Name + "'.");
-    QList<StoredColumn> sourceColumns;
-    for (const ColumnInfo& c : StoredColumns(db, kTemplateAlias, source))
-        sourceColumns.append(DecodeColumn(c));
+    const QList<StoredColumn> sourceColumns = DecodedColumns(db, kTemplateAlias, source);
     QStringList target, from;
-    for (const ColumnInfo& c : StoredColumns(db, "main", def.Name)) {
+    for (const StoredColumn& c : DecodedColumns(db, "main", def.Name)) {
         const StoredColumn* match = FindColumn(sourceColumns, c.name);
         if (match && c.name.compare(kSurrogateKey, Qt::CaseInsensitive) != 0) {
             target.append(QuoteName(c.name));
@@ -51,20 +57,17 @@ void CopyFromTemplate(const QSqlDatabase& db, const TableDefinition& def) {
 // not know is dropped with its data. SQLite changes columns by rebuilding the table: a new table
 // is made, the rows are copied with their keys, the old table is dropped and the new one renamed.
 void AlignColumns(const QSqlDatabase& db, const TableDefinition& def, const QString& storedName) {
-    QList<StoredColumn> stored;
-    for (const ColumnInfo& c : StoredColumns(db, "main", storedName))
-        stored.append(DecodeColumn(c));
-
+    const QList<StoredColumn> stored = DecodedColumns(db, "main", storedName);
     QStringList declarations, target, from;
     bool rebuild = false;
     bool hasKey = false;
-    QList<const StoredColumn*> used;
+    int kept = 0;
     for (int i = 0; i < def.columnCount(); ++i) {
         const ColumnDefinition& col = def.Columns[i];
         const StoredColumn* s = FindColumn(stored, col.Name);
-        const bool defined = s == nullptr || (s->type == adVarWChar && !s->nullable) ||
-                             (s->type == col.Type && col.Type == adVarWChar && s->size != col.Size);
-        if (defined) {
+        const bool asDefined = s == nullptr || (s->type == adVarWChar && !s->nullable) ||
+                               (s->type == col.Type && col.Type == adVarWChar && s->size != col.Size);
+        if (asDefined) {
             declarations.append(ColumnDeclaration(col.Name, col.Type, col.Size, col.Type != adBoolean));
             rebuild = true;
         } else if (s->type == col.Type) {
@@ -76,22 +79,22 @@ void AlignColumns(const QSqlDatabase& db, const TableDefinition& def, const QStr
             hasKey = hasKey || s->primaryKey;
         }
         if (s) {
-            target.append(QuoteName(s->type == col.Type || defined ? col.Name : s->name));
+            target.append(QuoteName(s->type == col.Type || asDefined ? col.Name : s->name));
             from.append(QuoteName(s->name));
-            used.append(s);
+            ++kept;
         }
     }
     if (!hasKey) {
         declarations.append(SurrogateKeyDeclaration());
         const StoredColumn* surrogate = FindColumn(stored, kSurrogateKey);
         if (surrogate)
-            used.append(surrogate);
+            ++kept;
         else
             rebuild = true;
         target.append(QuoteName(kSurrogateKey));
         from.append(surrogate ? QuoteName(surrogate->name) : "rowid");
     }
-    if (used.size() < stored.size())
+    if (kept < stored.size())
         rebuild = true;
     if (!rebuild)
         return;
@@ -138,8 +141,6 @@ void ShowOk(const QString& message, const QString& title) {
 void ShowFailure(int number, const QString& description, int tableIndex) {
     switch (number) {
     case kErrInUse:
-    case 70:
-    case 3028:
         HourglassOff();
         ShowOk("The database is being used by another user.  Please wait.", "Data Alert");
         break;
@@ -191,7 +192,7 @@ void SyncSchema() {
                 }
                 ExecSql(db, "COMMIT");
             } catch (...) {
-                QSqlDatabase(db).exec("ROLLBACK");
+                QSqlQuery(db).exec("ROLLBACK");
                 throw;
             }
             ShowProgress(1);
@@ -211,7 +212,7 @@ void SyncSchema() {
         gErrorTable.clear();
     } catch (const AppError& e) {
         ShowFailure(e.number(), e.description(), tableIndex);
-    } catch (const std::exception& e) {
-        ShowFailure(0, QString::fromLocal8Bit(e.what()), tableIndex);
+    } catch (...) {
+        ShowFailure(0, QString(), tableIndex);
     }
 }

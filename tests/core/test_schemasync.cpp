@@ -159,6 +159,7 @@ TEST_F(SchemaSync, FirstStartCreatesTheDatabaseThenTheNextStartConsumesTheMarker
 
 TEST_F(SchemaSync, UpgradeBringsAnOlderDatabaseToTheDefinitionAndKeepsItsRecords) {
     MakeOlderDatabase(false);
+    QFile::remove(folder->file("version.mem"));
     Shown shown;
     AnswerNext(shown);
     EXPECT_FALSE(Main(folder->path()));
@@ -239,6 +240,19 @@ TEST_F(SchemaSync, AFailureInTheMiddleLeavesTheDatabaseAsItWas) {
 
     MaintenanceConnection connection(dbFile(), "check");
     EXPECT_EQ(QueryValue(connection.db(), "SELECT Nickname FROM tblPeople").toString(), "JD");
+}
+
+TEST_F(SchemaSync, AFailedCreationNamesTheTableAndWritesNoVersionFile) {
+    {
+        MaintenanceConnection connection(folder->file("stru2000.mdb"), "broken template");
+        ExecSql(connection.db(), "DROP TABLE tblTypeActivity");
+    }
+    Shown shown;
+    AnswerNext(shown);
+    EXPECT_FALSE(Main(folder->path()));
+    EXPECT_EQ(shown.name, "frmUpgradeC");
+    EXPECT_TRUE(shown.labels.contains("configuration files.  Error table: TBLTYPEACTIVITY"));
+    EXPECT_FALSE(QFile::exists(folder->file("version.mem")));
 }
 
 TEST_F(SchemaSync, ADatabaseInUseIsLeftAloneWithAMessage) {
