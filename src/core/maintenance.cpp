@@ -61,7 +61,9 @@ void ThrowSqlError(const QSqlError& error) {
     throw AppError(ErrorNumber(error), error.text());
 }
 
-void ExecSql(const QSqlDatabase& db, const QString& sql, const QVariantList& values) { Run(db, sql, values); }
+void ExecSql(const QSqlDatabase& db, const QString& sql, const QVariantList& values) {
+    Run(db, sql, values);
+}
 
 QVariant QueryValue(const QSqlDatabase& db, const QString& sql, const QVariantList& values) {
     QSqlQuery query = Run(db, sql, values);
@@ -92,13 +94,17 @@ MaintenanceConnection::~MaintenanceConnection() {
     QSqlDatabase::removeDatabase(m_name);
 }
 
-QSqlDatabase MaintenanceConnection::db() const { return QSqlDatabase::database(m_name, false); }
+QSqlDatabase MaintenanceConnection::db() const {
+    return QSqlDatabase::database(m_name, false);
+}
 
 void AttachDatabase(const QSqlDatabase& db, const QString& path, const QString& alias) {
     ExecSql(db, "ATTACH DATABASE ? AS " + QuoteName(alias), {path});
 }
 
-void DetachDatabase(const QSqlDatabase& db, const QString& alias) { ExecSql(db, "DETACH DATABASE " + QuoteName(alias)); }
+void DetachDatabase(const QSqlDatabase& db, const QString& alias) {
+    ExecSql(db, "DETACH DATABASE " + QuoteName(alias));
+}
 
 void CopyDatabaseInto(const QSqlDatabase& db, const QString& target) {
     if (QFile::exists(target) && !QFile::remove(target))

@@ -102,8 +102,8 @@ void AlignColumns(const QSqlDatabase& db, const TableDefinition& def, const QStr
     const QString work = "vorna_rebuild";
     const qint64 counter = AutoNumberCounter(db, storedName);
     ExecSql(db, CreateTableSql(work, declarations));
-    ExecSql(db, "INSERT INTO " + QuoteName(work) + " (" + target.join(", ") + ") SELECT " + from.join(", ") +
-                    " FROM " + QuoteName(storedName));
+    ExecSql(db, "INSERT INTO " + QuoteName(work) + " (" + target.join(", ") + ") SELECT " + from.join(", ") + " FROM " +
+                    QuoteName(storedName));
     ExecSql(db, "DROP TABLE " + QuoteName(storedName));
     ExecSql(db, "ALTER TABLE " + QuoteName(work) + " RENAME TO " + QuoteName(def.Name));
     if (counter > AutoNumberCounter(db, def.Name))

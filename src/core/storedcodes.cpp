@@ -102,6 +102,10 @@ QString ExportAge(const QString& text) {
     return age.size() == 1 ? "0" + age : age;
 }
 
-bool HasContent(const QString& text) { return !text.isEmpty(); }
+bool HasContent(const QString& text) {
+    return !text.isEmpty();
+}
 
-QVariant ContentValue(const QString& text) { return HasContent(text) ? QVariant(text) : QVariant(); }
+QVariant ContentValue(const QString& text) {
+    return HasContent(text) ? QVariant(text) : QVariant();
+}

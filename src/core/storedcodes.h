@@ -26,12 +26,11 @@ inline const QString kIndividualVictim = QStringLiteral("I");
 inline const QStringList kBranchCaptions = {"Army", "Navy", "Air Force", "Marine Corps", "C.G.", "Other"};
 inline constexpr int kBranchOther = 6;
 // PersonStatusCode: tblPeople.Status, tblPERSONNEL.Status.
-inline const QStringList kStatusCaptions = {"Reg (active)",  "Reserve",       "Retired",
-                                            "Nat'l Guard",   "Family memb.",  "Civilian Emp.",
-                                            "Civilian (no gov.aff)"};
+inline const QStringList kStatusCaptions = {
+    "Reg (active)", "Reserve", "Retired", "Nat'l Guard", "Family memb.", "Civilian Emp.", "Civilian (no gov.aff)"};
 // VehicleStyleCode: tblICR.VehStyle, tblVEHICLE.VehStyle; 9 is Other with the text in VehStyleOther.
-inline const QStringList kVehicleStyleCaptions = {"Sedan (2dr)", "Sedan (4dr)",     "Pickup", "Motorcycle", "RV / Camper",
-                                                  "Tractor Trailer", "Van", "Boat",   "Other"};
+inline const QStringList kVehicleStyleCaptions = {
+    "Sedan (2dr)", "Sedan (4dr)", "Pickup", "Motorcycle", "RV / Camper", "Tractor Trailer", "Van", "Boat", "Other"};
 inline constexpr int kVehicleStyleOther = 9;
 // The value of such a group: the position of the checked box, or 0 (nullWhenNone False) or Null
 // (nullWhenNone True) when no box is checked.
@@ -105,9 +104,8 @@ enum QuickTextType { kQuickTextDeskJournal = 1, kQuickTextNarrative = 2, kQuickT
 // offer it.
 inline const QStringList kOffenseGroupDialogItems = {"A;NIBRS reportable offense", "B;Report arrests only",
                                                      "C;Not reported to NIBRS"};
-inline const QStringList kOffenseGroupQueryItems = {"A: Report all NIBRS offenses;A",
-                                                    "B: Report to NIBRS arrests only;B",
-                                                    "C: DoD incidents and activities;C"};
+inline const QStringList kOffenseGroupQueryItems = {
+    "A: Report all NIBRS offenses;A", "B: Report to NIBRS arrests only;B", "C: DoD incidents and activities;C"};
 
 // DrugPropertyCode: the tblProperty row of an offense that holds its drugs.
 inline const QString kDrugPropertyCode = QStringLiteral("10");

@@ -12,14 +12,30 @@ struct Col {
     int16_t size;
 };
 
-constexpr Col Text(const char* name, int16_t size) { return {name, adVarWChar, size}; }
-constexpr Col Memo(const char* name) { return {name, adLongVarWChar, 0}; }
-constexpr Col Date(const char* name) { return {name, adDate, 0}; }
-constexpr Col YesNo(const char* name) { return {name, adBoolean, 0}; }
-constexpr Col Long(const char* name) { return {name, adInteger, 0}; }
-constexpr Col Int(const char* name) { return {name, adSmallInt, 0}; }
-constexpr Col Double(const char* name) { return {name, adDouble, 0}; }
-constexpr Col Currency(const char* name) { return {name, adCurrency, 0}; }
+constexpr Col Text(const char* name, int16_t size) {
+    return {name, adVarWChar, size};
+}
+constexpr Col Memo(const char* name) {
+    return {name, adLongVarWChar, 0};
+}
+constexpr Col Date(const char* name) {
+    return {name, adDate, 0};
+}
+constexpr Col YesNo(const char* name) {
+    return {name, adBoolean, 0};
+}
+constexpr Col Long(const char* name) {
+    return {name, adInteger, 0};
+}
+constexpr Col Int(const char* name) {
+    return {name, adSmallInt, 0};
+}
+constexpr Col Double(const char* name) {
+    return {name, adDouble, 0};
+}
+constexpr Col Currency(const char* name) {
+    return {name, adCurrency, 0};
+}
 
 struct Table {
     const char* name;
@@ -139,56 +155,120 @@ const std::vector<Table>& Definition() {
           Text("Circumstance1", 2),
           Text("Circumstance2", 2),
           Text("AddlCircumstances", 1)}},
-        {"tblPeople",
-         {Long("IncidID"),       Long("PersonID"),     Text("SequenceNo", 3), Text("Type", 1),
-          Text("OtherType", 1),  YesNo("DD2701"),      Text("LastName", 25),  Text("FirstName", 25),
-          Text("MiddleName", 25), Text("SSN", 15),     Text("Grade", 15),     Int("Branch"),
-          Text("BranchOther", 12), Int("Status"),      Text("StatusOther", 12), Text("DutyStation", 100),
-          Text("BadgeNo", 10),   Text("UIC", 5),       Text("WorkPhone", 20), Text("Address", 75),
-          Text("City", 25),      Text("State", 8),     Text("Zip", 10),       Text("Hair", 5),
-          Text("Eye", 5),        Text("Height", 5),    Text("Weight", 5),     Date("DOB"),
-          Text("POB", 20),       Text("Age1", 2),      Text("Age2", 2),       Text("Alias", 30),
-          Text("Sex", 1),        Text("Race", 1),      Text("Ethnicity", 1),  Text("Residency", 1),
-          Memo("Remarks"),       Memo("Statement"),    Memo("Waiver"),        Int("Incidents"),
-          YesNo("StatementYes"), YesNo("WaiverYes")}},
+        {"tblPeople", {Long("IncidID"),         Long("PersonID"),  Text("SequenceNo", 3),   Text("Type", 1),
+                       Text("OtherType", 1),    YesNo("DD2701"),   Text("LastName", 25),    Text("FirstName", 25),
+                       Text("MiddleName", 25),  Text("SSN", 15),   Text("Grade", 15),       Int("Branch"),
+                       Text("BranchOther", 12), Int("Status"),     Text("StatusOther", 12), Text("DutyStation", 100),
+                       Text("BadgeNo", 10),     Text("UIC", 5),    Text("WorkPhone", 20),   Text("Address", 75),
+                       Text("City", 25),        Text("State", 8),  Text("Zip", 10),         Text("Hair", 5),
+                       Text("Eye", 5),          Text("Height", 5), Text("Weight", 5),       Date("DOB"),
+                       Text("POB", 20),         Text("Age1", 2),   Text("Age2", 2),         Text("Alias", 30),
+                       Text("Sex", 1),          Text("Race", 1),   Text("Ethnicity", 1),    Text("Residency", 1),
+                       Memo("Remarks"),         Memo("Statement"), Memo("Waiver"),          Int("Incidents"),
+                       YesNo("StatementYes"),   YesNo("WaiverYes")}},
         {"tblPeopleArrest",
          {Long("PersonID"), Text("ArrestNo", 12), Date("ArrestDate"), Text("Type", 1), Text("Multiple", 1),
           Text("OffenseCode", 3), Text("ArmedWith1", 3), Text("ArmedWith2", 3), Text("ArmedWithOther", 30),
           Text("Dispostion", 1)}},
         {"tblPeopleDescription",
-         {Long("PersonID"),         Text("Hair", 4),          Text("HairOther", 15),        Text("HairStyle", 4),
-          Text("HairStyleOther", 15), Text("FacialHair", 6),  Text("FacialHairOther", 15),  Text("Build", 2),
-          Text("Complexion", 4),    Text("ComplexionOther", 15), Text("Appearance", 6),     Text("AppearanceOther", 15),
-          Text("Marks", 6),         Text("MarksDescription", 50), Text("Location", 6),      Text("LocationOther", 15),
-          Text("Dress", 6),         Text("DressOther", 15),   Text("Speech", 4),            Text("SpeechOther", 15),
-          Text("Hands", 2),         Text("Demeanor", 6),      Text("DemeanorOther", 15)}},
+         {Long("PersonID"),
+          Text("Hair", 4),
+          Text("HairOther", 15),
+          Text("HairStyle", 4),
+          Text("HairStyleOther", 15),
+          Text("FacialHair", 6),
+          Text("FacialHairOther", 15),
+          Text("Build", 2),
+          Text("Complexion", 4),
+          Text("ComplexionOther", 15),
+          Text("Appearance", 6),
+          Text("AppearanceOther", 15),
+          Text("Marks", 6),
+          Text("MarksDescription", 50),
+          Text("Location", 6),
+          Text("LocationOther", 15),
+          Text("Dress", 6),
+          Text("DressOther", 15),
+          Text("Speech", 4),
+          Text("SpeechOther", 15),
+          Text("Hands", 2),
+          Text("Demeanor", 6),
+          Text("DemeanorOther", 15)}},
         {"tblPeopleOffense",
-         {Long("PersonID"),          Text("Injury", 10),         Text("Offense01", 3),       Text("Offense02", 3),
-          Text("Offense03", 3),      Text("Offense04", 3),       Text("Offense05", 3),       Text("Offense06", 3),
-          Text("Offense07", 3),      Text("Offense08", 3),       Text("Offense09", 3),       Text("Offense10", 3),
-          Long("Offender01"),        Long("Offender02"),         Long("Offender03"),         Long("Offender04"),
-          Long("Offender05"),        Long("Offender06"),         Long("Offender07"),         Long("Offender08"),
-          Long("Offender09"),        Long("Offender10"),         Text("Relationship01", 2),  Text("Relationship02", 2),
-          Text("Relationship03", 2), Text("Relationship04", 2),  Text("Relationship05", 2),  Text("Relationship06", 2),
-          Text("Relationship07", 2), Text("Relationship08", 2),  Text("Relationship09", 2),  Text("Relationship10", 2)}},
+         {Long("PersonID"),          Text("Injury", 10),        Text("Offense01", 3),      Text("Offense02", 3),
+          Text("Offense03", 3),      Text("Offense04", 3),      Text("Offense05", 3),      Text("Offense06", 3),
+          Text("Offense07", 3),      Text("Offense08", 3),      Text("Offense09", 3),      Text("Offense10", 3),
+          Long("Offender01"),        Long("Offender02"),        Long("Offender03"),        Long("Offender04"),
+          Long("Offender05"),        Long("Offender06"),        Long("Offender07"),        Long("Offender08"),
+          Long("Offender09"),        Long("Offender10"),        Text("Relationship01", 2), Text("Relationship02", 2),
+          Text("Relationship03", 2), Text("Relationship04", 2), Text("Relationship05", 2), Text("Relationship06", 2),
+          Text("Relationship07", 2), Text("Relationship08", 2), Text("Relationship09", 2), Text("Relationship10", 2)}},
         {"tblPERSONNEL",
-         {Long("PID"),           Text("LastName", 25),   Text("FirstName", 25),  Text("MiddleName", 25),
-          Text("SSN", 15),       Text("Grade", 15),      Text("Rate", 8),        Int("BRANCH"),
-          Text("BranchOther", 12), Int("Status"),        Text("DutyStation", 100), Text("UIC", 5),
-          Text("BadgeNo", 10),   Text("WorkPhone", 20),  Text("Address", 75),    Text("City", 25),
-          Text("State", 8),      Text("Zip", 10),        Text("HomePhone", 12),  Text("Residency", 1),
-          Int("NO_DEP"),         Date("DOB"),            Text("POB", 20),        Text("RACE", 1),
-          Text("Ethnicity", 1),  Text("Alias", 30),      Text("SEX", 1),         Text("HAIR", 5),
-          Text("EYE", 5),        Text("HEIGHT", 5),      Text("WEIGHT", 5),      Date("Exp_Date"),
-          Date("ARR_DATE"),      Date("DEP_DATE"),       Date("ANN_DATE"),       Text("DLICENSE", 17),
-          Text("DLICENSEST", 2), Text("AutoInsurance", 75), Text("MARKS", 45),   Text("OTHERINFO", 100)}},
+         {Long("PID"),
+          Text("LastName", 25),
+          Text("FirstName", 25),
+          Text("MiddleName", 25),
+          Text("SSN", 15),
+          Text("Grade", 15),
+          Text("Rate", 8),
+          Int("BRANCH"),
+          Text("BranchOther", 12),
+          Int("Status"),
+          Text("DutyStation", 100),
+          Text("UIC", 5),
+          Text("BadgeNo", 10),
+          Text("WorkPhone", 20),
+          Text("Address", 75),
+          Text("City", 25),
+          Text("State", 8),
+          Text("Zip", 10),
+          Text("HomePhone", 12),
+          Text("Residency", 1),
+          Int("NO_DEP"),
+          Date("DOB"),
+          Text("POB", 20),
+          Text("RACE", 1),
+          Text("Ethnicity", 1),
+          Text("Alias", 30),
+          Text("SEX", 1),
+          Text("HAIR", 5),
+          Text("EYE", 5),
+          Text("HEIGHT", 5),
+          Text("WEIGHT", 5),
+          Date("Exp_Date"),
+          Date("ARR_DATE"),
+          Date("DEP_DATE"),
+          Date("ANN_DATE"),
+          Text("DLICENSE", 17),
+          Text("DLICENSEST", 2),
+          Text("AutoInsurance", 75),
+          Text("MARKS", 45),
+          Text("OTHERINFO", 100)}},
         {"tblProperty",
-         {Long("OffenseID"),         Text("PropertyCode", 2), Int("LossType"),      Int("Qty"),
-          Text("PropertyDescription", 30), Text("MakeModel", 20), Text("Size", 8),  Text("Serial", 15),
-          Text("Color", 8),          Currency("Value"),       Text("SU", 1),        Text("Owner", 1),
-          Text("Disposition", 1),    Date("Recovered"),       Int("QtyRecovered"),  Text("Drug1", 1),
-          Double("DrugQty1"),        Text("DrugUnits1", 2),   Text("Drug2", 1),     Double("DrugQty2"),
-          Text("DrugUnits2", 2),     Text("Drug3", 1),        Double("DrugQty3"),   Text("DrugUnits3", 2)}},
+         {Long("OffenseID"),
+          Text("PropertyCode", 2),
+          Int("LossType"),
+          Int("Qty"),
+          Text("PropertyDescription", 30),
+          Text("MakeModel", 20),
+          Text("Size", 8),
+          Text("Serial", 15),
+          Text("Color", 8),
+          Currency("Value"),
+          Text("SU", 1),
+          Text("Owner", 1),
+          Text("Disposition", 1),
+          Date("Recovered"),
+          Int("QtyRecovered"),
+          Text("Drug1", 1),
+          Double("DrugQty1"),
+          Text("DrugUnits1", 2),
+          Text("Drug2", 1),
+          Double("DrugQty2"),
+          Text("DrugUnits2", 2),
+          Text("Drug3", 1),
+          Double("DrugQty3"),
+          Text("DrugUnits3", 2)}},
         {"tblReview", {Long("IncidID"), Date("RevDate"), Text("Reviewer", 7), Memo("Comment")}},
         {"tblTypeActivity", {Int("Code"), Text("Description", 40), Text("ExportCode", 2)}},
         {"tblTypeBias", {Int("Code"), Text("Description", 30), Text("ExportCode", 2), Text("NIBRSDescription", 35)}},
@@ -200,7 +280,8 @@ const std::vector<Table>& Definition() {
           YesNo("InfoType"), YesNo("InfoWeapon"), YesNo("InfoProperty"), Text("CrimeAgainst", 25),
           YesNo("VictimRelationship")}},
         {"tblTypeDrug", {Text("Code", 1), Text("Description", 30)}},
-        {"tblTypeLocation", {Int("Code"), Text("Description", 40), Text("ExportCode", 2), Text("NIBRSDescription", 35)}},
+        {"tblTypeLocation",
+         {Int("Code"), Text("Description", 40), Text("ExportCode", 2), Text("NIBRSDescription", 35)}},
         {"tblTypeLoss", {Text("Code", 3), Text("AC", 1), Int("LossType"), Text("Description", 20)}},
         {"tblTypeMake", {Text("MAKE", 15)}},
         {"tblTypePeople", {Int("SortOrder"), Text("Type", 1), Text("Description", 16)}},
@@ -212,8 +293,8 @@ const std::vector<Table>& Definition() {
          {Int("SortOrder"), Text("Code", 3), Text("Description", 40), YesNo("OffenderUsed"), YesNo("ArmedWith")}},
         {"tblVEHICLE",
          {Long("VID"), Long("PID"), Text("DECAL", 8), Text("EXPIRE", 4), Text("VehYear", 4), Text("VehMake", 15),
-          Text("VehModel", 15), Int("VehStyle"), Text("VehStyleOther", 15), Text("VehColor", 10),
-          Text("VehPlate", 12), Text("VehState", 2), Text("VehVIN", 21), Date("TRANSFER")}},
+          Text("VehModel", 15), Int("VehStyle"), Text("VehStyleOther", 15), Text("VehColor", 10), Text("VehPlate", 12),
+          Text("VehState", 2), Text("VehVIN", 21), Date("TRANSFER")}},
         {"TRAFFIC",
          {Long("TID"), Long("PID"), Date("DATE"), Date("TIME"), Text("CIT_NO", 20), Text("OFFENSE", 25),
           Text("LOCATION", 25), Text("REMARKS", 250), Text("OFFICER", 25), Int("POINTS")}},
@@ -266,8 +347,8 @@ void ReadStructureData() {
 
 bool IsAutoKey(const QString& table, const QString& column) {
     static const QList<QPair<QString, QString>> keys = {
-        {"tblicr", "incidid"},     {"tbloffense", "offenseid"}, {"tblpeople", "personid"}, {"tblpersonnel", "pid"},
-        {"traffic", "tid"},        {"intervw", "iid"},          {"tblvehicle", "vid"},     {"weapons", "wid"}};
+        {"tblicr", "incidid"}, {"tbloffense", "offenseid"}, {"tblpeople", "personid"}, {"tblpersonnel", "pid"},
+        {"traffic", "tid"},    {"intervw", "iid"},          {"tblvehicle", "vid"},     {"weapons", "wid"}};
     return keys.contains({table, column});
 }
 

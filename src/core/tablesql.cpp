@@ -43,9 +43,13 @@ QString ColumnDeclaration(const QString& name, int16_t type, int16_t size, bool 
     return nullable ? declaration : declaration + " NOT NULL";
 }
 
-QString AutoKeyDeclaration(const QString& name) { return QuoteName(name) + " INTEGER PRIMARY KEY AUTOINCREMENT"; }
+QString AutoKeyDeclaration(const QString& name) {
+    return QuoteName(name) + " INTEGER PRIMARY KEY AUTOINCREMENT";
+}
 
-QString SurrogateKeyDeclaration() { return AutoKeyDeclaration(kSurrogateKey); }
+QString SurrogateKeyDeclaration() {
+    return AutoKeyDeclaration(kSurrogateKey);
+}
 
 bool HasAutoKey(const TableDefinition& table) {
     for (int c = 0; c < table.columnCount(); ++c) {
@@ -79,8 +83,8 @@ QStringList CreateIndexSql(const TableDefinition& table) {
     for (int c = 0; c < table.columnCount(); ++c) {
         const QString& column = table.Columns[c].Name;
         const bool link = links.contains(column) && !IsAutoKey(table.Name.toLower(), column.toLower());
-        const bool logDate = (table.Name == "COMMLOG" && column == "LOG_DATE") ||
-                             (table.Name == "JOURNAL" && column == "JRN_DATE");
+        const bool logDate =
+            (table.Name == "COMMLOG" && column == "LOG_DATE") || (table.Name == "JOURNAL" && column == "JRN_DATE");
         if (link || logDate) {
             sql.append("CREATE INDEX IF NOT EXISTS " + QuoteName("ix_" + table.Name + "_" + column) + " ON " +
                        QuoteName(table.Name) + " (" + QuoteName(column) + ")");

@@ -151,29 +151,28 @@ TemplateTable ExtraCircumstances(const QString& folder) {
 // weapon or force, the property, and the victim's relationship to the offenders.
 TemplateTable Crimes(const QString& folder) {
     static const QHash<QString, QString> families = {
-        {"09", "Homicide Offenses"},      {"11", "Sex Offenses"},          {"13", "Assault Offenses"},
-        {"23", "Larceny/Theft Offenses"}, {"26", "Fraud Offenses"},        {"35", "Drug/Narcotic Offenses"},
-        {"36", "Sex Offenses"},           {"39", "Gambling Offenses"},     {"40", "Prostitution Offenses"},
+        {"09", "Homicide Offenses"},      {"11", "Sex Offenses"},      {"13", "Assault Offenses"},
+        {"23", "Larceny/Theft Offenses"}, {"26", "Fraud Offenses"},    {"35", "Drug/Narcotic Offenses"},
+        {"36", "Sex Offenses"},           {"39", "Gambling Offenses"}, {"40", "Prostitution Offenses"},
         {"64", "Human Trafficking"},
     };
-    static const QStringList person = {"09A", "09B", "100", "11A", "11B", "11C", "11D", "13A",
-                                       "13B", "13C", "36A", "36B", "64A", "64B"};
-    static const QStringList property = {"120", "200", "210", "220", "23A", "23B", "23C", "23D", "23E", "23F", "23G",
-                                         "23H", "240", "250", "26A", "26B", "26C", "26D", "26E", "26F", "26G", "270",
-                                         "280", "290", "510", "90A"};
+    static const QStringList person = {"09A", "09B", "100", "11A", "11B", "11C", "11D",
+                                       "13A", "13B", "13C", "36A", "36B", "64A", "64B"};
+    static const QStringList property = {"120", "200", "210", "220", "23A", "23B", "23C", "23D", "23E",
+                                         "23F", "23G", "23H", "240", "250", "26A", "26B", "26C", "26D",
+                                         "26E", "26F", "26G", "270", "280", "290", "510", "90A"};
     static const QStringList activity = {"09A", "09B", "100", "11A", "11B", "11C", "11D", "120", "13A", "13B",
                                          "13C", "250", "280", "35A", "35B", "39C", "370", "520", "720"};
     static const QStringList weapon = {"09A", "09B", "09C", "100", "11A", "11B", "11C", "11D",
                                        "120", "13A", "13B", "210", "520", "64A", "64B"};
     static const QStringList propertyDetail = {
-        "100", "120", "200", "210", "220", "23A", "23B", "23C", "23D", "23E", "23F", "23G", "23H", "240", "250",
-        "26A", "26B", "26C", "26D", "26E", "26F", "26G", "270", "280", "290", "35A", "35B", "39A", "39B", "39C",
-        "39D", "510"};
+        "100", "120", "200", "210", "220", "23A", "23B", "23C", "23D", "23E", "23F", "23G", "23H", "240", "250", "26A",
+        "26B", "26C", "26D", "26E", "26F", "26G", "270", "280", "290", "35A", "35B", "39A", "39B", "39C", "39D", "510"};
     static const QStringList relationship = {"09A", "09B", "09C", "100", "11A", "11B", "11C", "11D",
                                              "120", "13A", "13B", "13C", "36A", "36B", "64A", "64B"};
     TemplateTable t{"tblTypeCrime",
-                    {"SortOrder", "Code", "CrimeCategory", "Offense", "Group", "InfoType", "InfoWeapon",
-                     "InfoProperty", "CrimeAgainst", "VictimRelationship"},
+                    {"SortOrder", "Code", "CrimeCategory", "Offense", "Group", "InfoType", "InfoWeapon", "InfoProperty",
+                     "CrimeAgainst", "VictimRelationship"},
                     {}};
     int sortOrder = 0;
     for (const Code& c : ReadCodes(folder, "OffenseCode")) {
@@ -245,17 +244,20 @@ TemplateTable Locations(const QString& folder) {
     for (const auto& [description, exportCode] : locations) {
         if (!nibrs.contains(exportCode))
             throw AppError(13, "No NIBRS location " + exportCode);
-        t.rows.append({++code, Fit(description, 40), exportCode,
-                       Fit(nibrs.value(exportCode), 35, shortForms.value(exportCode))});
+        t.rows.append(
+            {++code, Fit(description, 40), exportCode, Fit(nibrs.value(exportCode), 35, shortForms.value(exportCode))});
     }
     return t;
 }
 
 TemplateTable PersonTypes() {
     const QList<QPair<QString, QString>> types = {
-        {PersonType::Complainant, "Complainant"},    {PersonType::Victim, "Victim"},
-        {PersonType::Witness, "Witness"},            {PersonType::Sponsor, "Sponsor"},
-        {PersonType::Offender, "Offender/Suspect"},  {PersonType::Arrestee, "Arrestee"},
+        {PersonType::Complainant, "Complainant"},
+        {PersonType::Victim, "Victim"},
+        {PersonType::Witness, "Witness"},
+        {PersonType::Sponsor, "Sponsor"},
+        {PersonType::Offender, "Offender/Suspect"},
+        {PersonType::Arrestee, "Arrestee"},
         {PersonType::PoliceOfficer, "Police Officer"},
     };
     TemplateTable t{"tblTypePeople", {"SortOrder", "Type", "Description"}, {}};
@@ -267,16 +269,45 @@ TemplateTable PersonTypes() {
 
 // The property description codes of the printed report's property code table.
 TemplateTable Properties() {
-    static const QStringList names = {
-        "Aircraft", "Alcohol", "Automobile", "Bicycle", "Bus", "Clothes/Furs", "Computer Hard/Software",
-        "Consumable Goods", "Credit/Debit Cards", "Drugs/Narcotics", "Drug/Narcotic Equipment", "Farm Equipment",
-        "Firearms", "Gambling Equipment", "Heavy Construction Equip.", "Household Goods", "Jewelry/Precious Metals",
-        "Livestock", "Merchandise", "Money", "Negotiable Instruments", "Nonnegotiable Instruments",
-        "Office-Type Equipment", "Other Motor Vehicles", "Purse/Handbag/Wallet", "Radio/TV/VCR",
-        "Recording - Audio/Visual", "Recreational Vehicle", "Structures - Single Occupancy",
-        "Structures - Other Dwellings", "Structures - Commercial/Bus.", "Structures - Industrial/Manuf.",
-        "Structures - Public/Commercial", "Structures - Storage", "Structures - Other", "Tools - Power/Hand", "Trucks",
-        "Vehicle Parts/Accessories", "Watercraft"};
+    static const QStringList names = {"Aircraft",
+                                      "Alcohol",
+                                      "Automobile",
+                                      "Bicycle",
+                                      "Bus",
+                                      "Clothes/Furs",
+                                      "Computer Hard/Software",
+                                      "Consumable Goods",
+                                      "Credit/Debit Cards",
+                                      "Drugs/Narcotics",
+                                      "Drug/Narcotic Equipment",
+                                      "Farm Equipment",
+                                      "Firearms",
+                                      "Gambling Equipment",
+                                      "Heavy Construction Equip.",
+                                      "Household Goods",
+                                      "Jewelry/Precious Metals",
+                                      "Livestock",
+                                      "Merchandise",
+                                      "Money",
+                                      "Negotiable Instruments",
+                                      "Nonnegotiable Instruments",
+                                      "Office-Type Equipment",
+                                      "Other Motor Vehicles",
+                                      "Purse/Handbag/Wallet",
+                                      "Radio/TV/VCR",
+                                      "Recording - Audio/Visual",
+                                      "Recreational Vehicle",
+                                      "Structures - Single Occupancy",
+                                      "Structures - Other Dwellings",
+                                      "Structures - Commercial/Bus.",
+                                      "Structures - Industrial/Manuf.",
+                                      "Structures - Public/Commercial",
+                                      "Structures - Storage",
+                                      "Structures - Other",
+                                      "Tools - Power/Hand",
+                                      "Trucks",
+                                      "Vehicle Parts/Accessories",
+                                      "Watercraft"};
     TemplateTable t{"tblTypeProperty", {"Code", "Description"}, {}};
     for (int i = 0; i < names.size(); ++i)
         t.rows.append({QString::number(i + 1).rightJustified(2, '0'), Fit(names[i], 30)});
@@ -352,8 +383,18 @@ TemplateTable Defaults() {
 } // namespace
 
 QList<TemplateTable> TemplateRows(const QString& codeFolder) {
-    return {Activities(codeFolder), Biases(codeFolder),    Circumstances(codeFolder), ExtraCircumstances(codeFolder),
-            Crimes(codeFolder),     Drugs(codeFolder),     Locations(codeFolder),     PersonTypes(),
-            Properties(),           Relationships(codeFolder), Units(codeFolder),     Victims(codeFolder),
-            Weapons(codeFolder),    Defaults()};
+    return {Activities(codeFolder),
+            Biases(codeFolder),
+            Circumstances(codeFolder),
+            ExtraCircumstances(codeFolder),
+            Crimes(codeFolder),
+            Drugs(codeFolder),
+            Locations(codeFolder),
+            PersonTypes(),
+            Properties(),
+            Relationships(codeFolder),
+            Units(codeFolder),
+            Victims(codeFolder),
+            Weapons(codeFolder),
+            Defaults()};
 }

@@ -41,4 +41,6 @@ void BuildTemplateDatabase(const QString& path, const QString& codeFolder) {
     ExecSql(db, "COMMIT");
 }
 
-void BuildWorkgroupTemplate(const QString& path) { CreateEmpty(path); }
+void BuildWorkgroupTemplate(const QString& path) {
+    CreateEmpty(path);
+}

@@ -176,7 +176,8 @@ TEST_F(SchemaSync, UpgradeBringsAnOlderDatabaseToTheDefinitionAndKeepsItsRecords
         for (int c = 0; c < def.columnCount(); ++c) {
             EXPECT_EQ(stored[c].name.toUpper(), def.Columns[c].Name.toUpper());
             const bool leftAlone = def.Name == "LEAVE" && def.Columns[c].Name == "SSN";
-            EXPECT_EQ(stored[c].type, leftAlone ? int16_t(adInteger) : def.Columns[c].Type) << def.Columns[c].Name.toStdString();
+            EXPECT_EQ(stored[c].type, leftAlone ? int16_t(adInteger) : def.Columns[c].Type)
+                << def.Columns[c].Name.toStdString();
             EXPECT_EQ(stored[c].size, leftAlone ? 0 : def.Columns[c].Size) << def.Columns[c].Name.toStdString();
             if (!stored[c].primaryKey) {
                 EXPECT_EQ(stored[c].nullable, def.Columns[c].Type != adBoolean);

@@ -13,7 +13,7 @@ TEST(StoredCodes, SingleChoiceGroupsStoreThePositionOfTheCheckedBox) {
     EXPECT_EQ(kStatusCaptions.value(5), "Civilian Emp.");
     EXPECT_EQ(kVehicleStyleCaptions.value(kVehicleStyleOther - 1), "Other");
 
-    const std::pair<int, const char*> branches[] = {{0, ""}, {1, "USA"}, {2, "USN"}, {3, "USAF"},
+    const std::pair<int, const char*> branches[] = {{0, ""},     {1, "USA"},  {2, "USN"}, {3, "USAF"},
                                                     {4, "USMC"}, {5, "USCG"}, {6, ""}};
     for (const auto& [code, text] : branches)
         EXPECT_EQ(BranchAbbreviation(code), text) << code;
@@ -27,8 +27,8 @@ TEST(StoredCodes, IncidentNumbers) {
         QString next;
     };
     const Case cases[] = {
-        {QDate(2027, 1, 2), "12", "", "270001200001"},                // first report of a new year
-        {QDate(2027, 1, 2), "12", "260001200417", "270001200001"},    // last year's numbers do not count
+        {QDate(2027, 1, 2), "12", "", "270001200001"},             // first report of a new year
+        {QDate(2027, 1, 2), "12", "260001200417", "270001200001"}, // last year's numbers do not count
         {QDate(2027, 5, 2), "12", "270001200417", "270001200418"},
         {QDate(2027, 5, 2), "N4567", "27N456700099", "27N456700100"}, // a UIC of five characters, any case
         {QDate(2027, 5, 2), "n4567", "27N456700099", "27n456700100"},
@@ -47,11 +47,8 @@ TEST(StoredCodes, MultiChoiceTexts) {
         QVariant stored;
     };
     const Case cases[] = {
-        {{}, QVariant()},
-        {{1, 3, 8}, "080301"}, // weather Clear, Rain and Other
-        {{1, 3}, "0301"},
-        {{12}, "12"},
-        {{2, 17, 5, 10, 1}, "1710050201"},
+        {{}, QVariant()}, {{1, 3, 8}, "080301"}, // weather Clear, Rain and Other
+        {{1, 3}, "0301"}, {{12}, "12"},          {{2, 17, 5, 10, 1}, "1710050201"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(EncodeMultiChoice(c.checked), c.stored);

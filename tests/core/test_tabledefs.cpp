@@ -14,17 +14,46 @@ protected:
 };
 
 TEST_F(TableDefs, FortyTablesOfFourHundredEighteenColumnsInDefinitionOrder) {
-    const QStringList expected = {
-        "COMMAND",         "COMMLOG",          "DEFAULTS",        "INTERVW",
-        "JOURNAL",         "LEAVE",            "LOCATION",        "OFFICER",
-        "QTCL",            "QUICKTXT",         "STATUS",          "tblEnclosure",
-        "tblICR",          "tblOffense",       "tblPeople",       "tblPeopleArrest",
-        "tblPeopleDescription", "tblPeopleOffense", "tblPERSONNEL", "tblProperty",
-        "tblReview",       "tblTypeActivity",  "tblTypeBias",     "tblTypeCircumstance",
-        "tblTypeCircumstanceExtra", "tblTypeColor", "tblTypeCrime", "tblTypeDrug",
-        "tblTypeLocation", "tblTypeLoss",      "tblTypeMake",     "tblTypePeople",
-        "tblTypeProperty", "tblTypeRelationship", "tblTypeUnit",  "tblTypeVictim",
-        "tblTypeWeapon",   "tblVEHICLE",       "TRAFFIC",         "WEAPONS"};
+    const QStringList expected = {"COMMAND",
+                                  "COMMLOG",
+                                  "DEFAULTS",
+                                  "INTERVW",
+                                  "JOURNAL",
+                                  "LEAVE",
+                                  "LOCATION",
+                                  "OFFICER",
+                                  "QTCL",
+                                  "QUICKTXT",
+                                  "STATUS",
+                                  "tblEnclosure",
+                                  "tblICR",
+                                  "tblOffense",
+                                  "tblPeople",
+                                  "tblPeopleArrest",
+                                  "tblPeopleDescription",
+                                  "tblPeopleOffense",
+                                  "tblPERSONNEL",
+                                  "tblProperty",
+                                  "tblReview",
+                                  "tblTypeActivity",
+                                  "tblTypeBias",
+                                  "tblTypeCircumstance",
+                                  "tblTypeCircumstanceExtra",
+                                  "tblTypeColor",
+                                  "tblTypeCrime",
+                                  "tblTypeDrug",
+                                  "tblTypeLocation",
+                                  "tblTypeLoss",
+                                  "tblTypeMake",
+                                  "tblTypePeople",
+                                  "tblTypeProperty",
+                                  "tblTypeRelationship",
+                                  "tblTypeUnit",
+                                  "tblTypeVictim",
+                                  "tblTypeWeapon",
+                                  "tblVEHICLE",
+                                  "TRAFFIC",
+                                  "WEAPONS"};
     QStringList names;
     int columns = 0;
     for (int t = 0; t < kTableCount; ++t) {
@@ -49,14 +78,22 @@ struct ColumnCase {
 
 TEST_F(TableDefs, ColumnsKeepTheirExactNamesTypesAndSizes) {
     const ColumnCase cases[] = {
-        {"COMMAND", 0, "DUTYSTN", adVarWChar, 50},       {"COMMLOG", 0, "LOG_DATE", adDate, 0},
-        {"DEFAULTS", 15, "LOCKALL", adBoolean, 0},       {"JOURNAL", 5, "INCIDENT", adLongVarWChar, 0},
-        {"tblPERSONNEL", 7, "BRANCH", adSmallInt, 0},    {"tblPERSONNEL", 9, "Status", adSmallInt, 0},
-        {"tblPERSONNEL", 39, "OTHERINFO", adVarWChar, 100}, {"tblVEHICLE", 4, "VehYear", adVarWChar, 4},
-        {"tblPeopleArrest", 9, "Dispostion", adVarWChar, 1}, {"tblPeopleOffense", 12, "Offender01", adInteger, 0},
-        {"tblPeopleOffense", 31, "Relationship10", adVarWChar, 2}, {"tblProperty", 9, "Value", adCurrency, 0},
-        {"tblProperty", 16, "DrugQty1", adDouble, 0},    {"tblICR", 51, "ReferredTo", adSmallInt, 0},
-        {"tblEnclosure", 2, "Description", adVarWChar, 255}, {"tblTypeCrime", 4, "Group", adVarWChar, 1},
+        {"COMMAND", 0, "DUTYSTN", adVarWChar, 50},
+        {"COMMLOG", 0, "LOG_DATE", adDate, 0},
+        {"DEFAULTS", 15, "LOCKALL", adBoolean, 0},
+        {"JOURNAL", 5, "INCIDENT", adLongVarWChar, 0},
+        {"tblPERSONNEL", 7, "BRANCH", adSmallInt, 0},
+        {"tblPERSONNEL", 9, "Status", adSmallInt, 0},
+        {"tblPERSONNEL", 39, "OTHERINFO", adVarWChar, 100},
+        {"tblVEHICLE", 4, "VehYear", adVarWChar, 4},
+        {"tblPeopleArrest", 9, "Dispostion", adVarWChar, 1},
+        {"tblPeopleOffense", 12, "Offender01", adInteger, 0},
+        {"tblPeopleOffense", 31, "Relationship10", adVarWChar, 2},
+        {"tblProperty", 9, "Value", adCurrency, 0},
+        {"tblProperty", 16, "DrugQty1", adDouble, 0},
+        {"tblICR", 51, "ReferredTo", adSmallInt, 0},
+        {"tblEnclosure", 2, "Description", adVarWChar, 255},
+        {"tblTypeCrime", 4, "Group", adVarWChar, 1},
         {"WEAPONS", 6, "REMARKS", adVarWChar, 50},
     };
     for (const ColumnCase& c : cases) {
@@ -73,10 +110,9 @@ TEST_F(TableDefs, ColumnsKeepTheirExactNamesTypesAndSizes) {
 }
 
 TEST_F(TableDefs, AutoKeysAndTableClasses) {
-    const std::pair<const char*, const char*> keys[] = {{"tblicr", "incidid"}, {"tbloffense", "offenseid"},
-                                                        {"tblpeople", "personid"}, {"tblpersonnel", "pid"},
-                                                        {"traffic", "tid"}, {"intervw", "iid"},
-                                                        {"tblvehicle", "vid"}, {"weapons", "wid"}};
+    const std::pair<const char*, const char*> keys[] = {
+        {"tblicr", "incidid"}, {"tbloffense", "offenseid"}, {"tblpeople", "personid"}, {"tblpersonnel", "pid"},
+        {"traffic", "tid"},    {"intervw", "iid"},          {"tblvehicle", "vid"},     {"weapons", "wid"}};
     for (const auto& [table, column] : keys)
         EXPECT_TRUE(IsAutoKey(table, column)) << table;
     EXPECT_FALSE(IsAutoKey("tblICR", "IncidID"));
@@ -86,9 +122,15 @@ TEST_F(TableDefs, AutoKeysAndTableClasses) {
     int lookup = 0, configuration = 0, record = 0;
     for (int t = 0; t < kTableCount; ++t) {
         switch (ClassifyTable(gTableDefs[t].Name)) {
-        case TableClass::LookupTable: ++lookup; break;
-        case TableClass::ConfigurationTable: ++configuration; break;
-        case TableClass::RecordTable: ++record; break;
+        case TableClass::LookupTable:
+            ++lookup;
+            break;
+        case TableClass::ConfigurationTable:
+            ++configuration;
+            break;
+        case TableClass::RecordTable:
+            ++record;
+            break;
         }
     }
     EXPECT_EQ(lookup, 16);
