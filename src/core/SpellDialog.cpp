@@ -65,7 +65,9 @@ SpellDialog::Answer SpellDialog::ask(const QString& word, const QStringList& sug
     return m_answer;
 }
 
-QString SpellDialog::changeTo() const { return txtChangeTo->text(); }
+QString SpellDialog::changeTo() const {
+    return txtChangeTo->text();
+}
 
 void SpellDialog::answer(Answer a) {
     m_answer = a;

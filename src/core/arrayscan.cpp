@@ -7,7 +7,9 @@
 
 namespace {
 
-bool IsEmptyValue(const QVariant& value) { return value.isNull() || value.toString().isEmpty(); }
+bool IsEmptyValue(const QVariant& value) {
+    return value.isNull() || value.toString().isEmpty();
+}
 
 QDate ToDate(const QVariant& value) {
     if (value.typeId() == QMetaType::QDate)
@@ -117,8 +119,9 @@ int ArrayScan(const QStringList& list, QVariant& value, int count, int kind) {
             return ScanDates(list, value, count);
         case 3: {
             const QString time = value.toString();
-            return FirstMatch(list, count,
-                              [&](const QString& heading) { return heading.left(4) <= time && heading.right(4) >= time; });
+            return FirstMatch(list, count, [&](const QString& heading) {
+                return heading.left(4) <= time && heading.right(4) >= time;
+            });
         }
         case 5: {
             const double age = NumberOf(value);

@@ -20,8 +20,14 @@ void RegisterChildWindow(const QString& formName, ChildWindowFactory create) {
     Factories().insert(formName, std::move(create));
 }
 
-ChildWindowFactory FindChildWindow(const QString& formName) { return Factories().value(formName); }
+ChildWindowFactory FindChildWindow(const QString& formName) {
+    return Factories().value(formName);
+}
 
-void RegisterCommand(const QString& name, MainCommand run) { Commands().insert(name, std::move(run)); }
+void RegisterCommand(const QString& name, MainCommand run) {
+    Commands().insert(name, std::move(run));
+}
 
-MainCommand FindCommand(const QString& name) { return Commands().value(name); }
+MainCommand FindCommand(const QString& name) {
+    return Commands().value(name);
+}

@@ -36,10 +36,18 @@ QString Map(CodeTable table, const QString& value) {
 
 } // namespace
 
-QString GetRace(const QString& value) { return Map(kRace, value); }
-QString GetEthnicity(const QString& value) { return Map(kEthnicity, value); }
-QString GetResidency(const QString& value) { return Map(kResidency, value); }
-QString GetOtherType(const QString& value) { return Map(kOtherType, value); }
+QString GetRace(const QString& value) {
+    return Map(kRace, value);
+}
+QString GetEthnicity(const QString& value) {
+    return Map(kEthnicity, value);
+}
+QString GetResidency(const QString& value) {
+    return Map(kResidency, value);
+}
+QString GetOtherType(const QString& value) {
+    return Map(kOtherType, value);
+}
 
 QString GetSex(const QString& value) {
     const QString upper = value.toUpper();

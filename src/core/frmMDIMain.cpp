@@ -52,9 +52,10 @@ struct IconFace {
     const char* text;
     QColor colour;
 };
-const IconFace kIconFaces[9] = {{"CL", QColor(0, 96, 160)},   {"DJ", QColor(0, 128, 96)},  {"ICR", QColor(160, 0, 0)},
-                                {"PER", QColor(96, 64, 160)}, {"HSG", QColor(160, 96, 0)}, {"VEH", QColor(0, 112, 128)},
-                                {"WPN", QColor(96, 96, 96)},  {"TRF", QColor(176, 64, 32)}, {"FI", QColor(64, 112, 32)}};
+const IconFace kIconFaces[9] = {
+    {"CL", QColor(0, 96, 160)},   {"DJ", QColor(0, 128, 96)},   {"ICR", QColor(160, 0, 0)},
+    {"PER", QColor(96, 64, 160)}, {"HSG", QColor(160, 96, 0)},  {"VEH", QColor(0, 112, 128)},
+    {"WPN", QColor(96, 96, 96)},  {"TRF", QColor(176, 64, 32)}, {"FI", QColor(64, 112, 32)}};
 
 QIcon IconPicture(const IconFace& face) {
     QPixmap pm(Twips(kButtonWidth) - 8, Twips(kButtonHeight) - 8);
@@ -125,7 +126,9 @@ frmMDIMain::~frmMDIMain() {
         gMainWindow = nullptr;
 }
 
-frmMDIMain* frmMDIMain::instance() { return gMainWindow; }
+frmMDIMain* frmMDIMain::instance() {
+    return gMainWindow;
+}
 
 void frmMDIMain::buildIconBar() {
     panVorn = new QToolBar(this);
@@ -260,7 +263,6 @@ void frmMDIMain::Timer1_Timer() {
 
 void frmMDIMain::cmdVorn_Click(int index) {
     Guarded("MDIMain - cmdVorn_Click", [&] { openTarget(FindMenuItem(kIconBarItems[index])); });
-    HourglassOff();
 }
 
 // Child windows.
@@ -298,7 +300,9 @@ QMdiSubWindow* frmMDIMain::ShowICRList() {
     return ShowChildWindow("frmICR");
 }
 
-bool frmMDIMain::otherWindowLoaded() const { return !m_mdi->subWindowList().isEmpty(); }
+bool frmMDIMain::otherWindowLoaded() const {
+    return !m_mdi->subWindowList().isEmpty();
+}
 
 // Menu commands.
 
@@ -412,7 +416,9 @@ void frmMDIMain::mnuFile_Click() {
     refreshWindowList();
 }
 
-void frmMDIMain::mnuReports_Click() { setControlEnabled("mnuReportsLog", GetMarked()); }
+void frmMDIMain::mnuReports_Click() {
+    setControlEnabled("mnuReportsLog", GetMarked());
+}
 
 void frmMDIMain::mnuTools_Click() {
     if (otherWindowLoaded()) {
@@ -487,7 +493,9 @@ void frmMDIMain::ApplyAreaRights(RightsArea area) {
     }
 }
 
-QAction* frmMDIMain::menuItem(const QString& name) const { return findChild<QAction*>(name); }
+QAction* frmMDIMain::menuItem(const QString& name) const {
+    return findChild<QAction*>(name);
+}
 
 // A disabled icon-bar button is drawn flat.
 void frmMDIMain::setControlEnabled(const QString& name, bool enabled) {
@@ -508,13 +516,21 @@ void frmMDIMain::mnuFilePrintSetup_Click() {
     dialog.exec();
 }
 
-void frmMDIMain::mnuFileExit_Click() { close(); }
+void frmMDIMain::mnuFileExit_Click() {
+    close();
+}
 
-void frmMDIMain::mnuWindowCascade_Click() { m_mdi->cascadeSubWindows(); }
+void frmMDIMain::mnuWindowCascade_Click() {
+    m_mdi->cascadeSubWindows();
+}
 
 // Tiled horizontally, the windows stand one above the other; tiled vertically, side by side.
-void frmMDIMain::mnuWindowHorizontal_Click() { tile(Qt::Vertical); }
-void frmMDIMain::mnuWindowVertical_Click() { tile(Qt::Horizontal); }
+void frmMDIMain::mnuWindowHorizontal_Click() {
+    tile(Qt::Vertical);
+}
+void frmMDIMain::mnuWindowVertical_Click() {
+    tile(Qt::Horizontal);
+}
 
 void frmMDIMain::tile(Qt::Orientation stacking) {
     QList<QMdiSubWindow*> windows;
@@ -552,7 +568,9 @@ void frmMDIMain::mnuWindowClose_Click() {
         m_mdi->closeActiveSubWindow();
 }
 
-void frmMDIMain::mnuWindowCloseAll_Click() { m_mdi->closeAllSubWindows(); }
+void frmMDIMain::mnuWindowCloseAll_Click() {
+    m_mdi->closeAllSubWindows();
+}
 
 void frmMDIMain::mnuWindowIcon_Click() {
     panVorn->setVisible(menuItem("mnuWindowIcon")->isChecked());
@@ -575,7 +593,9 @@ void frmMDIMain::mnuHelpContents_Click() {
     QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier));
 }
 
-void frmMDIMain::mnuHelpHelp_Click() { ShowHelpOnHelp(); }
+void frmMDIMain::mnuHelpHelp_Click() {
+    ShowHelpOnHelp();
+}
 
 void frmMDIMain::mnuHelpAbout_Click() {
     HourglassOn();

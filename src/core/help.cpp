@@ -7,7 +7,9 @@
 #include <QTextBrowser>
 #include <QUrl>
 
-void SetHelpID(int helpId) { gHelpContextID = helpId; }
+void SetHelpID(int helpId) {
+    gHelpContextID = helpId;
+}
 
 namespace {
 

@@ -18,9 +18,9 @@ inline QString gPermResult;
 
 // The areas in the order in which their strings are read at sign-on.
 enum class RightsArea { ICR, Commlog, Journal, Enclosure, Command, QTCL, Intervw, Leave, Defaults };
-inline constexpr RightsArea kRightsAreas[] = {RightsArea::ICR,     RightsArea::Commlog, RightsArea::Journal,
+inline constexpr RightsArea kRightsAreas[] = {RightsArea::ICR,       RightsArea::Commlog, RightsArea::Journal,
                                               RightsArea::Enclosure, RightsArea::Command, RightsArea::QTCL,
-                                              RightsArea::Intervw, RightsArea::Leave,   RightsArea::Defaults};
+                                              RightsArea::Intervw,   RightsArea::Leave,   RightsArea::Defaults};
 
 inline QString& PermString(RightsArea area) {
     switch (area) {
@@ -46,6 +46,10 @@ inline QString& PermString(RightsArea area) {
     return gPermDefaults;
 }
 
-inline bool AreaClosed(const QString& perm) { return perm == QLatin1String("ffff"); }
+inline bool AreaClosed(const QString& perm) {
+    return perm == QLatin1String("ffff");
+}
 // True when letter n (1 add, 2 delete, 3 edit, 4 view) of a rights string is "t".
-inline bool PermLetter(const QString& perm, int letter) { return perm.mid(letter - 1, 1) == QLatin1String("t"); }
+inline bool PermLetter(const QString& perm, int letter) {
+    return perm.mid(letter - 1, 1) == QLatin1String("t");
+}

@@ -17,7 +17,9 @@ struct MapperCase {
     QString in, out;
 };
 
-void PrintTo(const MapperCase& c, std::ostream* os) { *os << c.name << "(\"" << c.in.toStdString() << "\")"; }
+void PrintTo(const MapperCase& c, std::ostream* os) {
+    *os << c.name << "(\"" << c.in.toStdString() << "\")";
+}
 
 class CodeMappers : public ::testing::TestWithParam<MapperCase> {};
 
@@ -31,8 +33,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(MapperCase{GetRace, "GetRace", "I", "American Indian/Alaskan Native"},
                       MapperCase{GetRace, "GetRace", "American Indian/Alaskan Native", "I"},
                       MapperCase{GetRace, "GetRace", "Asian/Pacific Islander", "A"},
-                      MapperCase{GetRace, "GetRace", "w", ""},
-                      MapperCase{GetRace, "GetRace", "white", ""},
+                      MapperCase{GetRace, "GetRace", "w", ""}, MapperCase{GetRace, "GetRace", "white", ""},
                       MapperCase{GetEthnicity, "GetEthnicity", "N", "Non-Hispanic"},
                       MapperCase{GetEthnicity, "GetEthnicity", "Hispanic", "H"},
                       MapperCase{GetResidency, "GetResidency", "N", "Nonresident"},
@@ -40,12 +41,9 @@ INSTANTIATE_TEST_SUITE_P(
                       MapperCase{GetOtherType, "GetOtherType", "S", "Solicitor"},
                       MapperCase{GetOtherType, "GetOtherType", "Accessory", "A"},
                       MapperCase{GetOtherType, "GetOtherType", "", ""},
-                      MapperCase{GetOtherType, "GetOtherType", "U", ""},
-                      MapperCase{GetSex, "GetSex", "M", "Male"},
-                      MapperCase{GetSex, "GetSex", "f", "Female"},
-                      MapperCase{GetSex, "GetSex", "female", "F"},
-                      MapperCase{GetSex, "GetSex", "UNKNOWN", "U"},
-                      MapperCase{GetSex, "GetSex", "w", "U"},
+                      MapperCase{GetOtherType, "GetOtherType", "U", ""}, MapperCase{GetSex, "GetSex", "M", "Male"},
+                      MapperCase{GetSex, "GetSex", "f", "Female"}, MapperCase{GetSex, "GetSex", "female", "F"},
+                      MapperCase{GetSex, "GetSex", "UNKNOWN", "U"}, MapperCase{GetSex, "GetSex", "w", "U"},
                       MapperCase{GetSex, "GetSex", "", "U"}));
 
 class CheckBoxGroupTest : public ProgramTest {
@@ -109,7 +107,9 @@ struct ScanCase {
     int expected;
 };
 
-void PrintTo(const ScanCase& c, std::ostream* os) { *os << c.what; }
+void PrintTo(const ScanCase& c, std::ostream* os) {
+    *os << c.what;
+}
 
 class ArrayScanCases : public ::testing::TestWithParam<ScanCase> {};
 
@@ -126,32 +126,28 @@ const QStringList kAges = {" 0-13", "14-17", "18-21", "Unk"};
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ArrayScanCases,
-    ::testing::Values(ScanCase{"plain text equal", {"A1", "B2", "C3"}, "B2", 0, 1},
-                      ScanCase{"plain text, case counts", {"A1", "B2"}, "b2", 1, -1},
-                      ScanCase{"plain text, first of equals", {"X", "X"}, "X", 9, 0},
-                      ScanCase{"plain text, null", {"", "X"}, QVariant(), 4, -1},
-                      ScanCase{"time inside a range", kTimes, "0130", 3, 1},
-                      ScanCase{"time at the end of the day", kTimes, "2359", 3, 2},
-                      ScanCase{"time at a range's start", kTimes, "0100", 3, 1},
-                      ScanCase{"age at a range's end", kAges, 17, 5, 1},
-                      ScanCase{"age at the first range's end", kAges, 13, 5, 0},
-                      ScanCase{"age as text", kAges, "19", 5, 2},
-                      ScanCase{"age beyond every range", kAges, 40, 5, -1},
-                      ScanCase{"race A", {"x"}, "A", 6, 3},
-                      ScanCase{"race U", {"x"}, "U", 6, 4},
-                      ScanCase{"race unknown letter", {"x"}, "Q", 6, -1},
-                      ScanCase{"race with no headings", {}, "W", 6, -1},
-                      ScanCase{"sex is never placed here", {"Male"}, "Male", 7, -1},
-                      ScanCase{"unknown kind", {"x"}, "x", 12, -1},
-                      ScanCase{"date in a weekly range", kWeeks, QDate(2001, 9, 12), 2, 1},
-                      ScanCase{"date at a range's end", kWeeks, QDate(2001, 9, 22), 2, 2},
-                      ScanCase{"date with a time", kWeeks, QDateTime(QDate(2001, 9, 8), QTime(23, 59)), 2, 0},
-                      ScanCase{"date as stored text", kWeeks, "2001-09-16", 2, 2},
-                      ScanCase{"date outside every range", kWeeks, QDate(2001, 9, 23), 2, -1},
-                      ScanCase{"date in a range across a century", kCenturyWeeks, QDate(2000, 1, 1), 2, 0},
-                      ScanCase{"date of an earlier century", {"05/01/25-05/07/25"}, QDate(1925, 5, 3), 2, 0},
-                      ScanCase{"single dates", {"09/11/01", "09/12/01"}, QDate(2001, 9, 12), 2, 1},
-                      ScanCase{"empty date", kWeeks, "", 2, -1}));
+    ::testing::Values(
+        ScanCase{"plain text equal", {"A1", "B2", "C3"}, "B2", 0, 1},
+        ScanCase{"plain text, case counts", {"A1", "B2"}, "b2", 1, -1},
+        ScanCase{"plain text, first of equals", {"X", "X"}, "X", 9, 0},
+        ScanCase{"plain text, null", {"", "X"}, QVariant(), 4, -1},
+        ScanCase{"time inside a range", kTimes, "0130", 3, 1},
+        ScanCase{"time at the end of the day", kTimes, "2359", 3, 2},
+        ScanCase{"time at a range's start", kTimes, "0100", 3, 1}, ScanCase{"age at a range's end", kAges, 17, 5, 1},
+        ScanCase{"age at the first range's end", kAges, 13, 5, 0}, ScanCase{"age as text", kAges, "19", 5, 2},
+        ScanCase{"age beyond every range", kAges, 40, 5, -1}, ScanCase{"race A", {"x"}, "A", 6, 3},
+        ScanCase{"race U", {"x"}, "U", 6, 4}, ScanCase{"race unknown letter", {"x"}, "Q", 6, -1},
+        ScanCase{"race with no headings", {}, "W", 6, -1},
+        ScanCase{"sex is never placed here", {"Male"}, "Male", 7, -1}, ScanCase{"unknown kind", {"x"}, "x", 12, -1},
+        ScanCase{"date in a weekly range", kWeeks, QDate(2001, 9, 12), 2, 1},
+        ScanCase{"date at a range's end", kWeeks, QDate(2001, 9, 22), 2, 2},
+        ScanCase{"date with a time", kWeeks, QDateTime(QDate(2001, 9, 8), QTime(23, 59)), 2, 0},
+        ScanCase{"date as stored text", kWeeks, "2001-09-16", 2, 2},
+        ScanCase{"date outside every range", kWeeks, QDate(2001, 9, 23), 2, -1},
+        ScanCase{"date in a range across a century", kCenturyWeeks, QDate(2000, 1, 1), 2, 0},
+        ScanCase{"date of an earlier century", {"05/01/25-05/07/25"}, QDate(1925, 5, 3), 2, 0},
+        ScanCase{"single dates", {"09/11/01", "09/12/01"}, QDate(2001, 9, 12), 2, 1},
+        ScanCase{"empty date", kWeeks, "", 2, -1}));
 
 TEST(ArrayScan, ConvertsTheDateInPlace) {
     QVariant value = "2001-09-12 14:05:00";

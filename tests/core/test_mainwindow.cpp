@@ -6,6 +6,7 @@
 #include "core/clock.h"
 #include "core/frmMDIMain.h"
 #include "core/general.h"
+#include "core/help.h"
 #include "core/rights.h"
 #include "core/state.h"
 #include "core/textfile.h"
@@ -19,7 +20,9 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
+#include <QTextBrowser>
 #include <QToolBar>
 
 namespace {
@@ -53,8 +56,8 @@ void RegisterStandIns() {
     }
 }
 
-const QStringList kAdminItems = {"mnuSecurity",    "mnuSetupDefaults", "mnuToolsDictionary",
-                                 "mnuToolsCompact", "mnuToolsRepair",  "mnuFileImportMenu"};
+const QStringList kAdminItems = {"mnuSecurity",     "mnuSetupDefaults", "mnuToolsDictionary",
+                                 "mnuToolsCompact", "mnuToolsRepair",   "mnuFileImportMenu"};
 
 class MainWindowTest : public ProgramTest {
 protected:
@@ -140,7 +143,9 @@ struct AdminCase {
     QStringList enabledItems;
 };
 
-void PrintTo(const AdminCase& c, std::ostream* os) { *os << c.who; }
+void PrintTo(const AdminCase& c, std::ostream* os) {
+    *os << c.who;
+}
 
 class AdministratorItems : public MainWindowTest, public ::testing::WithParamInterface<AdminCase> {};
 
@@ -155,12 +160,13 @@ TEST_P(AdministratorItems, AreEnabledAtLoadByAccount) {
     EXPECT_EQ(on, GetParam().enabledItems);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Accounts, AdministratorItems,
-    ::testing::Values(AdminCase{"plain user", "BOB", false, {}},
-                      AdminCase{"member of Admins", "CHIEF", true,
-                                {"mnuSetupDefaults", "mnuToolsDictionary", "mnuFileImportMenu"}},
-                      AdminCase{"admin account", "ADMIN", true, kAdminItems}));
+INSTANTIATE_TEST_SUITE_P(Accounts, AdministratorItems,
+                         ::testing::Values(AdminCase{"plain user", "BOB", false, {}},
+                                           AdminCase{"member of Admins",
+                                                     "CHIEF",
+                                                     true,
+                                                     {"mnuSetupDefaults", "mnuToolsDictionary", "mnuFileImportMenu"}},
+                                           AdminCase{"admin account", "ADMIN", true, kAdminItems}));
 
 struct ClosedCase {
     RightsArea area;
@@ -168,17 +174,18 @@ struct ClosedCase {
     QStringList disabled;
 };
 
-void PrintTo(const ClosedCase& c, std::ostream* os) { *os << c.name << " ffff"; }
+void PrintTo(const ClosedCase& c, std::ostream* os) {
+    *os << c.name << " ffff";
+}
 
 class ClosedArea : public MainWindowTest, public ::testing::WithParamInterface<ClosedCase> {};
 
 // The items and buttons that some area's "ffff" disables; admin, so that Program Defaults is enabled first.
-const QStringList kRightsControls = {"mnuVornaCL",        "mnuVornaDJ",       "mnuVornaICR",      "mnuVornaPhvwti",
-                                     "mnuReportsLog",     "mnuReportsCrosstab", "mnuReportsWeekly", "mnuReportsMonthly",
-                                     "mnuToolsQT",        "mnuSetupRT",       "mnuSetupLeave",    "mnuSetupDefaults",
-                                     "cmdVorn0",          "cmdVorn1",         "cmdVorn2",         "cmdVorn3",
-                                     "cmdVorn4",          "cmdVorn5",         "cmdVorn6",         "cmdVorn7",
-                                     "cmdVorn8"};
+const QStringList kRightsControls = {
+    "mnuVornaCL",       "mnuVornaDJ",        "mnuVornaICR", "mnuVornaPhvwti", "mnuReportsLog", "mnuReportsCrosstab",
+    "mnuReportsWeekly", "mnuReportsMonthly", "mnuToolsQT",  "mnuSetupRT",     "mnuSetupLeave", "mnuSetupDefaults",
+    "cmdVorn0",         "cmdVorn1",          "cmdVorn2",    "cmdVorn3",       "cmdVorn4",      "cmdVorn5",
+    "cmdVorn6",         "cmdVorn7",          "cmdVorn8"};
 
 TEST_P(ClosedArea, DisablesThatAreasItemsAndButtons) {
     signOn("CHIEF", true);
@@ -194,21 +201,22 @@ TEST_P(ClosedArea, DisablesThatAreasItemsAndButtons) {
         EXPECT_EQ(icon(i)->isFlat(), !icon(i)->isEnabled());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Areas, ClosedArea,
-    ::testing::Values(
-        ClosedCase{RightsArea::ICR, "ICR",
-                   {"mnuVornaICR", "mnuReportsLog", "mnuReportsCrosstab", "mnuReportsWeekly", "mnuReportsMonthly",
-                    "cmdVorn2"}},
-        ClosedCase{RightsArea::Enclosure, "Enclosure", {"mnuVornaICR", "cmdVorn2"}},
-        ClosedCase{RightsArea::Commlog, "Commlog", {"mnuVornaCL", "cmdVorn0"}},
-        ClosedCase{RightsArea::Journal, "Journal", {"mnuVornaDJ", "cmdVorn1"}},
-        ClosedCase{RightsArea::Command, "Command", {"mnuSetupRT"}},
-        ClosedCase{RightsArea::QTCL, "QTCL", {"mnuToolsQT"}},
-        ClosedCase{RightsArea::Intervw, "Intervw",
-                   {"mnuVornaPhvwti", "cmdVorn3", "cmdVorn4", "cmdVorn5", "cmdVorn6", "cmdVorn7", "cmdVorn8"}},
-        ClosedCase{RightsArea::Leave, "Leave", {"mnuSetupLeave"}},
-        ClosedCase{RightsArea::Defaults, "Defaults", {"mnuSetupDefaults"}}));
+INSTANTIATE_TEST_SUITE_P(Areas, ClosedArea,
+                         ::testing::Values(ClosedCase{RightsArea::ICR,
+                                                      "ICR",
+                                                      {"mnuVornaICR", "mnuReportsLog", "mnuReportsCrosstab",
+                                                       "mnuReportsWeekly", "mnuReportsMonthly", "cmdVorn2"}},
+                                           ClosedCase{RightsArea::Enclosure, "Enclosure", {"mnuVornaICR", "cmdVorn2"}},
+                                           ClosedCase{RightsArea::Commlog, "Commlog", {"mnuVornaCL", "cmdVorn0"}},
+                                           ClosedCase{RightsArea::Journal, "Journal", {"mnuVornaDJ", "cmdVorn1"}},
+                                           ClosedCase{RightsArea::Command, "Command", {"mnuSetupRT"}},
+                                           ClosedCase{RightsArea::QTCL, "QTCL", {"mnuToolsQT"}},
+                                           ClosedCase{RightsArea::Intervw,
+                                                      "Intervw",
+                                                      {"mnuVornaPhvwti", "cmdVorn3", "cmdVorn4", "cmdVorn5", "cmdVorn6",
+                                                       "cmdVorn7", "cmdVorn8"}},
+                                           ClosedCase{RightsArea::Leave, "Leave", {"mnuSetupLeave"}},
+                                           ClosedCase{RightsArea::Defaults, "Defaults", {"mnuSetupDefaults"}}));
 
 TEST_F(MainWindowTest, EmptyAndPartialStringsCloseNothing) {
     gPermICR = "";
@@ -248,17 +256,19 @@ TEST_P(UtilityRights, EnableTheSubmenuAndItsItemsByLetter) {
 INSTANTIATE_TEST_SUITE_P(
     Letters, UtilityRights,
     ::testing::Values(
-        UtilityCase{RightsArea::ICR, "tttt", "mnuToolsICR",
+        UtilityCase{RightsArea::ICR,
+                    "tttt",
+                    "mnuToolsICR",
                     {"mnuToolsICRExport", "mnuToolsICRImport", "mnuToolsICRdelete", "mnuToolsICRNIBRS"}},
-        UtilityCase{RightsArea::ICR, "tftt", "mnuToolsICR", {"mnuToolsICRExport", "mnuToolsICRImport", "mnuToolsICRNIBRS"}},
+        UtilityCase{
+            RightsArea::ICR, "tftt", "mnuToolsICR", {"mnuToolsICRExport", "mnuToolsICRImport", "mnuToolsICRNIBRS"}},
         UtilityCase{RightsArea::ICR, "fttt", "mnuToolsICR", {"mnuToolsICRdelete"}},
         UtilityCase{RightsArea::ICR, "ftft", "mnuToolsICR", {}},
-        UtilityCase{RightsArea::ICR, "ffft", "mnuToolsICR", {}},
-        UtilityCase{RightsArea::ICR, "", "mnuToolsICR", {}},
+        UtilityCase{RightsArea::ICR, "ffft", "mnuToolsICR", {}}, UtilityCase{RightsArea::ICR, "", "mnuToolsICR", {}},
         UtilityCase{RightsArea::Commlog, "ftft", "mnuToolsCL", {"mnuToolsCLdelete"}},
         UtilityCase{RightsArea::Commlog, "tfft", "mnuToolsCL", {"mnuToolsCLExport", "mnuToolsCLImport"}},
-        UtilityCase{RightsArea::Journal, "ttft", "mnuToolsDJ",
-                    {"mnuToolsDJExport", "mnuToolsDJImport", "mnuToolsDJdelete"}},
+        UtilityCase{
+            RightsArea::Journal, "ttft", "mnuToolsDJ", {"mnuToolsDJExport", "mnuToolsDJImport", "mnuToolsDJdelete"}},
         UtilityCase{RightsArea::Journal, "ffff", "mnuToolsDJ", {}}));
 
 TEST_F(MainWindowTest, WithoutGroupsInTheWorkgroupTheUtilitiesStayClosed) {
@@ -280,8 +290,8 @@ TEST_F(MainWindowTest, UtilitiesCompactAndImportsOnlyWhileNoChildWindowIsOpen) {
     ASSERT_EQ(children().size(), 1);
     open("mnuTools");
     open("mnuFile");
-    for (const char* name : {"mnuToolsCL", "mnuToolsDJ", "mnuToolsICR", "mnuToolsCompact", "mnuToolsRepair",
-                             "mnuFileImportMenu"})
+    for (const char* name :
+         {"mnuToolsCL", "mnuToolsDJ", "mnuToolsICR", "mnuToolsCompact", "mnuToolsRepair", "mnuFileImportMenu"})
         EXPECT_FALSE(enabled(name)) << name;
 
     children().first()->close();
@@ -289,8 +299,8 @@ TEST_F(MainWindowTest, UtilitiesCompactAndImportsOnlyWhileNoChildWindowIsOpen) {
     ASSERT_TRUE(children().isEmpty());
     open("mnuTools");
     open("mnuFile");
-    for (const char* name : {"mnuToolsCL", "mnuToolsDJ", "mnuToolsICR", "mnuToolsCompact", "mnuToolsRepair",
-                             "mnuFileImportMenu"})
+    for (const char* name :
+         {"mnuToolsCL", "mnuToolsDJ", "mnuToolsICR", "mnuToolsCompact", "mnuToolsRepair", "mnuFileImportMenu"})
         EXPECT_TRUE(enabled(name)) << name;
 }
 
@@ -374,7 +384,9 @@ TEST_F(MainWindowTest, ChildWindowsExistOnceAndComeToTheFront) {
     QMdiSubWindow* roster = nullptr;
     QMdiSubWindow* icr = nullptr;
     for (QMdiSubWindow* sub : children())
-        (sub->widget()->objectName() == "frmPerson" ? roster : sub->widget()->objectName() == "frmICR" ? icr : sub) = sub;
+        (sub->widget()->objectName() == "frmPerson" ? roster
+         : sub->widget()->objectName() == "frmICR"  ? icr
+                                                    : sub) = sub;
     roster->showMinimized();
     icr->showMinimized();
     icon(3)->click();
@@ -455,6 +467,35 @@ TEST_F(MainWindowTest, ExitSignsTheUserOff) {
     QCoreApplication::processEvents();
     EXPECT_TRUE(main.isNull());
     EXPECT_EQ(ReadTextLines(folder->file("qmxusers.txt")), (QStringList{"admin", "bob"}));
+}
+
+QTextBrowser* HelpWindow(const QString& name) {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->objectName() == name && w->isVisible())
+            return qobject_cast<QTextBrowser*>(w);
+    }
+    return nullptr;
+}
+
+TEST_F(MainWindowTest, HelpShowsTheTopicOfTheLastWindowThatAskedAndHowToUseHelp) {
+    load();
+    SetHelpID(4410);
+    choose("mnuHelpContents");
+    QTextBrowser* help = HelpWindow("frmHelp");
+    ASSERT_NE(help, nullptr);
+    EXPECT_GT(help->verticalScrollBar()->value(), 0); // the topic stands far down the page
+    const QString pages = ReadTextLines(ProgramFile("TRELKANO.HLP")).join("");
+    for (int id : {1000, 4410, 7310, 7320, 7330})
+        EXPECT_TRUE(pages.contains(QString("name=\"%1\"").arg(id))) << id;
+    delete help;
+    SetHelpID(1000);
+
+    choose("mnuHelpHelp");
+    ASSERT_NE(HelpWindow("frmHelpOnHelp"), nullptr);
+    delete HelpWindow("frmHelpOnHelp");
+    QFile::remove(ProgramFile("winhlp32.hlp"));
+    choose("mnuHelpHelp");
+    EXPECT_EQ(HelpWindow("frmHelpOnHelp"), nullptr);
 }
 
 } // namespace
