@@ -1,7 +1,13 @@
 #include "core/lockfiles.h"
+#include "core/database.h"
+#include "core/dberror.h"
 #include "core/errorreport.h"
+#include "core/presencelock.h"
+#include "core/session.h"
 #include "core/sharedlinefile.h"
 #include "core/state.h"
+
+#include <QScopeGuard>
 
 namespace {
 
@@ -100,5 +106,42 @@ void UserRemove(const QString& userName) {
         });
     } catch (...) {
         ReportError("ModICR - UserRemove");
+    }
+}
+
+namespace {
+
+// Empties the lock files when this workstation alone uses the database.
+void ClearWhenAlone() {
+    if (!gPresence.tryExclusive(gAppPath))
+        return;
+    const auto shareAgain = qScopeGuard([] { gPresence.join(gAppPath); });
+    const QString connection = QStringLiteral("vorna_clear");
+    OpenConnection(connection, gDbPath, OpenMode::Exclusive);
+    const auto closeIt = qScopeGuard([&] { CloseConnection(connection); });
+    SharedLineFile(kIcrLocks).replace({});
+    SharedLineFile(kPersonLocks).replace({});
+    SharedLineFile(kUsers).replace({gUserName});
+}
+
+// The errors that mean another workstation uses the database or its files: the clearing is skipped.
+bool InUseElsewhere(int number) { return number == kErrInUse || number == kErrFileLocked || number == 53; }
+
+} // namespace
+
+void ClearLockFile() {
+    CloseSharedConnection();
+    try {
+        ClearWhenAlone();
+    } catch (const AppError& e) {
+        if (!InUseElsewhere(e.number()))
+            ReportError("Start - ClearLockFile");
+    } catch (...) {
+        ReportError("Start - ClearLockFile");
+    }
+    try {
+        ReopenSharedConnection();
+    } catch (...) {
+        ReportError("Start - ClearLockFile");
     }
 }
