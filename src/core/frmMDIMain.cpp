@@ -11,6 +11,7 @@
 #include "core/lockfiles.h"
 #include "core/mainmenus.h"
 #include "core/mainrights.h"
+#include "core/mainwindowentry.h"
 #include "core/printer.h"
 #include "core/spellhost.h"
 #include "core/state.h"
@@ -210,7 +211,8 @@ void frmMDIMain::Form_Load() {
     try {
         if (gCatalog && !gCatalog->Groups().isEmpty())
             SetupUser();
-        // Not yet here: GET_PRGDEFS1 (the program defaults), then ClearLockFile.
+        // Not yet here: GET_PRGDEFS1, the loading of the program defaults.
+        ClearLockFile();
     } catch (...) {
         ReportError("MDIMain - MDIForm_Load");
     }

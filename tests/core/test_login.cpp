@@ -95,7 +95,8 @@ TEST_F(LoginTest, AdminWithAnEmptyPasswordOpensTheSharedConnection) {
     EXPECT_TRUE(gIsAdminAccount);
     ASSERT_TRUE(gCatalog);
     EXPECT_EQ(gCatalog->signedOn(), "admin");
-    EXPECT_EQ(ReadTextLines(folder->file("qmxusers.txt")), QStringList({"admin"}));
+    // The main window's load leaves the one line of this log-in, in capitals.
+    EXPECT_EQ(ReadTextLines(folder->file("qmxusers.txt")), QStringList({"ADMIN"}));
 }
 
 TEST_F(LoginTest, AWrongPasswordWarnsClearsTheBoxesAndAllowsARetry) {
@@ -163,6 +164,9 @@ TEST_F(LoginTest, ADatabaseHeldExclusivelyElsewhereEndsTheProgram) {
 }
 
 TEST_F(LoginTest, NoReadRightOnATableRefusesEveryPathThatSelectsFromIt) {
+    // Tables of the test's own shape in place of the template database's.
+    createTable("DROP TABLE COMMLOG");
+    createTable("DROP TABLE JOURNAL");
     createTable("CREATE TABLE COMMLOG (ID INTEGER PRIMARY KEY, Entry TEXT COLLATE NOCASE)");
     createTable("CREATE TABLE JOURNAL (ID INTEGER PRIMARY KEY, Entry TEXT COLLATE NOCASE)");
     addUser("clerk", "1234");
