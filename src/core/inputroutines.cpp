@@ -1,6 +1,8 @@
 #include "core/inputroutines.h"
 #include "core/frmMsgBox.h"
+#include "core/errorreport.h"
 #include "core/general.h"
+#include "core/recordset.h"
 #include "core/state.h"
 
 #include <QApplication>
@@ -123,4 +125,18 @@ void OnlyThree(const QList<QCheckBox*>& boxes, int index, int last, int maximum)
     }
     if (ticked > maximum)
         clicked->setChecked(false);
+}
+
+std::optional<QString> GetUIC(Recordset& rs, const QString& dutyStation) {
+    try {
+        if (rs.RecordCount() == 0)
+            return std::nullopt;
+        rs.MoveFirst();
+        if (!rs.Find("DUTYSTN", Recordset::FindOp::Equal, dutyStation))
+            return std::nullopt;
+        return NullToEmpty(rs.field("UIC"));
+    } catch (...) {
+        ReportError("ModICR - GetUIC");
+        return std::nullopt;
+    }
 }

@@ -2,8 +2,10 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 class QCheckBox;
+class Recordset;
 
 // Checks of keyboard input shared by the entry dialogs: key filters, time and date texts of
 // masked boxes, multi-choice limits and memo line breaks.
@@ -32,3 +34,7 @@ bool ICR_DateCheckLong(const QString& text);
 // Unticks the box just ticked when more than maximum boxes of the group (indexes 0 to last) are
 // ticked. Missing members of the group are null.
 void OnlyThree(const QList<QCheckBox*>& boxes, int index, int last, int maximum);
+
+// The UIC of the first row of a recordset over COMMAND whose DUTYSTN is the duty station ("" for
+// a Null UIC); no value when there is no such row. The recordset's current row moves.
+std::optional<QString> GetUIC(Recordset& rs, const QString& dutyStation);
