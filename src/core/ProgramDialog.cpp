@@ -38,8 +38,10 @@ void ProgramDialog::keyPressEvent(QKeyEvent* event) {
 }
 
 void ProgramDialog::closeEvent(QCloseEvent* event) {
-    if (!m_closing)
-        closeBox();
+    if (!m_closing && !closeBox()) {
+        event->ignore();
+        return;
+    }
     QDialog::closeEvent(event);
 }
 

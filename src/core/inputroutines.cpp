@@ -1,6 +1,6 @@
 #include "core/inputroutines.h"
-#include "core/frmMsgBox.h"
 #include "core/errorreport.h"
+#include "core/frmMsgBox.h"
 #include "core/general.h"
 #include "core/recordset.h"
 #include "core/state.h"
