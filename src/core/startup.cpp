@@ -120,7 +120,7 @@ bool CheckVer() {
             gNewUsers = true;
         if (gNewDatabase || gNewUsers)
             WriteTextLines(path, {kVersion});
-        return line1.left(4).trimmed() != kVersion;
+        return line1.trimmed().left(4) != kVersion;
     } catch (...) {
         ReportError("MStart - CheckVer");
         return false;
