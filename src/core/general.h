@@ -24,6 +24,8 @@ QString FormatNew(const QString& value, const QString& pattern);
 QDate FormatDate(const QString& text);
 // As FormatDate, for dates of birth: no century window.
 QDate FormatDateDOB(const QString& text);
+// True when the text reads as a date as the workstation reads dates (two-digit years 1930 to 2029).
+bool IsDate(const QString& text);
 // Checks and completes a time typed as up to six digits (hhmmss): "______" for none, "999999" after
 // the "Time Error" message.
 QString IsTime(const QString& digits);
