@@ -94,3 +94,19 @@ void ShowUpgradeD() {
           "You will not be able to begin using VORNA for Windows ", "until this condition has been corrected.",
           "Please contact YEV Consulting for further assistance."});
 }
+
+void ShowWarning6() {
+    QStringList lines = {"Warning:  You have entered an invalid user name or ",
+                         "password.  You may restart this program and try entering ",
+                         "your name and password again.",
+                         "If you are still unable to start VORNA, you may find it",
+                         "useful to call your program administrator or local technical ",
+                         "support staff.  For additional help or more information ",
+                         "about this program, please feel free to contact YEV ",
+                         "Consulting.",
+                         ""};
+    // The heading, the contact's name, phone, e-mail and web address.
+    for (const int i : {0, 1, 4, 6, 7})
+        lines.append(kSupportBlock.at(i));
+    Show("frmWarning6", "ERROR IN USER NAME OR PASSWORD", lines, false);
+}

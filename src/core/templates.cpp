@@ -1,4 +1,5 @@
 #include "core/templates.h"
+#include "core/workgroup.h"
 
 #include <QSqlDatabase>
 
@@ -16,4 +17,11 @@ void CreateEmpty(const QString& path) {
 } // namespace
 
 void BuildTemplateDatabase(const QString& path) { CreateEmpty(path); }
-void BuildWorkgroupTemplate(const QString& path) { CreateEmpty(path); }
+
+void BuildWorkgroupTemplate(const QString& path) {
+    Workgroup::Create(path);
+    Workgroup workgroup(path);
+    workgroup.SignOn("admin", QString());
+    for (const char* group : {"Dispatch", "Officers", "Pass&ID", "Supervisors"})
+        workgroup.AddGroup(group);
+}

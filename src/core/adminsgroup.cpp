@@ -1,0 +1,3 @@
+#include "core/adminsgroup.h"
+
+__attribute__((weak)) void AssignAdminsGroup1(Workgroup&) {}

@@ -1,0 +1,3 @@
+#include "core/mainwindowentry.h"
+
+__attribute__((weak)) void ShowMainWindow() {}

@@ -1,0 +1,93 @@
+#pragma once
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <optional>
+
+// Bits of an account's rights value on a table.
+namespace Rights {
+constexpr quint32 Read = 0x80000000;
+constexpr quint32 Update = 0x40000000;
+constexpr quint32 Insert = 0x00008000;
+constexpr quint32 Delete = 0x00010000;
+constexpr quint32 Create = 0x00004000;
+constexpr quint32 ReadDesign = 0x00000400;
+constexpr quint32 WriteDesign = 0x00000800;
+constexpr quint32 WriteOwner = 0x00080000;
+} // namespace Rights
+
+// The workgroup: users, groups, memberships, each account's password hash and its rights on the
+// tables of the database, kept in the workgroup file trelkano.mdw (a database file of its own, so
+// that rebuilding or compacting the database never touches it). Users and groups share one name
+// space; names are compared without regard to case and listed in the order they were created.
+// Reading is open to every account; changing accounts, memberships, rights and other users'
+// passwords needs a signed-on administrator (the account admin or a member of Admins).
+// Errors are AppErrors: 3028 workgroup file unusable, 3029 user name or password refused,
+// 3030 no such account, 3033 no permission, 3265 no such membership, 3390 name already in use.
+class Workgroup {
+public:
+    // Opens the workgroup file.
+    explicit Workgroup(const QString& path);
+    ~Workgroup();
+    Workgroup(const Workgroup&) = delete;
+    Workgroup& operator=(const Workgroup&) = delete;
+
+    // Writes a new workgroup file with the built-in accounts: the administrator admin (empty
+    // password) in the groups Admins and Users, and the hidden accounts creator, engine and guest,
+    // who cannot sign on; guest is the member of the group Guests.
+    static void Create(const QString& path);
+
+    // Signs the account on: its password is checked and its rights apply from now on.
+    void SignOn(const QString& name, const QString& password);
+    // The account signed on, as the workgroup spells it; empty before SignOn.
+    QString signedOn() const { return m_account; }
+    // True when the password is the one the account signed on with (or changed to since).
+    bool SignOnPasswordIs(const QString& password) const;
+    // Changes the signed-on account's own password; 3033 when the password was changed elsewhere
+    // since it signed on.
+    void ChangeOwnPassword(const QString& newPassword);
+    // Sets another user's password (administrators only); an empty password clears it.
+    void SetPassword(const QString& user, const QString& newPassword);
+
+    QStringList Users() const;
+    QStringList Groups() const;
+    bool IsUser(const QString& name) const;
+    bool IsGroup(const QString& name) const;
+    QStringList GroupsOfUser(const QString& user) const;
+    QStringList MembersOfGroup(const QString& group) const;
+
+    void AddUser(const QString& name, const QString& password);
+    void AddGroup(const QString& name);
+    // Deleting an account takes its memberships and rights with it.
+    void DeleteUser(const QString& name);
+    void DeleteGroup(const QString& name);
+    void AddMember(const QString& user, const QString& group);
+    void RemoveMember(const QString& user, const QString& group);
+
+    // The rights an account holds itself on a table (not through its groups); 0 when none.
+    quint32 GetPermissions(const QString& account, const QString& table) const;
+    // Replaces the account's own rights on the table.
+    void SetPermissions(const QString& account, const QString& table, quint32 rights);
+    // True when the signed-on account holds every bit of the wanted rights on the table, by its own
+    // rights or through one of its groups.
+    bool Allows(const QString& table, quint32 wanted) const;
+
+private:
+    struct Account {
+        QString name;
+        bool isGroup = false;
+    };
+    std::optional<Account> find(const QString& name) const;
+    Account require(const QString& name, bool isGroup) const;
+    void requireAdministrator() const;
+    void changed();
+
+    QString m_connection;
+    QString m_account;
+    QString m_signOnHash;
+    mutable QHash<QString, quint32> m_effective;
+};
+
+// The workgroup of the signed-on session, opened by the log-in.
+inline std::unique_ptr<Workgroup> gCatalog;
