@@ -118,14 +118,14 @@ bool CheckVer() {
         gNewDatabase = gVersionMarker == "TRUE";
         if (gVersionMarker == "USERS")
             gNewUsers = true;
-        if (gNewDatabase || gNewUsers)
-            WriteTextLines(path, {kVersion});
         return line1.left(4).trimmed() != kVersion;
     } catch (...) {
         ReportError("MStart - CheckVer");
         return false;
     }
 }
+
+void DropVersionMarker() { WriteTextLines(ProgramFile("version.mem"), {kVersion}); }
 
 void CreateVersionMem() {
     try {
