@@ -1,17 +1,11 @@
 #include "core/definedtables.h"
+#include "core/tabledefs.h"
 
-const QStringList& DefinedTables() {
-    static const QStringList tables = {
-        "COMMAND",         "COMMLOG",         "DEFAULTS",        "INTERVW",
-        "JOURNAL",         "LEAVE",           "LOCATION",        "OFFICER",
-        "QTCL",            "QUICKTXT",        "STATUS",          "tblEnclosure",
-        "tblICR",          "tblOffense",      "tblPeople",       "tblPeopleArrest",
-        "tblPeopleDescription", "tblPeopleOffense", "tblPERSONNEL", "tblProperty",
-        "tblReview",       "tblTypeActivity", "tblTypeBias",     "tblTypeCircumstance",
-        "tblTypeCircumstanceExtra", "tblTypeColor", "tblTypeCrime", "tblTypeDrug",
-        "tblTypeLocation", "tblTypeLoss",     "tblTypeMake",     "tblTypePeople",
-        "tblTypeProperty", "tblTypeRelationship", "tblTypeUnit", "tblTypeVictim",
-        "tblTypeWeapon",   "tblVEHICLE",      "TRAFFIC",         "WEAPONS",
-    };
+QStringList DefinedTables() {
+    QStringList tables;
+    for (int t = 0; t < kTableCount; ++t) {
+        if (!gTableDefs[t].Name.isEmpty())
+            tables.append(gTableDefs[t].Name);
+    }
     return tables;
 }

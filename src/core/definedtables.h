@@ -1,5 +1,5 @@
 #pragma once
 #include <QStringList>
 
-// The names of the 40 tables of the database definition, in definition order.
-const QStringList& DefinedTables();
+// The names of the tables of the database definition (gTableDefs), in definition order.
+QStringList DefinedTables();

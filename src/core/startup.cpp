@@ -118,7 +118,7 @@ bool CheckVer() {
         gNewDatabase = gVersionMarker == "TRUE";
         if (gVersionMarker == "USERS")
             gNewUsers = true;
-        return line1.left(4).trimmed() != kVersion;
+        return line1.trimmed().left(4) != kVersion;
     } catch (...) {
         ReportError("MStart - CheckVer");
         return false;
