@@ -2,6 +2,7 @@
 
 #include "core/dbdates.h"
 #include "core/dberror.h"
+#include "core/sqlscan.h"
 
 #include <QSqlError>
 
@@ -36,69 +37,6 @@ AppError NoPermissionError(const QString& table, TableOp op) {
     return AppError(kErrNoDeletePermission,
                     QStringLiteral("Record(s) cannot be deleted; no delete data permission on '%1'.").arg(table));
 }
-
-// Splits SQL text into words (a dotted name is one word, quotes removed), single punctuation
-// characters and nothing for string literals and comments.
-QStringList Tokens(const QString& sql) {
-    QStringList tokens;
-    const int n = sql.size();
-    int i = 0;
-    auto quotedEnd = [&](QChar close, int from) {
-        int j = sql.indexOf(close, from + 1);
-        return j < 0 ? n : j;
-    };
-    while (i < n) {
-        const QChar c = sql[i];
-        if (c.isSpace()) {
-            ++i;
-        } else if (c == '\'') {
-            int j = i + 1;
-            while (j < n && !(sql[j] == '\'' && !(j + 1 < n && sql[j + 1] == '\'')))
-                j += sql[j] == '\'' ? 2 : 1;
-            i = j + 1;
-        } else if (c == '-' && i + 1 < n && sql[i + 1] == '-') {
-            const int j = sql.indexOf('\n', i);
-            i = j < 0 ? n : j + 1;
-        } else if (c == '/' && i + 1 < n && sql[i + 1] == '*') {
-            const int j = sql.indexOf(QStringLiteral("*/"), i + 2);
-            i = j < 0 ? n : j + 2;
-        } else if (c.isLetterOrNumber() || c == '_' || c == '"' || c == '[' || c == '`') {
-            QString word;
-            while (i < n) {
-                const QChar d = sql[i];
-                if (d == '"' || d == '[' || d == '`') {
-                    const int j = quotedEnd(d == '[' ? QChar(']') : d, i);
-                    word += sql.mid(i + 1, j - i - 1);
-                    i = j + 1;
-                } else if (d.isLetterOrNumber() || d == '_' || d == '$' || d == '.') {
-                    word += d;
-                    ++i;
-                } else {
-                    break;
-                }
-            }
-            tokens << word;
-        } else {
-            tokens << QString(c);
-            ++i;
-        }
-    }
-    return tokens;
-}
-
-bool Is(const QString& token, const char* keyword) { return token.compare(QLatin1String(keyword), Qt::CaseInsensitive) == 0; }
-
-bool IsClauseWord(const QString& t) {
-    static const char* words[] = {"WHERE", "ORDER", "GROUP", "HAVING", "LIMIT", "JOIN",   "LEFT",      "RIGHT",
-                                  "FULL",  "INNER", "OUTER", "CROSS",  "NATURAL", "ON",   "USING",     "UNION",
-                                  "EXCEPT", "INTERSECT", "SET", "VALUES", "SELECT", "DEFAULT", "WINDOW", "RETURNING"};
-    for (const char* w : words)
-        if (Is(t, w))
-            return true;
-    return false;
-}
-
-bool IsName(const QString& t) { return !t.isEmpty() && (t[0].isLetter() || t[0] == '_'); }
 
 QString TableName(QString name) {
     if (name.startsWith(QStringLiteral("main."), Qt::CaseInsensitive))
@@ -165,37 +103,35 @@ void CheckTableRight(const QSqlDatabase& db, const QString& table, TableOp op) {
 }
 
 std::vector<TableUse> TablesOfStatement(const QString& sql) {
-    const QStringList t = Tokens(sql);
+    const std::vector<SqlToken> t = ScanSql(sql);
+    auto isName = [&](size_t i) { return i < t.size() && t[i].word && !t[i].text[0].isDigit() && !IsClauseKeyword(t[i]); };
     std::vector<TableUse> uses;
-    const QString first = t.value(0);
-    const bool isDelete = Is(first, "DELETE");
+    const bool isDelete = !t.empty() && t[0].is("DELETE");
     bool deleteTargetSeen = false;
-    for (int i = 0; i + 1 < t.size(); ++i) {
-        if (Is(t[i], "INTO") && IsName(t[i + 1])) {
-            uses.push_back({TableName(t[i + 1]), TableOp::Insert});
-        } else if (Is(t[i], "UPDATE") && i == 0) {
-            int j = i + 1;
-            if (Is(t[j], "OR"))
-                j += 2;
-            if (j < t.size() && IsName(t[j]))
-                uses.push_back({TableName(t[j]), TableOp::Update});
-        } else if (Is(t[i], "JOIN") && IsName(t[i + 1])) {
-            uses.push_back({TableName(t[i + 1]), TableOp::Select});
-        } else if (Is(t[i], "FROM")) {
+    for (size_t i = 0; i + 1 < t.size(); ++i) {
+        if (t[i].is("INTO") && isName(i + 1)) {
+            uses.push_back({TableName(t[i + 1].text), TableOp::Insert});
+        } else if (t[i].is("UPDATE") && i == 0) {
+            const size_t j = t[1].is("OR") ? 3 : 1;
+            if (isName(j))
+                uses.push_back({TableName(t[j].text), TableOp::Update});
+        } else if (t[i].is("JOIN") && isName(i + 1)) {
+            uses.push_back({TableName(t[i + 1].text), TableOp::Select});
+        } else if (t[i].is("FROM")) {
             // The comma list after FROM: each item a name with an optional alias, or a subquery.
-            int j = i + 1;
+            size_t j = i + 1;
             while (j < t.size()) {
-                if (IsName(t[j]) && !IsClauseWord(t[j])) {
+                if (isName(j)) {
                     const bool target = isDelete && !deleteTargetSeen;
-                    uses.push_back({TableName(t[j]), target ? TableOp::Delete : TableOp::Select});
+                    uses.push_back({TableName(t[j].text), target ? TableOp::Delete : TableOp::Select});
                     deleteTargetSeen = deleteTargetSeen || target;
                     ++j;
-                    if (j < t.size() && Is(t[j], "AS"))
+                    if (j < t.size() && t[j].is("AS"))
                         ++j;
-                    if (j < t.size() && IsName(t[j]) && !IsClauseWord(t[j]))
+                    if (isName(j))
                         ++j;
                 }
-                if (j < t.size() && t[j] == ",")
+                if (j < t.size() && t[j].text == QLatin1String(","))
                     ++j;
                 else
                     break;

@@ -8,6 +8,7 @@ class QSqlError;
 // The database errors that the windows answer by number, with the engine's numbers.
 inline constexpr int kErrFileLocked = 70;          // the database file cannot be opened (permission denied)
 inline constexpr int kErrDatabase = 3000;          // any other database error; the engine's text describes it
+inline constexpr int kErrNoCurrentRecord = 3021;   // a recordset stands before its first or after its last row
 inline constexpr int kErrBadLogin = 3029;          // not a valid account name or password
 inline constexpr int kErrCorrupt = 3049;           // the database file is corrupt or not a database
 inline constexpr int kErrNoSuchTable = 3078;       // a statement names a table that the file lacks

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <QVariantList>
+#include <optional>
 #include <vector>
 
 // Rows of one table selected by a SELECT, browsed and edited one row at a time as the windows
@@ -35,12 +36,14 @@ public:
     void Close();
     bool IsOpen() const { return m_open; }
     // Runs the SELECT again; rows added here since the open stay at the end, in the order they
-    // were added. The first row becomes current.
+    // were added. The first row becomes current. Open, Requery and SetSort drop pending edits.
     void Requery();
     // Orders the rows by `orderBy` (for example "CODE ASC") in place of the SELECT's own ORDER
     // BY, keeping its conditions, and stands on the first row.
     void SetSort(const QString& orderBy);
 
+    // Moves (and Find, SetBookmark, AddNew) write a pending edit first, as Update does. A move
+    // from before the first or after the last row onwards raises kErrNoCurrentRecord.
     int RecordCount() const;
     bool IsBOF() const;
     bool IsEOF() const;
@@ -91,31 +94,51 @@ public:
 
 private:
     struct Row {
-        QVariantList values; // all selected columns, hidden ones included
-        bool gone = false;
+        QVariantList values; // every result column; in a keyed recordset the key comes first
+        bool gone = false;   // the row was no longer in the table when it was read
     };
-    void runKeyQuery();
-    const Row& rowAt(int position) const;
+    bool parseKeyed(const QString& sql);
+    void openSnapshot();
+    void readKeys();
+    void checkRead() const;
+    int size() const;
+    bool hasCurrent() const;
+    void setPosition(int position);
+    void finishPendingEdit();
     void fetchBlock(int position) const;
-    void requireCurrent() const;
+    const Row& rowAt(int position) const;
+    const Row& currentRow() const;
     int columnIndex(const QString& name) const;
-    void writeUpdate(bool checkValues);
+    Key insertRow();
+    int writeRow(bool checkValues);
+    void raiseDeletedOrChanged(Key key);
+    void checkWrite(TableOp op) const;
 
     QSqlDatabase m_db;
     bool m_open = false;
     QString m_sql;
     QVariantList m_binds;
-    // Parts of a SELECT over one keyed table.
-    QString m_table, m_columns, m_fromRest, m_orderBy, m_keyColumn;
-    QStringList m_fields;     // visible fields
-    QStringList m_allColumns; // selected columns as returned, hidden ones included
+
+    // A SELECT over one keyed table in parts: SELECT <columns> FROM <table> [<alias>] <where>
+    // [ORDER BY <orderBy>] <tail>; the table, the alias and the where part as written.
+    QString m_table, m_tableText, m_alias, m_columns, m_where, m_orderBy, m_tail;
+    QString m_keyColumn;
+    QStringList m_tableColumns; // the table's own columns, which alone are written
+
+    QStringList m_allColumns; // result columns, hidden ones included
     QList<int> m_visible;     // index into m_allColumns of each visible field
+    QStringList m_fields;
+
     std::vector<Key> m_keys;
-    std::vector<Key> m_added;
+    std::vector<Key> m_added; // rows added here since the open, in order
     mutable QHash<Key, Row> m_cache;
+    mutable QSqlQuery m_blockQuery;
     std::vector<QVariantList> m_snapshot; // rows of a read-only recordset
+
     int m_pos = -1;
     bool m_currentDeleted = false;
+    // The current row's values as read: what an update expects the row to hold still.
+    mutable std::optional<Row> m_current;
     bool m_adding = false;
-    QHash<int, QVariant> m_edits; // column index in m_allColumns -> new value
+    QHash<int, QVariant> m_edits; // index into m_allColumns -> new value
 };

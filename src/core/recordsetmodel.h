@@ -5,7 +5,8 @@ class QItemSelectionModel;
 class Recordset;
 
 // The rows of a Recordset for a grid or a combo box: one column per visible field, headed by the
-// field name, read-only. Sorting orders the recordset by the column's field. The recordset
+// field name, read-only. Sorting orders the recordset by the column's field (a sort that fails
+// keeps the previous order; the model never throws into a view). The recordset
 // belongs to the caller and outlives the model.
 class RecordsetModel : public QAbstractTableModel {
     Q_OBJECT

@@ -100,15 +100,17 @@ void Workgroup::Create(const QString& path) {
             Transaction transaction(connection);
             for (const char* sql : kSchema)
                 Run(connection, sql);
-            const QString empty = HashPassword(QString());
-            const QVariant cannotSignOn;
+            // An account without a hash cannot sign on.
             const struct {
                 const char* name;
                 bool isGroup;
                 QVariant hash;
-            } accounts[] = {{"admin", false, empty},         {"creator", false, cannotSignOn},
-                            {"engine", false, cannotSignOn}, {"guest", false, cannotSignOn},
-                            {"Admins", true, {}},            {"Users", true, {}},
+            } accounts[] = {{"admin", false, HashPassword(QString())},
+                            {"creator", false, {}},
+                            {"engine", false, {}},
+                            {"guest", false, {}},
+                            {"Admins", true, {}},
+                            {"Users", true, {}},
                             {"Guests", true, {}}};
             for (const auto& a : accounts)
                 Run(connection, "INSERT INTO Accounts (Name, IsGroup, PasswordHash) VALUES (?, ?, ?)",

@@ -6,6 +6,7 @@
 #include "core/frmPass.h"
 #include "core/lockfiles.h"
 #include "core/presencelock.h"
+#include "core/recordset.h"
 #include "core/session.h"
 #include "core/state.h"
 #include "core/textfile.h"
@@ -168,6 +169,7 @@ TEST_F(LoginTest, NoReadRightOnATableRefusesEveryPathThatSelectsFromIt) {
         [] { Query("SELECT count(*) FROM JOURNAL, [COMMLOG]"); },
         [] { Query("SELECT * FROM JOURNAL WHERE rowid IN (SELECT rowid FROM COMMLOG)"); },
         [] { ExecuteSQL("INSERT INTO JOURNAL (Entry) SELECT Unit_To FROM COMMLOG"); },
+        [] { Recordset("SELECT * FROM COMMLOG ORDER BY rowid"); },
     };
     for (const auto& read : reads)
         EXPECT_EQ(ErrorOf(read), kErrNoReadPermission);
