@@ -121,13 +121,16 @@ bool Recordset::parseKeyed(const QString& sql) {
         restStart = t[i].end;
         ++i;
     }
+    // One table: what follows it starts a clause (not a comma or a join).
+    if (i < t.size() && !(t[i].is("WHERE") || t[i].is("ORDER") || t[i].is("LIMIT")))
+        return false;
     int orderStart = -1, orderExpr = -1, limitStart = -1;
     for (; i < t.size(); ++i) {
         const SqlToken& k = t[i];
         if (k.depth > 0)
             continue;
-        if (k.text == QLatin1String(",") || k.is("JOIN") || k.is("GROUP") || k.is("HAVING") || k.is("UNION") ||
-            k.is("EXCEPT") || k.is("INTERSECT") || k.is("WINDOW"))
+        if (k.is("GROUP") || k.is("HAVING") || k.is("UNION") || k.is("EXCEPT") || k.is("INTERSECT") ||
+            k.is("WINDOW"))
             return false;
         if (k.is("ORDER") && i + 1 < t.size() && t[i + 1].is("BY") && orderStart < 0) {
             orderStart = k.start;
