@@ -18,8 +18,10 @@ void FillCommLog() {
                "UNIT_FR TEXT COLLATE NOCASE CHECK(length(UNIT_FR)<=8), "
                "MESSAGE TEXT COLLATE NOCASE CHECK(length(MESSAGE)<=250))");
     Transaction t;
-    QSqlQuery insert = PrepareBound(Db(), "INSERT INTO COMMLOG (LOG_DATE, LOG_TIME, UNIT_TO, UNIT_FR, MESSAGE) "
-                                          "VALUES (?, ?, ?, ?, ?)", {});
+    QSqlQuery insert = PrepareBound(Db(),
+                                    "INSERT INTO COMMLOG (LOG_DATE, LOG_TIME, UNIT_TO, UNIT_FR, MESSAGE) "
+                                    "VALUES (?, ?, ?, ?, ?)",
+                                    {});
     const QDate first(2000, 1, 1);
     for (int i = 0; i < kRows; ++i) {
         // Entries are not in log order in the file, as after years of edits and imports.
@@ -31,7 +33,8 @@ void FillCommLog() {
         insert.bindValue(2, QString("UNIT%1").arg(n % 97));
         insert.bindValue(3, QString("DESK%1").arg(n % 13));
         insert.bindValue(4, QString("Entry %1: patrol reports the gate secure, vehicle checks complete, "
-                                    "nothing further to report at this time.").arg(n));
+                                    "nothing further to report at this time.")
+                                .arg(n));
         if (!insert.exec())
             throw std::runtime_error("insert failed");
     }
@@ -84,7 +87,8 @@ void BM_MoveLast(benchmark::State& state) {
 void BM_FindFromFirst(benchmark::State& state) {
     Recordset rs(kSql);
     const QString wanted = QString("Entry %1: patrol reports the gate secure, vehicle checks complete, "
-                                   "nothing further to report at this time.").arg(kRows - 10);
+                                   "nothing further to report at this time.")
+                               .arg(kRows - 10);
     for (auto _ : state) {
         rs.MoveFirst();
         if (!rs.Find("MESSAGE", Recordset::FindOp::Equal, wanted))

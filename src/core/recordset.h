@@ -31,6 +31,8 @@ public:
 
     explicit Recordset(const QSqlDatabase& db = Db());
     Recordset(const QString& sql, const QVariantList& binds = {}, const QSqlDatabase& db = Db());
+    Recordset(const Recordset&) = delete;
+    Recordset& operator=(const Recordset&) = delete;
 
     // Runs the SELECT after the read-rights check and stands on the first row.
     void Open(const QString& sql, const QVariantList& binds = {});

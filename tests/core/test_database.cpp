@@ -44,23 +44,22 @@ TEST_F(RightsHook, IsAskedForEveryReadAndWriteAndItsRefusalRaisesNoPermission) {
                           {TableOp::Insert, kErrNoInsertPermission},
                           {TableOp::Update, kErrNoUpdatePermission},
                           {TableOp::Delete, kErrNoDeletePermission}};
-    const std::function<void()> recordsetUse[] = {
-        [] { Recordset rs("select * from LOCATION"); },
-        [] {
-            Recordset rs("select * from LOCATION");
-            rs.AddNew();
-            rs.setField("CODE", "NEW");
-            rs.Update();
-        },
-        [] {
-            Recordset rs("select * from LOCATION");
-            rs.setField("CODE", "NEW");
-            rs.Update();
-        },
-        [] {
-            Recordset rs("select * from LOCATION");
-            rs.Delete();
-        }};
+    const std::function<void()> recordsetUse[] = {[] { Recordset rs("select * from LOCATION"); },
+                                                  [] {
+                                                      Recordset rs("select * from LOCATION");
+                                                      rs.AddNew();
+                                                      rs.setField("CODE", "NEW");
+                                                      rs.Update();
+                                                  },
+                                                  [] {
+                                                      Recordset rs("select * from LOCATION");
+                                                      rs.setField("CODE", "NEW");
+                                                      rs.Update();
+                                                  },
+                                                  [] {
+                                                      Recordset rs("select * from LOCATION");
+                                                      rs.Delete();
+                                                  }};
     const char* statement[] = {"SELECT * FROM LOCATION", "INSERT INTO LOCATION (CODE) VALUES ('NEW')",
                                "UPDATE LOCATION SET CODE = 'NEW'", "DELETE FROM LOCATION"};
     for (int i = 0; i < 4; ++i) {
@@ -71,8 +70,7 @@ TEST_F(RightsHook, IsAskedForEveryReadAndWriteAndItsRefusalRaisesNoPermission) {
             return op != c.refused;
         });
         EXPECT_EQ(ErrorOf(recordsetUse[i]), c.error) << i;
-        EXPECT_EQ(ErrorOf([&] { i == 0 ? (void)Query(statement[i]) : (void)ExecuteSQL(statement[i]); }), c.error)
-            << i;
+        EXPECT_EQ(ErrorOf([&] { i == 0 ? (void)Query(statement[i]) : (void)ExecuteSQL(statement[i]); }), c.error) << i;
         ASSERT_FALSE(asked.empty());
         EXPECT_EQ(asked.back(), std::make_pair(QString("LOCATION"), c.refused)) << i;
     }

@@ -310,7 +310,9 @@ TEST_F(RecordsetReading, OnlySelectsOverOneKeyedTableCanWrite) {
     ExecuteSQL("CREATE TABLE NOKEY (CODE TEXT)");
     const std::pair<const char*, bool> cases[] = {
         {"select * from LOCATION", true},
-        {"SELECT L.CODE, upper(L.PLACE) AS UP FROM main.LOCATION AS L WHERE L.CODE > ? ORDER BY L.CODE, L.PLACE LIMIT 5", true},
+        {"SELECT L.CODE, upper(L.PLACE) AS UP FROM main.LOCATION AS L WHERE L.CODE > ? ORDER BY L.CODE, L.PLACE LIMIT "
+         "5",
+         true},
         {"select CODE from LOCATION l where CODE in (select N.CODE from NOKEY N, LOCATION)", true},
         {"select distinct CODE from LOCATION", false},
         {"select * from LOCATION, NOKEY", false},
