@@ -79,6 +79,7 @@ void Recordset::Close() {
     m_open = false;
     m_table.clear();
     m_keyColumn.clear();
+    m_tableColumns.clear();
     m_allColumns.clear();
     m_visible.clear();
     m_fields.clear();
