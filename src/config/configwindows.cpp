@@ -1,0 +1,11 @@
+#include "config/configwindows.h"
+#include "config/frmCommand.h"
+#include "config/frmLocation.h"
+#include "config/frmStatus.h"
+#include "core/childwindows.h"
+
+void RegisterConfigWindows() {
+    RegisterChildWindow("frmLocation", [] { return new frmLocation; });
+    RegisterChildWindow("frmStatus", [] { return new frmStatus; });
+    RegisterChildWindow("frmCommand", [] { return new frmCommand; });
+}

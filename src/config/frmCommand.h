@@ -1,0 +1,9 @@
+#pragma once
+#include "core/ListWindow.h"
+
+// The list of the commands and their UICs, by duty station; printed by UIC.
+class frmCommand : public ListWindow {
+    Q_OBJECT
+public:
+    explicit frmCommand(QWidget* parent = nullptr);
+};

@@ -1,0 +1,9 @@
+#pragma once
+#include "core/ListWindow.h"
+
+// The list of the ICR status codes, by code.
+class frmStatus : public ListWindow {
+    Q_OBJECT
+public:
+    explicit frmStatus(QWidget* parent = nullptr);
+};

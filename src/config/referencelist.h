@@ -1,0 +1,8 @@
+#pragma once
+#include "core/ListButtons.h"
+
+#include <QList>
+
+// The buttons of the reference-table list windows.
+inline const QList<ListButton> kReferenceListButtons = {ListButton::Add,   ListButton::Delete, ListButton::Edit,
+                                                        ListButton::Print, ListButton::Help,   ListButton::Exit};

@@ -1,0 +1,28 @@
+#pragma once
+#include <QString>
+#include <QVariantList>
+
+// The record sources of a list window: the SELECT that fills its grid and the values bound to its
+// ? markers. A typed value reaches the SQL only as a bound value.
+struct RecordSource {
+    QString sql;
+    QVariantList binds;
+    bool operator==(const RecordSource&) const = default;
+};
+
+// How a Find compares the window's key column with the typed value.
+enum class FindKind {
+    Equal,    // the same text, without regard to case
+    Date,     // the same date; the value is typed in the program date pattern
+    Contains, // the text anywhere in the column, without regard to case
+};
+
+// Every row of the table in the order given: "select * from <table> order by <orderBy>;".
+RecordSource SortedSource(const QString& table, const QString& orderBy);
+
+// The rows of the table whose column matches the typed value, in the order given.
+RecordSource FindSource(const QString& table, const QString& column, FindKind kind, const QString& typed,
+                        const QString& orderBy);
+
+// The text as a LIKE pattern of itself: "\", "%" and "_" escaped with "\".
+QString LikeEscaped(const QString& text);

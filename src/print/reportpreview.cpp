@@ -1,0 +1,16 @@
+#include "print/reportpreview.h"
+#include "print/frmPrintPreview.h"
+#include "print/printstate.h"
+
+#include <QApplication>
+
+void PreviewReport(const QString& sql, int reportNo, int helpId) {
+    struct Release {
+        ~Release() { gPrintRS.reset(); }
+    } release;
+    gPrintRS = std::make_unique<Recordset>(sql);
+    gReportNo = reportNo;
+    gPrintHelpID = helpId;
+    frmPrintPreview preview(QApplication::activeWindow());
+    preview.exec();
+}

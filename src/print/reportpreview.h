@@ -1,0 +1,7 @@
+#pragma once
+#include <QString>
+
+// Shows report reportNo in the print preview, modally: opens gPrintRS on the SELECT, sets gReportNo
+// and gPrintHelpID (gTotalPages stays 0 for the page method to count), and closes and releases
+// gPrintRS when the preview has closed, also after an error.
+void PreviewReport(const QString& sql, int reportNo, int helpId);
