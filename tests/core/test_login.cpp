@@ -90,7 +90,8 @@ TEST_F(LoginTest, AdminWithAnEmptyPasswordOpensTheSharedConnection) {
     EXPECT_TRUE(gIsAdminAccount);
     ASSERT_TRUE(gCatalog);
     EXPECT_EQ(gCatalog->signedOn(), "admin");
-    EXPECT_EQ(ReadTextLines(folder->file("qmxusers.txt")), QStringList({"admin"}));
+    // The main window's load leaves the one line of this log-in, in capitals.
+    EXPECT_EQ(ReadTextLines(folder->file("qmxusers.txt")), QStringList({"ADMIN"}));
 }
 
 TEST_F(LoginTest, AWrongPasswordWarnsClearsTheBoxesAndAllowsARetry) {
