@@ -81,11 +81,8 @@ bool FieldCheck::RunDue(QWidget* form) {
 
 bool FieldCheck::Passes(QWidget* window) {
     QWidget* form = FormOf(window);
-    bool due = false;
-    for (FieldCheck* check : form->findChildren<FieldCheck*>())
-        due = due || check->m_due;
-    if (due)
-        return RunDue(form);
+    if (!RunDue(form))
+        return false;
     FieldCheck* focused = CheckOf(form->focusWidget());
     return !focused || s_quiet || gMsgBoxShown || focused->run();
 }

@@ -218,6 +218,11 @@ QDate FormatDateDOB(const QString& text) { return ReadOutsideDate(text); }
 
 bool IsDate(const QString& text) { return ReadDateText(text).has_value(); }
 
+QDate DateValue(const QString& text) {
+    const auto dt = ReadDateText(text);
+    return dt ? dt->date() : QDate();
+}
+
 QString IsTime(const QString& digits) {
     const QString t = digits;
     auto num = [&](int from, int len) {

@@ -38,7 +38,7 @@ int ErrorNumber(const QSqlError& error) {
         return kErrNoPermission;
     case kConstraint:
         if (error.databaseText().contains("CHECK constraint failed"))
-            return kErrFieldTooSmall;
+            return kErrTextTooLong;
         break;
     }
     return error.nativeErrorCode().toInt();

@@ -1,4 +1,6 @@
 #pragma once
+#include "core/dberror.h"
+
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariant>
@@ -9,12 +11,9 @@ class QSqlError;
 // files, exclusive use of a file, attached files, copies and compaction, the stored shape of a
 // table and its autonumber counter.
 
-// Error numbers of database failures, as the windows answer them.
+// Error numbers of failures of the file itself, beside those of core/dberror.h.
 inline constexpr int kErrNoPermission = 3033;
 inline constexpr int kErrDiskError = 3040;
-inline constexpr int kErrCorrupt = 3049;
-inline constexpr int kErrFieldTooSmall = 3163;
-inline constexpr int kErrInUse = 3356;
 
 // Throws the failure as an AppError with its number: in use, corrupt, disk error, no permission,
 // a refused value (too long for its column), or else SQLite's own code.

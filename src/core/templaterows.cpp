@@ -89,7 +89,7 @@ QString Fit(const QString& text, int size, const QString& shortForm = {}) {
         return shorter;
     if (!shortForm.isEmpty() && shortForm.size() <= size)
         return shortForm;
-    throw AppError(kErrFieldTooSmall, QString("The text \"%1\" does not fit in %2 characters.").arg(text).arg(size));
+    throw AppError(kErrTextTooLong, QString("The text \"%1\" does not fit in %2 characters.").arg(text).arg(size));
 }
 
 TemplateTable Activities(const QString& folder) {

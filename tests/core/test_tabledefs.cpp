@@ -170,7 +170,7 @@ TEST_F(TableDefs, CreatedTablesMatchTheDefinitionAndEnforceIt) {
         ExecSql(db, "INSERT INTO STATUS (CODE, TEXT) VALUES ('b', ?)", {QString(51, 'x')});
         ADD_FAILURE() << "a text longer than its column was stored";
     } catch (const AppError& e) {
-        EXPECT_EQ(e.number(), kErrFieldTooSmall);
+        EXPECT_EQ(e.number(), kErrTextTooLong);
     }
     EXPECT_EQ(QueryValue(db, "SELECT count(*) FROM STATUS WHERE CODE = 'A'").toInt(), 1);
 
