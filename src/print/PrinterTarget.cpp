@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr int kPrinterDpi = 600;
 constexpr double kLetterWidth = 215.9;
 constexpr double kLetterHeight = 279.4;
 
@@ -17,7 +16,7 @@ constexpr double kLetterHeight = 279.4;
 
 PrinterTarget::PrinterTarget() {
     InstallFontSubstitutes();
-    m_printer.setResolution(kPrinterDpi);
+    m_printer.setResolution(kTextDpi);
     m_printer.setFullPage(true);
     m_printer.setPageSize(QPageSize(QPageSize::Letter));
     m_printer.setPageOrientation(QPageLayout::Portrait);
