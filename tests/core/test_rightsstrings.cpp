@@ -32,8 +32,14 @@ protected:
 
 TEST(PermissionString, LettersAreAddDeleteEditView) {
     const std::pair<quint32, const char*> cases[] = {
-        {kAdministratorRights, "tttt"}, {R | U | I | D, "tttt"}, {R, "ffft"},     {0, "ffff"},
-        {R | U | D, "fttt"},            {R | I, "tfft"},         {D, "ftff"},     {U, "fftf"},
+        {kAdministratorRights, "tttt"},
+        {R | U | I | D, "tttt"},
+        {R, "ffft"},
+        {0, "ffff"},
+        {R | U | D, "fttt"},
+        {R | I, "tfft"},
+        {D, "ftff"},
+        {U, "fftf"},
         {Rights::Create, "ffff"},
     };
     for (const auto& [rights, perm] : cases)
@@ -52,9 +58,10 @@ TEST_F(RightsStrings, OnlyTheAccountsOwnRightsCountAndTableNamesIgnoreCase) {
 
 TEST_F(RightsStrings, SignOnReadsOneTablePerAreaInOrder) {
     const std::pair<const char*, quint32> own[] = {
-        {"tblICR", R | U | D},   {"COMMLOG", R | I}, {"Journal", R},         {"TBLENCLOSURE", 0},
-        {"command", R | U | I},  {"QTCL", R | D},    {"intervw", R | U | I | D}, {"LEAVE", U},
-        {"DEFAULTS", R},         {"tblPeople", R}, // not read
+        {"tblICR", R | U | D},      {"COMMLOG", R | I},     {"Journal", R},
+        {"TBLENCLOSURE", 0},        {"command", R | U | I}, {"QTCL", R | D},
+        {"intervw", R | U | I | D}, {"LEAVE", U},           {"DEFAULTS", R},
+        {"tblPeople", R}, // not read
     };
     for (const auto& [table, rights] : own)
         administrator().SetPermissions("bob", table, rights);

@@ -63,10 +63,10 @@ QStringList With(QStringList strings, std::initializer_list<std::pair<int, const
     return strings;
 }
 
-const QStringList kAllButtons = {"frmCommunication.cmdAdd", "frmCommunication.cmdDelete", "frmCommunication.cmdEdit",
-                                 "frmCommunication.cmdSpell", "frmICR.cmdAdd",          "frmICR.cmdDelete",
-                                 "frmICR.cmdEdit",           "frmVehicle.cmdDelete",    "frmVehicle.cmdEdit",
-                                 "frmLocation.cmdAdd",       "frmLocation.cmdDelete",   "frmLocation.cmdEdit"};
+const QStringList kAllButtons = {
+    "frmCommunication.cmdAdd", "frmCommunication.cmdDelete", "frmCommunication.cmdEdit", "frmCommunication.cmdSpell",
+    "frmICR.cmdAdd",           "frmICR.cmdDelete",           "frmICR.cmdEdit",           "frmVehicle.cmdDelete",
+    "frmVehicle.cmdEdit",      "frmLocation.cmdAdd",         "frmLocation.cmdDelete",    "frmLocation.cmdEdit"};
 
 // After a new database, its defaults and the accounts: ann in Admins, bob in Users only, dan in
 // Dispatch, otto in Officers, pia in Pass&ID.
