@@ -12,6 +12,7 @@
 #include "core/lockfiles.h"
 #include "core/mainmenus.h"
 #include "core/mainrights.h"
+#include "core/mainwindowentry.h"
 #include "core/printer.h"
 #include "core/rightsstrings.h"
 #include "core/spellhost.h"
@@ -211,7 +212,8 @@ void frmMDIMain::Form_Load() {
     try {
         if (gCatalog && !gCatalog->Groups().isEmpty())
             SetupUser();
-        // Not yet here: GET_PRGDEFS1 (the program defaults), then ClearLockFile.
+        // Not yet here: GET_PRGDEFS1, the loading of the program defaults.
+        ClearLockFile();
     } catch (...) {
         ReportError("MDIMain - MDIForm_Load");
     }

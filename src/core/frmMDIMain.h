@@ -96,6 +96,3 @@ private:
     bool mToolsCL = false;
     bool mToolsDJ = false;
 };
-
-// Shows the main window after a successful log-in.
-void ShowMainWindow();

@@ -65,6 +65,11 @@ protected:
         pass.findChild<QLineEdit*>("txtPass")->setText(password);
         pass.findChild<QPushButton*>("cmdOk")->click();
     }
+    void createTable(const QString& sql) {
+        OpenConnection("setup", gDbPath);
+        QSqlQuery(QSqlDatabase::database("setup")).exec(sql);
+        CloseConnection("setup");
+    }
     // Expects the next message box to show the text with the title, and closes it.
     void expectMessage(const QString& text, const QString& title) {
         Modal::next([=](QWidget* d) {
@@ -90,7 +95,8 @@ TEST_F(LoginTest, AdminWithAnEmptyPasswordOpensTheSharedConnection) {
     EXPECT_TRUE(gIsAdminAccount);
     ASSERT_TRUE(gCatalog);
     EXPECT_EQ(gCatalog->signedOn(), "admin");
-    EXPECT_EQ(ReadTextLines(folder->file("qmxusers.txt")), QStringList({"admin"}));
+    // The main window's load leaves the one line of this log-in, in capitals.
+    EXPECT_EQ(ReadTextLines(folder->file("qmxusers.txt")), QStringList({"ADMIN"}));
 }
 
 TEST_F(LoginTest, AWrongPasswordWarnsClearsTheBoxesAndAllowsARetry) {
@@ -158,24 +164,29 @@ TEST_F(LoginTest, ADatabaseHeldExclusivelyElsewhereEndsTheProgram) {
 }
 
 TEST_F(LoginTest, NoReadRightOnATableRefusesEveryPathThatSelectsFromIt) {
+    // Tables of the test's own shape in place of the template database's.
+    createTable("DROP TABLE COMMLOG");
+    createTable("DROP TABLE JOURNAL");
+    createTable("CREATE TABLE COMMLOG (ID INTEGER PRIMARY KEY, Entry TEXT COLLATE NOCASE)");
+    createTable("CREATE TABLE JOURNAL (ID INTEGER PRIMARY KEY, Entry TEXT COLLATE NOCASE)");
     addUser("clerk", "1234");
     administrator()->SetPermissions("clerk", "JOURNAL", Rights::Read | Rights::Insert);
 
     OpenSession("clerk", "1234");
     const std::function<void()> reads[] = {
         [] { Query("SELECT * FROM COMMLOG"); },
-        [] { Query("select Message from commlog where rowid = ?", {1}); },
-        [] { Query("SELECT j.Entry FROM JOURNAL j JOIN Commlog c ON c.rowid = j.rowid"); },
+        [] { Query("select Entry from commlog where ID = ?", {1}); },
+        [] { Query("SELECT j.Entry FROM JOURNAL j JOIN Commlog c ON c.ID = j.ID"); },
         [] { Query("SELECT count(*) FROM JOURNAL, [COMMLOG]"); },
-        [] { Query("SELECT * FROM JOURNAL WHERE rowid IN (SELECT rowid FROM COMMLOG)"); },
-        [] { ExecuteSQL("INSERT INTO JOURNAL (Entry) SELECT Unit_To FROM COMMLOG"); },
-        [] { Recordset("SELECT * FROM COMMLOG ORDER BY rowid"); },
+        [] { Query("SELECT * FROM JOURNAL WHERE ID IN (SELECT ID FROM COMMLOG)"); },
+        [] { ExecuteSQL("INSERT INTO JOURNAL (Entry) SELECT Entry FROM COMMLOG"); },
+        [] { Recordset("SELECT * FROM COMMLOG ORDER BY ID"); },
     };
     for (const auto& read : reads)
         EXPECT_EQ(ErrorOf(read), kErrNoReadPermission);
     Query("SELECT * FROM JOURNAL");
     ExecuteSQL("INSERT INTO JOURNAL (Entry) VALUES ('x')");
-    EXPECT_EQ(ErrorOf([] { ExecuteSQL("INSERT INTO COMMLOG (Message) VALUES ('x')"); }), kErrNoInsertPermission);
+    EXPECT_EQ(ErrorOf([] { ExecuteSQL("INSERT INTO COMMLOG (Entry) VALUES ('x')"); }), kErrNoInsertPermission);
 
     // A group's rights count for its members from their next sign-on.
     administrator()->SetPermissions("Users", "COMMLOG", Rights::Read | Rights::Insert);
@@ -183,9 +194,9 @@ TEST_F(LoginTest, NoReadRightOnATableRefusesEveryPathThatSelectsFromIt) {
     EXPECT_EQ(ErrorOf([] { Query("SELECT * FROM COMMLOG"); }), kErrNoReadPermission);
     OpenSession("clerk", "1234");
     Query("SELECT * FROM COMMLOG");
-    ExecuteSQL("INSERT INTO COMMLOG (Message) VALUES ('x')");
+    ExecuteSQL("INSERT INTO COMMLOG (Entry) VALUES ('x')");
     EXPECT_EQ(ErrorOf([] { ExecuteSQL("DELETE FROM COMMLOG"); }), kErrNoDeletePermission);
-    EXPECT_EQ(ErrorOf([] { ExecuteSQL("UPDATE COMMLOG SET Message = 'y'"); }), kErrNoUpdatePermission);
+    EXPECT_EQ(ErrorOf([] { ExecuteSQL("UPDATE COMMLOG SET Entry = 'y'"); }), kErrNoUpdatePermission);
 }
 
 TEST_F(LoginTest, ClearingAtALogInAloneEmptiesTheLockFiles) {

@@ -7,6 +7,7 @@
 #include "core/frmMDIMain.h"
 #include "core/general.h"
 #include "core/help.h"
+#include "core/presencelock.h"
 #include "core/rights.h"
 #include "core/rightsstrings.h"
 #include "core/state.h"
@@ -75,8 +76,6 @@ protected:
         signOn("BOB", false);
     }
     void TearDown() override {
-        if (main)
-            delete main.data();
         gCatalog.reset();
         ProgramTest::TearDown();
     }
@@ -483,13 +482,22 @@ TEST_F(MainWindowTest, CancellingPrintSetupShowsNoMessage) {
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
-TEST_F(MainWindowTest, ExitSignsTheUserOff) {
-    WriteTextLines(folder->file("qmxusers.txt"), {"bob", "admin", "bob"});
+TEST_F(MainWindowTest, LoadClearsTheLockFilesOnlyWhenAloneAndExitSignsTheUserOff) {
+    WriteTextLines(folder->file("icrlock.txt"), {"1  from ANN"});
+    WriteTextLines(folder->file("qmxusers.txt"), {"bob", "ann", "bob"});
+    {
+        PresenceLock other;
+        ASSERT_TRUE(other.join(gAppPath));
+        load();
+        EXPECT_EQ(ReadTextLines(folder->file("icrlock.txt")), QStringList{"1  from ANN"});
+        choose("mnuFileExit");
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(main.isNull());
+        EXPECT_EQ(ReadTextLines(folder->file("qmxusers.txt")), (QStringList{"ann", "bob"}));
+    }
     load();
-    choose("mnuFileExit");
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(main.isNull());
-    EXPECT_EQ(ReadTextLines(folder->file("qmxusers.txt")), (QStringList{"admin", "bob"}));
+    EXPECT_EQ(ReadTextLines(folder->file("icrlock.txt")), QStringList());
+    EXPECT_EQ(ReadTextLines(folder->file("qmxusers.txt")), QStringList{"BOB"});
 }
 
 QTextBrowser* HelpWindow(const QString& name) {
