@@ -3,6 +3,7 @@
 #include "core/childwindows.h"
 #include "core/clock.h"
 #include "core/dberror.h"
+#include "core/defaultrights.h"
 #include "core/errorreport.h"
 #include "core/frmAbout.h"
 #include "core/frmMsgBox.h"
@@ -13,6 +14,7 @@
 #include "core/mainrights.h"
 #include "core/mainwindowentry.h"
 #include "core/printer.h"
+#include "core/rightsstrings.h"
 #include "core/spellhost.h"
 #include "core/state.h"
 #include "core/twips.h"
@@ -196,8 +198,7 @@ void frmMDIMain::Form_Load() {
                 setControlEnabled("mnuToolsRepair", true);
             }
             setControlEnabled("mnuFileImportMenu", true);
-            // Not yet here: the default group rights after a rebuild, SetInitialPermisson when
-            // gNewDatabase, else SetInitialPermissonForUsersGroup when gNewUsers.
+            ApplyFirstRunRights();
         }
     } catch (const AppError& e) {
         if (e.number() != kErrNoReadPermission) {
@@ -470,6 +471,7 @@ void frmMDIMain::refreshWindowList() {
 
 void frmMDIMain::SetupUser() {
     try {
+        ReadRightsStrings();
         for (RightsArea area : kRightsAreas)
             ApplyAreaRights(area);
     } catch (...) {

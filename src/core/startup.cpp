@@ -124,14 +124,14 @@ bool CheckVer() {
         gNewDatabase = gVersionMarker == "TRUE";
         if (gVersionMarker == "USERS")
             gNewUsers = true;
-        if (gNewDatabase || gNewUsers)
-            WriteTextLines(path, {kVersion});
         return line1.trimmed().left(4) != kVersion;
     } catch (...) {
         ReportError("MStart - CheckVer");
         return false;
     }
 }
+
+void DropVersionMarker() { WriteTextLines(ProgramFile("version.mem"), {kVersion}); }
 
 void CreateVersionMem() {
     try {

@@ -9,6 +9,7 @@
 #include "core/help.h"
 #include "core/presencelock.h"
 #include "core/rights.h"
+#include "core/rightsstrings.h"
 #include "core/state.h"
 #include "core/textfile.h"
 #include "core/twips.h"
@@ -67,22 +68,39 @@ protected:
         RegisterStandIns();
         gCreated.clear();
         gShown.clear();
-        for (RightsArea area : kRightsAreas)
-            PermString(area) = "tttt";
-        signOn("BOB", false);
         const QString workgroup = folder->file("trelkano.mdw");
         QFile::remove(workgroup);
         Workgroup::Create(workgroup);
         gCatalog = std::make_unique<Workgroup>(workgroup);
+        gCatalog->SignOn("admin", "");
+        signOn("BOB", false);
     }
     void TearDown() override {
         gCatalog.reset();
         ProgramTest::TearDown();
     }
+    // Signs the account on, with every right on the tables that the rights strings are read from.
     void signOn(const QString& user, bool admin) {
         gUserName = user;
         gLoginName = user.toLower();
         gIsAdmin = admin;
+        if (!gCatalog->IsUser(gLoginName))
+            gCatalog->AddUser(gLoginName, "");
+        for (RightsArea area : kRightsAreas)
+            setPerm(area, "tttt");
+    }
+    // Gives the signed-on account the own rights of that rights string on the area's table; the
+    // empty string removes the account, whose strings then all read empty.
+    void setPerm(RightsArea area, const QString& perm) {
+        if (perm.isEmpty()) {
+            gCatalog->DeleteUser(gLoginName);
+            return;
+        }
+        const quint32 bits[] = {Rights::Insert, Rights::Delete, Rights::Update, Rights::Read};
+        quint32 rights = 0;
+        for (int i = 0; i < 4; ++i)
+            rights |= perm.at(i) == 't' ? bits[i] : 0;
+        gCatalog->SetPermissions(gLoginName, AreaTable(area), rights);
     }
     frmMDIMain* load() {
         main = new frmMDIMain;
@@ -188,7 +206,7 @@ const QStringList kRightsControls = {
 
 TEST_P(ClosedArea, DisablesThatAreasItemsAndButtons) {
     signOn("CHIEF", true);
-    PermString(GetParam().area) = "ffff";
+    setPerm(GetParam().area, "ffff");
     load();
     QStringList off;
     for (const QString& name : kRightsControls) {
@@ -218,9 +236,16 @@ INSTANTIATE_TEST_SUITE_P(Areas, ClosedArea,
                                            ClosedCase{RightsArea::Defaults, "Defaults", {"mnuSetupDefaults"}}));
 
 TEST_F(MainWindowTest, EmptyAndPartialStringsCloseNothing) {
-    gPermICR = "";
-    gPermCommlog = "ffft";
+    setPerm(RightsArea::Commlog, "ffft");
     load();
+    for (const QString& name : kRightsControls)
+        EXPECT_TRUE(enabled(name) || name == "mnuSetupDefaults") << name.toStdString();
+    delete main.data();
+
+    setPerm(RightsArea::ICR, ""); // an account the workgroup does not know
+    load();
+    for (RightsArea area : kRightsAreas)
+        EXPECT_EQ(PermString(area), "");
     for (const QString& name : kRightsControls)
         EXPECT_TRUE(enabled(name) || name == "mnuSetupDefaults") << name.toStdString();
 }
@@ -240,7 +265,7 @@ class UtilityRights : public MainWindowTest, public ::testing::WithParamInterfac
 
 TEST_P(UtilityRights, EnableTheSubmenuAndItsItemsByLetter) {
     const UtilityCase& c = GetParam();
-    PermString(c.area) = c.perm;
+    setPerm(c.area, c.perm);
     load();
     open("mnuTools");
     QStringList on;
@@ -271,11 +296,9 @@ INSTANTIATE_TEST_SUITE_P(
         UtilityCase{RightsArea::Journal, "ffff", "mnuToolsDJ", {}}));
 
 TEST_F(MainWindowTest, WithoutGroupsInTheWorkgroupTheUtilitiesStayClosed) {
-    for (const QString& group : gCatalog->Groups()) {
-        gCatalog->SignOn("admin", "");
+    setPerm(RightsArea::ICR, "ffff");
+    for (const QString& group : gCatalog->Groups())
         gCatalog->DeleteGroup(group);
-    }
-    gPermICR = "ffff";
     load();
     open("mnuTools");
     EXPECT_FALSE(enabled("mnuToolsICR"));

@@ -116,7 +116,7 @@ protected:
     }
 };
 
-TEST_F(SchemaSync, FirstStartCreatesTheDatabaseThenTheNextStartConsumesTheMarker) {
+TEST_F(SchemaSync, FirstStartCreatesTheDatabaseThenTheNextStartReadsTheMarker) {
     Shown shown;
     AnswerNext(shown);
     EXPECT_FALSE(Main(folder->path()));
@@ -154,7 +154,7 @@ TEST_F(SchemaSync, FirstStartCreatesTheDatabaseThenTheNextStartConsumesTheMarker
 
     EXPECT_TRUE(Main(folder->path()));
     EXPECT_TRUE(gNewDatabase);
-    EXPECT_EQ(versionLines(), QStringList{"2.19"});
+    EXPECT_EQ(versionLines(), (QStringList{"2.19", "TRUE"}));
 }
 
 TEST_F(SchemaSync, UpgradeBringsAnOlderDatabaseToTheDefinitionAndKeepsItsRecords) {
@@ -269,7 +269,7 @@ TEST_F(SchemaSync, ADatabaseInUseIsLeftAloneWithAMessage) {
     EXPECT_EQ(versionLines(), QStringList{"2.18"});
 }
 
-TEST_F(SchemaSync, VersionFileDecidesTheRebuildAndItsMarkerIsConsumed) {
+TEST_F(SchemaSync, VersionFileDecidesTheRebuildAndItsMarkerStays) {
     struct Case {
         std::optional<QStringList> file;
         bool rebuild;
@@ -281,9 +281,9 @@ TEST_F(SchemaSync, VersionFileDecidesTheRebuildAndItsMarkerIsConsumed) {
         {std::nullopt, true, false, false, std::nullopt},
         {QStringList{"2.18"}, true, false, false, QStringList{"2.18"}},
         {QStringList{"2.19"}, false, false, false, QStringList{"2.19"}},
-        {QStringList{"2.19", "TRUE"}, false, true, false, QStringList{"2.19"}},
-        {QStringList{"2.19", "USERS"}, false, false, true, QStringList{"2.19"}},
-        {QStringList{"2.18", "USERS"}, true, false, true, QStringList{"2.19"}},
+        {QStringList{"2.19", "TRUE"}, false, true, false, QStringList{"2.19", "TRUE"}},
+        {QStringList{"2.19", "USERS"}, false, false, true, QStringList{"2.19", "USERS"}},
+        {QStringList{"2.18", "USERS"}, true, false, true, QStringList{"2.18", "USERS"}},
         {QStringList{"2.19", "users"}, false, false, false, QStringList{"2.19", "users"}},
         {QStringList{" 2.19 "}, false, false, false, QStringList{" 2.19 "}},
         {QStringList{"2.1"}, true, false, false, QStringList{"2.1"}},
