@@ -1,3 +1,4 @@
+#include "core/session.h"
 #include "core/startup.h"
 
 #include <QApplication>
@@ -6,5 +7,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     if (!Main(QCoreApplication::applicationDirPath()))
         return 0;
-    return app.exec();
+    const int result = app.exec();
+    CloseSession();
+    return result;
 }

@@ -1,4 +1,5 @@
 #include "core/ProgramDialog.h"
+#include "core/FieldCheck.h"
 #include "core/help.h"
 
 #include <QAbstractButton>
@@ -9,6 +10,11 @@
 ProgramDialog::ProgramDialog(QWidget* parent) : QDialog(parent) {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setModal(true);
+}
+
+void ProgramDialog::setCancelButton(QAbstractButton* button) {
+    m_cancel = button;
+    FieldCheck::SkipChecks(button);
 }
 
 void ProgramDialog::keyPressEvent(QKeyEvent* event) {
@@ -32,8 +38,10 @@ void ProgramDialog::keyPressEvent(QKeyEvent* event) {
 }
 
 void ProgramDialog::closeEvent(QCloseEvent* event) {
-    if (!m_closing)
-        closeBox();
+    if (!m_closing && !closeBox()) {
+        event->ignore();
+        return;
+    }
     QDialog::closeEvent(event);
 }
 

@@ -15,11 +15,13 @@ public:
     void setHelpId(int helpId) { m_helpId = helpId; }
 
 protected:
-    void setCancelButton(QAbstractButton* button) { m_cancel = button; }
+    // The button that Esc presses; leaving a box for it runs no field check.
+    void setCancelButton(QAbstractButton* button);
     // When set, closing the dialog sets the main window's help id back to 1000.
     void setResetsHelpOnClose(bool on) { m_resetsHelp = on; }
-    // Called when the close box closes the dialog; by default that is a plain reject.
-    virtual void closeBox() {}
+    // Called when the close box closes the dialog, which then closes as a plain reject; false
+    // keeps the dialog open.
+    virtual bool closeBox() { return true; }
 
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

@@ -1,8 +1,12 @@
 #pragma once
+#include <QtGlobal>
 
 class Workgroup;
 
+// The administrators' rights on a table: read, update, insert, delete, create, read design, write
+// design and write owner.
+inline constexpr quint32 kAdministratorRights = 0xC009CC00;
+
 // Gives the group Admins and the account admin the administrators' rights on every table of the
-// database definition. The default permissions' module defines it; until it is linked in, a
-// default that does nothing stands in its place.
+// database definition. An error is reported and ends the pass.
 void AssignAdminsGroup1(Workgroup& catalog);

@@ -45,8 +45,12 @@ QString TableName(QString name) {
 }
 } // namespace
 
-void SetBusyTimeout(int milliseconds) { gBusyTimeoutMs = milliseconds; }
-int BusyTimeout() { return gBusyTimeoutMs; }
+void SetBusyTimeout(int milliseconds) {
+    gBusyTimeoutMs = milliseconds;
+}
+int BusyTimeout() {
+    return gBusyTimeoutMs;
+}
 
 QSqlDatabase OpenConnection(const QString& name, const QString& path, OpenMode mode) {
     {
@@ -83,7 +87,9 @@ void CloseConnection(const QString& name) {
     QSqlDatabase::removeDatabase(name);
 }
 
-QSqlDatabase Db() { return QSqlDatabase::database(kSharedConnectionName, false); }
+QSqlDatabase Db() {
+    return QSqlDatabase::database(kSharedConnectionName, false);
+}
 
 void OpenSharedConnection(const QString& path, OpenMode mode) {
     CloseSharedConnection();
@@ -95,7 +101,9 @@ void CloseSharedConnection() {
         CloseConnection(kSharedConnectionName);
 }
 
-void SetTableRightsHook(TableRightsHook hook) { gRightsHook = std::move(hook); }
+void SetTableRightsHook(TableRightsHook hook) {
+    gRightsHook = std::move(hook);
+}
 
 void CheckTableRight(const QSqlDatabase& db, const QString& table, TableOp op) {
     if (gRightsHook && db.connectionName() == kSharedConnectionName && !gRightsHook(table, op))
@@ -104,7 +112,9 @@ void CheckTableRight(const QSqlDatabase& db, const QString& table, TableOp op) {
 
 std::vector<TableUse> TablesOfStatement(const QString& sql) {
     const std::vector<SqlToken> t = ScanSql(sql);
-    auto isName = [&](size_t i) { return i < t.size() && t[i].word && !t[i].text[0].isDigit() && !IsClauseKeyword(t[i]); };
+    auto isName = [&](size_t i) {
+        return i < t.size() && t[i].word && !t[i].text[0].isDigit() && !IsClauseKeyword(t[i]);
+    };
     std::vector<TableUse> uses;
     const bool isDelete = !t.empty() && t[0].is("DELETE");
     bool deleteTargetSeen = false;
@@ -173,7 +183,9 @@ int ExecuteSQL(const QString& sql, const QVariantList& binds, const QSqlDatabase
     return rows;
 }
 
-QSqlQuery Query(const QString& sql, const QVariantList& binds, const QSqlDatabase& db) { return Run(sql, binds, db); }
+QSqlQuery Query(const QString& sql, const QVariantList& binds, const QSqlDatabase& db) {
+    return Run(sql, binds, db);
+}
 
 Transaction::Transaction(const QSqlDatabase& db) : m_db(db) {
     ExecuteSQL(QStringLiteral("BEGIN IMMEDIATE"), {}, m_db);

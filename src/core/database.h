@@ -59,6 +59,7 @@ QSqlQuery PrepareBound(const QSqlDatabase& db, const QString& sql, const QVarian
 // Runs one statement that returns no rows, after the rights check; the number of rows it changed.
 int ExecuteSQL(const QString& sql, const QVariantList& binds = {}, const QSqlDatabase& db = Db());
 // Runs one SELECT after the rights check; the query stands before its first row (forward only).
+// Until it is read to its end or finished, other workstations cannot write to the file.
 QSqlQuery Query(const QString& sql, const QVariantList& binds = {}, const QSqlDatabase& db = Db());
 
 // A write transaction that starts at once (BEGIN IMMEDIATE) and is rolled back unless committed.

@@ -5,7 +5,9 @@ const QString kDateFormat = QStringLiteral("yyyy-MM-dd");
 const QString kDateTimeFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss");
 } // namespace
 
-QString DateToStored(const QDate& date) { return date.isValid() ? date.toString(kDateFormat) : QString(); }
+QString DateToStored(const QDate& date) {
+    return date.isValid() ? date.toString(kDateFormat) : QString();
+}
 
 QString DateTimeToStored(const QDateTime& dateTime) {
     return dateTime.isValid() ? dateTime.toString(kDateTimeFormat) : QString();

@@ -9,8 +9,8 @@ constexpr int kSqlitePerm = 3, kSqliteBusy = 5, kSqliteLocked = 6, kSqliteReadOn
               kSqliteCantOpen = 14, kSqliteConstraint = 19, kSqliteNotADb = 26;
 
 AppError TooLongError(const QString& text, const QString& table) {
-    static const QRegularExpression check(
-        QStringLiteral(R"(length\(\s*["\[`]?(\w+)["\]`]?\s*\)\s*<=\s*(\d+))"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression check(QStringLiteral(R"(length\(\s*["\[`]?(\w+)["\]`]?\s*\)\s*<=\s*(\d+))"),
+                                          QRegularExpression::CaseInsensitiveOption);
     const auto m = check.match(text);
     QString where = m.captured(1);
     if (!table.isEmpty())
@@ -20,11 +20,6 @@ AppError TooLongError(const QString& text, const QString& table) {
                                          .arg(where, m.captured(2)));
 }
 } // namespace
-
-bool IsNoPermission(int number) {
-    return number == kErrNoReadPermission || number == kErrNoInsertPermission || number == kErrNoUpdatePermission ||
-           number == kErrNoDeletePermission;
-}
 
 AppError DbErrorFrom(const QSqlError& error, const QString& table) {
     const int code = error.nativeErrorCode().toInt() & 0xff;

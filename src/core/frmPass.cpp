@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QScopeGuard>
 
 namespace {
 
@@ -54,11 +55,10 @@ QPixmap Artwork(const Layout& layout) {
     p.fillRect(picture.rect(), ground);
     p.setPen(Qt::white);
     QFont title("Times New Roman");
-    title.setPixelSize(picture.height() / 9);
+    title.setPixelSize(picture.height() / 7);
     title.setBold(true);
     p.setFont(title);
-    p.drawText(QRect(Twips(240), Twips(240), picture.width() / 3, picture.height() / 2), Qt::AlignLeft | Qt::AlignTop,
-               "V*O*R*N*A");
+    p.drawText(QRect(0, picture.height() / 4, picture.width(), picture.height() / 4), Qt::AlignCenter, "V*O*R*N*A");
     QFont caption;
     caption.setBold(true);
     p.setFont(caption);

@@ -13,54 +13,54 @@
 
 namespace {
 
-// Two-digit years are read in the window 1930 to 2029.
+// Two-digit years (and years below 100 however written) are read in the window 1930 to 2029.
 int WindowedYear(int yy) { return yy < 30 ? 2000 + yy : 1900 + yy; }
 
-QDate FixTwoDigitYear(const QDate& d, bool twoDigitYear) {
-    if (!d.isValid() || !twoDigitYear)
-        return d;
-    return QDate(WindowedYear(d.year() % 100), d.month(), d.day());
+// Writes a two-digit year at the end of a day-month text (5/1/05, 1 JAN 99, 1-JAN-99) with its
+// century, before the text is parsed, so that 2/29/00 is read as a day of the leap year 2000.
+QString WithFourDigitYear(const QString& text) {
+    static const QRegularExpression re(R"(^(\d{1,2}([/ -])\w{1,3}\2)(\d{2})(?=$|[ T]))");
+    const auto m = re.match(text);
+    if (!m.hasMatch())
+        return text;
+    return m.captured(1) + QString::number(WindowedYear(m.captured(3).toInt())) + text.mid(m.capturedEnd(3));
 }
 
 // Reads a date text the way the workstation's date settings would: the program pattern, ISO, the
 // US short date and the long month forms, with or without a time.
 std::optional<QDateTime> ReadDateText(const QString& raw) {
-    const QString text = raw.trimmed();
+    const QString text = WithFourDigitYear(raw.trimmed());
     if (text.isEmpty())
         return std::nullopt;
     const QString sep = gDateSep.isEmpty() ? QStringLiteral("/") : gDateSep;
-    struct Form {
-        QString pattern;
-        bool twoDigitYear;
-    };
-    const QList<Form> dateForms = {
-        {"yyyy" + sep + "M" + sep + "d", false},
-        {"yyyy-M-d", false},
-        {"yyyy/M/d", false},
-        {"M/d/yyyy", false},
-        {"M/d/yy", true},
-        {"M-d-yyyy", false},
-        {"d MMM yyyy", false},
-        {"d MMM yy", true},
-        {"d-MMM-yyyy", false},
-        {"d-MMM-yy", true},
-        {"MMM d, yyyy", false},
-        {"MMMM d, yyyy", false},
-        {"yyyyMMdd", false},
+    const QStringList dateForms = {
+        "yyyy" + sep + "M" + sep + "d",
+        "yyyy-M-d",
+        "yyyy/M/d",
+        "M/d/yyyy",
+        "M-d-yyyy",
+        "d MMM yyyy",
+        "d-MMM-yyyy",
+        "MMM d, yyyy",
+        "MMMM d, yyyy",
+        "yyyyMMdd",
     };
     const QStringList timeForms = {"", " H:mm:ss", " H:mm", "THH:mm:ss", " h:mm:ss AP", " h:mm AP"};
     const QLocale c = QLocale::c();
     for (const auto& form : dateForms) {
         for (const auto& timeForm : timeForms) {
-            QDateTime dt = c.toDateTime(text, form.pattern + timeForm);
+            QDateTime dt = c.toDateTime(text, form + timeForm);
             if (!dt.isValid() && timeForm.isEmpty()) {
-                const QDate d = c.toDate(text, form.pattern);
+                const QDate d = c.toDate(text, form);
                 if (d.isValid())
                     dt = QDateTime(d, QTime(0, 0));
             }
             if (dt.isValid()) {
-                dt.setDate(FixTwoDigitYear(dt.date(), form.twoDigitYear));
-                return dt;
+                const QDate d = dt.date();
+                if (d.year() < 100)
+                    dt.setDate(QDate(WindowedYear(d.year()), d.month(), d.day()));
+                if (dt.date().isValid())
+                    return dt;
             }
         }
     }
@@ -215,6 +215,13 @@ QDate FormatDate(const QString& text) {
 }
 
 QDate FormatDateDOB(const QString& text) { return ReadOutsideDate(text); }
+
+bool IsDate(const QString& text) { return ReadDateText(text).has_value(); }
+
+QDate DateValue(const QString& text) {
+    const auto dt = ReadDateText(text);
+    return dt ? dt->date() : QDate();
+}
 
 QString IsTime(const QString& digits) {
     const QString t = digits;

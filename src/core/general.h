@@ -24,6 +24,10 @@ QString FormatNew(const QString& value, const QString& pattern);
 QDate FormatDate(const QString& text);
 // As FormatDate, for dates of birth: no century window.
 QDate FormatDateDOB(const QString& text);
+// True when the text reads as a date as the workstation reads dates (two-digit years 1930 to 2029).
+bool IsDate(const QString& text);
+// The date that a text reads as, by the same rule; an invalid date when it is none.
+QDate DateValue(const QString& text);
 // Checks and completes a time typed as up to six digits (hhmmss): "______" for none, "999999" after
 // the "Time Error" message.
 QString IsTime(const QString& digits);

@@ -7,26 +7,43 @@
 #include <QTextBrowser>
 #include <QUrl>
 
-void SetHelpID(int helpId) { gHelpContextID = helpId; }
+void SetHelpID(int helpId) {
+    gHelpContextID = helpId;
+}
 
-// The help pages are one HTML file with an anchor per context id.
-void ShowHelpTopic(int helpId) {
+namespace {
+
+// Shows a help file of the program folder (HTML) in its own window, at an anchor when given.
+void ShowHelpFile(const QString& fileName, const QString& windowName, const QString& title, const QString& anchor) {
     QTextBrowser* browser = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w->objectName() == "frmHelp")
+        if (w->objectName() == windowName)
             browser = qobject_cast<QTextBrowser*>(w);
     }
     if (!browser) {
         browser = new QTextBrowser;
-        browser->setObjectName("frmHelp");
+        browser->setObjectName(windowName);
         browser->setAttribute(Qt::WA_DeleteOnClose);
-        browser->setWindowTitle(kProgramTitle + " Help");
+        browser->setWindowTitle(title);
         browser->resize(560, 480);
-        QFile file(ProgramFile("TRELKANO.HLP"));
+        QFile file(ProgramFile(fileName));
         if (file.open(QIODevice::ReadOnly))
             browser->setHtml(QString::fromLatin1(file.readAll()));
     }
-    browser->scrollToAnchor(QString::number(helpId));
+    if (!anchor.isEmpty())
+        browser->scrollToAnchor(anchor);
     browser->show();
     browser->raise();
+}
+
+} // namespace
+
+// The help pages are one HTML file with an anchor per context id.
+void ShowHelpTopic(int helpId) {
+    ShowHelpFile("TRELKANO.HLP", "frmHelp", kProgramTitle + " Help", QString::number(helpId));
+}
+
+void ShowHelpOnHelp() {
+    if (FileExists(ProgramFile("winhlp32.hlp")))
+        ShowHelpFile("winhlp32.hlp", "frmHelpOnHelp", "How to Use Help", QString());
 }

@@ -7,3 +7,5 @@ inline int gHelpContextID = 1000;
 void SetHelpID(int helpId);
 // Opens the help window on the topic of that context id.
 void ShowHelpTopic(int helpId);
+// Opens the page on using the help window (winhlp32.hlp of the program folder); nothing when it is missing.
+void ShowHelpOnHelp();

@@ -1,5 +1,4 @@
 #pragma once
 
-// Shows the main window after a successful log-in. The main window's module defines it; until it
-// is linked in, a default that does nothing stands in its place.
+// Shows the main window after a successful log-in (defined with the main window, frmMDIMain).
 void ShowMainWindow();

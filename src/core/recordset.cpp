@@ -11,16 +11,20 @@
 
 namespace {
 const QString kHiddenKey = QStringLiteral("vorna_rowid");
-constexpr int kBlockSize = 64;      // rows read together when one of them is needed
-constexpr int kCacheLimit = 4096;   // rows kept for display before the cache starts again
+constexpr int kBlockSize = 64;    // rows read together when one of them is needed
+constexpr int kCacheLimit = 4096; // rows kept for display before the cache starts again
 
-QString Quoted(const QString& name) { return '"' + QString(name).replace('"', QStringLiteral("\"\"")) + '"'; }
+QString Quoted(const QString& name) {
+    return '"' + QString(name).replace('"', QStringLiteral("\"\"")) + '"';
+}
 
 AppError NoCurrentRecord() {
     return AppError(kErrNoCurrentRecord,
                     QStringLiteral("Either BOF or EOF is True, or the current record has been deleted."));
 }
-AppError DeletedError() { return AppError(kErrDeleted, QStringLiteral("Record is deleted.")); }
+AppError DeletedError() {
+    return AppError(kErrDeleted, QStringLiteral("Record is deleted."));
+}
 AppError ChangedError() {
     return AppError(kErrChanged, QStringLiteral("The record was changed by another user since it was read."));
 }
@@ -75,6 +79,7 @@ void Recordset::Close() {
     m_open = false;
     m_table.clear();
     m_keyColumn.clear();
+    m_tableColumns.clear();
     m_allColumns.clear();
     m_visible.clear();
     m_fields.clear();
@@ -121,13 +126,15 @@ bool Recordset::parseKeyed(const QString& sql) {
         restStart = t[i].end;
         ++i;
     }
+    // One table: what follows it starts a clause (not a comma or a join).
+    if (i < t.size() && !(t[i].is("WHERE") || t[i].is("ORDER") || t[i].is("LIMIT")))
+        return false;
     int orderStart = -1, orderExpr = -1, limitStart = -1;
     for (; i < t.size(); ++i) {
         const SqlToken& k = t[i];
         if (k.depth > 0)
             continue;
-        if (k.text == QLatin1String(",") || k.is("JOIN") || k.is("GROUP") || k.is("HAVING") || k.is("UNION") ||
-            k.is("EXCEPT") || k.is("INTERSECT") || k.is("WINDOW"))
+        if (k.is("GROUP") || k.is("HAVING") || k.is("UNION") || k.is("EXCEPT") || k.is("INTERSECT") || k.is("WINDOW"))
             return false;
         if (k.is("ORDER") && i + 1 < t.size() && t[i + 1].is("BY") && orderStart < 0) {
             orderStart = k.start;
@@ -275,15 +282,25 @@ void Recordset::SetSort(const QString& orderBy) {
 
 // ---- position -----------------------------------------------------------------------------------
 
-int Recordset::size() const { return IsReadOnly() ? int(m_snapshot.size()) : int(m_keys.size()); }
+int Recordset::size() const {
+    return IsReadOnly() ? int(m_snapshot.size()) : int(m_keys.size());
+}
 
-int Recordset::RecordCount() const { return size(); }
+int Recordset::RecordCount() const {
+    return size();
+}
 
-bool Recordset::IsBOF() const { return size() == 0 || m_pos < 0; }
+bool Recordset::IsBOF() const {
+    return size() == 0 || m_pos < 0;
+}
 
-bool Recordset::IsEOF() const { return size() == 0 || (m_pos >= size() && !m_currentDeleted); }
+bool Recordset::IsEOF() const {
+    return size() == 0 || (m_pos >= size() && !m_currentDeleted);
+}
 
-bool Recordset::hasCurrent() const { return m_open && m_pos >= 0 && m_pos < size() && !m_currentDeleted; }
+bool Recordset::hasCurrent() const {
+    return m_open && m_pos >= 0 && m_pos < size() && !m_currentDeleted;
+}
 
 void Recordset::setPosition(int position) {
     m_pos = std::clamp(position, -1, size());
@@ -527,9 +544,10 @@ Recordset::Key Recordset::insertRow() {
         marks << QStringLiteral("?");
         values << it.value();
     }
-    const QString sql = names.isEmpty() ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(m_tableText)
-                                        : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                              .arg(m_tableText, names.join(','), marks.join(','));
+    const QString sql =
+        names.isEmpty()
+            ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(m_tableText)
+            : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(m_tableText, names.join(','), marks.join(','));
     QSqlQuery q = PrepareBound(m_db, sql, values);
     if (!q.exec())
         throw DbErrorFrom(q.lastError(), m_table);
@@ -589,8 +607,8 @@ void Recordset::Delete() {
         throw NoCurrentRecord();
     CancelUpdate();
     const Key key = m_keys[m_pos];
-    QSqlQuery q = PrepareBound(
-        m_db, QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(m_tableText, Quoted(m_keyColumn)), {key});
+    QSqlQuery q =
+        PrepareBound(m_db, QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(m_tableText, Quoted(m_keyColumn)), {key});
     if (!q.exec())
         throw DbErrorFrom(q.lastError(), m_table);
     if (q.numRowsAffected() == 0) {

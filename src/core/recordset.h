@@ -22,7 +22,8 @@
 // (kErrChanged otherwise, kErrDeleted when it is gone); a database busy past the busy timeout is
 // kErrLocked; a text longer than its column is kErrTextTooLong. A SELECT that is not over one
 // keyed table (a join, GROUP BY, DISTINCT, a compound) gives a read-only recordset that holds its
-// rows. The SQL may carry positional ? markers only in its WHERE, ORDER BY and LIMIT parts.
+// rows. The SQL may carry positional ? markers only in its WHERE, ORDER BY and LIMIT parts, and
+// its ORDER BY names table columns (not result aliases or column numbers).
 class Recordset {
 public:
     using Key = qint64;
@@ -30,6 +31,8 @@ public:
 
     explicit Recordset(const QSqlDatabase& db = Db());
     Recordset(const QString& sql, const QVariantList& binds = {}, const QSqlDatabase& db = Db());
+    Recordset(const Recordset&) = delete;
+    Recordset& operator=(const Recordset&) = delete;
 
     // Runs the SELECT after the read-rights check and stands on the first row.
     void Open(const QString& sql, const QVariantList& binds = {});

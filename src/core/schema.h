@@ -1,6 +1,6 @@
 #pragma once
+#include "core/tabledefs.h"
 
-// Loads the built-in table definitions.
-void ReadStructureData();
-// Creates or upgrades the database to the definitions, shows the outcome and writes version.mem.
+// Creates or upgrades the database to the definitions, shows the outcome and writes version.mem;
+// the program ends afterwards in every case.
 void SyncSchema();

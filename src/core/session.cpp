@@ -76,3 +76,9 @@ void ReopenSharedConnection() {
     JoinPresence();
     OpenSharedConnection(gDbPath);
 }
+
+void CloseSession() {
+    CloseSharedConnection();
+    gCatalog.reset();
+    gPresence.leave();
+}

@@ -15,3 +15,5 @@
 void OpenSession(const QString& loginName, const QString& password);
 // Opens the shared connection again in the shared mode as the signed-on account.
 void ReopenSharedConnection();
+// Closes the shared connection and the workgroup and leaves the workstations using the database.
+void CloseSession();

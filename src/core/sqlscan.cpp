@@ -1,8 +1,12 @@
 #include "core/sqlscan.h"
 
 namespace {
-bool IsWordChar(QChar c) { return c.isLetterOrNumber() || c == '_' || c == '$' || c == '.'; }
-bool IsQuote(QChar c) { return c == '"' || c == '[' || c == '`'; }
+bool IsWordChar(QChar c) {
+    return c.isLetterOrNumber() || c == '_' || c == '$' || c == '.';
+}
+bool IsQuote(QChar c) {
+    return c == '"' || c == '[' || c == '`';
+}
 } // namespace
 
 std::vector<SqlToken> ScanSql(const QString& sql) {
@@ -57,10 +61,10 @@ std::vector<SqlToken> ScanSql(const QString& sql) {
 }
 
 bool IsClauseKeyword(const SqlToken& token) {
-    static const char* keywords[] = {"WHERE", "ORDER",   "GROUP", "HAVING",    "LIMIT",  "JOIN",   "LEFT",
-                                     "RIGHT", "FULL",    "INNER", "OUTER",     "CROSS",  "NATURAL", "ON",
-                                     "USING", "UNION",   "EXCEPT", "INTERSECT", "SET",   "VALUES", "SELECT",
-                                     "DEFAULT", "WINDOW", "RETURNING", "INDEXED", "NOT"};
+    static const char* keywords[] = {"WHERE",   "ORDER",  "GROUP",     "HAVING",    "LIMIT", "JOIN",    "LEFT",
+                                     "RIGHT",   "FULL",   "INNER",     "OUTER",     "CROSS", "NATURAL", "ON",
+                                     "USING",   "UNION",  "EXCEPT",    "INTERSECT", "SET",   "VALUES",  "SELECT",
+                                     "DEFAULT", "WINDOW", "RETURNING", "INDEXED",   "NOT"};
     for (const char* k : keywords)
         if (token.is(k))
             return true;

@@ -11,7 +11,9 @@ struct SqlToken {
     int depth = 0; // parentheses open around it
     bool word = false;
 
-    bool is(const char* keyword) const { return word && text.compare(QLatin1String(keyword), Qt::CaseInsensitive) == 0; }
+    bool is(const char* keyword) const {
+        return word && text.compare(QLatin1String(keyword), Qt::CaseInsensitive) == 0;
+    }
 };
 
 std::vector<SqlToken> ScanSql(const QString& sql);

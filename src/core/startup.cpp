@@ -1,4 +1,5 @@
 #include "core/startup.h"
+#include "core/clock.h"
 #include "core/components.h"
 #include "core/errorreport.h"
 #include "core/frmMsgBox.h"
@@ -54,7 +55,12 @@ void SetDatePattern(const QString& shortDateText) {
 
 void GetDateSeperator() {
     try {
-        SetDatePattern(QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
+        // A locale whose short date spells the month (the C locale) has no numeric short date;
+        // such a workstation gets the US short date's separator.
+        const QLocale locale = QLocale::system();
+        const QString format = locale.dateFormat(QLocale::ShortFormat);
+        SetDatePattern(format.contains("MMM") ? QStringLiteral("12/17/2026")
+                                              : locale.toString(Clock::today(), format));
     } catch (...) {
         ReportError("Start - GetDateSeperator");
     }
@@ -118,14 +124,14 @@ bool CheckVer() {
         gNewDatabase = gVersionMarker == "TRUE";
         if (gVersionMarker == "USERS")
             gNewUsers = true;
-        if (gNewDatabase || gNewUsers)
-            WriteTextLines(path, {kVersion});
-        return line1.left(4).trimmed() != kVersion;
+        return line1.trimmed().left(4) != kVersion;
     } catch (...) {
         ReportError("MStart - CheckVer");
         return false;
     }
 }
+
+void DropVersionMarker() { WriteTextLines(ProgramFile("version.mem"), {kVersion}); }
 
 void CreateVersionMem() {
     try {

@@ -14,6 +14,10 @@ void GetFontSetting();
 // Checks the required files of the program folder and makes the two template copies; false after
 // the "File Error" message.
 bool CheckFiles();
-// True when the database must be created or upgraded; consumes the marker of version.mem.
+// True when the database must be created or upgraded. Reads the rebuild marker of version.mem
+// into gNewDatabase or gNewUsers; the marker stays in the file until an administrator's log-in
+// has written the default rights (DropVersionMarker).
 bool CheckVer();
+// Rewrites version.mem without its rebuild marker.
+void DropVersionMarker();
 void CreateVersionMem();

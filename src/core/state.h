@@ -42,3 +42,8 @@ inline bool gMsgBoxShown = false;
 // Marked ICRs: element n is the ICR whose IncidID is n.
 inline std::vector<bool> gICRMarks;
 inline std::vector<bool> gICRQueryMarks;
+// The number of marked ICRs, counted by the ICR utility commands for their dialogs.
+inline int gTotalMarked = 0;
+
+// The mode of the System Defaults window: -1 site data, 0 log defaults.
+inline int gSystemMode = -1;

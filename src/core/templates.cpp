@@ -1,22 +1,33 @@
 #include "core/templates.h"
+#include "core/maintenance.h"
+#include "core/tablesql.h"
+#include "core/templaterows.h"
 #include "core/workgroup.h"
 
 #include <QSqlDatabase>
 
-namespace {
-void CreateEmpty(const QString& path) {
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "template");
-        db.setDatabaseName(path);
-        db.open();
-        db.exec("PRAGMA user_version = 1");
-        db.close();
+void BuildTemplateDatabase(const QString& path, const QString& codeFolder) {
+    ReadStructureData();
+    const QList<TemplateTable> content = TemplateRows(codeFolder);
+    MaintenanceConnection connection(path, "template");
+    const QSqlDatabase db = connection.db();
+    ExecSql(db, "BEGIN");
+    for (int t = 0; t < kTableCount; ++t) {
+        ExecSql(db, CreateTableSql(gTableDefs[t]));
+        for (const QString& sql : CreateIndexSql(gTableDefs[t]))
+            ExecSql(db, sql);
     }
-    QSqlDatabase::removeDatabase("template");
+    for (const TemplateTable& table : content) {
+        QStringList columns;
+        for (const QString& c : table.columns)
+            columns.append(QuoteName(c));
+        const QString insert = "INSERT INTO " + QuoteName(table.table) + " (" + columns.join(", ") + ") VALUES (" +
+                               QStringList(columns.size(), "?").join(", ") + ")";
+        for (const QVariantList& row : table.rows)
+            ExecSql(db, insert, row);
+    }
+    ExecSql(db, "COMMIT");
 }
-} // namespace
-
-void BuildTemplateDatabase(const QString& path) { CreateEmpty(path); }
 
 void BuildWorkgroupTemplate(const QString& path) {
     Workgroup::Create(path);

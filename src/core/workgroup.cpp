@@ -100,15 +100,17 @@ void Workgroup::Create(const QString& path) {
             Transaction transaction(connection);
             for (const char* sql : kSchema)
                 Run(connection, sql);
-            const QString empty = HashPassword(QString());
-            const QVariant cannotSignOn;
+            // An account without a hash cannot sign on.
             const struct {
                 const char* name;
                 bool isGroup;
                 QVariant hash;
-            } accounts[] = {{"admin", false, empty},         {"creator", false, cannotSignOn},
-                            {"engine", false, cannotSignOn}, {"guest", false, cannotSignOn},
-                            {"Admins", true, {}},            {"Users", true, {}},
+            } accounts[] = {{"admin", false, HashPassword(QString())},
+                            {"creator", false, {}},
+                            {"engine", false, {}},
+                            {"guest", false, {}},
+                            {"Admins", true, {}},
+                            {"Users", true, {}},
                             {"Guests", true, {}}};
             for (const auto& a : accounts)
                 Run(connection, "INSERT INTO Accounts (Name, IsGroup, PasswordHash) VALUES (?, ?, ?)",
@@ -281,21 +283,69 @@ void Workgroup::RemoveMember(const QString& user, const QString& group) {
     changed();
 }
 
-quint32 Workgroup::GetPermissions(const QString& account, const QString& table) const {
-    if (!find(account))
-        throw AppError(3030, "'" + account + "' isn't a valid account name.");
+quint32 Workgroup::ownRights(const QString& account, const QString& table) const {
     QSqlQuery query =
         Run(m_connection, "SELECT Rights FROM Permissions WHERE Account = ? AND TableName = ?", {account, table});
     return query.next() ? static_cast<quint32>(query.value(0).toLongLong()) : 0;
 }
 
+void Workgroup::writeRights(const QString& account, const QString& table, quint32 rights) {
+    Run(m_connection, "INSERT OR REPLACE INTO Permissions (Account, TableName, Rights) VALUES (?, ?, ?)",
+        {account, table, static_cast<qint64>(rights)});
+}
+
+void Workgroup::copyRights(const QString& group, const QString& user, const QStringList& tables, bool replace) {
+    for (const QString& table : tables) {
+        const quint32 rights = ownRights(group, table);
+        writeRights(user, table, replace ? rights : rights | ownRights(user, table));
+    }
+}
+
+quint32 Workgroup::GetPermissions(const QString& account, const QString& table) const {
+    if (!find(account))
+        throw AppError(3030, "'" + account + "' isn't a valid account name.");
+    return ownRights(account, table);
+}
+
 void Workgroup::SetPermissions(const QString& account, const QString& table, quint32 rights) {
+    SetPermissions(account, QStringList{table}, rights);
+}
+
+void Workgroup::SetPermissions(const QString& account, const QStringList& tables, quint32 rights) {
     requireAdministrator();
     const auto found = find(account);
     if (!found)
         throw AppError(3030, "'" + account + "' isn't a valid account name.");
-    Run(m_connection, "INSERT OR REPLACE INTO Permissions (Account, TableName, Rights) VALUES (?, ?, ?)",
-        {found->name, table, static_cast<qint64>(rights)});
+    Transaction transaction(m_connection);
+    for (const QString& table : tables)
+        writeRights(found->name, table, rights);
+    transaction.commit();
+    changed();
+}
+
+void Workgroup::CopyGroupPermissions(const QString& group, const QString& user, const QStringList& tables,
+                                     bool replace) {
+    requireAdministrator();
+    const Account g = require(group, true);
+    const Account u = require(user, false);
+    Transaction transaction(m_connection);
+    copyRights(g.name, u.name, tables, replace);
+    transaction.commit();
+    changed();
+}
+
+void Workgroup::MergeGroupPermissions(const QString& user, const QStringList& tables, bool resetFirst) {
+    requireAdministrator();
+    const Account u = require(user, false);
+    const QStringList groups = GroupsOfUser(u.name);
+    Transaction transaction(m_connection);
+    if (resetFirst) {
+        for (const QString& table : tables)
+            writeRights(u.name, table, 0);
+    }
+    for (const QString& group : groups)
+        copyRights(group, u.name, tables, false);
+    transaction.commit();
     changed();
 }
 

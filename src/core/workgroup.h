@@ -69,6 +69,15 @@ public:
     quint32 GetPermissions(const QString& account, const QString& table) const;
     // Replaces the account's own rights on the table.
     void SetPermissions(const QString& account, const QString& table, quint32 rights);
+    // Replaces the account's own rights on each of the tables, all or none.
+    void SetPermissions(const QString& account, const QStringList& tables, quint32 rights);
+    // Copies the group's rights on each of the tables into the user's own rights: with `replace`
+    // they become the group's, otherwise the group's added to the user's. All or none.
+    void CopyGroupPermissions(const QString& group, const QString& user, const QStringList& tables, bool replace);
+    // Adds the rights of every group of the user on each of the tables to the user's own rights;
+    // with `resetFirst` the user's own rights on those tables are cleared first, so that they
+    // become exactly what its groups give. All or none.
+    void MergeGroupPermissions(const QString& user, const QStringList& tables, bool resetFirst);
     // True when the signed-on account holds every bit of the wanted rights on the table, by its own
     // rights or through one of its groups.
     bool Allows(const QString& table, quint32 wanted) const;
@@ -82,6 +91,9 @@ private:
     Account require(const QString& name, bool isGroup) const;
     void requireAdministrator() const;
     void changed();
+    quint32 ownRights(const QString& account, const QString& table) const;
+    void writeRights(const QString& account, const QString& table, quint32 rights);
+    void copyRights(const QString& group, const QString& user, const QStringList& tables, bool replace);
 
     QString m_connection;
     QString m_account;

@@ -16,11 +16,11 @@ protected:
         path = dir.filePath("vornadb.mdb");
         SetBusyTimeout(kShortTimeoutMs);
         OpenSharedConnection(path);
-        other = OpenConnection("other", path);
         ExecuteSQL("CREATE TABLE LOCATION (vorna_rowid INTEGER PRIMARY KEY, CODE TEXT COLLATE NOCASE "
                    "CHECK(length(CODE)<=3), PLACE TEXT COLLATE NOCASE CHECK(length(PLACE)<=30))");
         for (const char* code : {"AAA", "BBB", "CCC"})
             ExecuteSQL("INSERT INTO LOCATION (CODE, PLACE) VALUES (?, ?)", {code, QString("Place %1").arg(code)});
+        other = OpenConnection("other", path);
     }
 
     void TearDown() override {

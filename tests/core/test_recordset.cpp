@@ -284,6 +284,7 @@ TEST_F(RecordsetReading, RowsAreReadInBlocksInTheirOrder) {
         t.Commit();
     }
     Recordset rs("select PLACE, CODE from LOCATION where CODE <> 'AAA' order by PLACE + 0 desc, CODE");
+    ASSERT_FALSE(rs.IsReadOnly());
     ASSERT_EQ(rs.RecordCount(), 302);
     for (int p : {0, 63, 64, 150, 299})
         EXPECT_EQ(rs.ValueAt(p, 0).toInt(), 299 - p) << p;
@@ -299,9 +300,39 @@ TEST_F(RecordsetReading, RowsAreReadInBlocksInTheirOrder) {
 }
 
 TEST_F(RecordsetReading, SortKeepsTheConditionsAndTheBinds) {
-    Recordset rs("select * from LOCATION where CODE <> ? order by CODE", {"BBB"});
+    Recordset rs("select * from LOCATION where CODE <> ? order by PLACE, CODE", {"BBB"});
+    EXPECT_FALSE(rs.IsReadOnly());
     rs.SetSort("PLACE DESC");
     EXPECT_EQ(Codes(rs), QStringList({"CCC", "AAA"}));
+}
+
+TEST_F(RecordsetReading, OnlySelectsOverOneKeyedTableCanWrite) {
+    ExecuteSQL("CREATE TABLE NOKEY (CODE TEXT)");
+    const std::pair<const char*, bool> cases[] = {
+        {"select * from LOCATION", true},
+        {"SELECT L.CODE, upper(L.PLACE) AS UP FROM main.LOCATION AS L WHERE L.CODE > ? ORDER BY L.CODE, L.PLACE LIMIT "
+         "5",
+         true},
+        {"select CODE from LOCATION l where CODE in (select N.CODE from NOKEY N, LOCATION)", true},
+        {"select distinct CODE from LOCATION", false},
+        {"select * from LOCATION, NOKEY", false},
+        {"select * from LOCATION natural join NOKEY", false},
+        {"select CODE from LOCATION group by CODE", false},
+        {"select CODE from LOCATION union select CODE from NOKEY", false},
+        {"select * from NOKEY", false},
+    };
+    for (const auto& [sql, keyed] : cases) {
+        const int binds = QString(sql).count('?');
+        Recordset rs(sql, binds ? QVariantList{"A"} : QVariantList{});
+        EXPECT_EQ(rs.IsReadOnly(), !keyed) << sql;
+    }
+    Recordset aliased("SELECT L.CODE, upper(L.PLACE) AS UP FROM LOCATION AS L WHERE L.CODE > ? ORDER BY L.CODE",
+                      {"AAA"});
+    EXPECT_EQ(aliased.field("UP").toString(), "PLACE BBB");
+    EXPECT_EQ(ErrorOf([&] { aliased.setField("UP", "x"); }), kErrDatabase);
+    aliased.setField("CODE", "BBX");
+    aliased.Update();
+    EXPECT_EQ(aliased.field("CODE").toString(), "BBX");
 }
 
 TEST_F(RecordsetReading, OtherSelectsGiveReadOnlyRows) {

@@ -3,6 +3,7 @@
 #include "support/modal.h"
 
 #include "core/clock.h"
+#include "core/frmMDIMain.h"
 #include "core/startup.h"
 #include "core/state.h"
 
@@ -32,6 +33,7 @@ void ProgramTest::SetUp() {
 void ProgramTest::TearDown() {
     EXPECT_TRUE(Modal::allDone(100)) << "a queued dialog action never ran";
     Modal::reset();
+    delete frmMDIMain::instance();
     Clock::reset();
     folder.reset();
 }

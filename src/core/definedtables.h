@@ -1,0 +1,5 @@
+#pragma once
+#include <QStringList>
+
+// The names of the tables of the database definition (gTableDefs), in definition order.
+QStringList DefinedTables();

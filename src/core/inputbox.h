@@ -1,0 +1,29 @@
+#pragma once
+#include <QString>
+
+class QLineEdit;
+class QWidget;
+
+// Keyboard behaviours of input boxes that the dialogs and windows turn on per box.
+
+// The whole text is selected whenever the box gets the focus.
+void SelectAllOnFocus(QLineEdit* box);
+// Enter moves the focus on as Tab does; the Enter key itself types nothing.
+void EnterMovesOn(QWidget* box);
+// Every typed letter is turned into a capital.
+void TypeUpperCase(QLineEdit* box);
+// Typed keys pass the key filter ICR_CheckGrd with the box's text length.
+void FilterKeys(QLineEdit* box, int maxLength, bool digitsOnly, const QString& allowed = QString());
+
+// Masked boxes: a date box has the input mask gDateMask, a time box four digits; both show "_"
+// for places not typed, and the empty date box reads as gDateEmpty.
+void SetDateMask(QLineEdit* box);
+void SetTimeMask(QLineEdit* box);
+// The box's text with its prompt characters, as a masked box reads.
+QString MaskedText(const QLineEdit* box);
+// The check of a date box: empty or a date; a date is written back in gDateFormat and an empty
+// box gets the empty mask. A text that is no date gets the "Date Error" message.
+bool CheckDateBox(QLineEdit* box);
+// The check of a four-digit time box: the completed hhmm or the empty mask; a text that is no
+// time gets the "Time Error" message.
+bool CheckTimeBox(QLineEdit* box);

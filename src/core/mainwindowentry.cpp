@@ -1,3 +1,0 @@
-#include "core/mainwindowentry.h"
-
-__attribute__((weak)) void ShowMainWindow() {}

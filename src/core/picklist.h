@@ -1,0 +1,21 @@
+#pragma once
+#include <QString>
+
+class QComboBox;
+
+// Type-ahead in pick lists. A pick list is an editable QComboBox over a model; its search column
+// is 0, or 1 when its drop-down is a table whose column 0 is hidden.
+
+// The number of characters typed into the current pick list that still match a row.
+inline int gQuickTextLen = 0;
+
+// Makes an editable combo a pick list: no completer and no insertion of typed texts, QuickText
+// after each typed character, and a pick from the drop-down resets gQuickTextLen.
+void SetUpPickList(QComboBox* combo);
+
+// Completes the typed text from the first row that begins with it and selects the untyped rest.
+void QuickText(QComboBox* combo);
+// Makes the first row whose column 0 begins with the text the current row.
+void QuickText1(QComboBox* combo, const QString& text);
+// Empties a pick list's text that is none of its rows.
+void NotInList(QComboBox* combo);
