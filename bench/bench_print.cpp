@@ -28,7 +28,9 @@ const QStringList& Rows() {
     return rows;
 }
 
-ListColumns Records() { return {int(Rows().size()), [](int r) { return Rows().at(r); }, {}}; }
+ListColumns Records() {
+    return {int(Rows().size()), [](int r) { return Rows().at(r); }, {}};
+}
 
 void SetUpReport() {
     gFrameWidth = 190;
@@ -52,7 +54,8 @@ void DrawPage(int page) {
     int record = gPageBookmark[page];
     if (gPageCarry1[page] >= 1) {
         const QString& text = Rows().at(record);
-        const QString rest = GetMultiString(text, GetStringLines(text, gCharsPerLine1) - gPageCarry1[page], gCharsPerLine1);
+        const QString rest =
+            GetMultiString(text, GetStringLines(text, gCharsPerLine1) - gPageCarry1[page], gCharsPerLine1);
         float top = y;
         PrintMultiString(rest, gOffsetX, top, gCharsPerLine1);
         y += GetStringLines(rest, gCharsPerLine1) * gLineHeight;

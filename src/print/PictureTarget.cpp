@@ -10,7 +10,9 @@ PictureTarget::PictureTarget(QWidget* parent) : QWidget(parent) {
     FitImage();
 }
 
-double PictureTarget::PixelsPerUnit() const { return m_scaleWidth > 0 ? m_image.width() / m_scaleWidth : 1; }
+double PictureTarget::PixelsPerUnit() const {
+    return m_scaleWidth > 0 ? m_image.width() / m_scaleWidth : 1;
+}
 
 void PictureTarget::SetScale(double width, double height) {
     m_scaleWidth = width;

@@ -27,7 +27,9 @@ const QFontMetricsF& ReferenceMetrics(const QFont& font) {
     return *it;
 }
 
-QStringList TextLines(const QString& text) { return text.split(QRegularExpression("\r\n|\n")); }
+QStringList TextLines(const QString& text) {
+    return text.split(QRegularExpression("\r\n|\n"));
+}
 
 } // namespace
 

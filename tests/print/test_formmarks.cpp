@@ -14,16 +14,18 @@ struct CaptionCase {
 
 class CodeCaptions : public ::testing::TestWithParam<CaptionCase> {};
 
-TEST_P(CodeCaptions, AreThePrintedWords) { EXPECT_EQ(GetParam().caption(GetParam().code), GetParam().text); }
+TEST_P(CodeCaptions, AreThePrintedWords) {
+    EXPECT_EQ(GetParam().caption(GetParam().code), GetParam().text);
+}
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, CodeCaptions,
-    ::testing::Values(CaptionCase{GetBranch, 1, "Army"}, CaptionCase{GetBranch, 4, "Marine Corps"},
-                      CaptionCase{GetBranch, 5, "C.G."}, CaptionCase{GetBranch, 6, ""}, CaptionCase{GetBranch, 0, ""},
-                      CaptionCase{GetStyle, 5, "RV/Camper"}, CaptionCase{GetStyle, 6, "Trackor"},
-                      CaptionCase{GetStyle, 8, "Boat"}, CaptionCase{GetStyle, 9, ""}, CaptionCase{getStatus, 0, ""},
-                      CaptionCase{getStatus, 4, "Nat.Gua."}, CaptionCase{getStatus, 7, "Civ."},
-                      CaptionCase{getStatus, 8, ""}));
+INSTANTIATE_TEST_SUITE_P(Table, CodeCaptions,
+                         ::testing::Values(CaptionCase{GetBranch, 1, "Army"}, CaptionCase{GetBranch, 4, "Marine Corps"},
+                                           CaptionCase{GetBranch, 5, "C.G."}, CaptionCase{GetBranch, 6, ""},
+                                           CaptionCase{GetBranch, 0, ""}, CaptionCase{GetStyle, 5, "RV/Camper"},
+                                           CaptionCase{GetStyle, 6, "Trackor"}, CaptionCase{GetStyle, 8, "Boat"},
+                                           CaptionCase{GetStyle, 9, ""}, CaptionCase{getStatus, 0, ""},
+                                           CaptionCase{getStatus, 4, "Nat.Gua."}, CaptionCase{getStatus, 7, "Civ."},
+                                           CaptionCase{getStatus, 8, ""}));
 
 class MarksTest : public PrintTest {};
 

@@ -1,8 +1,8 @@
 #include "printfixture.h"
 #include "support/modal.h"
 
-#include "core/state.h"
 #include "core/database.h"
+#include "core/state.h"
 #include "print/listpagination.h"
 
 #include <random>
@@ -42,9 +42,13 @@ struct PageCase {
     std::vector<int> bookmarks, records, carries; // pages 1 .. pages
 };
 
-void PrintTo(const PageCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const PageCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
-std::vector<int> Rows(int count, int lines = 1) { return std::vector<int>(count, lines); }
+std::vector<int> Rows(int count, int lines = 1) {
+    return std::vector<int>(count, lines);
+}
 
 std::vector<int> Then(std::vector<int> rows, std::initializer_list<int> more) {
     rows.insert(rows.end(), more);

@@ -16,7 +16,9 @@ constexpr int kReport = 19;
 constexpr double kOriginX = (215.9 - 203.2002) / 2;
 constexpr double kOriginY = (279.4 - 263.49) / 2;
 
-QPushButton* Button(QWidget* preview, const char* name) { return preview->findChild<QPushButton*>(name); }
+QPushButton* Button(QWidget* preview, const char* name) {
+    return preview->findChild<QPushButton*>(name);
+}
 
 bool Paging(QWidget* preview, const char* name) {
     QPushButton* button = Button(preview, name);
@@ -140,8 +142,8 @@ TEST_F(PreviewTest, PagingToTheEndAndBackSwitchesTheButtons) {
         }
         Modal::click(preview, "cmdClose");
     });
-    EXPECT_EQ(labels, QStringList({"Page 2 of 3 next prev", "Page 3 of 3 prev", "Page 2 of 3 next prev",
-                                   "Page 1 of 3 next"}));
+    EXPECT_EQ(labels,
+              QStringList({"Page 2 of 3 next prev", "Page 3 of 3 prev", "Page 2 of 3 next prev", "Page 1 of 3 next"}));
 }
 
 TEST_F(PreviewTest, UnassignedReportNumbersDrawNothing) {
@@ -212,6 +214,26 @@ TEST_F(PreviewTest, AReversedRangePrintsNothing) {
         Modal::click(range, "cmdOK");
     });
     EXPECT_FALSE(QFile::exists(pdfPath()));
+}
+
+TEST_F(PreviewTest, APrinterThatCannotBeOpenedIsReportedOnce) {
+    TestListReport report(kReport, NumberedRows(100));
+    Printer().Device().setOutputFileName(folder->file("no such folder/out.pdf"));
+    QStringList messages;
+    ShowPreview([&](QWidget* preview) {
+        Modal::press("cmdOK");
+        Modal::next([&](QWidget* box) {
+            messages.append(Modal::labels(box).join(' '));
+            Modal::click(box, "OK");
+        });
+        Modal::click(preview, "cmdPrint");
+        EXPECT_EQ(gPrintTarget, preview->findChild<PictureTarget*>("picPrint"));
+        EXPECT_FALSE(gPrinting);
+        Modal::click(preview, "cmdClose");
+    });
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains("Error number: 482")) << messages[0].toStdString();
+    EXPECT_FALSE(Printer().Failed());
 }
 
 TEST_F(PreviewTest, LandscapePagesTurnThePaperAndThePrinterWithinOneDocument) {

@@ -16,7 +16,9 @@ struct RangeCase {
     int printFrom, printTo, printCopies;
 };
 
-void PrintTo(const RangeCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const RangeCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class PrintRange : public PrintTest, public ::testing::WithParamInterface<RangeCase> {};
 

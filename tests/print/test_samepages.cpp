@@ -61,7 +61,8 @@ std::vector<Line> PdfLines(const QList<PdfWord>& words, int page) {
     for (const PdfWord& w : words) {
         if (w.page != page)
             continue;
-        auto it = std::find_if(lines.begin(), lines.end(), [&](const Line& l) { return w.yMin < l.bottom && w.yMax > l.top; });
+        auto it = std::find_if(lines.begin(), lines.end(),
+                               [&](const Line& l) { return w.yMin < l.bottom && w.yMax > l.top; });
         if (it == lines.end()) {
             lines.push_back({w.yMin, w.yMax, w.xMin, w.xMax});
         } else {

@@ -13,8 +13,8 @@
 
 // A list report as the reports of the program are written: frame 190 by 245 mm, a heading, a body
 // of 225 mm at 5 mm a line (45 lines, down to the frame's bottom limit) with one wrapped column
-// 120 mm wide, "(continued)" under every page but the last and the page number at the foot. It registers itself under its report number while it
-// exists. Page 1 also carries the text "Top edge" at (150, 100) mm of the printable page.
+// 120 mm wide, "(continued)" under every page but the last and the page number at the foot. It registers itself under
+// its report number while it exists. Page 1 also carries the text "Top edge" at (150, 100) mm of the printable page.
 class TestListReport {
 public:
     TestListReport(int reportNo, QStringList rows) : m_reportNo(reportNo), m_rows(std::move(rows)) {
