@@ -4,8 +4,7 @@
 #include "core/workgroup.h"
 
 static_assert(kAdministratorRights == (Rights::Read | Rights::Update | Rights::Insert | Rights::Delete |
-                                       Rights::Create | Rights::ReadDesign | Rights::WriteDesign |
-                                       Rights::WriteOwner));
+                                       Rights::Create | Rights::ReadDesign | Rights::WriteDesign | Rights::WriteOwner));
 
 void AssignAdminsGroup1(Workgroup& catalog) {
     try {

@@ -33,7 +33,8 @@ public:
     QMdiSubWindow* ShowICRList();
     QMdiArea* MDIClient() const { return m_mdi; }
 
-    // Applies the rights strings, area by area in sign-on order, to the menus and the icon bar.
+    // Reads the rights strings of the signed-on account and applies them, area by area in sign-on
+    // order, to the menus and the icon bar.
     void SetupUser();
 
 protected:

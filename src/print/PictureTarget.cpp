@@ -10,7 +10,9 @@ PictureTarget::PictureTarget(QWidget* parent) : QWidget(parent) {
     FitImage();
 }
 
-double PictureTarget::PixelsPerUnit() const { return m_scaleWidth > 0 ? m_image.width() / m_scaleWidth : 1; }
+double PictureTarget::PixelsPerUnit() const {
+    return m_scaleWidth > 0 ? m_image.width() / m_scaleWidth : 1;
+}
 
 void PictureTarget::SetScale(double width, double height) {
     m_scaleWidth = width;
@@ -22,12 +24,12 @@ void PictureTarget::FitImage() {
     const QSize wanted = size().expandedTo(QSize(1, 1));
     if (m_image.size() != wanted) {
         m_image = QImage(wanted, QImage::Format_RGB32);
+        // Text is laid out at the printer's resolution and scaled to the picture.
+        const int dotsPerMeter = int(kTextDpi / 0.0254 + 0.5);
+        m_image.setDotsPerMeterX(dotsPerMeter);
+        m_image.setDotsPerMeterY(dotsPerMeter);
         Cls();
     }
-    // The image's resolution makes a font of n points n/72 inch of the scale's units.
-    const int dotsPerMeter = std::max(1, int(PixelsPerUnit() * 1000 + 0.5));
-    m_image.setDotsPerMeterX(dotsPerMeter);
-    m_image.setDotsPerMeterY(dotsPerMeter);
 }
 
 void PictureTarget::Cls() {

@@ -6,8 +6,8 @@
 #include <QWidget>
 
 // The preview's page picture as a print target: a widget that shows the page image drawn on it.
-// Its scale (ScaleWidth by ScaleHeight) is set by the preview's layout; the image keeps the
-// widget's size and is emptied whenever that changes.
+// Its scale (ScaleWidth by ScaleHeight) is set by the preview's layout after it sizes the widget;
+// the image keeps the widget's size and is emptied whenever that changes.
 class PictureTarget : public QWidget, public PrintTarget {
     Q_OBJECT
 public:

@@ -9,15 +9,14 @@
 
 namespace {
 
-// The reference that all text is measured on: a 600 dpi PDF device, which is what the printer is.
-constexpr double kReferenceDpi = 600;
-constexpr double kReferencePixelsPerMm = kReferenceDpi / 25.4;
+// The reference that all text is measured on: a PDF device of the printer's resolution.
+constexpr double kReferencePixelsPerMm = kTextDpi / 25.4;
 
 const QFontMetricsF& ReferenceMetrics(const QFont& font) {
     static QBuffer sink;
     static QPdfWriter* reference = [] {
         auto* writer = new QPdfWriter(&sink);
-        writer->setResolution(int(kReferenceDpi));
+        writer->setResolution(kTextDpi);
         return writer;
     }();
     static QHash<QString, QFontMetricsF> cache;
@@ -28,7 +27,9 @@ const QFontMetricsF& ReferenceMetrics(const QFont& font) {
     return *it;
 }
 
-QStringList TextLines(const QString& text) { return text.split(QRegularExpression("\r\n|\n")); }
+QStringList TextLines(const QString& text) {
+    return text.split(QRegularExpression("\r\n|\n"));
+}
 
 } // namespace
 
@@ -80,10 +81,15 @@ void PrintTarget::DrawText(double x, double y, const QString& text) {
     const QFont font = CurrentFont();
     // Qt places text by its baseline, which lies the font's ascent below the top of the cell.
     const double ascent = ReferenceMetrics(font).ascent() / kReferencePixelsPerMm;
+    // The device lays the text out at kTextDpi; the painter scales that to the surface.
+    const double scale = PixelsPerUnit() / kReferencePixelsPerMm;
     QPainter& painter = BeginDrawing();
+    painter.save();
+    painter.scale(scale, scale);
     painter.setFont(font);
     painter.setPen(ForeColor);
-    painter.drawText(ToDevice(x, y + ascent), text);
+    painter.drawText(ToDevice(x, y + ascent) / scale, text);
+    painter.restore();
     FinishDrawing();
 }
 

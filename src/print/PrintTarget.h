@@ -7,11 +7,15 @@
 
 class QPainter;
 
+// Text is laid out at the resolution of the printer, 600 dots an inch, on every surface.
+inline constexpr int kTextDpi = 600;
+
 // A surface that printed pages are drawn on: the preview's page picture or the printer. Both offer
 // the same operations in the surface's own units (ScaleWidth by ScaleHeight; millimetres on the
-// printer). Text is placed by the top of its cell and measured on one high-resolution reference,
-// so that the preview and the paper break lines and pages alike; a font of n points is n/72 inch
-// of the surface's units wherever it is drawn, so a surface scaled like the paper shows the paper.
+// printer). Text is placed by the top of its cell, and measured and laid out at the printer's
+// resolution on every surface, so that the preview shows the lines and pages of the paper; a font
+// of n points is n/72 inch of the surface's units wherever it is drawn, so a surface scaled like
+// the paper shows the paper. A surface's paint device has the resolution kTextDpi.
 class PrintTarget {
 public:
     enum class Box { None, Outline, Filled };

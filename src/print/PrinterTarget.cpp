@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr int kPrinterDpi = 600;
 constexpr double kLetterWidth = 215.9;
 constexpr double kLetterHeight = 279.4;
 
@@ -17,7 +16,7 @@ constexpr double kLetterHeight = 279.4;
 
 PrinterTarget::PrinterTarget() {
     InstallFontSubstitutes();
-    m_printer.setResolution(kPrinterDpi);
+    m_printer.setResolution(kTextDpi);
     m_printer.setFullPage(true);
     m_printer.setPageSize(QPageSize(QPageSize::Letter));
     m_printer.setPageOrientation(QPageLayout::Portrait);
@@ -28,13 +27,21 @@ PrinterTarget::~PrinterTarget() {
         m_painter.end();
 }
 
-double PrinterTarget::ScaleWidth() const { return m_orientation == 2 ? kPrintableHeight : kPrintableWidth; }
+double PrinterTarget::ScaleWidth() const {
+    return m_orientation == 2 ? kPrintableHeight : kPrintableWidth;
+}
 
-double PrinterTarget::ScaleHeight() const { return m_orientation == 2 ? kPrintableWidth : kPrintableHeight; }
+double PrinterTarget::ScaleHeight() const {
+    return m_orientation == 2 ? kPrintableWidth : kPrintableHeight;
+}
 
-double PrinterTarget::TwipsPerPixelX() const { return 1440.0 / m_printer.resolution(); }
+double PrinterTarget::TwipsPerPixelX() const {
+    return 1440.0 / m_printer.resolution();
+}
 
-double PrinterTarget::PixelsPerUnit() const { return m_printer.resolution() / 25.4; }
+double PrinterTarget::PixelsPerUnit() const {
+    return m_printer.resolution() / 25.4;
+}
 
 QPointF PrinterTarget::Origin() const {
     const double marginX = (kLetterWidth - kPrintableWidth) / 2;
@@ -43,7 +50,9 @@ QPointF PrinterTarget::Origin() const {
     return m_pageOrientation == 2 ? QPointF(marginY * k, marginX * k) : QPointF(marginX * k, marginY * k);
 }
 
-void PrinterTarget::SetOrientation(int orientation) { m_orientation = orientation == 2 ? 2 : 1; }
+void PrinterTarget::SetOrientation(int orientation) {
+    m_orientation = orientation == 2 ? 2 : 1;
+}
 
 bool PrinterTarget::HasDestination() const {
     return m_printer.outputFormat() == QPrinter::NativeFormat || !m_printer.outputFileName().isEmpty();

@@ -27,9 +27,8 @@ public:
 
     // True when the printer names a device or an output file that a document can go to.
     bool HasDestination() const;
-    // Begins the document (AppError 482 when the printer cannot be opened; the rest of that
-    // printout then goes nowhere until EndDoc or KillDoc).
-    void StartDoc();
+    // True after the printer could not be opened (AppError 482 from the first drawing); the rest
+    // of that printout goes nowhere until EndDoc or KillDoc.
     bool Failed() const { return m_failed; }
     // Ends the page; the next drawing begins a new one (no blank sheet follows the last page).
     void NewPage();
@@ -47,6 +46,7 @@ protected:
     QPainter& BeginDrawing() override;
 
 private:
+    void StartDoc();
     void ApplyPageLayout();
     void Reset();
 

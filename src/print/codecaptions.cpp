@@ -10,7 +10,9 @@ QString Caption(const QStringList& captions, int code) {
 
 } // namespace
 
-QString GetBranch(int code) { return Caption({"Army", "Navy", "Air Force", "Marine Corps", "C.G."}, code); }
+QString GetBranch(int code) {
+    return Caption({"Army", "Navy", "Air Force", "Marine Corps", "C.G."}, code);
+}
 
 QString GetStyle(int code) {
     return Caption({"2-Door", "4-Door", "Pickup", "Motorcycle", "RV/Camper", "Trackor", "Van", "Boat"}, code);

@@ -63,7 +63,8 @@ template <class Place> void PrintBlock(const QString& block, bool trimEveryLine,
 void PrintReportHeader(const QString& block) {
     Guarded("GerFun - PrintReportHeader", [&] {
         PrinterTarget& printer = Printer();
-        PrintBlock(block, true, [&](const QString& line) { return (printer.ScaleWidth() - printer.TextWidth(line)) / 2; });
+        PrintBlock(block, true,
+                   [&](const QString& line) { return (printer.ScaleWidth() - printer.TextWidth(line)) / 2; });
     });
 }
 

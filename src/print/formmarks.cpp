@@ -10,8 +10,7 @@ namespace {
 void DrawCircle(float x, float y, float radius, QColor color, float aspect) {
     if (!gPrintTarget)
         return;
-    gPrintTarget->Circle(ToTargetX(x), ToTargetY(y), ToTargetX(radius), color,
-                         aspect == 0 ? 1 : aspect);
+    gPrintTarget->Circle(ToTargetX(x), ToTargetY(y), ToTargetX(radius), color, aspect == 0 ? 1 : aspect);
 }
 
 } // namespace

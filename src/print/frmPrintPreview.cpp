@@ -223,7 +223,9 @@ void frmPrintPreview::done(int result) {
     ProgramDialog::done(result);
 }
 
-void frmPrintPreview::Form_Resize() { Guarded("PrintPreview - Form_Resize", [this] { LayOut(); }); }
+void frmPrintPreview::Form_Resize() {
+    Guarded("PrintPreview - Form_Resize", [this] { LayOut(); });
+}
 
 void frmPrintPreview::LayOut() {
     if (isMinimized())

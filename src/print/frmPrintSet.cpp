@@ -15,7 +15,9 @@
 namespace {
 
 // The numeric value of a box's trimmed text; an empty text counts as 0.
-int BoxValue(const QLineEdit* box) { return box->text().trimmed().toInt(); }
+int BoxValue(const QLineEdit* box) {
+    return box->text().trimmed().toInt();
+}
 
 } // namespace
 
@@ -80,7 +82,8 @@ frmPrintSet::frmPrintSet(QWidget* parent) : ProgramDialog(parent) {
             txtPrint[0]->setFocus();
         }
     });
-    connect(cmdOK, &QPushButton::clicked, this, [this] { Guarded("PrintSet - cmdOk_Click", [this] { cmdOk_Click(); }); });
+    connect(cmdOK, &QPushButton::clicked, this,
+            [this] { Guarded("PrintSet - cmdOk_Click", [this] { cmdOk_Click(); }); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] {
         gPrintCopies = 0;
         reject();

@@ -37,7 +37,9 @@ int NewPage(int page) {
 }
 
 // Lines of a page body of height H with line pitch lh, as the running height counts them.
-int LinesPerBody(float H, float lh) { return int(std::floor((H - 1) / lh)) + 1; }
+int LinesPerBody(float H, float lh) {
+    return int(std::floor((H - 1) / lh)) + 1;
+}
 
 class Paginator {
 public:
@@ -182,8 +184,9 @@ int GetTotalPages(int bodyHeight, int width1, int width2, const QString& field1,
             if (field.isEmpty())
                 return {};
             const QStringList names = rs.FieldNames();
-            const auto found = std::find_if(names.begin(), names.end(),
-                                            [&](const QString& name) { return name.compare(field, Qt::CaseInsensitive) == 0; });
+            const auto found = std::find_if(names.begin(), names.end(), [&](const QString& name) {
+                return name.compare(field, Qt::CaseInsensitive) == 0;
+            });
             const int index = int(found - names.begin());
             return [&rs, index](int record) { return NullToEmpty(rs.ValueAt(record, index)); };
         };

@@ -23,7 +23,6 @@ struct ListColumns {
 // that column's last lines the page shows first, and gPageCarry1 is the taller column's value.
 int PaginateList(int bodyHeight, int width1, int width2, const ListColumns& records);
 
-
 // Lays out the pages of a list report over gPrintRS, whose wrapped columns are the fields named
 // field1 and field2 (an empty field2 for one column); leaves gPrintRS on its first record.
 int GetTotalPages(int bodyHeight, int width1, int width2, const QString& field1, const QString& field2);

@@ -12,13 +12,19 @@ std::map<int, PagePrintMethod>& Methods() {
     return methods;
 }
 
-bool IsReportNumber(int reportNo) { return reportNo >= 1 && reportNo <= 35 && reportNo != 3; }
+bool IsReportNumber(int reportNo) {
+    return reportNo >= 1 && reportNo <= 35 && reportNo != 3;
+}
 
 } // namespace
 
-void RegisterPagePrintMethod(int reportNo, PagePrintMethod method) { Methods()[reportNo] = std::move(method); }
+void RegisterPagePrintMethod(int reportNo, PagePrintMethod method) {
+    Methods()[reportNo] = std::move(method);
+}
 
-void UnregisterPagePrintMethod(int reportNo) { Methods().erase(reportNo); }
+void UnregisterPagePrintMethod(int reportNo) {
+    Methods().erase(reportNo);
+}
 
 void PrintVornForm(int nForm, int nPageNo) {
     Guarded("PrintPreview - PrintVornForm", [&] {

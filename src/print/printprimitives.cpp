@@ -6,9 +6,13 @@
 
 namespace {
 
-bool OnPicture() { return gPrintTarget && !gPrintTarget->IsPrinter(); }
+bool OnPicture() {
+    return gPrintTarget && !gPrintTarget->IsPrinter();
+}
 
-bool InICRScale() { return gICRScaleMode && gICRRatio != 0; }
+bool InICRScale() {
+    return gICRScaleMode && gICRRatio != 0;
+}
 
 bool StartsWithHeading(const QString& text) {
     return text.startsWith("Additional Police Officers:") || text.startsWith("Additional Enclosures:");

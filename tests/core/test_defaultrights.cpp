@@ -72,8 +72,7 @@ protected:
 
 TEST(InitialPermission, LettersGrantReadUpdateInsertDelete) {
     const std::pair<QString, quint32> cases[] = {
-        {"1111", R | U | I | D}, {"1110", R | U | I}, {"1000", R}, {"0001", D},
-        {"0000", 0},             {"1x1y", R | I},     {"", 0},
+        {"1111", R | U | I | D}, {"1110", R | U | I}, {"1000", R}, {"0001", D}, {"0000", 0}, {"1x1y", R | I}, {"", 0},
     };
     for (const auto& [perm, expected] : cases)
         EXPECT_EQ(InitialPermissionRights(perm), expected) << perm.toStdString();

@@ -30,7 +30,9 @@ constexpr double kMmPerPoint = 25.4 / 72;
 
 } // namespace
 
-QString PdfLayoutText(const QString& pdf) { return Run("pdftotext", {"-layout", pdf, "-"}); }
+QString PdfLayoutText(const QString& pdf) {
+    return Run("pdftotext", {"-layout", pdf, "-"});
+}
 
 QList<PdfWord> PdfWords(const QString& pdf) {
     const QString html = Run("pdftotext", {"-bbox", pdf, "-"});
@@ -45,8 +47,7 @@ QList<PdfWord> PdfWords(const QString& pdf) {
             continue;
         }
         words.append({page, m.captured(1).toDouble() * kMmPerPoint, m.captured(2).toDouble() * kMmPerPoint,
-                      m.captured(3).toDouble() * kMmPerPoint, m.captured(4).toDouble() * kMmPerPoint,
-                      m.captured(5)});
+                      m.captured(3).toDouble() * kMmPerPoint, m.captured(4).toDouble() * kMmPerPoint, m.captured(5)});
     }
     return words;
 }

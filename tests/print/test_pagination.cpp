@@ -1,6 +1,7 @@
 #include "printfixture.h"
 #include "support/modal.h"
 
+#include "core/database.h"
 #include "core/state.h"
 #include "print/listpagination.h"
 
@@ -41,9 +42,13 @@ struct PageCase {
     std::vector<int> bookmarks, records, carries; // pages 1 .. pages
 };
 
-void PrintTo(const PageCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const PageCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
-std::vector<int> Rows(int count, int lines = 1) { return std::vector<int>(count, lines); }
+std::vector<int> Rows(int count, int lines = 1) {
+    return std::vector<int>(count, lines);
+}
 
 std::vector<int> Then(std::vector<int> rows, std::initializer_list<int> more) {
     rows.insert(rows.end(), more);
@@ -180,5 +185,43 @@ TEST_P(EveryLineIsPrinted, OnOnePageOrTheNext) {
 
 INSTANTIATE_TEST_SUITE_P(Bodies, EveryLineIsPrinted,
                          ::testing::Values(Body{220, 5}, Body{223, 5}, Body{215, 4.2f}, Body{230, 4}, Body{120, 5.5f}));
+
+} // namespace
+
+namespace {
+
+// The paginator over the report recordset: one row per record of the LOCATION table.
+class RecordsetPagination : public PaginationTest {
+protected:
+    void SetUp() override {
+        PaginationTest::SetUp();
+        OpenSharedConnection(folder->file("pages.mdb"));
+        ExecuteSQL("CREATE TABLE LOCATION (vorna_rowid INTEGER PRIMARY KEY, CODE TEXT COLLATE NOCASE, PLACE TEXT "
+                   "COLLATE NOCASE)");
+    }
+    void TearDown() override {
+        gPrintRS.reset();
+        CloseSharedConnection();
+        PaginationTest::TearDown();
+    }
+};
+
+TEST_F(RecordsetPagination, ReadsTheNamedFieldsAndLeavesTheFirstRecordCurrent) {
+    for (int i = 0; i < 50; ++i) {
+        // Trailing line breaks and the blanks around them do not count; a Null place is empty.
+        const QVariant place = i == 7 ? QVariant() : QVariant(i == 43 ? "one\r\ntwo\r\nthree  \r\n  \r\n" : "here");
+        ExecuteSQL("INSERT INTO LOCATION (CODE, PLACE) VALUES (?, ?)", {QString::number(i), place});
+    }
+    gPrintRS = std::make_unique<Recordset>("SELECT CODE, PLACE FROM LOCATION ORDER BY vorna_rowid");
+    gPrintRS->Move(20);
+    EXPECT_EQ(GetTotalPages(220, 100, 0, "place", ""), 2);
+    EXPECT_EQ(gPrintRS->AbsolutePosition(), 0);
+    EXPECT_EQ(gPageRecords[1], 44); // record 43 of three lines overflows by 6 mm and is split
+    EXPECT_EQ(gPageBookmark[2], 43);
+    EXPECT_EQ(gPageCarry1[2], 2);
+
+    gPrintRS = std::make_unique<Recordset>("SELECT CODE, PLACE FROM LOCATION WHERE CODE = 'none'");
+    EXPECT_EQ(GetTotalPages(220, 100, 0, "PLACE", ""), 1);
+}
 
 } // namespace

@@ -27,13 +27,13 @@ TEST_P(StringLines, CountsEveryParagraphAndCut) {
     EXPECT_EQ(GetStringLines(GetParam().text, GetParam().nChars), GetParam().lines) << GetParam().text.toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, StringLines,
-    ::testing::Values(LinesCase{"", 10, 1}, LinesCase{"abc\r\n", 10, 2}, LinesCase{"abcdefghij", 10, 1},
-                      LinesCase{"abcdefghijk", 10, 2}, LinesCase{"abcd,efghijklmn", 10, 2},
-                      LinesCase{"one two three four five six", 10, 4},
-                      LinesCase{"abc" + gSoftLineBreak + "def\r\nghi", 10, 3},
-                      LinesCase{QString(25, 'x'), 10, 3}, LinesCase{"a\r\n\r\nb", 10, 3}));
+INSTANTIATE_TEST_SUITE_P(Cases, StringLines,
+                         ::testing::Values(LinesCase{"", 10, 1}, LinesCase{"abc\r\n", 10, 2},
+                                           LinesCase{"abcdefghij", 10, 1}, LinesCase{"abcdefghijk", 10, 2},
+                                           LinesCase{"abcd,efghijklmn", 10, 2},
+                                           LinesCase{"one two three four five six", 10, 4},
+                                           LinesCase{"abc" + gSoftLineBreak + "def\r\nghi", 10, 3},
+                                           LinesCase{QString(25, 'x'), 10, 3}, LinesCase{"a\r\n\r\nb", 10, 3}));
 
 TEST(LongStringLine, CountsTheCutsOfOneParagraph) {
     EXPECT_EQ(GetLongStringLine("abcdefghij", 10), 0);

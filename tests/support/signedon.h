@@ -1,10 +1,10 @@
 #pragma once
 #include "support/programfolder.h"
 
+#include "core/workgroup.h"
+
 #include <QStringList>
 #include <memory>
-
-class Workgroup;
 
 // A program folder as start-up leaves it (the database and the workgroup file copied from their
 // templates, the table definition loaded), with accounts to sign on as. TearDown closes the main
