@@ -12,8 +12,8 @@ constexpr int kBoxLeft = 1500;
 constexpr int kRowHeight = 285;
 } // namespace
 
-ReferenceEditor::ReferenceEditor(const QString& formName, const QString& title, int helpId,
-                                 const ReferenceField& first, const ReferenceField& second, QWidget* parent)
+ReferenceEditor::ReferenceEditor(const QString& formName, const QString& title, int helpId, const ReferenceField& first,
+                                 const ReferenceField& second, QWidget* parent)
     : EditDialog(formName, parent) {
     setWindowTitle(title);
     setHelpId(helpId);

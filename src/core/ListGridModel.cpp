@@ -7,7 +7,8 @@
 
 #include <QTableView>
 
-ListGridModel::ListGridModel(Recordset* recordset, QObject* parent) : RecordsetModel(recordset, parent), m_rs(recordset) {}
+ListGridModel::ListGridModel(Recordset* recordset, QObject* parent)
+    : RecordsetModel(recordset, parent), m_rs(recordset) {}
 
 void ListGridModel::setHeading(const QString& field, const QString& heading) {
     m_headings.insert(field.toUpper(), heading);

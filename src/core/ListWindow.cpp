@@ -248,9 +248,9 @@ bool ListWindow::Form_KeyDown(const QKeyEvent* event) {
         return false;
     const int searchKey = objectName().toLower() == "frmicr" ? Qt::Key_R : Qt::Key_S;
     const QList<std::pair<int, ListButton>> letters = {
-        {Qt::Key_A, ListButton::Add},   {Qt::Key_D, ListButton::Delete}, {Qt::Key_Delete, ListButton::Delete},
-        {Qt::Key_E, ListButton::Edit},  {Qt::Key_K, ListButton::Spell},  {Qt::Key_F, ListButton::Find},
-        {searchKey, ListButton::Search}, {Qt::Key_P, ListButton::Print}, {Qt::Key_H, ListButton::Help},
+        {Qt::Key_A, ListButton::Add},    {Qt::Key_D, ListButton::Delete}, {Qt::Key_Delete, ListButton::Delete},
+        {Qt::Key_E, ListButton::Edit},   {Qt::Key_K, ListButton::Spell},  {Qt::Key_F, ListButton::Find},
+        {searchKey, ListButton::Search}, {Qt::Key_P, ListButton::Print},  {Qt::Key_H, ListButton::Help},
         {Qt::Key_C, ListButton::Exit}};
     for (const auto& [letter, which] : letters) {
         if (key != letter)

@@ -44,8 +44,8 @@ struct ListWindowDesign {
     QString table;
     QString recordSource; // the SELECT that the window loads
     QList<ListColumn> columns;
-    QStringList sortMap;  // by grid column: the ORDER BY of a heading click; "" sorts nothing
-    QString initialSort;  // the order of Find and Search results until a heading click
+    QStringList sortMap; // by grid column: the ORDER BY of a heading click; "" sorts nothing
+    QString initialSort; // the order of Find and Search results until a heading click
     int deleteHelpId = 1000;
     std::optional<ListPrompt> find;
     std::optional<ListPrompt> search;

@@ -48,8 +48,8 @@ QString DateResult(const QLineEdit* box) {
 QString TimeResult(const QLineEdit* box) {
     const QString digits = ICR_Trim(MaskedText(box));
     const bool full = digits.size() == 6;
-    const QString time = full ? digits.left(2) + ':' + digits.mid(2, 2) + ':' + digits.right(2)
-                              : digits.left(2) + ':' + digits.right(2);
+    const QString time =
+        full ? digits.left(2) + ':' + digits.mid(2, 2) + ':' + digits.right(2) : digits.left(2) + ':' + digits.right(2);
     return QTime::fromString(time, full ? "HH:mm:ss" : "HH:mm").isValid() ? time : QString();
 }
 
@@ -158,8 +158,7 @@ void frmPrint::buildFrame(int frame, int width, const QList<Row>& rows) {
     const int buttonTop = innerHeight + 120;
     cmdOK[frame]->setGeometry(Twips(width / 2 - kButtonWidth - 120), Twips(buttonTop), Twips(kButtonWidth),
                               Twips(kButtonHeight));
-    cmdCancel[frame]->setGeometry(Twips(width / 2 + 120), Twips(buttonTop), Twips(kButtonWidth),
-                                  Twips(kButtonHeight));
+    cmdCancel[frame]->setGeometry(Twips(width / 2 + 120), Twips(buttonTop), Twips(kButtonWidth), Twips(kButtonHeight));
     setTabOrder(previous, cmdOK[frame]);
     setTabOrder(cmdOK[frame], cmdCancel[frame]);
     picadd[frame]->resize(Twips(width), Twips(buttonTop + kButtonHeight + 60));

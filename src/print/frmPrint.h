@@ -28,8 +28,8 @@ public:
 
     // Empty proposals ask for the mode's own period: today (modes 0 and 3) or yesterday (1 and 4),
     // 00:00:00 to 23:59:59. Mode 2 proposes seven days either side of today whatever is passed.
-    void Display(int helpid, int nnumber, const QString& sStartDate, const QString& sStartTime,
-                 const QString& sEndDate, const QString& sEndTime);
+    void Display(int helpid, int nnumber, const QString& sStartDate, const QString& sStartTime, const QString& sEndDate,
+                 const QString& sEndTime);
 
     // True after OK in modes 0 to 2, and in modes 3 and 4.
     bool ResultPrint() const { return m_resultPrint; }

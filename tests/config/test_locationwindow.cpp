@@ -35,6 +35,12 @@ protected:
         QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
                           QPoint(header->sectionViewportPosition(section) + 5, header->height() / 2));
     }
+    // A double click on a row of the grid: the click, then the second press.
+    void doubleClick(ListWindow* w, int row) {
+        const QPoint at = w->grid()->visualRect(w->grid()->model()->index(row, 0)).center();
+        QTest::mouseClick(w->grid()->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(w->grid()->viewport(), Qt::LeftButton, {}, at);
+    }
     // Adds a row through the record dialog, typing into its two boxes.
     void addThroughDialog(ListWindow* w, const QString& code, const QString& name) {
         expectDialog([=](QWidget* d) {
@@ -65,7 +71,7 @@ TEST_F(LocationWindow, AdminListsAddsEditsSortsAndDeletes) {
     EXPECT_EQ(column(w), (QStringList{"AAA", "BBB", "CCC"}));
     EXPECT_EQ(current(w), "CCC");
 
-    addThroughDialog(w, "ddd", "");
+    addThroughDialog(w, "ddde", ""); // capitals; the fourth letter is refused
     EXPECT_EQ(column(w), (QStringList{"AAA", "BBB", "CCC", "DDD"}));
     EXPECT_EQ(current(w), "DDD");
     EXPECT_EQ(place("DDD"), "<null>");
@@ -82,6 +88,14 @@ TEST_F(LocationWindow, AdminListsAddsEditsSortsAndDeletes) {
     EXPECT_EQ(editedCode, "DDD");
     EXPECT_EQ(place("DDD"), "Depot");
     EXPECT_EQ(column(w, 1).last(), "Depot");
+
+    // A double click on a row edits it.
+    expectDialog([&](QWidget* d) {
+        editedCode = Modal::text(d, "txtAdd_0");
+        Modal::click(d, "cmdCancel");
+    });
+    doubleClick(w, 1);
+    EXPECT_EQ(editedCode, "BBB");
 
     clickHeading(w, 1);
     EXPECT_EQ(column(w), (QStringList{"CCC", "DDD", "BBB", "AAA"}));
@@ -169,7 +183,7 @@ TEST_F(LocationWindow, AViewOnlyUserCanChangeNothing) {
     expectNoDialog([&] {
         for (Qt::Key k : {Qt::Key_A, Qt::Key_D, Qt::Key_E, Qt::Key_Delete})
             key(w, k);
-        QTest::mouseDClick(w->grid()->viewport(), Qt::LeftButton, {}, w->grid()->visualRect(w->grid()->currentIndex()).center());
+        doubleClick(w, 0);
     });
 
     // The data layer refuses every write to the table all the same.

@@ -108,6 +108,8 @@ TEST_P(PeriodDialog, ProposesThePeriodAndReturnsItInFixedFormats) {
 
 const auto kNothing = std::function<void(QWidget*)>();
 
+// clang-format off
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, PeriodDialog,
     ::testing::Values(
@@ -166,6 +168,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {"2026/03/03", "000000", "2026/03/17", "235959"}, "Print", 3695, {"", "", "", "", "", "", ""},
                    false, false}),
     [](const ::testing::TestParamInfo<PeriodCase>& info) { return std::string(info.param.name); });
+// clang-format on
 
 class PeriodChecks : public ProgramTest {
 protected:
