@@ -1,3 +1,4 @@
+#include "core/corewindows.h"
 #include "core/session.h"
 #include "core/startup.h"
 
@@ -5,6 +6,7 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    RegisterCoreWindows();
     if (!Main(QCoreApplication::applicationDirPath()))
         return 0;
     const int result = app.exec();
