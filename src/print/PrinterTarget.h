@@ -1,0 +1,67 @@
+#pragma once
+#include "print/PrintTarget.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QPrinter>
+
+// The printer as a print target: a QPrinter on US Letter at 600 dpi (a CUPS printer, or a PDF file
+// when its output file name is set), measured in millimetres from the top left corner of the
+// printable area, which is centred on the sheet. A document begins with the first drawing and
+// every page takes the orientation that is set when it begins, so one document may hold portrait
+// and landscape pages.
+class PrinterTarget : public PrintTarget {
+public:
+    PrinterTarget();
+    ~PrinterTarget() override;
+
+    bool IsPrinter() const override { return true; }
+    double ScaleWidth() const override;
+    double ScaleHeight() const override;
+    // Twips (1/1440 inch) per device pixel.
+    double TwipsPerPixelX() const;
+
+    // 1 portrait, 2 landscape; a change takes effect on the next page begun.
+    int Orientation() const { return m_orientation; }
+    void SetOrientation(int orientation);
+
+    // True when the printer names a device or an output file that a document can go to.
+    bool HasDestination() const;
+    // True after the printer could not be opened (AppError 482 from the first drawing); the rest
+    // of that printout goes nowhere until EndDoc or KillDoc.
+    bool Failed() const { return m_failed; }
+    // Ends the page; the next drawing begins a new one (no blank sheet follows the last page).
+    void NewPage();
+    // Ends the document and hands it to the printer; nothing when none was begun.
+    void EndDoc();
+    // Abandons the document begun.
+    void KillDoc();
+    bool DocumentOpen() const { return m_painter.isActive(); }
+
+    QPrinter& Device() { return m_printer; }
+
+protected:
+    double PixelsPerUnit() const override;
+    QPointF Origin() const override;
+    QPainter& BeginDrawing() override;
+
+private:
+    void StartDoc();
+    void ApplyPageLayout();
+    void Reset();
+
+    QPrinter m_printer;
+    QPainter m_painter;
+    bool m_failed = false;
+    QImage m_discardImage{1, 1, QImage::Format_RGB32};
+    QPainter m_discard;
+    int m_orientation = 1;
+    int m_pageOrientation = 1; // orientation of the page being drawn
+    bool m_pagePending = false;
+};
+
+// The program's printer, the one the print set-up chooses and every printout goes to.
+PrinterTarget& Printer();
+// True when the printer has a destination; otherwise asks for a printer or a PDF file with the
+// print dialog (no printer may be installed), false when that is cancelled.
+bool PrinterReady(QWidget* parent);

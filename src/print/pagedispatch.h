@@ -1,0 +1,18 @@
+#pragma once
+#include <functional>
+
+// The page method of a report: draws page nPage1 (nPage2 is the same number) on gPrintTarget. On a
+// call while gTotalPages is 0 it counts the report's pages into gTotalPages (and enables the
+// preview's next-page button when there is more than one); it shows its page number through
+// frmPrintPreview::SetLblNumber, turns the paper with frmPrintPreview::RotateOrig before it draws
+// when its pages differ in orientation, and catches and reports its own errors.
+using PagePrintMethod = std::function<void(int nPage1, int nPage2)>;
+
+// Report numbers run from 1 to 35; number 3 is not assigned. A window that prints through the
+// preview registers its page method under its report number while it exists.
+void RegisterPagePrintMethod(int reportNo, PagePrintMethod method);
+void UnregisterPagePrintMethod(int reportNo);
+
+// Draws page nPageNo of report nForm on gPrintTarget (the page picture is emptied first). A number
+// without a page method draws nothing; with no print target nothing happens.
+void PrintVornForm(int nForm, int nPageNo);

@@ -1,0 +1,126 @@
+#include "print/printprimitives.h"
+#include "core/errorreport.h"
+#include "print/PrintTarget.h"
+#include "print/PrinterTarget.h"
+#include "print/printstate.h"
+
+namespace {
+
+bool OnPicture() {
+    return gPrintTarget && !gPrintTarget->IsPrinter();
+}
+
+bool InICRScale() {
+    return gICRScaleMode && gICRRatio != 0;
+}
+
+bool StartsWithHeading(const QString& text) {
+    return text.startsWith("Additional Police Officers:") || text.startsWith("Additional Enclosures:");
+}
+
+} // namespace
+
+float ToTargetX(float x) {
+    if (OnPicture())
+        return x * gScaleX;
+    return InICRScale() ? x * gICRRatio : x;
+}
+
+float ToTargetY(float y) {
+    if (OnPicture())
+        return y * gScaleY;
+    return InICRScale() ? y * gICRRatio : y;
+}
+
+void SetPrintGlobal(float frameWidth, float frameHeight) {
+    Guarded("Print - SetPrintGlobal", [&] {
+        const float perPixel = float(4.8f / float(Printer().TwipsPerPixelX()));
+        gPixelsPerMm = float(perPixel * 1000.0f / 84.5f);
+        gPrinting = true;
+        if (OnPicture()) {
+            const float width = float(gPrintTarget->ScaleWidth());
+            const float height = float(gPrintTarget->ScaleHeight());
+            if (gOrientation == 2) {
+                gScaleX = width / gPageHeight;
+                gScaleY = height / gPageWidth;
+            } else {
+                gScaleX = width / gPageWidth;
+                gScaleY = height / gPageHeight;
+            }
+            gPrinting = false;
+        } else {
+            gScaleX = gScaleY = 1;
+        }
+        gOffsetX = (gPageWidth - frameWidth) / 2;
+        gOffsetY = (gPageHeight - frameHeight) / 2 - 2;
+        gScaleX = gScaleY = (gScaleX + gScaleY) / 2;
+        SetRatioICR();
+    });
+}
+
+void SetRatioICR() {
+    Guarded("Print - SetRatioICR", [] {
+        if (InICRScale()) {
+            gScaleX *= gICRRatio;
+            gScaleY *= gICRRatio;
+        }
+    });
+}
+
+void PrintLine(float x1, float y1, float x2, float y2, QColor color, const QString& style) {
+    Guarded("Print - PrintLine", [&] {
+        if (!gPrintTarget)
+            return;
+        const float ax = ToTargetX(x1), ay = ToTargetY(y1), bx = ToTargetX(x2), by = ToTargetY(y2);
+        if (style == "B")
+            gPrintTarget->Line(ax, ay, bx, by, color, PrintTarget::Box::Outline);
+        else if (style == "BF")
+            gPrintTarget->Line(ax, ay, bx, by, color, PrintTarget::Box::Filled);
+        else
+            gPrintTarget->Line(ax, ay, bx, by);
+    });
+}
+
+void PrintString(const QString& text, float x, float y, int width, bool centre) {
+    Guarded("Print - PrintString", [&] {
+        if (!gPrintTarget)
+            return;
+        PrintTarget& target = *gPrintTarget;
+        if (gUnderlineAdditional && StartsWithHeading(text))
+            target.FontUnderline = true;
+        target.CurrentX = x * gScaleX;
+        if (centre)
+            target.CurrentX += (width * gScaleX - target.TextWidth(text)) / 2;
+        target.CurrentY = y * gScaleY;
+        target.Print(text);
+        if (gUnderlineAdditional)
+            target.FontUnderline = false;
+    });
+}
+
+void PrintStringRight(const QString& text, float x, float y, float width, bool right) {
+    Guarded("Print - PrintStringRight", [&] {
+        if (!gPrintTarget)
+            return;
+        PrintTarget& target = *gPrintTarget;
+        target.CurrentX = x * gScaleX;
+        if (right)
+            target.CurrentX += width * gScaleX - target.TextWidth(text);
+        target.CurrentY = y * gScaleY;
+        target.Print(text);
+    });
+}
+
+void SetFont(const QString& name, float size, bool bold) {
+    Guarded("Print - SetFont", [&] {
+        if (!gPrintTarget)
+            return;
+        PrintTarget& target = *gPrintTarget;
+        target.FontName = name;
+        target.FontBold = bold;
+        if (OnPicture())
+            target.FontSize = InICRScale() ? gScaleX * size / gICRRatio : gScaleX * size;
+        else
+            target.FontSize = size;
+    });
+}

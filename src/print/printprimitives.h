@@ -1,0 +1,26 @@
+#pragma once
+#include <QColor>
+#include <QString>
+
+// The drawing primitives of every page method. They work in report units (millimetres on the
+// printable page, or grid units of the incident report form while gICRScaleMode is on) and draw on
+// gPrintTarget, converting into its units; with no target they draw nothing.
+
+// Sets up the page frame of the page about to be drawn: the scales of the surface and the margins
+// gOffsetX and gOffsetY that centre a frame of that size on the printable page.
+void SetPrintGlobal(float frameWidth, float frameHeight);
+// Multiplies both scales by gICRRatio in incident report scale mode.
+void SetRatioICR();
+// Style "B" draws the rectangle's outline in the colour, "BF" the filled rectangle; any other
+// style draws a line in the target's fore colour.
+void PrintLine(float x1, float y1, float x2, float y2, QColor color, const QString& style);
+// Prints a text with its top left corner at (x, y), or centred in the width that starts at x.
+void PrintString(const QString& text, float x, float y, int width, bool centre);
+// Prints a text at (x, y), or with its right edge at x + width.
+void PrintStringRight(const QString& text, float x, float y, float width, bool right);
+// Sets the target's font; sizes are true points on paper.
+void SetFont(const QString& name, float size, bool bold);
+
+// A report coordinate or length in the target's units, as the line and circle routines convert it.
+float ToTargetX(float x);
+float ToTargetY(float y);

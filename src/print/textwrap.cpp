@@ -1,0 +1,194 @@
+#include "print/textwrap.h"
+#include "core/errorreport.h"
+#include "core/state.h"
+#include "print/PrintTarget.h"
+#include "print/printprimitives.h"
+#include "print/printstate.h"
+
+namespace {
+
+// Width that callers pass to PrintString when they do not centre.
+constexpr int kUnusedWidth = 88;
+
+// 0-based index of the first line break at or after `from`, -1 when there is none. Both breaks are
+// two characters long.
+qsizetype NextBreak(const QString& text, qsizetype from = 0) {
+    const qsizetype crlf = text.indexOf(gCrLf, from);
+    const qsizetype soft = text.indexOf(gSoftLineBreak, from);
+    if (crlf < 0)
+        return soft;
+    if (soft < 0)
+        return crlf;
+    return std::min(crlf, soft);
+}
+
+// Length of the first line of a paragraph longer than nChars.
+qsizetype CutLength(QStringView paragraph, int nChars, bool blanksOnly) {
+    const qsizetype width = std::max(nChars, 1);
+    for (qsizetype i = std::min(width, paragraph.size()) - 1; i >= 0; --i) {
+        const QChar c = paragraph.at(i);
+        if (c == u' ' || (!blanksOnly && (c == u',' || c == u':')))
+            return i + 1;
+    }
+    return width;
+}
+
+int CountCuts(QStringView paragraph, int nChars) {
+    int count = 0;
+    while (paragraph.size() > nChars) {
+        paragraph = paragraph.mid(CutLength(paragraph, nChars, false));
+        ++count;
+    }
+    return count;
+}
+
+} // namespace
+
+int GetReturnPosition(const QString& text) {
+    try {
+        return int(NextBreak(text) + 1);
+    } catch (...) {
+        ReportError("Print - GetReturnPosition");
+        return 0;
+    }
+}
+
+int GetLongStringLine(const QString& paragraph, int nChars) {
+    try {
+        return CountCuts(paragraph, nChars);
+    } catch (...) {
+        ReportError("Print - GetLongStringLine");
+        return 0;
+    }
+}
+
+int GetStringLines(const QString& text, int nChars) {
+    try {
+        int count = 1;
+        qsizetype start = 0;
+        for (qsizetype brk = NextBreak(text); brk >= 0; brk = NextBreak(text, start)) {
+            count += 1 + CountCuts(QStringView(text).mid(start, brk - start), nChars);
+            start = brk + 2;
+        }
+        return count + CountCuts(QStringView(text).mid(start), nChars);
+    } catch (...) {
+        ReportError("Print - GetStringLines");
+        return 0;
+    }
+}
+
+void PrintMultiString(const QString& text, float x, float& y, int nChars) {
+    try {
+        if (text.isEmpty() || !gPrintTarget)
+            return;
+        QString rest = text.startsWith(u'\n') ? text.mid(1) : text;
+        const float step = gLineHeight;
+        const float bottom = gFrameHeight - step;
+        bool underline = gPrintTarget->FontUnderline;
+        auto dropUnderline = [&] {
+            if (underline) {
+                gPrintTarget->FontUnderline = false;
+                underline = false;
+            }
+        };
+        // Prints the cut lines of a paragraph; false when the bottom was reached.
+        auto printCuts = [&](QString& paragraph) {
+            while (paragraph.size() > nChars) {
+                const qsizetype cut = CutLength(paragraph, nChars, false);
+                if (y >= bottom)
+                    return false;
+                PrintString(paragraph.left(cut), x, y, kUnusedWidth, false);
+                dropUnderline();
+                y += step;
+                paragraph.remove(0, cut);
+            }
+            return true;
+        };
+        for (qsizetype brk = NextBreak(rest); brk >= 0; brk = NextBreak(rest)) {
+            QString paragraph = rest.left(brk);
+            if (!printCuts(paragraph) || y >= bottom)
+                return;
+            PrintString(paragraph, x, y, kUnusedWidth, false);
+            dropUnderline();
+            rest.remove(0, brk + 2);
+            y += step;
+        }
+        if (printCuts(rest) && y < bottom)
+            PrintString(rest, x, y, kUnusedWidth, false);
+    } catch (...) {
+        ReportError("Print - PrintMultiString");
+    }
+}
+
+void PrintMulString(const QString& text, float x, float& y, int nChars, int n) {
+    try {
+        if (!gPrintTarget)
+            return;
+        const int first = (n - 1) * gLinesPerPage;
+        const int last = n * gLinesPerPage - 1;
+        const float step = gLineHeight + 1;
+        bool underline = gPrintTarget->FontUnderline;
+        int lineNo = 0;
+        // Numbers one line, prints it when it falls on the page, and advances y after it unless it
+        // is the text's final piece.
+        auto line = [&](const QString& piece, bool finalPiece) {
+            const bool onPage = lineNo >= first && lineNo <= last;
+            if (onPage)
+                PrintString(piece, x, y, kUnusedWidth, false);
+            ++lineNo;
+            if (finalPiece)
+                return;
+            if (onPage)
+                y += step;
+            if (underline) {
+                gPrintTarget->FontUnderline = false;
+                underline = false;
+            }
+        };
+        auto paragraphLines = [&](QString paragraph, bool lastParagraph) {
+            while (paragraph.size() > nChars) {
+                const qsizetype cut = CutLength(paragraph, nChars, true);
+                line(paragraph.left(cut), false);
+                paragraph.remove(0, cut);
+            }
+            line(paragraph, lastParagraph);
+        };
+        QString rest = text;
+        for (qsizetype brk = NextBreak(rest); brk >= 0; brk = NextBreak(rest)) {
+            paragraphLines(rest.left(brk), false);
+            rest.remove(0, brk + 2);
+            if (lineNo > last)
+                return;
+        }
+        paragraphLines(rest, true);
+    } catch (...) {
+        ReportError("Print - PrintMulString");
+    }
+}
+
+QString GetMultiString(const QString& text, int nLines, int nChars) {
+    try {
+        if (nLines <= 0)
+            return text;
+        int count = 0;
+        qsizetype start = 0;
+        while (true) {
+            const qsizetype brk = NextBreak(text, start);
+            const qsizetype end = brk >= 0 ? brk : text.size();
+            qsizetype lineStart = start;
+            while (end - lineStart > nChars) {
+                lineStart += CutLength(QStringView(text).mid(lineStart, end - lineStart), nChars, false);
+                if (++count == nLines)
+                    return text.mid(lineStart);
+            }
+            if (brk < 0)
+                return QString();
+            start = brk + 2;
+            if (++count == nLines)
+                return text.mid(start);
+        }
+    } catch (...) {
+        ReportError("Print - GetMultiString");
+        return QString();
+    }
+}

@@ -1,0 +1,21 @@
+#pragma once
+#include <QString>
+
+// Line breaks and word wrapping of printed texts. A line break is gCrLf or gSoftLineBreak; the
+// text before a break is a paragraph, and the text after the last break the last paragraph. A
+// paragraph longer than the wrap width nChars is cut after the last blank, comma or colon among its
+// first nChars characters, or after exactly nChars when there is none (PrintMulString cuts at
+// blanks only). Coordinates are report units as for PrintString; y is advanced for the caller.
+
+// 1-based position of the first line break, 0 when the text has none.
+int GetReturnPosition(const QString& text);
+// Number of cuts that a paragraph needs (its lines minus one).
+int GetLongStringLine(const QString& paragraph, int nChars);
+// Number of lines of a text; the last paragraph counts even when it is empty.
+int GetStringLines(const QString& text, int nChars);
+// Prints a text downwards from (x, y) until it ends or the frame's bottom is reached.
+void PrintMultiString(const QString& text, float x, float& y, int nChars);
+// Prints the lines of a text report that fall on page n (gLinesPerPage lines a page).
+void PrintMulString(const QString& text, float x, float& y, int nChars, int n);
+// The part of a text that follows its first nLines lines.
+QString GetMultiString(const QString& text, int nLines, int nChars);
