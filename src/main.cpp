@@ -1,4 +1,5 @@
 #include "config/configwindows.h"
+#include "core/corewindows.h"
 #include "core/session.h"
 #include "core/startup.h"
 
@@ -6,6 +7,7 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    RegisterCoreWindows();
     RegisterConfigWindows();
     if (!Main(QCoreApplication::applicationDirPath()))
         return 0;

@@ -1,4 +1,5 @@
 #include "core/frmMDIMain.h"
+#include "core/programdefaults.h"
 #include "core/SpellChecker.h"
 #include "core/childwindows.h"
 #include "core/clock.h"
@@ -212,7 +213,7 @@ void frmMDIMain::Form_Load() {
     try {
         if (gCatalog && !gCatalog->Groups().isEmpty())
             SetupUser();
-        // Not yet here: GET_PRGDEFS1, the loading of the program defaults.
+        GET_PRGDEFS1();
         ClearLockFile();
     } catch (...) {
         ReportError("MDIMain - MDIForm_Load");

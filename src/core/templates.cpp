@@ -1,4 +1,5 @@
 #include "core/templates.h"
+#include "core/adminsgroup.h"
 #include "core/maintenance.h"
 #include "core/tablesql.h"
 #include "core/templaterows.h"
@@ -35,4 +36,7 @@ void BuildWorkgroupTemplate(const QString& path) {
     workgroup.SignOn("admin", QString());
     for (const char* group : {"Dispatch", "Officers", "Pass&ID", "Supervisors"})
         workgroup.AddGroup(group);
+    // The administrators hold every right on the tables of the database they created.
+    ReadStructureData();
+    AssignAdminsGroup1(workgroup);
 }

@@ -1,4 +1,5 @@
 #include "print/PrinterTarget.h"
+#include "core/printer.h"
 #include "core/apperror.h"
 #include "print/printstate.h"
 
@@ -14,7 +15,7 @@ constexpr double kLetterHeight = 279.4;
 
 } // namespace
 
-PrinterTarget::PrinterTarget() {
+PrinterTarget::PrinterTarget() : m_printer(ProgramPrinter()) {
     InstallFontSubstitutes();
     m_printer.setResolution(kTextDpi);
     m_printer.setFullPage(true);

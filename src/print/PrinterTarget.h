@@ -50,7 +50,7 @@ private:
     void ApplyPageLayout();
     void Reset();
 
-    QPrinter m_printer;
+    QPrinter& m_printer; // the program printer that Print Setup chooses
     QPainter m_painter;
     bool m_failed = false;
     QImage m_discardImage{1, 1, QImage::Format_RGB32};

@@ -1,3 +1,4 @@
+#include "support/modal.h"
 #include "support/signedon.h"
 
 #include "core/adminsgroup.h"
@@ -9,6 +10,8 @@
 #include "core/startup.h"
 #include "core/state.h"
 #include "core/textfile.h"
+
+#include <QMessageBox>
 #include "core/workgroup.h"
 
 namespace {
@@ -109,7 +112,14 @@ TEST_F(DefaultRights, AFirstLogInOfAPlainUserLeavesTheMarkerForTheNextAdministra
     addUser("bob");
     addUser("ann", {"Admins"});
     rebuilt("TRUE");
+    // Without the default rights the program defaults cannot be read.
+    QString error;
+    Modal::next([&](QWidget* d) {
+        error = qobject_cast<QMessageBox*>(d)->text();
+        Modal::click(d, "OK");
+    });
     logIn("bob");
+    EXPECT_TRUE(error.contains("Error number: 3112")) << error.toStdString();
     EXPECT_EQ(rights("Users", "DEFAULTS"), 0u);
     EXPECT_EQ(gPermDefaults, "ffff");
     EXPECT_EQ(versionFile(), (QStringList{"2.19", "TRUE"}));

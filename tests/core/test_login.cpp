@@ -36,6 +36,8 @@ protected:
         ProgramTest::SetUp();
         ASSERT_TRUE(QFile::copy(folder->file("stru2000.mdb"), gDbPath));
         ASSERT_TRUE(QFile::copy(folder->file("TRELKAN0.MDW"), folder->file("trelkano.mdw")));
+        // Every user reads the program defaults at log-in, as the default rights allow.
+        administrator()->SetPermissions("Users", "DEFAULTS", Rights::Read);
         gLoginName.clear();
         gUserName.clear();
         gIsAdmin = gIsAdminAccount = false;

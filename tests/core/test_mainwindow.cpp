@@ -4,6 +4,7 @@
 #include "core/ProgramDialog.h"
 #include "core/childwindows.h"
 #include "core/clock.h"
+#include "core/database.h"
 #include "core/frmMDIMain.h"
 #include "core/general.h"
 #include "core/help.h"
@@ -74,8 +75,11 @@ protected:
         gCatalog = std::make_unique<Workgroup>(workgroup);
         gCatalog->SignOn("admin", "");
         signOn("BOB", false);
+        QFile::copy(folder->file("stru2000.mdb"), gDbPath);
+        OpenSharedConnection(gDbPath);
     }
     void TearDown() override {
+        CloseSharedConnection();
         gCatalog.reset();
         ProgramTest::TearDown();
     }

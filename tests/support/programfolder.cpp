@@ -3,6 +3,7 @@
 #include "support/modal.h"
 
 #include "core/clock.h"
+#include "core/schema.h"
 #include "core/frmMDIMain.h"
 #include "core/startup.h"
 #include "core/state.h"
@@ -23,6 +24,7 @@ void ProgramTest::SetUp() {
     folder = std::make_unique<TempProgramFolder>();
     SetProgramPaths(folder->path());
     SetDatePattern("12/17/2026");
+    ReadStructureData();
     gVersionMarker.clear();
     gNewDatabase = gNewUsers = false;
     gRepairing = false;
