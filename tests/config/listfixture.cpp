@@ -18,6 +18,8 @@
 void ListWindowTest::SetUp() {
     SignedOnTest::SetUp();
     RegisterConfigWindows();
+    // Every user reads the program defaults at log-in, as the default rights allow.
+    administrator().SetPermissions("Users", "DEFAULTS", Rights::Read);
 }
 
 void ListWindowTest::TearDown() {
