@@ -1,4 +1,5 @@
 #pragma once
+#include "support/errorof.h"
 #include "core/apperror.h"
 #include "core/database.h"
 
@@ -39,12 +40,3 @@ protected:
     QSqlDatabase other;
 };
 
-// The number of the AppError that `statement` throws, 0 when it throws none.
-template <class F> int ErrorOf(F&& statement) {
-    try {
-        statement();
-    } catch (const AppError& e) {
-        return e.number();
-    }
-    return 0;
-}

@@ -1,3 +1,4 @@
+#include "support/errorof.h"
 #include "support/modal.h"
 #include "support/signedon.h"
 
@@ -40,15 +41,6 @@ quint32 DefaultOf(const QString& group, const QString& table) {
     }
     if (group == "Pass&ID")
         return roster.contains(t) ? R | U | I | D : 0;
-    return 0;
-}
-
-int ErrorOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const AppError& e) {
-        return e.number();
-    }
     return 0;
 }
 

@@ -1,3 +1,4 @@
+#include "support/errorof.h"
 #include "support/modal.h"
 #include "support/programfolder.h"
 
@@ -18,15 +19,6 @@
 #include <QTest>
 
 namespace {
-
-int ErrorOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const AppError& e) {
-        return e.number();
-    }
-    return 0;
-}
 
 // A program folder as start-up leaves it: the database and the workgroup file copied from their
 // templates.

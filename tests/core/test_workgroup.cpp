@@ -1,3 +1,4 @@
+#include "support/errorof.h"
 #include "support/programfolder.h"
 
 #include "core/apperror.h"
@@ -7,15 +8,6 @@
 #include <QFile>
 
 namespace {
-
-int ErrorOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const AppError& e) {
-        return e.number();
-    }
-    return 0;
-}
 
 class WorkgroupTest : public ProgramTest {
 protected:
