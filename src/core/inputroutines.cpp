@@ -1,4 +1,5 @@
 #include "core/inputroutines.h"
+#include "core/blanks.h"
 #include "core/errorreport.h"
 #include "core/frmMsgBox.h"
 #include "core/general.h"
@@ -9,20 +10,6 @@
 #include <QCheckBox>
 
 namespace {
-
-QString TrimBlanksLeft(const QString& s) {
-    int i = 0;
-    while (i < s.size() && s.at(i) == ' ')
-        ++i;
-    return s.mid(i);
-}
-
-QString TrimBlanksRight(const QString& s) {
-    int n = s.size();
-    while (n > 0 && s.at(n - 1) == ' ')
-        --n;
-    return s.left(n);
-}
 
 int PieceValue(const QString& piece) {
     bool ok = false;

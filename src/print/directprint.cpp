@@ -1,4 +1,5 @@
 #include "print/directprint.h"
+#include "core/blanks.h"
 #include "core/apperror.h"
 #include "core/clock.h"
 #include "core/errorreport.h"
@@ -15,22 +16,6 @@
 namespace {
 
 const QString kMarker = QStringLiteral("       \r\n");
-
-QString TrimBlanks(const QString& text) {
-    qsizetype start = 0, end = text.size();
-    while (start < end && text.at(start) == u' ')
-        ++start;
-    while (end > start && text.at(end - 1) == u' ')
-        --end;
-    return text.mid(start, end - start);
-}
-
-QString TrimTrailingBlanks(const QString& text) {
-    qsizetype end = text.size();
-    while (end > 0 && text.at(end - 1) == u' ')
-        --end;
-    return text.left(end);
-}
 
 void PrintAt(PrinterTarget& printer, double x, double y, const QString& line) {
     printer.CurrentX = x;
@@ -106,7 +91,7 @@ void PrintMultiLineString(const QString& text) {
         const qsizetype titleEnd = rest.indexOf(kMarker);
         if (titleEnd < 0)
             throw AppError(5, "Invalid procedure call or argument");
-        const QString title = TrimTrailingBlanks(rest.left(titleEnd));
+        const QString title = TrimBlanksRight(rest.left(titleEnd));
         QString body = rest.mid(titleEnd + kMarker.size());
 
         double fontSize = 10;

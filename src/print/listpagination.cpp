@@ -1,4 +1,5 @@
 #include "print/listpagination.h"
+#include "core/blanks.h"
 #include "core/apperror.h"
 #include "core/errorreport.h"
 #include "core/general.h"
@@ -11,15 +12,6 @@
 #include <cmath>
 
 namespace {
-
-QString TrimBlanks(const QString& text) {
-    qsizetype start = 0, end = text.size();
-    while (start < end && text.at(start) == u' ')
-        ++start;
-    while (end > start && text.at(end - 1) == u' ')
-        --end;
-    return text.mid(start, end - start);
-}
 
 // A column's text as it is wrapped: every trailing line break removed, with the blanks at both
 // ends trimmed after each removal.
