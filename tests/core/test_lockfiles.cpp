@@ -1,3 +1,4 @@
+#include "support/filebytes.h"
 #include "support/programfolder.h"
 
 #include "core/lockfiles.h"
@@ -12,12 +13,6 @@
 #include <QSet>
 
 namespace {
-
-QByteArray FileBytes(const QString& path) {
-    QFile f(path);
-    f.open(QIODevice::ReadOnly);
-    return f.readAll();
-}
 
 class LockFilesTest : public ProgramTest {
 protected:

@@ -1,3 +1,4 @@
+#include "support/filebytes.h"
 #include "support/modal.h"
 #include "support/programfolder.h"
 
@@ -19,12 +20,6 @@ namespace {
 
 constexpr int kPageSize = 4096;
 constexpr int kRows = 2000;
-
-QByteArray FileBytes(const QString& path) {
-    QFile f(path);
-    f.open(QIODevice::ReadOnly);
-    return f.readAll();
-}
 
 void Exec(const QString& sql) {
     QSqlQuery query(QSqlDatabase::database("build"));

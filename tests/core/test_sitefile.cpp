@@ -1,3 +1,4 @@
+#include "support/filebytes.h"
 #include "support/modal.h"
 #include "support/programfolder.h"
 
@@ -11,18 +12,6 @@
 #include <QMessageBox>
 
 namespace {
-
-QByteArray FileBytes(const QString& path) {
-    QFile f(path);
-    f.open(QIODevice::ReadOnly);
-    return f.readAll();
-}
-
-void WriteBytes(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    f.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    f.write(bytes);
-}
 
 QString Latin1(const char* bytes) { return QString::fromLatin1(bytes); }
 

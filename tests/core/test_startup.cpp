@@ -1,3 +1,4 @@
+#include "support/filebytes.h"
 #include "support/modal.h"
 #include "support/programfolder.h"
 
@@ -15,18 +16,6 @@
 namespace {
 
 class StartupTest : public ProgramTest {};
-
-QByteArray ReadAll(const QString& path) {
-    QFile f(path);
-    f.open(QIODevice::ReadOnly);
-    return f.readAll();
-}
-
-void Write(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    f.open(QIODevice::WriteOnly);
-    f.write(bytes);
-}
 
 TEST_F(StartupTest, ASecondCopyOnTheMachineIsRefused) {
     const QString lockPath = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + "/vorna.lock";
@@ -76,14 +65,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, MissingFiles,
 
 TEST_F(StartupTest, TemplatesAreCopiedOnlyWhenTheFileIsMissing) {
     EXPECT_TRUE(CheckFiles());
-    EXPECT_EQ(ReadAll(ProgramFile("trelkano.mdw")), ReadAll(folder->file("TRELKAN0.MDW")));
+    EXPECT_EQ(FileBytes(ProgramFile("trelkano.mdw")), FileBytes(folder->file("TRELKAN0.MDW")));
     EXPECT_TRUE(FileExists(ProgramFile("custom.dic")));
 
-    Write(ProgramFile("trelkano.mdw"), "kept workgroup");
-    Write(ProgramFile("custom.dic"), "ZULU\r\n");
+    WriteBytes(ProgramFile("trelkano.mdw"), "kept workgroup");
+    WriteBytes(ProgramFile("custom.dic"), "ZULU\r\n");
     EXPECT_TRUE(CheckFiles());
-    EXPECT_EQ(ReadAll(ProgramFile("trelkano.mdw")), "kept workgroup");
-    EXPECT_EQ(ReadAll(ProgramFile("custom.dic")), "ZULU\r\n");
+    EXPECT_EQ(FileBytes(ProgramFile("trelkano.mdw")), "kept workgroup");
+    EXPECT_EQ(FileBytes(ProgramFile("custom.dic")), "ZULU\r\n");
 
     // The workgroup file alone suffices; nothing is copied then.
     QFile::remove(folder->file("TRELKAN0.MDW"));
@@ -92,7 +81,7 @@ TEST_F(StartupTest, TemplatesAreCopiedOnlyWhenTheFileIsMissing) {
 }
 
 TEST_F(StartupTest, ProgramFilesMatchWithoutRegardToCase) {
-    Write(folder->file("CUSTOM.DIC"), "A\r\n");
+    WriteBytes(folder->file("CUSTOM.DIC"), "A\r\n");
     EXPECT_EQ(ProgramFile("custom.dic"), folder->file("CUSTOM.DIC"));
     EXPECT_NE(ProgramFile("trelkano.mdw"), ProgramFile("TRELKAN0.MDW"));
 }
