@@ -1,8 +1,8 @@
 // A list window over 200,000 location codes in a temporary database: opening it (load, first
 // show on the last row), Find on the code, Search in the place names and a heading click. Find and
 // Search run through the window's buttons; their prompt and notice are answered at once.
-#include "core/ListWindow.h"
-#include "core/database.h"
+#include "core/data/database.h"
+#include "core/ui/ListWindow.h"
 
 #include <QAbstractButton>
 #include <QApplication>

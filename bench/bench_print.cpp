@@ -1,6 +1,6 @@
 // Pagination of a long list report and the drawing of one of its pages, on the page picture and
 // into a PDF through the printer.
-#include "core/state.h"
+#include "core/data/state.h"
 #include "print/PictureTarget.h"
 #include "print/PrinterTarget.h"
 #include "print/listpagination.h"

@@ -1,7 +1,7 @@
 // A communications log of 200,000 entries in a temporary database: opening a recordset over it
 // in log order, reading its first 50 rows, moving to its last row and finding a message.
-#include "core/database.h"
-#include "core/recordset.h"
+#include "core/data/database.h"
+#include "core/data/recordset.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>

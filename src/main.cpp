@@ -1,7 +1,7 @@
 #include "config/configwindows.h"
-#include "core/corewindows.h"
-#include "core/session.h"
-#include "core/startup.h"
+#include "core/app/corewindows.h"
+#include "core/app/startup.h"
+#include "core/security/session.h"
 
 #include <QApplication>
 

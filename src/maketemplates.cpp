@@ -1,5 +1,5 @@
 // Build step: writes the template database and the workgroup template into the program folder.
-#include "core/templates.h"
+#include "core/security/templates.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "config/ReferenceEditor.h"
-#include "core/inputbox.h"
-#include "core/twips.h"
+#include "core/ui/inputbox.h"
+#include "core/ui/twips.h"
 
 #include <QFrame>
 #include <QLabel>

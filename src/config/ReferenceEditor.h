@@ -1,5 +1,5 @@
 #pragma once
-#include "core/EditDialog.h"
+#include "core/ui/EditDialog.h"
 
 class QLineEdit;
 

@@ -2,7 +2,7 @@
 #include "config/frmCommand.h"
 #include "config/frmLocation.h"
 #include "config/frmStatus.h"
-#include "core/childwindows.h"
+#include "core/app/childwindows.h"
 
 void RegisterConfigWindows() {
     RegisterChildWindow("frmLocation", [] { return new frmLocation; });

@@ -1,5 +1,5 @@
 #pragma once
-#include "core/ListWindow.h"
+#include "core/ui/ListWindow.h"
 
 // The list of the commands and their UICs, by duty station; printed by UIC.
 class frmCommand : public ListWindow {

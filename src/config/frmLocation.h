@@ -1,5 +1,5 @@
 #pragma once
-#include "core/ListWindow.h"
+#include "core/ui/ListWindow.h"
 
 // The list of the general location codes, by code.
 class frmLocation : public ListWindow {

@@ -1,5 +1,5 @@
 #pragma once
-#include "core/ListWindow.h"
+#include "core/ui/ListWindow.h"
 
 // The list of the ICR status codes, by code.
 class frmStatus : public ListWindow {

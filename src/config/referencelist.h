@@ -1,5 +1,5 @@
 #pragma once
-#include "core/ListButtons.h"
+#include "core/ui/ListButtons.h"
 
 #include <QList>
 

@@ -1,6 +1,6 @@
 #include "print/PrinterTarget.h"
-#include "core/printer.h"
-#include "core/apperror.h"
+#include "core/data/apperror.h"
+#include "core/ui/printer.h"
 #include "print/printstate.h"
 
 #include <QFile>

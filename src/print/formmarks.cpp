@@ -1,5 +1,5 @@
 #include "print/formmarks.h"
-#include "core/errorreport.h"
+#include "core/data/errorreport.h"
 #include "print/PrintTarget.h"
 #include "print/printprimitives.h"
 #include "print/printstate.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "core/ProgramDialog.h"
+#include "core/ui/ProgramDialog.h"
 
 #include <array>
 

@@ -1,8 +1,9 @@
 #include "print/frmPrintSet.h"
-#include "core/errorreport.h"
-#include "core/general.h"
-#include "core/picturebutton.h"
-#include "core/twips.h"
+#include "core/data/errorreport.h"
+#include "core/data/general.h"
+#include "core/ui/picturebutton.h"
+#include "core/ui/twips.h"
+#include "core/ui/windowroutines.h"
 #include "print/printstate.h"
 
 #include <QEvent>

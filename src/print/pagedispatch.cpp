@@ -1,5 +1,5 @@
 #include "print/pagedispatch.h"
-#include "core/errorreport.h"
+#include "core/data/errorreport.h"
 #include "print/PictureTarget.h"
 #include "print/printstate.h"
 

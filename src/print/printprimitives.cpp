@@ -1,5 +1,5 @@
 #include "print/printprimitives.h"
-#include "core/errorreport.h"
+#include "core/data/errorreport.h"
 #include "print/PrintTarget.h"
 #include "print/PrinterTarget.h"
 #include "print/printstate.h"

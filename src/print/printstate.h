@@ -1,5 +1,5 @@
 #pragma once
-#include "core/recordset.h"
+#include "core/data/recordset.h"
 
 #include <array>
 #include <memory>

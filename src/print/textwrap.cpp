@@ -1,6 +1,6 @@
 #include "print/textwrap.h"
-#include "core/errorreport.h"
-#include "core/state.h"
+#include "core/data/errorreport.h"
+#include "core/data/state.h"
 #include "print/PrintTarget.h"
 #include "print/printprimitives.h"
 #include "print/printstate.h"

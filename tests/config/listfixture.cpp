@@ -2,11 +2,11 @@
 #include "support/modal.h"
 
 #include "config/configwindows.h"
-#include "core/ListWindow.h"
-#include "core/ProgramDialog.h"
-#include "core/database.h"
-#include "core/frmMDIMain.h"
-#include "core/state.h"
+#include "core/app/frmMDIMain.h"
+#include "core/data/database.h"
+#include "core/data/state.h"
+#include "core/ui/ListWindow.h"
+#include "core/ui/ProgramDialog.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,7 +1,7 @@
 #pragma once
 #include "support/signedon.h"
 
-#include "core/workgroup.h"
+#include "core/security/workgroup.h"
 
 #include <QStringList>
 #include <functional>

@@ -2,9 +2,9 @@
 #include "support/modal.h"
 
 #include "config/frmAddLocation.h"
-#include "core/ListWindow.h"
-#include "core/database.h"
-#include "core/workgroup.h"
+#include "core/data/database.h"
+#include "core/security/workgroup.h"
+#include "core/ui/ListWindow.h"
 
 #include <QHeaderView>
 #include <QLineEdit>

@@ -1,14 +1,14 @@
 #include "listfixture.h"
 #include "support/modal.h"
 
-#include "core/ListWindow.h"
-#include "core/ProgramDialog.h"
-#include "core/database.h"
-#include "core/dberror.h"
-#include "core/frmMDIMain.h"
-#include "core/help.h"
-#include "core/rights.h"
-#include "core/workgroup.h"
+#include "core/app/frmMDIMain.h"
+#include "core/data/database.h"
+#include "core/data/dberror.h"
+#include "core/security/rights.h"
+#include "core/security/workgroup.h"
+#include "core/ui/ListWindow.h"
+#include "core/ui/ProgramDialog.h"
+#include "core/ui/help.h"
 #include "print/printstate.h"
 
 #include <QHeaderView>

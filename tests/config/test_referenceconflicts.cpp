@@ -1,10 +1,10 @@
 #include "listfixture.h"
 #include "support/modal.h"
 
-#include "core/ListWindow.h"
-#include "core/database.h"
-#include "core/recordset.h"
-#include "core/state.h"
+#include "core/data/database.h"
+#include "core/data/recordset.h"
+#include "core/data/state.h"
+#include "core/ui/ListWindow.h"
 
 #include <QPushButton>
 

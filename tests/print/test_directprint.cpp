@@ -1,9 +1,9 @@
 #include "printfixture.h"
 #include "support/modal.h"
 
-#include "core/clock.h"
-#include "core/sitedata.h"
-#include "core/state.h"
+#include "core/data/clock.h"
+#include "core/data/state.h"
+#include "core/security/sitedata.h"
 #include "print/PrinterTarget.h"
 #include "print/directprint.h"
 

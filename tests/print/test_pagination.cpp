@@ -1,8 +1,8 @@
 #include "printfixture.h"
 #include "support/modal.h"
 
-#include "core/database.h"
-#include "core/state.h"
+#include "core/data/database.h"
+#include "core/data/state.h"
 #include "print/listpagination.h"
 
 #include <random>

@@ -1,10 +1,11 @@
 #include "support/modal.h"
 #include "support/programfolder.h"
 
-#include "core/clock.h"
-#include "core/general.h"
-#include "core/programdefaults.h"
-#include "core/twips.h"
+#include "core/data/clock.h"
+#include "core/data/general.h"
+#include "core/data/programdefaults.h"
+#include "core/ui/twips.h"
+#include "core/ui/windowroutines.h"
 #include "print/frmPrint.h"
 
 #include <QApplication>

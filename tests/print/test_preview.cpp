@@ -2,7 +2,7 @@
 #include "support/modal.h"
 #include "testreport.h"
 
-#include "core/help.h"
+#include "core/ui/help.h"
 #include "print/PictureTarget.h"
 
 #include <QFile>

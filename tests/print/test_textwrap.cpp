@@ -1,6 +1,6 @@
 #include "printfixture.h"
 
-#include "core/state.h"
+#include "core/data/state.h"
 #include "print/printprimitives.h"
 #include "print/textwrap.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "core/state.h"
+#include "core/data/state.h"
 #include "print/PrintTarget.h"
 #include "print/PrinterTarget.h"
 #include "print/frmPrintPreview.h"

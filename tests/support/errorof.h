@@ -1,5 +1,5 @@
 #pragma once
-#include "core/apperror.h"
+#include "core/data/apperror.h"
 
 // The number of the AppError that `statement` throws, 0 when it throws none.
 template <class F> int ErrorOf(F&& statement) {

@@ -2,11 +2,11 @@
 #include "buildpaths.h"
 #include "support/modal.h"
 
-#include "core/clock.h"
-#include "core/schema.h"
-#include "core/frmMDIMain.h"
-#include "core/startup.h"
-#include "core/state.h"
+#include "core/app/frmMDIMain.h"
+#include "core/app/startup.h"
+#include "core/data/clock.h"
+#include "core/data/schema.h"
+#include "core/data/state.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,12 +1,12 @@
 #include "support/signedon.h"
 
-#include "core/database.h"
-#include "core/frmMDIMain.h"
-#include "core/frmPass.h"
-#include "core/presencelock.h"
-#include "core/state.h"
-#include "core/tabledefs.h"
-#include "core/workgroup.h"
+#include "core/app/frmMDIMain.h"
+#include "core/app/frmPass.h"
+#include "core/data/database.h"
+#include "core/data/state.h"
+#include "core/data/tabledefs.h"
+#include "core/security/presencelock.h"
+#include "core/security/workgroup.h"
 
 #include <QFile>
 #include <QLineEdit>

@@ -1,7 +1,7 @@
 #pragma once
 #include "support/programfolder.h"
 
-#include "core/workgroup.h"
+#include "core/security/workgroup.h"
 
 #include <QStringList>
 #include <memory>

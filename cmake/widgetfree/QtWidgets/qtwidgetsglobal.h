@@ -1,0 +1,1 @@
+#error "The data and security layers of the core use no Qt Gui or Qt Widgets header."

@@ -1,0 +1,93 @@
+#include "core/app/repair.h"
+#include "core/app/frmStart.h"
+#include "core/data/apperror.h"
+#include "core/data/dberror.h"
+#include "core/data/errorreport.h"
+#include "core/data/general.h"
+#include "core/data/salvage.h"
+#include "core/data/state.h"
+#include "core/ui/frmMsgBox.h"
+#include "core/ui/windowroutines.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <filesystem>
+
+namespace {
+
+void RemoveFile(const QString& path) {
+    if (QFile::exists(path) && !QFile::remove(path))
+        throw AppError(75, "Path/File access error: " + path);
+}
+
+// The new file from every readable row, then in the database's place; the damaged file's journal
+// goes with it, so that it is never played back into the new file.
+void RepairIntoNewFile() {
+    const QString target = ProgramFile("tmp0y1zx.mdb");
+    RemoveFile(target);
+    try {
+        SalvageDatabase(gDbPath, target);
+    } catch (...) {
+        QFile::remove(target);
+        throw;
+    }
+    for (const char* suffix : {"-journal", "-wal", "-shm"})
+        RemoveFile(gDbPath + suffix);
+    std::error_code error;
+    std::filesystem::rename(target.toStdString(), gDbPath.toStdString(), error);
+    if (error)
+        throw AppError(75, "Path/File access error: " + gDbPath);
+}
+
+void ShowRepairWindow() {
+    frmStart* start = frmStart::instance();
+    if (!start)
+        start = new frmStart;
+    start->show();
+    start->picStatus()->hide();
+    start->setMessage("Please stand by.  Your database is being repaired.");
+    start->raise();
+    QApplication::processEvents();
+}
+
+} // namespace
+
+void QMXRepairDatabase() {
+    try {
+        gRepairing = true;
+        HourglassOn();
+        const QString backup = ProgramFile("VORNABAK.MDB");
+        RemoveFile(backup);
+        if (!QFile::copy(gDbPath, backup))
+            throw AppError(75, "Path/File access error: " + backup);
+        HourglassOff();
+        frmMsgBox notice;
+        notice.Display("Your V*O*R*N*A database is corrupt and will need to be repaired." + gCrLf +
+                           "VORNADB.MDB has been copied to " + QDir::toNativeSeparators(backup) + ".  " + gCrLf +
+                           "Press OK to start.",
+                       "Repairing V*O*R*N*A Database", 2197, false, false, false, false);
+        ShowRepairWindow();
+        HourglassOn();
+        try {
+            RepairIntoNewFile();
+        } catch (const AppError& e) {
+            if (e.number() != kErrCorrupt)
+                throw;
+            RepairIntoNewFile();
+        }
+        HourglassOff();
+    } catch (const AppError& e) {
+        HourglassOff();
+        if (e.number() == kErrCorrupt)
+            throw;
+        ReportError("MStart - QMXRepairDatabase");
+    } catch (...) {
+        ReportError("MStart - QMXRepairDatabase");
+    }
+}
+
+void DeleteLdbFile(const QString& path) {
+    if (path.endsWith(".mdb", Qt::CaseInsensitive))
+        QFile::remove(path.left(path.size() - 4) + ".ldb");
+}

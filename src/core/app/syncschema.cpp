@@ -1,0 +1,72 @@
+#include "core/app/syncschema.h"
+#include "core/app/frmStart.h"
+#include "core/app/startupnotices.h"
+#include "core/data/dberror.h"
+#include "core/data/general.h"
+#include "core/data/maintenance.h"
+#include "core/data/schema.h"
+#include "core/data/state.h"
+#include "core/data/versionfile.h"
+#include "core/security/sitefile.h"
+#include "core/ui/frmMsgBox.h"
+#include "core/ui/windowroutines.h"
+
+#include <QFile>
+
+namespace {
+
+void ShowOk(const QString& message, const QString& title) {
+    frmMsgBox box;
+    box.Display(message, title, 1000, false, false, false, false);
+}
+
+// The answer to a failed sync, by the error's number.
+void ShowFailure(int number, const QString& description, int tableIndex) {
+    switch (number) {
+    case kErrInUse:
+        HourglassOff();
+        ShowOk("The database is being used by another user.  Please wait.", "Data Alert");
+        break;
+    case kErrNoPermission:
+        HourglassOff();
+        ShowOk("Error: " + description, kProgramTitle);
+        break;
+    default:
+        gErrorTable = tableIndex < kTableCount ? gTableDefs[tableIndex].Name.toUpper() : QString();
+        if (gDbExisted)
+            ShowUpgradeD();
+        else
+            ShowUpgradeC();
+        break;
+    }
+}
+
+} // namespace
+
+void SyncSchema() {
+    const QString workgroupTemplate = ProgramFile("TRELKAN0.MDW");
+    if (FileExists(workgroupTemplate)) {
+        const QString workgroupCopy = ProgramFile("TRELKAN1.MDW");
+        QFile::remove(workgroupCopy);
+        QFile::copy(workgroupTemplate, workgroupCopy);
+    }
+    if (frmStart* start = frmStart::instance())
+        start->repaint();
+    HourglassOn();
+    gErrorTable.clear();
+    if (const auto failure = BuildSchema(ShowProgress)) {
+        ShowFailure(failure->number, failure->description, failure->tableIndex);
+        return;
+    }
+    if (gDbExisted) {
+        ShowUpgradeB();
+    } else {
+        ShowUpgradeA();
+        if (FileExists(ProgramFile("headers.txt")))
+            ReadHeader();
+        else
+            CreateHeader();
+    }
+    CreateVersionMem();
+    gErrorTable.clear();
+}

@@ -1,0 +1,151 @@
+#include "core/data/maintenance.h"
+#include "core/data/apperror.h"
+#include "core/data/general.h"
+#include "core/data/tablesql.h"
+
+#include <QFile>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace {
+
+// SQLite's primary result codes.
+enum SqliteCode {
+    kPerm = 3,
+    kBusy = 5,
+    kLocked = 6,
+    kReadOnly = 8,
+    kIoError = 10,
+    kCorrupt = 11,
+    kConstraint = 19,
+    kAuth = 23,
+    kNotADatabase = 26,
+};
+
+int ErrorNumber(const QSqlError& error) {
+    switch (error.nativeErrorCode().toInt() & 0xff) {
+    case kBusy:
+    case kLocked:
+        return kErrInUse;
+    case kCorrupt:
+    case kNotADatabase:
+        return kErrCorrupt;
+    case kIoError:
+        return kErrDiskError;
+    case kPerm:
+    case kReadOnly:
+    case kAuth:
+        return kErrNoPermission;
+    case kConstraint:
+        if (error.databaseText().contains("CHECK constraint failed"))
+            return kErrTextTooLong;
+        break;
+    }
+    return error.nativeErrorCode().toInt();
+}
+
+QSqlQuery Run(const QSqlDatabase& db, const QString& sql, const QVariantList& values) {
+    QSqlQuery query(db);
+    if (!query.prepare(sql))
+        ThrowSqlError(query.lastError());
+    for (const QVariant& v : values)
+        query.addBindValue(v);
+    if (!query.exec())
+        ThrowSqlError(query.lastError());
+    return query;
+}
+
+} // namespace
+
+void ThrowSqlError(const QSqlError& error) {
+    throw AppError(ErrorNumber(error), error.text());
+}
+
+void ExecSql(const QSqlDatabase& db, const QString& sql, const QVariantList& values) {
+    Run(db, sql, values);
+}
+
+QVariant QueryValue(const QSqlDatabase& db, const QString& sql, const QVariantList& values) {
+    QSqlQuery query = Run(db, sql, values);
+    return query.next() ? query.value(0) : QVariant();
+}
+
+MaintenanceConnection::MaintenanceConnection(const QString& path, const QString& connectionName, bool exclusive)
+    : m_name(connectionName) {
+    QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", m_name);
+    db.setDatabaseName(path);
+    db.setConnectOptions("QSQLITE_BUSY_TIMEOUT=1000");
+    if (!db.open())
+        ThrowSqlError(db.lastError());
+    if (exclusive) {
+        // In exclusive locking mode the lock that a write transaction takes is kept until the close.
+        ExecSql(db, "PRAGMA main.locking_mode = EXCLUSIVE");
+        ExecSql(db, "BEGIN EXCLUSIVE");
+        ExecSql(db, "COMMIT");
+    }
+}
+
+MaintenanceConnection::~MaintenanceConnection() {
+    {
+        QSqlDatabase db = QSqlDatabase::database(m_name, false);
+        if (db.isOpen())
+            db.close();
+    }
+    QSqlDatabase::removeDatabase(m_name);
+}
+
+QSqlDatabase MaintenanceConnection::db() const {
+    return QSqlDatabase::database(m_name, false);
+}
+
+void AttachDatabase(const QSqlDatabase& db, const QString& path, const QString& alias) {
+    ExecSql(db, "ATTACH DATABASE ? AS " + QuoteName(alias), {path});
+}
+
+void DetachDatabase(const QSqlDatabase& db, const QString& alias) {
+    ExecSql(db, "DETACH DATABASE " + QuoteName(alias));
+}
+
+void CopyDatabaseInto(const QSqlDatabase& db, const QString& target) {
+    if (QFile::exists(target) && !QFile::remove(target))
+        throw AppError(kErrNoPermission, "Cannot replace the file " + target + ".");
+    ExecSql(db, "VACUUM INTO ?", {target});
+}
+
+void CompactDatabase(const QString& source, const QString& target) {
+    if (!FileExists(source))
+        throw AppError(3024, "Could not find file '" + source + "'.");
+    MaintenanceConnection connection(source, "vorna_compact");
+    CopyDatabaseInto(connection.db(), target);
+}
+
+QString StoredTableName(const QSqlDatabase& db, const QString& schema, const QString& table) {
+    return QueryValue(db,
+                      "SELECT name FROM " + QuoteName(schema) +
+                          ".sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE",
+                      {table})
+        .toString();
+}
+
+QList<ColumnInfo> StoredColumns(const QSqlDatabase& db, const QString& schema, const QString& table) {
+    QSqlQuery query =
+        Run(db, "SELECT name, type, \"notnull\", dflt_value, pk FROM pragma_table_info(?, ?) ORDER BY cid",
+            {table, schema});
+    QList<ColumnInfo> columns;
+    while (query.next()) {
+        columns.append({query.value(0).toString(), query.value(1).toString(), query.value(2).toInt() != 0,
+                        query.value(3).toString(), query.value(4).toInt() != 0});
+    }
+    return columns;
+}
+
+qint64 AutoNumberCounter(const QSqlDatabase& db, const QString& table) {
+    if (StoredTableName(db, "main", "sqlite_sequence").isEmpty())
+        return 0;
+    return QueryValue(db, "SELECT seq FROM main.sqlite_sequence WHERE name = ? COLLATE NOCASE", {table}).toLongLong();
+}
+
+void SetAutoNumberCounter(const QSqlDatabase& db, const QString& table, qint64 value) {
+    ExecSql(db, "DELETE FROM main.sqlite_sequence WHERE name = ? COLLATE NOCASE", {table});
+    ExecSql(db, "INSERT INTO main.sqlite_sequence (name, seq) VALUES (?, ?)", {table, value});
+}

@@ -1,0 +1,57 @@
+#pragma once
+#include "core/data/dberror.h"
+#include "core/data/tablesql.h"
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QVariant>
+
+class QSqlError;
+
+// The work that the program does through SQLite's own commands: its own connections to database
+// files, exclusive use of a file, attached files, copies and compaction, the stored shape of a
+// table and its autonumber counter.
+
+// Error numbers of failures of the file itself, beside those of core/dberror.h.
+inline constexpr int kErrNoPermission = 3033;
+inline constexpr int kErrDiskError = 3040;
+
+// Throws the failure as an AppError with its number: in use, corrupt, disk error, no permission,
+// a refused value (too long for its column), or else SQLite's own code.
+[[noreturn]] void ThrowSqlError(const QSqlError& error);
+// Runs one statement with its values bound in order; throws on failure.
+void ExecSql(const QSqlDatabase& db, const QString& sql, const QVariantList& values = {});
+// The first column of the first row of a query; throws on failure.
+QVariant QueryValue(const QSqlDatabase& db, const QString& sql, const QVariantList& values = {});
+
+// A connection of its own to one database file, closed and removed when it goes out of scope.
+// An exclusive connection holds the file for itself from the open to the close: no other
+// connection can read or write it meanwhile. Opening one while another connection uses the file
+// throws the "in use" error.
+class MaintenanceConnection {
+public:
+    MaintenanceConnection(const QString& path, const QString& connectionName, bool exclusive = false);
+    ~MaintenanceConnection();
+    MaintenanceConnection(const MaintenanceConnection&) = delete;
+    MaintenanceConnection& operator=(const MaintenanceConnection&) = delete;
+    QSqlDatabase db() const;
+
+private:
+    QString m_name;
+};
+
+// Makes another database file readable and writable under an alias on the connection.
+void AttachDatabase(const QSqlDatabase& db, const QString& path, const QString& alias);
+void DetachDatabase(const QSqlDatabase& db, const QString& alias);
+// Writes a consistent, compacted copy of the connection's database to target, replacing it.
+void CopyDatabaseInto(const QSqlDatabase& db, const QString& target);
+// Compacts the database file source into the file target, replacing it.
+void CompactDatabase(const QString& source, const QString& target);
+
+// The name of a stored table, looked up without regard to case in schema "main" or an alias;
+// empty when there is none.
+QString StoredTableName(const QSqlDatabase& db, const QString& schema, const QString& table);
+QList<ColumnInfo> StoredColumns(const QSqlDatabase& db, const QString& schema, const QString& table);
+// The last value given out by a table's autonumber key; 0 when it has given none.
+qint64 AutoNumberCounter(const QSqlDatabase& db, const QString& table);
+void SetAutoNumberCounter(const QSqlDatabase& db, const QString& table, qint64 value);

@@ -1,0 +1,84 @@
+#include "core/security/session.h"
+#include "core/data/database.h"
+#include "core/data/dberror.h"
+#include "core/data/general.h"
+#include "core/data/state.h"
+#include "core/security/presencelock.h"
+#include "core/security/workgroup.h"
+
+#include <QDeadlineTimer>
+#include <QThread>
+
+namespace {
+
+quint32 RightOf(TableOp op) {
+    switch (op) {
+    case TableOp::Select:
+        return Rights::Read;
+    case TableOp::Insert:
+        return Rights::Insert;
+    case TableOp::Update:
+        return Rights::Update;
+    case TableOp::Delete:
+        break;
+    }
+    return Rights::Delete;
+}
+
+// Tables of the database file are checked against the account's rights; the engine's own tables
+// and those of another attached file are not the workgroup's.
+bool TableAllowed(const QString& table, TableOp op) {
+    if (table.startsWith("sqlite_", Qt::CaseInsensitive) || table.contains('.'))
+        return true;
+    return gCatalog && gCatalog->Allows(table, RightOf(op));
+}
+
+// Joins the workstations using the database, waiting out another's short exclusive hold (the
+// clearing of the lock files at a log-in).
+void JoinPresence() {
+    const QDeadlineTimer deadline(BusyTimeout());
+    while (!gPresence.join(gAppPath)) {
+        if (deadline.hasExpired())
+            throw AppError(kErrInUse, "The database is opened exclusively by another user.");
+        QThread::msleep(50);
+    }
+}
+
+void CheckIntegrity() {
+    QSqlQuery check = Query("PRAGMA quick_check(1)");
+    if (!check.next() || check.value(0).toString() != "ok")
+        throw AppError(kErrCorrupt, "The database is corrupt: " + check.value(0).toString());
+}
+
+} // namespace
+
+void OpenSession(const QString& loginName, const QString& password) {
+    CloseSharedConnection();
+    gCatalog.reset();
+    try {
+        auto catalog = std::make_unique<Workgroup>(ProgramFile("trelkano.mdw"));
+        catalog->SignOn(loginName, password);
+        if (!FileExists(gDbPath))
+            throw AppError(3024, "Could not find file '" + gDbPath + "'.");
+        JoinPresence();
+        OpenSharedConnection(gDbPath);
+        CheckIntegrity();
+        gCatalog = std::move(catalog);
+        SetTableRightsHook(TableAllowed);
+    } catch (...) {
+        CloseSharedConnection();
+        gPresence.leave();
+        throw;
+    }
+}
+
+void ReopenSharedConnection() {
+    JoinPresence();
+    OpenSharedConnection(gDbPath);
+}
+
+void CloseSession() {
+    CloseSharedConnection();
+    gCatalog.reset();
+    gPresence.leave();
+}

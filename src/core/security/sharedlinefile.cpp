@@ -1,0 +1,55 @@
+#include "core/security/sharedlinefile.h"
+#include "core/data/apperror.h"
+#include "core/data/general.h"
+#include "core/data/textfile.h"
+
+#include <QFile>
+#include <QLockFile>
+
+namespace {
+
+constexpr int kLockWaitMs = 15000;
+constexpr int kStaleLockMs = 5000;
+
+// Holds the lock file of a line file while a change runs.
+class ChangeLock {
+public:
+    explicit ChangeLock(const QString& path) : m_lock(path + ".lck") {
+        m_lock.setStaleLockTime(kStaleLockMs);
+        if (!m_lock.tryLock(kLockWaitMs))
+            throw AppError(70, "Permission denied: " + path);
+    }
+
+private:
+    QLockFile m_lock;
+};
+
+} // namespace
+
+SharedLineFile::SharedLineFile(const QString& name) : m_path(ProgramFile(name)) {}
+
+bool SharedLineFile::exists() const {
+    return FileExists(m_path);
+}
+
+QStringList SharedLineFile::read() const {
+    return exists() ? ReadTextLines(m_path) : QStringList();
+}
+
+void SharedLineFile::append(const QString& line) {
+    const ChangeLock lock(m_path);
+    QFile file(m_path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append) || file.write(line.toLatin1() + "\r\n") < 0)
+        throw AppError(75, "Path/File access error: " + m_path);
+}
+
+void SharedLineFile::rewrite(const std::function<QStringList(const QStringList&)>& change) {
+    const ChangeLock lock(m_path);
+    if (exists())
+        WriteTextLines(m_path, change(ReadTextLines(m_path)));
+}
+
+void SharedLineFile::replace(const QStringList& lines) {
+    const ChangeLock lock(m_path);
+    WriteTextLines(m_path, lines);
+}

@@ -1,0 +1,375 @@
+#include "core/security/workgroup.h"
+#include "core/data/apperror.h"
+#include "core/security/passwordhash.h"
+
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QUuid>
+#include <optional>
+
+namespace {
+
+const char* const kSchema[] = {
+    "CREATE TABLE Accounts (Name TEXT NOT NULL PRIMARY KEY COLLATE NOCASE, IsGroup INTEGER NOT NULL, "
+    "PasswordHash TEXT)",
+    "CREATE TABLE Members (UserName TEXT NOT NULL COLLATE NOCASE, GroupName TEXT NOT NULL COLLATE NOCASE, "
+    "PRIMARY KEY (UserName, GroupName))",
+    "CREATE TABLE Permissions (Account TEXT NOT NULL COLLATE NOCASE, TableName TEXT NOT NULL COLLATE NOCASE, "
+    "Rights INTEGER NOT NULL, PRIMARY KEY (Account, TableName))",
+};
+
+QSqlDatabase Database(const QString& connection) {
+    return QSqlDatabase::database(connection, false);
+}
+
+AppError Unusable(const QString& path) {
+    return AppError(3028, "Cannot start your application.  The workgroup information file " + path +
+                              " is missing or opened exclusively by another user.");
+}
+
+AppError NoPermission() {
+    return AppError(3033, "You do not have the necessary permissions to use this object.");
+}
+
+// Runs a statement with bound values; throws the workgroup's error on failure.
+QSqlQuery Run(const QString& connection, const QString& sql, const QVariantList& values = {}) {
+    QSqlQuery query(Database(connection));
+    query.setForwardOnly(true);
+    if (!query.prepare(sql))
+        throw AppError(3028, query.lastError().text());
+    for (const QVariant& value : values)
+        query.addBindValue(value);
+    if (!query.exec())
+        throw AppError(3028, query.lastError().text());
+    return query;
+}
+
+QStringList Names(QSqlQuery query) {
+    QStringList names;
+    while (query.next())
+        names.append(query.value(0).toString());
+    return names;
+}
+
+// Several writes that stand or fall together.
+class Transaction {
+public:
+    explicit Transaction(const QString& connection) : m_connection(connection) { Run(connection, "BEGIN IMMEDIATE"); }
+    ~Transaction() {
+        if (!m_done)
+            QSqlQuery("ROLLBACK", Database(m_connection));
+    }
+    void commit() {
+        Run(m_connection, "COMMIT");
+        m_done = true;
+    }
+
+private:
+    QString m_connection;
+    bool m_done = false;
+};
+
+} // namespace
+
+Workgroup::Workgroup(const QString& path) : m_connection("workgroup-" + QUuid::createUuid().toString()) {
+    if (!QFileInfo(path).isFile())
+        throw Unusable(path);
+    QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", m_connection);
+    db.setDatabaseName(path);
+    db.setConnectOptions("QSQLITE_BUSY_TIMEOUT=5000");
+    try {
+        if (!db.open())
+            throw Unusable(path);
+        Run(m_connection, "SELECT count(*) FROM Accounts, Members, Permissions WHERE 0");
+    } catch (const AppError&) {
+        throw Unusable(path);
+    }
+}
+
+Workgroup::~Workgroup() {
+    Database(m_connection).close();
+    QSqlDatabase::removeDatabase(m_connection);
+}
+
+void Workgroup::Create(const QString& path) {
+    const QString connection = "workgroup-new-" + QUuid::createUuid().toString();
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", connection);
+        db.setDatabaseName(path);
+        try {
+            if (!db.open())
+                throw Unusable(path);
+            Transaction transaction(connection);
+            for (const char* sql : kSchema)
+                Run(connection, sql);
+            // An account without a hash cannot sign on.
+            const struct {
+                const char* name;
+                bool isGroup;
+                QVariant hash;
+            } accounts[] = {{"admin", false, HashPassword(QString())},
+                            {"creator", false, {}},
+                            {"engine", false, {}},
+                            {"guest", false, {}},
+                            {"Admins", true, {}},
+                            {"Users", true, {}},
+                            {"Guests", true, {}}};
+            for (const auto& a : accounts)
+                Run(connection, "INSERT INTO Accounts (Name, IsGroup, PasswordHash) VALUES (?, ?, ?)",
+                    {a.name, a.isGroup ? 1 : 0, a.hash});
+            for (const auto& [user, group] : {std::pair{"admin", "Admins"}, {"admin", "Users"}, {"guest", "Guests"}})
+                Run(connection, "INSERT INTO Members (UserName, GroupName) VALUES (?, ?)", {user, group});
+            transaction.commit();
+        } catch (...) {
+            db.close();
+            QSqlDatabase::removeDatabase(connection);
+            throw;
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(connection);
+}
+
+std::optional<Workgroup::Account> Workgroup::find(const QString& name) const {
+    QSqlQuery query = Run(m_connection, "SELECT Name, IsGroup FROM Accounts WHERE Name = ?", {name});
+    if (!query.next())
+        return std::nullopt;
+    return Account{query.value(0).toString(), query.value(1).toInt() != 0};
+}
+
+Workgroup::Account Workgroup::require(const QString& name, bool isGroup) const {
+    const auto account = find(name);
+    if (!account || account->isGroup != isGroup)
+        throw AppError(3030, "'" + name + "' isn't a valid account name.");
+    return *account;
+}
+
+void Workgroup::requireAdministrator() const {
+    if (m_account.isEmpty())
+        throw NoPermission();
+    if (m_account.compare("admin", Qt::CaseInsensitive) == 0)
+        return;
+    for (const QString& group : GroupsOfUser(m_account)) {
+        if (group.compare("admins", Qt::CaseInsensitive) == 0)
+            return;
+    }
+    throw NoPermission();
+}
+
+void Workgroup::changed() {
+    m_effective.clear();
+}
+
+void Workgroup::SignOn(const QString& name, const QString& password) {
+    QSqlQuery query =
+        Run(m_connection, "SELECT Name, PasswordHash FROM Accounts WHERE Name = ? AND IsGroup = 0", {name});
+    const bool known = query.next();
+    const QString hash = known ? query.value(1).toString() : QString();
+    if (!known || !VerifyPassword(hash, password))
+        throw AppError(3029, "Not a valid account name or password.");
+    m_account = query.value(0).toString();
+    m_signOnHash = hash;
+    changed();
+}
+
+bool Workgroup::SignOnPasswordIs(const QString& password) const {
+    return VerifyPassword(m_signOnHash, password);
+}
+
+void Workgroup::ChangeOwnPassword(const QString& newPassword) {
+    if (m_account.isEmpty())
+        throw NoPermission();
+    const QString hash = HashPassword(newPassword);
+    Transaction transaction(m_connection);
+    QSqlQuery query = Run(m_connection, "SELECT PasswordHash FROM Accounts WHERE Name = ?", {m_account});
+    if (!query.next() || query.value(0).toString() != m_signOnHash)
+        throw NoPermission();
+    Run(m_connection, "UPDATE Accounts SET PasswordHash = ? WHERE Name = ?", {hash, m_account});
+    transaction.commit();
+    m_signOnHash = hash;
+}
+
+void Workgroup::SetPassword(const QString& user, const QString& newPassword) {
+    requireAdministrator();
+    const Account account = require(user, false);
+    Run(m_connection, "UPDATE Accounts SET PasswordHash = ? WHERE Name = ?", {HashPassword(newPassword), account.name});
+}
+
+QStringList Workgroup::Users() const {
+    return Names(Run(m_connection, "SELECT Name FROM Accounts WHERE IsGroup = 0 ORDER BY rowid"));
+}
+
+QStringList Workgroup::Groups() const {
+    return Names(Run(m_connection, "SELECT Name FROM Accounts WHERE IsGroup = 1 ORDER BY rowid"));
+}
+
+bool Workgroup::IsUser(const QString& name) const {
+    const auto account = find(name);
+    return account && !account->isGroup;
+}
+
+bool Workgroup::IsGroup(const QString& name) const {
+    const auto account = find(name);
+    return account && account->isGroup;
+}
+
+QStringList Workgroup::GroupsOfUser(const QString& user) const {
+    require(user, false);
+    return Names(Run(m_connection,
+                     "SELECT a.Name FROM Members m JOIN Accounts a ON a.Name = m.GroupName "
+                     "WHERE m.UserName = ? ORDER BY a.rowid",
+                     {user}));
+}
+
+QStringList Workgroup::MembersOfGroup(const QString& group) const {
+    require(group, true);
+    return Names(Run(m_connection,
+                     "SELECT a.Name FROM Members m JOIN Accounts a ON a.Name = m.UserName "
+                     "WHERE m.GroupName = ? ORDER BY a.rowid",
+                     {group}));
+}
+
+void Workgroup::AddUser(const QString& name, const QString& password) {
+    requireAdministrator();
+    if (name.trimmed().isEmpty())
+        throw AppError(3030, "'" + name + "' isn't a valid account name.");
+    if (find(name))
+        throw AppError(3390, "Account name already exists.");
+    Run(m_connection, "INSERT INTO Accounts (Name, IsGroup, PasswordHash) VALUES (?, 0, ?)",
+        {name, HashPassword(password)});
+}
+
+void Workgroup::AddGroup(const QString& name) {
+    requireAdministrator();
+    if (name.trimmed().isEmpty())
+        throw AppError(3030, "'" + name + "' isn't a valid account name.");
+    if (find(name))
+        throw AppError(3390, "Account name already exists.");
+    Run(m_connection, "INSERT INTO Accounts (Name, IsGroup, PasswordHash) VALUES (?, 1, NULL)", {name});
+}
+
+void Workgroup::DeleteUser(const QString& name) {
+    requireAdministrator();
+    const Account account = require(name, false);
+    Transaction transaction(m_connection);
+    Run(m_connection, "DELETE FROM Members WHERE UserName = ?", {account.name});
+    Run(m_connection, "DELETE FROM Permissions WHERE Account = ?", {account.name});
+    Run(m_connection, "DELETE FROM Accounts WHERE Name = ?", {account.name});
+    transaction.commit();
+    changed();
+}
+
+void Workgroup::DeleteGroup(const QString& name) {
+    requireAdministrator();
+    const Account account = require(name, true);
+    Transaction transaction(m_connection);
+    Run(m_connection, "DELETE FROM Members WHERE GroupName = ?", {account.name});
+    Run(m_connection, "DELETE FROM Permissions WHERE Account = ?", {account.name});
+    Run(m_connection, "DELETE FROM Accounts WHERE Name = ?", {account.name});
+    transaction.commit();
+    changed();
+}
+
+void Workgroup::AddMember(const QString& user, const QString& group) {
+    requireAdministrator();
+    const Account u = require(user, false);
+    const Account g = require(group, true);
+    Run(m_connection, "INSERT OR IGNORE INTO Members (UserName, GroupName) VALUES (?, ?)", {u.name, g.name});
+    changed();
+}
+
+void Workgroup::RemoveMember(const QString& user, const QString& group) {
+    requireAdministrator();
+    const Account u = require(user, false);
+    const Account g = require(group, true);
+    QSqlQuery query = Run(m_connection, "DELETE FROM Members WHERE UserName = ? AND GroupName = ?", {u.name, g.name});
+    if (query.numRowsAffected() == 0)
+        throw AppError(3265, "Item not found in this collection.");
+    changed();
+}
+
+quint32 Workgroup::ownRights(const QString& account, const QString& table) const {
+    QSqlQuery query =
+        Run(m_connection, "SELECT Rights FROM Permissions WHERE Account = ? AND TableName = ?", {account, table});
+    return query.next() ? static_cast<quint32>(query.value(0).toLongLong()) : 0;
+}
+
+void Workgroup::writeRights(const QString& account, const QString& table, quint32 rights) {
+    Run(m_connection, "INSERT OR REPLACE INTO Permissions (Account, TableName, Rights) VALUES (?, ?, ?)",
+        {account, table, static_cast<qint64>(rights)});
+}
+
+void Workgroup::copyRights(const QString& group, const QString& user, const QStringList& tables, bool replace) {
+    for (const QString& table : tables) {
+        const quint32 rights = ownRights(group, table);
+        writeRights(user, table, replace ? rights : rights | ownRights(user, table));
+    }
+}
+
+quint32 Workgroup::GetPermissions(const QString& account, const QString& table) const {
+    if (!find(account))
+        throw AppError(3030, "'" + account + "' isn't a valid account name.");
+    return ownRights(account, table);
+}
+
+void Workgroup::SetPermissions(const QString& account, const QString& table, quint32 rights) {
+    SetPermissions(account, QStringList{table}, rights);
+}
+
+void Workgroup::SetPermissions(const QString& account, const QStringList& tables, quint32 rights) {
+    requireAdministrator();
+    const auto found = find(account);
+    if (!found)
+        throw AppError(3030, "'" + account + "' isn't a valid account name.");
+    Transaction transaction(m_connection);
+    for (const QString& table : tables)
+        writeRights(found->name, table, rights);
+    transaction.commit();
+    changed();
+}
+
+void Workgroup::CopyGroupPermissions(const QString& group, const QString& user, const QStringList& tables,
+                                     bool replace) {
+    requireAdministrator();
+    const Account g = require(group, true);
+    const Account u = require(user, false);
+    Transaction transaction(m_connection);
+    copyRights(g.name, u.name, tables, replace);
+    transaction.commit();
+    changed();
+}
+
+void Workgroup::MergeGroupPermissions(const QString& user, const QStringList& tables, bool resetFirst) {
+    requireAdministrator();
+    const Account u = require(user, false);
+    const QStringList groups = GroupsOfUser(u.name);
+    Transaction transaction(m_connection);
+    if (resetFirst) {
+        for (const QString& table : tables)
+            writeRights(u.name, table, 0);
+    }
+    for (const QString& group : groups)
+        copyRights(group, u.name, tables, false);
+    transaction.commit();
+    changed();
+}
+
+bool Workgroup::Allows(const QString& table, quint32 wanted) const {
+    if (m_account.isEmpty())
+        return false;
+    const QString key = table.toLower();
+    auto it = m_effective.constFind(key);
+    if (it == m_effective.constEnd()) {
+        QSqlQuery query = Run(m_connection,
+                              "SELECT Rights FROM Permissions WHERE TableName = ? AND (Account = ? OR Account IN "
+                              "(SELECT GroupName FROM Members WHERE UserName = ?))",
+                              {table, m_account, m_account});
+        quint32 rights = 0;
+        while (query.next())
+            rights |= static_cast<quint32>(query.value(0).toLongLong());
+        it = m_effective.insert(key, rights);
+    }
+    return (*it & wanted) == wanted;
+}

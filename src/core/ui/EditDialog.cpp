@@ -1,0 +1,106 @@
+#include "core/ui/EditDialog.h"
+#include "core/data/errorreport.h"
+#include "core/data/general.h"
+#include "core/data/recordset.h"
+#include "core/ui/FieldCheck.h"
+#include "core/ui/help.h"
+#include "core/ui/inputbox.h"
+#include "core/ui/picturebutton.h"
+#include "core/ui/windowroutines.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+EditDialog::EditDialog(const QString& formName, QWidget* parent) : ProgramDialog(parent), m_formName(formName) {
+    setObjectName("frm" + formName);
+    setResetsHelpOnClose(true);
+    cmdOK = MakePictureButton(this, "cmdOK", ButtonFace::OK);
+    cmdCancel = MakePictureButton(this, "cmdCancel", ButtonFace::Cancel);
+    cmdHelp = MakePictureButton(this, "cmdHelp", ButtonFace::Help);
+    setCancelButton(cmdCancel);
+    connect(cmdOK, &QPushButton::clicked, this, &EditDialog::cmdOk_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, [this] {
+        m_cancelled = true;
+        reject();
+    });
+    connect(cmdHelp, &QPushButton::clicked, this, [this] {
+        SetHelpID(helpId());
+        ShowHelpTopic(helpId());
+    });
+}
+
+void EditDialog::Display(Recordset* rs, int addflag) {
+    m_rs = rs;
+    m_mode = addflag;
+    CenterForm(this);
+    if (m_mode == 2) {
+        bool read = false;
+        Guarded(errorTag("ReadDataToText"), [&] { read = conflict().Read([&] { ReadDataToText(*m_rs); }); });
+        if (!read)
+            return;
+    }
+    m_dirty = false;
+    m_cancelled = false;
+    exec();
+}
+
+void EditDialog::ReadDataToText(Recordset& rs) {
+    for (const auto& [box, column] : m_bound)
+        box->setText(NullToEmpty(rs.field(column)));
+}
+
+void EditDialog::WriteBackData(Recordset& rs) {
+    if (m_mode == 1)
+        rs.AddNew();
+    for (const auto& [box, column] : m_bound)
+        rs.setField(column, box->text().isEmpty() ? QVariant() : QVariant(box->text()));
+    rs.Update();
+}
+
+void EditDialog::bindText(QLineEdit* box, const QString& column) {
+    m_bound.append({box, column});
+    watch(box);
+}
+
+void EditDialog::watch(QWidget* control) {
+    const auto changed = [this] { m_dirty = true; };
+    if (auto* box = qobject_cast<QLineEdit*>(control)) {
+        connect(box, &QLineEdit::textChanged, this, changed);
+        SelectAllOnFocus(box);
+    } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
+        connect(combo, &QComboBox::currentTextChanged, this, changed);
+    } else if (auto* check = qobject_cast<QCheckBox*>(control)) {
+        connect(check, &QCheckBox::toggled, this, changed);
+    } else if (auto* memo = qobject_cast<QPlainTextEdit*>(control)) {
+        connect(memo, &QPlainTextEdit::textChanged, this, changed);
+        return; // Enter starts a new line in a memo
+    }
+    EnterMovesOn(control);
+}
+
+RecordConflict EditDialog::conflict() {
+    RecordConflict answer(*m_rs, helpId(), errorTag("WriteBackData"));
+    answer.refreshList = [this] { emit listRequeried(); };
+    answer.readBack = [this] { ReadDataToText(*m_rs); };
+    return answer;
+}
+
+bool EditDialog::writeOnClose() {
+    if (!CheckBeforeClose())
+        return false;
+    if (!m_dirty)
+        return true;
+    const auto outcome = conflict().Write([this] { WriteBackData(*m_rs); });
+    return outcome != RecordConflict::Outcome::Locked && outcome != RecordConflict::Outcome::Failed;
+}
+
+void EditDialog::cmdOk_Click() {
+    if (FieldCheck::Passes(this) && writeOnClose())
+        accept();
+}
+
+bool EditDialog::closeBox() {
+    return writeOnClose();
+}

@@ -1,0 +1,423 @@
+#include "core/ui/ListWindow.h"
+#include "core/data/dberror.h"
+#include "core/data/errorreport.h"
+#include "core/data/general.h"
+#include "core/ui/EditDialog.h"
+#include "core/ui/ListGridModel.h"
+#include "core/ui/RecordConflict.h"
+#include "core/ui/frmDele.h"
+#include "core/ui/frmInput.h"
+#include "core/ui/frmMsgBox.h"
+#include "core/ui/help.h"
+#include "core/ui/listbutton.h"
+#include "core/ui/listlayout.h"
+#include "core/ui/setbutton.h"
+#include "core/ui/twips.h"
+#include "core/ui/windowroutines.h"
+
+#include <QFrame>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTableView>
+
+namespace {
+
+// The buttons that act on a row: disabled while the table is empty.
+constexpr ListButton kRowButtons[] = {ListButton::Delete, ListButton::Edit,   ListButton::Print,
+                                      ListButton::Find,   ListButton::Search, ListButton::Spell};
+
+constexpr int kButtonLeft = 90;
+constexpr int kButtonTop = 120;
+constexpr int kButtonStep = 480;
+
+} // namespace
+
+ListWindow::ListWindow(ListWindowDesign design, QWidget* parent)
+    : QWidget(parent), m_design(std::move(design)), m_sort(m_design.initialSort) {
+    setObjectName(m_design.formName);
+    setWindowTitle(m_design.caption);
+    setMinimumSize(Twips(5000), Twips(5000));
+    buildButtons();
+    buildGrid();
+    Form_Load();
+    for (QWidget* child : findChildren<QWidget*>())
+        child->installEventFilter(this);
+}
+
+// The grid and its model go first: they read Data1 until they are gone.
+ListWindow::~ListWindow() {
+    delete picGrid;
+    delete m_model;
+}
+
+void ListWindow::buildButtons() {
+    picButton = new QFrame(this);
+    picButton->setObjectName("picButton");
+    picButton->setFrameShape(QFrame::Panel);
+    picButton->setFrameShadow(QFrame::Raised);
+    int top = kButtonTop;
+    for (ListButton which : std::as_const(m_design.buttons)) {
+        QPushButton* b = MakeListButton(picButton, which);
+        b->move(Twips(kButtonLeft), Twips(top));
+        top += kButtonStep;
+        m_buttons.insert(which, b);
+    }
+    const auto on = [this](ListButton which, const QString& handler, auto run) {
+        if (QPushButton* b = button(which))
+            connect(b, &QPushButton::clicked, this, [this, handler, run] { Guarded(tag(handler), run); });
+    };
+    on(ListButton::Add, "cmdAdd_Click", [this] { cmdAdd_Click(); });
+    on(ListButton::Delete, "cmdDelete_Click", [this] { cmdDelete_Click(); });
+    on(ListButton::Edit, "cmdEdit_Click", [this] { cmdEdit_Click(); });
+    on(ListButton::Spell, "cmdSpell_Click", [this] { m_design.spell(); });
+    on(ListButton::Find, "cmdFind_Click", [this] { ListFind(false); });
+    on(ListButton::Search, "cmdSearch_Click", [this] { ListFind(true); });
+    on(ListButton::Print, "cmdprint_Click", [this] { cmdPrint_Click(); });
+    on(ListButton::Help, "cmdHelp_Click", [this] { cmdHelp_Click(); });
+    on(ListButton::Exit, "cmdExit_Click", [this] { closeWindow(); });
+}
+
+void ListWindow::buildGrid() {
+    picGrid = new QFrame(this);
+    picGrid->setObjectName("picGrid");
+    picGrid->setFrameShape(QFrame::Panel);
+    picGrid->setFrameShadow(QFrame::Raised);
+    picGrid->hide();
+    grdMain = new QTableView(picGrid);
+    grdMain->setObjectName("grdMain");
+    grdMain->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grdMain->setSelectionMode(QAbstractItemView::SingleSelection);
+    grdMain->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grdMain->horizontalHeader()->setSectionsClickable(true);
+    m_model = new ListGridModel(&m_data1, this);
+    for (const ListColumn& column : std::as_const(m_design.columns))
+        m_model->setHeading(column.field, column.heading);
+    grdMain->setModel(m_model);
+    m_model->followCurrentRow(grdMain->selectionModel());
+    connect(grdMain, &QTableView::doubleClicked, this, [this] {
+        Guarded(tag("grdMain_DblClick"), [this] {
+            if (button(ListButton::Edit) && button(ListButton::Edit)->isEnabled())
+                cmdEdit_Click();
+        });
+    });
+    connect(grdMain->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int section) {
+        Guarded(tag("grdMain_HeadClick"), [this, section] { grdMain_HeadClick(designColumn(section)); });
+    });
+}
+
+QString ListWindow::tag(const QString& handler) const {
+    return m_design.formName.mid(3) + " - " + handler;
+}
+
+// ---- load, layout, unload ----------------------------------------------------------------------
+
+void ListWindow::Form_Load() {
+    try {
+        ShowStatus("");
+        setRecordSource({m_design.recordSource, {}});
+        const QStringList fields = m_data1.FieldNames();
+        for (int c = 0; c < fields.size(); ++c) {
+            const int shown = designColumn(c);
+            grdMain->setColumnHidden(c, shown < 0);
+            if (shown >= 0)
+                grdMain->setColumnWidth(c, Twips(m_design.columns[shown].width));
+        }
+    } catch (const AppError& e) {
+        if (e.number() == kErrNoReadPermission && m_design.noPermissionNotice)
+            showNotice("You have no permission to access this form.", "Data Alert", m_design.helpId);
+        else
+            ReportError(tag("Form_Load"));
+    } catch (...) {
+        ReportError(tag("Form_Load"));
+    }
+}
+
+int ListWindow::designColumn(int modelColumn) const {
+    const QString field = m_data1.FieldNames().value(modelColumn);
+    for (int i = 0; i < m_design.columns.size(); ++i) {
+        if (!field.isEmpty() && m_design.columns[i].field.compare(field, Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return -1;
+}
+
+void ListWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    Guarded("GerFun - FormResize", [this] { FormResize(); });
+}
+
+void ListWindow::FormResize() {
+    if (window()->isMinimized() || (parentWidget() && parentWidget()->isMinimized()))
+        return;
+    const ListLayout layout = FormLayout(QSize(ToTwips(width()), ToTwips(height())));
+    const auto pixels = [](const QRect& twips) {
+        return QRect(Twips(twips.x()), Twips(twips.y()), Twips(twips.width()), Twips(twips.height()));
+    };
+    picButton->setGeometry(pixels(layout.picButton));
+    picGrid->setGeometry(pixels(layout.picGrid));
+    grdMain->setGeometry(pixels(layout.grdMain));
+}
+
+void ListWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (m_firstResize)
+        Guarded(tag("Form_Resize"), [this] { FirstResize(); });
+}
+
+void ListWindow::FirstResize() {
+    if (m_data1.RecordCount() > 0) {
+        m_data1.MoveLast();
+    } else {
+        m_buttonsEnabled = false;
+        ButtonUnable();
+    }
+    setButton(this, PermString(m_design.rights));
+    picGrid->show();
+    m_firstResize = false;
+    RefreshGrid();
+    grdMain->setFocus();
+}
+
+void ListWindow::closeEvent(QCloseEvent* event) {
+    Guarded(tag("Form_Unload"), [] { SetHelpID(1000); });
+    QWidget::closeEvent(event);
+}
+
+void ListWindow::closeWindow() {
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        sub->close();
+    else
+        close();
+}
+
+void ListWindow::RefreshGrid() {
+    m_model->refresh();
+    const int row = m_data1.AbsolutePosition();
+    if (row < 0 || row >= m_data1.RecordCount())
+        return;
+    int column = 0;
+    while (column < m_model->columnCount() && grdMain->isColumnHidden(column))
+        ++column;
+    const QModelIndex current = m_model->index(row, column);
+    grdMain->setCurrentIndex(current);
+    grdMain->scrollTo(current);
+}
+
+void ListWindow::setRecordSource(const RecordSource& source) {
+    try {
+        m_data1.Open(source.sql, source.binds);
+    } catch (...) {
+        RefreshGrid();
+        throw;
+    }
+    m_source = source;
+    RefreshGrid();
+}
+
+// ---- keys ---------------------------------------------------------------------------------------
+
+bool ListWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        bool handled = false;
+        Guarded(tag("Form_KeyDown"), [&] { handled = Form_KeyDown(static_cast<QKeyEvent*>(event)); });
+        if (handled)
+            return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void ListWindow::keyPressEvent(QKeyEvent* event) {
+    bool handled = false;
+    Guarded(tag("Form_KeyDown"), [&] { handled = Form_KeyDown(event); });
+    if (!handled)
+        QWidget::keyPressEvent(event);
+}
+
+bool ListWindow::Form_KeyDown(const QKeyEvent* event) {
+    const int key = event->key();
+    if (key == Qt::Key_F1) {
+        cmdHelp_Click();
+        return true;
+    }
+    if (key == Qt::Key_Escape) {
+        closeWindow();
+        return true;
+    }
+    if (event->modifiers() & Qt::AltModifier)
+        return false;
+    const int searchKey = objectName().toLower() == "frmicr" ? Qt::Key_R : Qt::Key_S;
+    const QList<std::pair<int, ListButton>> letters = {
+        {Qt::Key_A, ListButton::Add},    {Qt::Key_D, ListButton::Delete}, {Qt::Key_Delete, ListButton::Delete},
+        {Qt::Key_E, ListButton::Edit},   {Qt::Key_K, ListButton::Spell},  {Qt::Key_F, ListButton::Find},
+        {searchKey, ListButton::Search}, {Qt::Key_P, ListButton::Print},  {Qt::Key_H, ListButton::Help},
+        {Qt::Key_C, ListButton::Exit}};
+    for (const auto& [letter, which] : letters) {
+        if (key != letter)
+            continue;
+        QPushButton* b = button(which);
+        if (b && b->isEnabled() && !b->isHidden())
+            b->click();
+        return true;
+    }
+    return false;
+}
+
+// ---- buttons ------------------------------------------------------------------------------------
+
+void ListWindow::cmdAdd_Click() {
+    {
+        const std::unique_ptr<EditDialog> dialog = m_design.editor(this);
+        connect(dialog.get(), &EditDialog::listRequeried, this, &ListWindow::RefreshGrid);
+        dialog->Display(&m_data1, 1);
+    }
+    if (m_data1.RecordCount() > 0)
+        m_data1.MoveLast();
+    RefreshGrid();
+    if (!m_buttonsEnabled && m_data1.RecordCount() > 0) {
+        m_buttonsEnabled = true;
+        ButtonEnable();
+        setButton(this, PermString(m_design.rights));
+    }
+}
+
+void ListWindow::cmdDelete_Click() {
+    if (m_data1.RecordCount() == 0)
+        return;
+    bool confirmed = false;
+    {
+        frmDele dele(this);
+        dele.Display(m_design.deleteHelpId);
+        confirmed = dele.ReturnDelete();
+    }
+    if (!confirmed)
+        return;
+    DeleteRecord();
+    if (m_data1.RecordCount() == 0) {
+        m_buttonsEnabled = false;
+        ButtonUnable();
+    }
+    RefreshGrid();
+}
+
+void ListWindow::DeleteRecord() {
+    try {
+        m_data1.Delete();
+        if (m_data1.RecordCount() > 0) {
+            if (!m_data1.IsEOF())
+                m_data1.MoveNext();
+            if (m_data1.IsEOF())
+                m_data1.MovePrevious();
+        }
+        grdMain->setFocus();
+    } catch (const AppError& e) {
+        if (e.number() != kErrLocked)
+            ReportError("DBU - DeleteRecord");
+        else
+            showNotice(RecordConflict::LockedMessage(e.description()), "Data Alert", 1000);
+    } catch (...) {
+        ReportError("DBU - DeleteRecord");
+    }
+}
+
+void ListWindow::cmdEdit_Click() {
+    if (m_data1.RecordCount() == 0)
+        return;
+    // The row is read afresh: one deleted meanwhile is told and the list read again.
+    RecordConflict conflict(m_data1, m_design.helpId, tag("cmdEdit_Click"));
+    conflict.refreshList = [this] { RefreshGrid(); };
+    if (!conflict.Read([this] { m_data1.Resync(); }))
+        return;
+    {
+        const std::unique_ptr<EditDialog> dialog = m_design.editor(this);
+        connect(dialog.get(), &EditDialog::listRequeried, this, &ListWindow::RefreshGrid);
+        dialog->Display(&m_data1, 2);
+    }
+    RefreshGrid();
+}
+
+void ListWindow::cmdPrint_Click() {
+    if (m_data1.RecordCount() == 0)
+        return;
+    m_design.print();
+    grdMain->setFocus();
+}
+
+void ListWindow::cmdHelp_Click() {
+    SetHelpID(m_design.helpId);
+    grdMain->setFocus();
+    ShowHelpTopic(m_design.helpId);
+}
+
+void ListWindow::ListFind(bool search) {
+    const ListPrompt& prompt = search ? *m_design.search : *m_design.find;
+    if (!m_findFlag && !m_searchFlag)
+        m_saved = m_source;
+    m_findFlag = !search;
+    m_searchFlag = search;
+    const QString caption = search ? "Search" : "Find";
+    const FindKind kind = search ? FindKind::Contains : prompt.kind;
+    bool confirmed = false;
+    QString typed;
+    {
+        frmInput input(this);
+        input.Display(prompt.helpId, caption, prompt.prompt, kind == FindKind::Date);
+        confirmed = input.DoIt();
+        typed = input.InputResult();
+    }
+    if (!confirmed) {
+        m_findFlag = m_searchFlag = false;
+        if (m_saved) {
+            HourglassOn();
+            setRecordSource(*m_saved);
+            HourglassOff();
+        }
+    } else {
+        HourglassOn();
+        setRecordSource(FindSource(m_design.table, prompt.column, kind, typed, m_sort));
+        HourglassOff();
+        const int found = m_data1.RecordCount();
+        if (found > 0) {
+            const QString title = prompt.foundTitle.isEmpty() ? caption + " Alart" : prompt.foundTitle;
+            showNotice(QString::number(found) + (search ? " records have been searced." : " records have been found."),
+                       title, m_design.helpId);
+        } else {
+            showNotice("No record found.", caption + " Error", m_design.helpId);
+            setRecordSource(*m_saved);
+        }
+    }
+    grdMain->setFocus();
+}
+
+void ListWindow::grdMain_HeadClick(int column) {
+    HourglassOn();
+    const QString name = m_design.sortMap.value(column);
+    if (!name.isEmpty()) {
+        setRecordSource(SortedSource(m_design.table, name));
+        m_sort = name;
+    }
+    HourglassOff();
+}
+
+// ---- button states ------------------------------------------------------------------------------
+
+void ListWindow::ButtonUnable() {
+    Guarded("DBU - ButtonUnable", [this] { SetRowButtons(false); });
+}
+
+void ListWindow::ButtonEnable() {
+    Guarded("DBU - ButtonEnable", [this] { SetRowButtons(true); });
+}
+
+void ListWindow::SetRowButtons(bool enabled) {
+    for (ListButton which : kRowButtons) {
+        if (QPushButton* b = button(which))
+            SetListButtonEnabled(b, enabled);
+    }
+}
+
+void ListWindow::showNotice(const QString& message, const QString& title, int helpId) {
+    frmMsgBox box(this);
+    box.Display(message, title, helpId, false, false, false, false);
+}

@@ -1,0 +1,131 @@
+#pragma once
+#include "core/data/recordset.h"
+#include "core/security/rights.h"
+#include "core/ui/ListButtons.h"
+#include "core/ui/listquery.h"
+
+#include <QList>
+#include <QMap>
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class EditDialog;
+class ListGridModel;
+class QFrame;
+class QPushButton;
+class QTableView;
+
+// A column of a list window's grid: the field it shows, its heading and its width in twips.
+struct ListColumn {
+    QString field;
+    QString heading;
+    int width = 0;
+};
+
+// The prompt of Find or Search: what it asks for and which column it looks in. Search always looks
+// for the text anywhere in its column.
+struct ListPrompt {
+    QString prompt;
+    int helpId = 0;
+    QString column;
+    FindKind kind = FindKind::Equal;
+    QString foundTitle; // the title of the found notice ("Find Alart", "Search Alart" when empty)
+};
+
+// What one list window is: everything in which the list windows differ.
+struct ListWindowDesign {
+    QString formName; // "frmLocation": the window's object name; its error tags start with "Location - "
+    QString caption;
+    int helpId = 1000;
+    QList<ListButton> buttons;
+    RightsArea rights = RightsArea::Command;
+    QString table;
+    QString recordSource; // the SELECT that the window loads
+    QList<ListColumn> columns;
+    QStringList sortMap; // by grid column: the ORDER BY of a heading click; "" sorts nothing
+    QString initialSort; // the order of Find and Search results until a heading click
+    int deleteHelpId = 1000;
+    std::optional<ListPrompt> find;
+    std::optional<ListPrompt> search;
+    // The record dialog of Add and Edit.
+    std::function<std::unique_ptr<EditDialog>(QWidget* parent)> editor;
+    // The listing (Print, called only while the window has rows) and the spell check (Spell).
+    std::function<void()> print;
+    std::function<void()> spell;
+    // A refused read of the table on load is told as "You have no permission to access this form."
+    // rather than reported as an error.
+    bool noPermissionNotice = false;
+};
+
+// The design of every window that browses one table: a grid over the window's recordset (Data1)
+// beside a column of buttons that act on its current row, each also reached by a key letter
+// without Alt (A Add, D or Delete Delete, E Edit, K Spell, F Find, S Search (R on the ICR list),
+// P Print, H Help, C Close; F1 help and Esc close). A letter acts only while its button is
+// there, enabled and visible. The rights string of the window's area disables Add, Delete and
+// Edit; an empty table disables the buttons that need a row until a row is added. Each window
+// keeps its own note of that, so one window's empty table never holds back another's buttons.
+class ListWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit ListWindow(ListWindowDesign design, QWidget* parent = nullptr);
+    ~ListWindow() override;
+
+    // The window's one recordset: the grid shows it, its record dialog reads and writes its current row.
+    Recordset& Data1() { return m_data1; }
+    const RecordSource& recordSource() const { return m_source; }
+    // False while the window's buttons that need rows are disabled for an empty table.
+    bool ButtonsEnabled() const { return m_buttonsEnabled; }
+    QTableView* grid() const { return grdMain; }
+    // Shows the recordset again, its current row selected.
+    void RefreshGrid();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildButtons();
+    void buildGrid();
+    void Form_Load();
+    void FormResize();
+    void FirstResize();
+    bool Form_KeyDown(const QKeyEvent* event);
+    void cmdAdd_Click();
+    void cmdDelete_Click();
+    void cmdEdit_Click();
+    void cmdPrint_Click();
+    void cmdHelp_Click();
+    void ListFind(bool search);
+    void grdMain_HeadClick(int column);
+    void ButtonUnable();
+    void ButtonEnable();
+    void SetRowButtons(bool enabled);
+    void DeleteRecord();
+    void showNotice(const QString& message, const QString& title, int helpId);
+    void setRecordSource(const RecordSource& source);
+    void closeWindow();
+    int designColumn(int modelColumn) const;
+    QPushButton* button(ListButton which) const { return m_buttons.value(which); }
+    QString tag(const QString& handler) const;
+
+    ListWindowDesign m_design;
+    Recordset m_data1;
+    ListGridModel* m_model;
+    QFrame* picButton;
+    QFrame* picGrid;
+    QTableView* grdMain;
+    QMap<ListButton, QPushButton*> m_buttons;
+
+    bool m_firstResize = true;
+    bool m_buttonsEnabled = true;
+    bool m_findFlag = false;
+    bool m_searchFlag = false;
+    RecordSource m_source;
+    std::optional<RecordSource> m_saved;
+    QString m_sort;
+};

@@ -1,0 +1,157 @@
+#include "core/ui/SpellChecker.h"
+#include "core/data/apperror.h"
+#include "core/data/general.h"
+#include "core/data/state.h"
+#include "core/data/textfile.h"
+#include "core/ui/SpellDialog.h"
+#include "core/ui/textcontrol.h"
+
+#include <QApplication>
+#include <QFile>
+#include <hunspell/hunspell.hxx>
+
+SpellChecker::SpellChecker() = default;
+SpellChecker::~SpellChecker() = default;
+
+void SpellChecker::setEvents(std::function<void(int&)> misspelled, std::function<void()> complete) {
+    m_misspelled = std::move(misspelled);
+    m_complete = std::move(complete);
+}
+
+// AMERICAN.VTD names the dictionary pair of the program folder ("en_US": en_US.aff and en_US.dic).
+void SpellChecker::loadMainDictionary() {
+    if (m_hunspell && m_mainDictionaryFolder == gAppPath)
+        return;
+    const QString name = ReadTextLines(ProgramFile("AMERICAN.VTD")).value(0).trimmed();
+    const QString aff = ProgramFile(name + ".aff");
+    const QString dic = ProgramFile(name + ".dic");
+    if (name.isEmpty() || !FileExists(aff) || !FileExists(dic))
+        throw AppError(53, "File not found: " + gAppPath + name + ".dic");
+    m_hunspell = std::make_unique<Hunspell>(QFile::encodeName(aff).constData(), QFile::encodeName(dic).constData());
+    m_utf8 = QString::fromStdString(m_hunspell->get_dict_encoding()).compare("UTF-8", Qt::CaseInsensitive) == 0;
+    m_mainDictionaryFolder = gAppPath;
+    for (const QString& word : std::as_const(m_customWords))
+        m_hunspell->add(toDictionary(word));
+}
+
+std::string SpellChecker::toDictionary(const QString& word) const {
+    return m_utf8 ? word.toStdString() : word.toLatin1().toStdString();
+}
+
+QString SpellChecker::fromDictionary(const std::string& word) const {
+    return m_utf8 ? QString::fromStdString(word) : QString::fromLatin1(word.data(), qsizetype(word.size()));
+}
+
+void SpellChecker::setCustomDictionary(const QString& path) {
+    m_customPath = path;
+    reloadCustomDictionary();
+}
+
+void SpellChecker::reloadCustomDictionary() {
+    if (m_hunspell) {
+        for (const QString& word : std::as_const(m_customWords))
+            m_hunspell->remove(toDictionary(word));
+    }
+    readCustomWords();
+    if (m_hunspell) {
+        for (const QString& word : std::as_const(m_customWords))
+            m_hunspell->add(toDictionary(word));
+    }
+}
+
+void SpellChecker::readCustomWords() {
+    m_customWords.clear();
+    if (m_customPath.isEmpty() || !FileExists(m_customPath))
+        return;
+    for (const QString& line : ReadTextLines(m_customPath)) {
+        const QString word = line.trimmed();
+        if (!word.isEmpty())
+            m_customWords.append(word);
+    }
+}
+
+bool SpellChecker::isKnown(const QString& word) {
+    loadMainDictionary();
+    return m_hunspell->spell(toDictionary(word));
+}
+
+void SpellChecker::addWord(const QString& word) {
+    if (m_customPath.isEmpty())
+        throw AppError(75, "Path/File access error: custom.dic");
+    QFile file(m_customPath);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
+        throw AppError(75, "Path/File access error: " + m_customPath);
+    file.write(word.toLatin1() + "\r\n");
+    file.close();
+    m_customWords.append(word);
+    if (m_hunspell)
+        m_hunspell->add(toDictionary(word));
+}
+
+// A word is a run of letters, digits and inner apostrophes; runs holding a digit are not checked.
+std::pair<int, int> SpellChecker::nextWord(int from) const {
+    auto partOfWord = [](QChar ch) { return ch.isLetterOrNumber() || ch == '\''; };
+    int i = from;
+    while (i < m_text.size()) {
+        while (i < m_text.size() && !m_text.at(i).isLetterOrNumber())
+            ++i;
+        int end = i;
+        while (end < m_text.size() && partOfWord(m_text.at(end)))
+            ++end;
+        while (end > i && m_text.at(end - 1) == '\'')
+            --end;
+        bool digits = false;
+        for (int k = i; k < end; ++k)
+            digits = digits || m_text.at(k).isDigit();
+        if (end > i && !digits)
+            return {i, end - i};
+        i = std::max(end, i + 1);
+    }
+    return {int(m_text.size()), 0};
+}
+
+int SpellChecker::check(QWidget* control) {
+    loadMainDictionary();
+    m_control = control;
+    m_text = ControlText(control);
+    m_replaced = false;
+    m_result = 0;
+    int pos = 0;
+    while (true) {
+        const auto [start, length] = nextWord(pos);
+        if (length == 0)
+            break;
+        pos = start + length;
+        const QString word = m_text.mid(start, length);
+        if (isKnown(word))
+            continue;
+        m_wordStart = start;
+        m_word = word;
+        m_suggestions.clear();
+        for (const std::string& s : m_hunspell->suggest(toDictionary(word)))
+            m_suggestions.append(fromDictionary(s));
+        int response = 0;
+        if (m_misspelled)
+            m_misspelled(response);
+        if (response == 1)
+            continue;
+
+        SpellDialog dialog(QApplication::activeWindow());
+        const SpellDialog::Answer answer = dialog.ask(word, m_suggestions, m_addAllowed && !m_customPath.isEmpty());
+        if (answer == SpellDialog::Answer::Cancel) {
+            m_result = kCancelled;
+            break;
+        }
+        if (answer == SpellDialog::Answer::Change) {
+            const QString replacement = dialog.changeTo();
+            m_text.replace(start, length, replacement);
+            m_replaced = true;
+            pos = start + int(replacement.size());
+        } else if (answer == SpellDialog::Answer::Add) {
+            addWord(word);
+        }
+    }
+    if (m_complete)
+        m_complete();
+    return m_result;
+}

@@ -1,0 +1,49 @@
+#include "core/ui/help.h"
+#include "core/data/general.h"
+#include "core/data/state.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTextBrowser>
+#include <QUrl>
+
+void SetHelpID(int helpId) {
+    gHelpContextID = helpId;
+}
+
+namespace {
+
+// Shows a help file of the program folder (HTML) in its own window, at an anchor when given.
+void ShowHelpFile(const QString& fileName, const QString& windowName, const QString& title, const QString& anchor) {
+    QTextBrowser* browser = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->objectName() == windowName)
+            browser = qobject_cast<QTextBrowser*>(w);
+    }
+    if (!browser) {
+        browser = new QTextBrowser;
+        browser->setObjectName(windowName);
+        browser->setAttribute(Qt::WA_DeleteOnClose);
+        browser->setWindowTitle(title);
+        browser->resize(560, 480);
+        QFile file(ProgramFile(fileName));
+        if (file.open(QIODevice::ReadOnly))
+            browser->setHtml(QString::fromLatin1(file.readAll()));
+    }
+    if (!anchor.isEmpty())
+        browser->scrollToAnchor(anchor);
+    browser->show();
+    browser->raise();
+}
+
+} // namespace
+
+// The help pages are one HTML file with an anchor per context id.
+void ShowHelpTopic(int helpId) {
+    ShowHelpFile("TRELKANO.HLP", "frmHelp", kProgramTitle + " Help", QString::number(helpId));
+}
+
+void ShowHelpOnHelp() {
+    if (FileExists(ProgramFile("winhlp32.hlp")))
+        ShowHelpFile("winhlp32.hlp", "frmHelpOnHelp", "How to Use Help", QString());
+}

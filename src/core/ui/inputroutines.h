@@ -1,0 +1,44 @@
+#pragma once
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+class QCheckBox;
+class Recordset;
+
+// Checks of keyboard input shared by the entry dialogs: key filters, time and date texts of
+// masked boxes, multi-choice limits and memo line breaks.
+
+// True when the text is not in the list (compared without regard to case).
+bool NotExist(const QStringList& list, const QString& text);
+
+// The key filter of text boxes and grid cells: the typed character code, or 0 to drop the key.
+// At the maximum length every key is dropped; a digits-only field takes digits and the
+// characters of allowed.
+int ICR_CheckGrd(int length, int maxLength, int keyAscii, bool digitsOnly, const QString& allowed);
+
+// The text without leading and trailing CR LF line breaks (and the blanks around them).
+QString TrimHardReturn(const QString& text);
+
+// The text of a masked box without blanks and "_"; "" for an empty date or time mask.
+QString ICR_Trim(const QString& text);
+
+// Checks and completes a time typed as up to six digits (hhmmss): "______" for none, "999999" after
+// the "Time Error" message.
+QString IsTime(const QString& digits);
+
+// Checks and completes a time typed as up to four digits (hhmm): "____" for none, "9999" after
+// the "Time Error" message.
+QString ICR_IsTime(const QString& text);
+
+// True for an empty text or a date; otherwise beeps, shows the "Date Error" message and is false.
+bool ICR_DateCheckLong(const QString& text);
+
+// Unticks the box just ticked when more than maximum boxes of the group (indexes 0 to last) are
+// ticked. Missing members of the group are null.
+void OnlyThree(const QList<QCheckBox*>& boxes, int index, int last, int maximum);
+
+// The UIC of the first row of a recordset over COMMAND whose DUTYSTN is the duty station ("" for
+// a Null UIC); no value when there is no such row. The recordset's current row moves.
+std::optional<QString> GetUIC(Recordset& rs, const QString& dutyStation);

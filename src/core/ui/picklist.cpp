@@ -1,0 +1,107 @@
+#include "core/ui/picklist.h"
+
+#include <QAbstractItemModel>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTableView>
+
+namespace {
+
+int SearchColumn(const QComboBox* combo) {
+    const auto* table = qobject_cast<const QTableView*>(combo->view());
+    return table && table->isColumnHidden(0) ? 1 : 0;
+}
+
+// Every row of the model, fetching the rest of a lazily filled model first.
+int RowCount(QAbstractItemModel* model) {
+    while (model->canFetchMore(QModelIndex()))
+        model->fetchMore(QModelIndex());
+    return model->rowCount();
+}
+
+QString Cell(const QComboBox* combo, int row, int column) {
+    return combo->model()->index(row, column, combo->rootModelIndex()).data().toString();
+}
+
+// Calls QuickText for each typed character key released without Shift, Ctrl or Alt.
+class TypeAhead : public QObject {
+public:
+    explicit TypeAhead(QComboBox* combo) : QObject(combo), m_combo(combo) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::KeyRelease)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const QString typed = key->text();
+        const bool printable = typed.size() == 1 && typed.at(0).isPrint() && typed.at(0) != ' ';
+        if (printable && !key->isAutoRepeat() &&
+            !(key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)))
+            QuickText(m_combo);
+        return false;
+    }
+
+private:
+    QComboBox* m_combo;
+};
+
+} // namespace
+
+void SetUpPickList(QComboBox* combo) {
+    combo->setEditable(true);
+    combo->setCompleter(nullptr);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    combo->lineEdit()->installEventFilter(new TypeAhead(combo));
+    QObject::connect(combo, &QComboBox::activated, combo, [] { gQuickTextLen = 0; });
+}
+
+void QuickText(QComboBox* combo) {
+    QLineEdit* edit = combo->lineEdit();
+    const QString text = combo->currentText();
+    if (text.size() == 1)
+        gQuickTextLen = 0;
+    if (text.isEmpty())
+        return;
+    const int column = SearchColumn(combo);
+    const int rows = RowCount(combo->model());
+    for (int row = 0; row < rows; ++row) {
+        const QString cell = Cell(combo, row, column);
+        if (cell.startsWith(text, Qt::CaseInsensitive)) {
+            ++gQuickTextLen;
+            combo->setCurrentIndex(row);
+            combo->setEditText(cell);
+            const int typed = qMin(gQuickTextLen, int(cell.size()));
+            edit->setSelection(typed, cell.size() - typed);
+            return;
+        }
+    }
+    gQuickTextLen = 0;
+    edit->selectAll();
+}
+
+void QuickText1(QComboBox* combo, const QString& text) {
+    if (text.isEmpty())
+        return;
+    const int rows = RowCount(combo->model());
+    for (int row = 0; row < rows; ++row) {
+        if (Cell(combo, row, 0).startsWith(text, Qt::CaseInsensitive)) {
+            combo->setCurrentIndex(row);
+            return;
+        }
+    }
+}
+
+void NotInList(QComboBox* combo) {
+    const QString text = combo->currentText();
+    if (text.isEmpty())
+        return;
+    const int column = SearchColumn(combo);
+    const int rows = RowCount(combo->model());
+    for (int row = 0; row < rows; ++row) {
+        if (Cell(combo, row, column).compare(text, Qt::CaseInsensitive) == 0)
+            return;
+    }
+    gQuickTextLen = 0;
+    combo->setEditText(QString());
+}

@@ -1,0 +1,8 @@
+#include "core/ui/printer.h"
+
+#include <QPrinter>
+
+QPrinter& ProgramPrinter() {
+    static QPrinter* printer = new QPrinter(QPrinter::HighResolution);
+    return *printer;
+}

@@ -1,0 +1,41 @@
+#include "core/ui/windowroutines.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QWidget>
+
+void CenterForm(QWidget* form) {
+    const QScreen* screen = form->screen() ? form->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->geometry();
+    form->move(area.x() + (area.width() - form->width()) / 2, area.y() + (area.height() - form->height()) / 2);
+}
+
+void HourglassOn() {
+    if (!QApplication::overrideCursor())
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+void HourglassOff() {
+    while (QApplication::overrideCursor())
+        QApplication::restoreOverrideCursor();
+}
+
+void ShowStatus(const QString& text) {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* panel = w->findChild<QLabel*>("panMsg")) {
+            panel->setText(text);
+            return;
+        }
+    }
+}
+
+bool FormOpened(const QString& name) {
+    for (QWidget* w : QApplication::allWidgets()) {
+        if (w->objectName().compare(name, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}

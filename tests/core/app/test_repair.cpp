@@ -1,0 +1,162 @@
+#include "support/filebytes.h"
+#include "support/modal.h"
+#include "support/programfolder.h"
+
+#include "core/app/frmPass.h"
+#include "core/app/frmStart.h"
+#include "core/app/repair.h"
+#include "core/data/database.h"
+#include "core/data/dberror.h"
+#include "core/data/state.h"
+#include "core/security/presencelock.h"
+#include "core/security/workgroup.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+
+constexpr int kPageSize = 4096;
+constexpr int kRows = 2000;
+
+void Exec(const QString& sql) {
+    QSqlQuery query(QSqlDatabase::database("build"));
+    ASSERT_TRUE(query.exec(sql)) << sql.toStdString() << query.lastError().text().toStdString();
+}
+
+QVariant Value(const QString& sql) {
+    QSqlQuery query(QSqlDatabase::database("check"));
+    EXPECT_TRUE(query.exec(sql) && query.next()) << sql.toStdString();
+    return query.value(0);
+}
+
+qint64 Count(const QString& sql) {
+    return Value(sql).toLongLong();
+}
+
+class RepairTest : public ProgramTest {
+protected:
+    void SetUp() override {
+        ProgramTest::SetUp();
+        ASSERT_TRUE(QFile::copy(folder->file("TRELKAN0.MDW"), folder->file("trelkano.mdw")));
+        // Table A fills pages 4 onward with about 36 rows a page; B lies on page 3.
+        OpenConnection("build", gDbPath);
+        Exec("PRAGMA page_size = " + QString::number(kPageSize));
+        Exec("CREATE TABLE A (ID INTEGER PRIMARY KEY AUTOINCREMENT, T TEXT COLLATE NOCASE)");
+        Exec("CREATE TABLE B (X TEXT, Y INTEGER)");
+        Exec("INSERT INTO B VALUES ('one', 1), ('two', 2)");
+        Exec("WITH RECURSIVE c(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM c WHERE i < " + QString::number(kRows) +
+             ") INSERT INTO A (T) SELECT printf('%0100d', i) FROM c");
+        Exec("INSERT INTO A (T) VALUES ('gone')");
+        Exec("DELETE FROM A WHERE T = 'gone'");
+        Exec("CREATE INDEX BY ON B (Y)");
+        Exec("CREATE VIEW V AS SELECT X FROM B");
+        Exec("PRAGMA user_version = 219");
+        CloseConnection("build");
+    }
+    void TearDown() override {
+        CloseSharedConnection();
+        SetTableRightsHook(nullptr);
+        gCatalog.reset();
+        gPresence.leave();
+        if (frmStart* start = frmStart::instance())
+            delete start;
+        ProgramTest::TearDown();
+    }
+    void damagePage(int page) {
+        QFile f(gDbPath);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        f.seek(qint64(page - 1) * kPageSize);
+        f.write(QByteArray(kPageSize, '\xff'));
+    }
+    void expectMessage(const QString& title) {
+        Modal::next([=](QWidget* d) {
+            EXPECT_EQ(d->windowTitle(), title);
+            Modal::click(d, "cmdOK");
+        });
+    }
+    void expectRepairedFile() {
+        OpenConnection("check", gDbPath);
+        EXPECT_EQ(Value("PRAGMA quick_check").toString(), "ok");
+        const qint64 rows = Count("SELECT count(*) FROM A");
+        EXPECT_LT(rows, kRows);
+        EXPECT_GT(rows, kRows - 80);
+        EXPECT_EQ(Count("SELECT count(*) FROM A WHERE ID IN (1, 100, 1900, 2000)"), 4);
+        EXPECT_EQ(Count("SELECT count(*) FROM B"), 2);
+        EXPECT_EQ(Count("SELECT count(*) FROM V"), 2);
+        EXPECT_EQ(Count("SELECT count(*) FROM sqlite_master WHERE name = 'BY' AND type = 'index'"), 1);
+        EXPECT_EQ(Count("PRAGMA user_version"), 219);
+        // The autonumber goes on after the highest key it ever gave.
+        QSqlQuery(QSqlDatabase::database("check")).exec("INSERT INTO A (T) VALUES ('new')");
+        EXPECT_EQ(Count("SELECT max(ID) FROM A"), kRows + 2);
+        CloseConnection("check");
+        EXPECT_FALSE(QFile::exists(folder->file("tmp0y1zx.mdb")));
+    }
+};
+
+} // namespace
+
+TEST_F(RepairTest, KeepsEveryReadableRowAndABackupOfTheDamagedFile) {
+    damagePage(20);
+    const QByteArray damaged = FileBytes(gDbPath);
+    expectMessage("Repairing V*O*R*N*A Database");
+    QMXRepairDatabase();
+    EXPECT_TRUE(gRepairing);
+    EXPECT_EQ(FileBytes(folder->file("VORNABAK.MDB")), damaged);
+    expectRepairedFile();
+}
+
+TEST_F(RepairTest, ALogInOnADamagedDatabaseRepairsItAndAsksForARestart) {
+    damagePage(20);
+    frmPass pass;
+    pass.show();
+    QStringList notice;
+    Modal::next([&](QWidget* d) {
+        notice = Modal::labels(d);
+        Modal::click(d, "cmdOK");
+    });
+    expectMessage("Repair Complete");
+    pass.findChild<QLineEdit*>("txtName")->setText("admin");
+    pass.findChild<QPushButton*>("cmdOk")->click();
+    ASSERT_TRUE(Modal::allDone());
+    EXPECT_TRUE(notice.contains("Your V*O*R*N*A database is corrupt and will need to be repaired.\r\n"
+                                "VORNADB.MDB has been copied to " +
+                                QDir::toNativeSeparators(folder->file("VORNABAK.MDB")) + ".  \r\nPress OK to start."))
+        << notice.join('|').toStdString();
+    EXPECT_FALSE(pass.isVisible());
+    EXPECT_FALSE(Db().isOpen());
+    expectRepairedFile();
+}
+
+TEST_F(RepairTest, AnUnreadableFileIsLeftAsItWasAndTheLogInStays) {
+    damagePage(1);
+    const QByteArray damaged = FileBytes(gDbPath);
+    frmPass pass;
+    pass.show();
+    expectMessage("Repairing V*O*R*N*A Database");
+    Modal::next([](QWidget* d) {
+        EXPECT_TRUE(qobject_cast<QMessageBox*>(d)->text().contains("Pass - cmdOk_Click"));
+        Modal::click(d, "OK");
+    });
+    pass.findChild<QLineEdit*>("txtName")->setText("admin");
+    pass.findChild<QPushButton*>("cmdOk")->click();
+    EXPECT_TRUE(pass.isVisible());
+    EXPECT_EQ(FileBytes(gDbPath), damaged);
+    EXPECT_FALSE(QFile::exists(folder->file("tmp0y1zx.mdb")));
+}
+
+TEST_F(RepairTest, DeleteLdbFileDeletesTheLockFileOfAnMdbPathOnly) {
+    const auto touch = [](const QString& path) {
+        QFile f(path);
+        f.open(QIODevice::WriteOnly);
+    };
+    touch(folder->file("EXPORT.ldb"));
+    touch(folder->file("other.ldb"));
+    DeleteLdbFile(folder->file("EXPORT.MDB"));
+    EXPECT_FALSE(QFile::exists(folder->file("EXPORT.ldb")));
+    DeleteLdbFile(folder->file("other.txt"));
+    EXPECT_TRUE(QFile::exists(folder->file("other.ldb")));
+    DeleteLdbFile(folder->file("missing.mdb"));
+}

@@ -1,0 +1,109 @@
+#include "core/ui/picklist.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QStandardItemModel>
+#include <QStringListModel>
+#include <QTableView>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+class PickList : public ::testing::Test {
+protected:
+    void SetUp() override {
+        model.setStringList({"ALPHA", "ALPINE", "BRAVO"});
+        combo.setModel(&model);
+        SetUpPickList(&combo);
+        combo.setEditText(QString());
+        gQuickTextLen = 0;
+    }
+    void type(const QString& keys) { QTest::keyClicks(combo.lineEdit(), keys); }
+    QString selected() const { return combo.lineEdit()->selectedText(); }
+
+    QStringListModel model;
+    QComboBox combo;
+};
+
+TEST_F(PickList, TypingCompletesAndSelectsTheUntypedRest) {
+    struct Step {
+        const char* key;
+        const char* text;
+        const char* selected;
+        int row, typed;
+    };
+    const Step steps[] = {
+        {"a", "ALPHA", "LPHA", 0, 1}, {"l", "ALPHA", "PHA", 0, 2},   {"p", "ALPHA", "HA", 0, 3},
+        {"i", "ALPINE", "NE", 1, 4},  {"x", "ALPIx", "ALPIx", 1, 0},
+    };
+    for (const Step& s : steps) {
+        type(s.key);
+        EXPECT_EQ(combo.currentText(), s.text) << "after " << s.key;
+        EXPECT_EQ(selected(), s.selected) << "after " << s.key;
+        EXPECT_EQ(combo.currentIndex(), s.row) << "after " << s.key;
+        EXPECT_EQ(gQuickTextLen, s.typed) << "after " << s.key;
+    }
+}
+
+TEST_F(PickList, EmptyTextShiftedAndControlKeysDoNothing) {
+    gQuickTextLen = 3;
+    QuickText(&combo);
+    EXPECT_EQ(combo.currentText(), "");
+    EXPECT_EQ(gQuickTextLen, 3);
+
+    QTest::keyClick(combo.lineEdit(), 'B', Qt::ShiftModifier);
+    EXPECT_EQ(combo.currentText(), "B");
+    QTest::keyClick(combo.lineEdit(), Qt::Key_Space);
+    EXPECT_EQ(combo.currentText(), "B ");
+    EXPECT_EQ(combo.count(), 3);
+}
+
+TEST_F(PickList, HiddenFirstColumnIsSearchedInTheSecond) {
+    QStandardItemModel rows(0, 2);
+    rows.appendRow({new QStandardItem("B"), new QStandardItem("ALPHA")});
+    rows.appendRow({new QStandardItem("A"), new QStandardItem("BRAVO")});
+    QComboBox codes;
+    auto* table = new QTableView;
+    codes.setView(table);
+    codes.setModel(&rows);
+    codes.setModelColumn(1);
+    table->setColumnHidden(0, true);
+    SetUpPickList(&codes);
+    codes.setEditText(QString());
+    QTest::keyClicks(codes.lineEdit(), "b");
+    EXPECT_EQ(codes.currentText(), "BRAVO");
+    EXPECT_EQ(codes.currentIndex(), 1);
+}
+
+TEST_F(PickList, QuickText1FindsTheRowOfAKnownText) {
+    QuickText1(&combo, "alpi");
+    EXPECT_EQ(combo.currentIndex(), 1);
+    QuickText1(&combo, "zulu");
+    EXPECT_EQ(combo.currentIndex(), 1);
+    QuickText1(&combo, "");
+    EXPECT_EQ(combo.currentIndex(), 1);
+}
+
+TEST_F(PickList, NotInListEmptiesOnlyTextsThatAreNoRow) {
+    combo.setEditText("BRAVO");
+    NotInList(&combo);
+    EXPECT_EQ(combo.currentText(), "BRAVO");
+    combo.setEditText("");
+    NotInList(&combo);
+    EXPECT_EQ(combo.currentText(), "");
+    gQuickTextLen = 2;
+    combo.setEditText("ZULU");
+    NotInList(&combo);
+    EXPECT_EQ(combo.currentText(), "");
+    EXPECT_EQ(gQuickTextLen, 0);
+}
+
+TEST_F(PickList, PickingFromTheListResetsTheTypedCount) {
+    type("al");
+    EXPECT_EQ(gQuickTextLen, 2);
+    emit combo.activated(2);
+    EXPECT_EQ(gQuickTextLen, 0);
+}
+
+} // namespace
