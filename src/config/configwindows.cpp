@@ -1,11 +1,32 @@
 #include "config/configwindows.h"
 #include "config/frmCommand.h"
 #include "config/frmLocation.h"
+#include "config/frmSGroup.h"
+#include "config/frmSPermission.h"
+#include "config/frmSUser.h"
 #include "config/frmStatus.h"
 #include "core/app/childwindows.h"
+#include "core/security/workgroup.h"
+
+namespace {
+
+// The security dialogs open only for the built-in administrator account.
+template <class Dialog> void RegisterSecurityDialog(const QString& formName) {
+    RegisterCommand(formName, [] {
+        if (!gCatalog || !gCatalog->SignedOnAsAdmin())
+            return;
+        Dialog dialog;
+        dialog.exec();
+    });
+}
+
+} // namespace
 
 void RegisterConfigWindows() {
     RegisterChildWindow("frmLocation", [] { return new frmLocation; });
     RegisterChildWindow("frmStatus", [] { return new frmStatus; });
     RegisterChildWindow("frmCommand", [] { return new frmCommand; });
+    RegisterSecurityDialog<frmSUser>("frmSUser");
+    RegisterSecurityDialog<frmSGroup>("frmSGroup");
+    RegisterSecurityDialog<frmSPermission>("frmSPermission");
 }

@@ -1,4 +1,4 @@
 #pragma once
 
-// Registers the windows of the Configure menu with the main window.
+// Registers the windows and dialogs of the Configure menu with the main window.
 void RegisterConfigWindows();

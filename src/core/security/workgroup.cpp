@@ -1,5 +1,6 @@
 #include "core/security/workgroup.h"
 #include "core/data/apperror.h"
+#include "core/security/accountnames.h"
 #include "core/security/passwordhash.h"
 
 #include <QFileInfo>
@@ -344,16 +345,27 @@ void Workgroup::CopyGroupPermissions(const QString& group, const QString& user, 
 void Workgroup::MergeGroupPermissions(const QString& user, const QStringList& tables, bool resetFirst) {
     requireAdministrator();
     const Account u = require(user, false);
-    const QStringList groups = GroupsOfUser(u.name);
     Transaction transaction(m_connection);
-    if (resetFirst) {
-        for (const QString& table : tables)
-            writeRights(u.name, table, 0);
-    }
-    for (const QString& group : groups)
-        copyRights(group, u.name, tables, false);
+    mergeRights(u.name, tables, resetFirst);
     transaction.commit();
     changed();
+}
+
+void Workgroup::mergeRights(const QString& user, const QStringList& tables, bool resetFirst) {
+    QHash<QString, quint32> rights;
+    if (!resetFirst) {
+        QSqlQuery own = Run(m_connection, "SELECT TableName, Rights FROM Permissions WHERE Account = ?", {user});
+        while (own.next())
+            rights[own.value(0).toString().toLower()] |= static_cast<quint32>(own.value(1).toLongLong());
+    }
+    QSqlQuery groups = Run(m_connection,
+                           "SELECT p.TableName, p.Rights FROM Permissions p JOIN Members m ON p.Account = m.GroupName "
+                           "WHERE m.UserName = ?",
+                           {user});
+    while (groups.next())
+        rights[groups.value(0).toString().toLower()] |= static_cast<quint32>(groups.value(1).toLongLong());
+    for (const QString& table : tables)
+        writeRights(user, table, rights.value(table.toLower()));
 }
 
 bool Workgroup::Allows(const QString& table, quint32 wanted) const {
@@ -372,4 +384,154 @@ bool Workgroup::Allows(const QString& table, quint32 wanted) const {
         it = m_effective.insert(key, rights);
     }
     return (*it & wanted) == wanted;
+}
+
+// The changes of the security windows.
+
+namespace {
+
+AppError Refused(const QString& what) {
+    return AppError(3032, "Cannot perform this operation: " + what);
+}
+
+} // namespace
+
+bool Workgroup::SignedOnAsAdmin() const {
+    return IsAdminAccount(m_account);
+}
+
+void Workgroup::requireAdminAccount() const {
+    if (!SignedOnAsAdmin() || !find(m_account))
+        throw NoPermission();
+}
+
+void Workgroup::NewUser(const QString& name, const QString& password, const QStringList& tables) {
+    const QString hash = HashPassword(password);
+    Transaction transaction(m_connection);
+    requireAdminAccount();
+    if (!IsNewAccountName(name))
+        throw AppError(3030, "'" + name + "' isn't a valid account name.");
+    if (find(name))
+        throw AppError(3390, "Account name already exists.");
+    const Account users = require("Users", true);
+    Run(m_connection, "INSERT INTO Accounts (Name, IsGroup, PasswordHash) VALUES (?, 0, ?)", {name, hash});
+    Run(m_connection, "INSERT INTO Members (UserName, GroupName) VALUES (?, ?)", {name, users.name});
+    mergeRights(name, tables, false);
+    transaction.commit();
+    changed();
+}
+
+void Workgroup::NewGroup(const QString& name) {
+    Transaction transaction(m_connection);
+    requireAdminAccount();
+    if (!IsNewAccountName(name))
+        throw AppError(3030, "'" + name + "' isn't a valid account name.");
+    if (find(name))
+        throw AppError(3390, "Account name already exists.");
+    Run(m_connection, "INSERT INTO Accounts (Name, IsGroup, PasswordHash) VALUES (?, 1, NULL)", {name});
+    transaction.commit();
+}
+
+void Workgroup::DropUser(const QString& name) {
+    Transaction transaction(m_connection);
+    requireAdminAccount();
+    if (IsAdminAccount(name) || IsHiddenUser(name))
+        throw Refused("the user " + name + " cannot be deleted.");
+    const Account user = require(name, false);
+    Run(m_connection, "DELETE FROM Members WHERE UserName = ?", {user.name});
+    Run(m_connection, "DELETE FROM Permissions WHERE Account = ?", {user.name});
+    Run(m_connection, "DELETE FROM Accounts WHERE Name = ?", {user.name});
+    transaction.commit();
+    changed();
+}
+
+void Workgroup::DropGroup(const QString& name, const QStringList& tables) {
+    Transaction transaction(m_connection);
+    requireAdminAccount();
+    if (IsProtectedGroup(name))
+        throw Refused("the group " + name + " cannot be deleted.");
+    const Account group = require(name, true);
+    const QStringList members = MembersOfGroup(group.name);
+    Run(m_connection, "DELETE FROM Members WHERE GroupName = ?", {group.name});
+    Run(m_connection, "DELETE FROM Permissions WHERE Account = ?", {group.name});
+    Run(m_connection, "DELETE FROM Accounts WHERE Name = ?", {group.name});
+    for (const QString& member : members) {
+        if (!IsAdminAccount(member))
+            mergeRights(member, tables, true);
+    }
+    transaction.commit();
+    changed();
+}
+
+void Workgroup::JoinGroup(const QString& user, const QString& group, const QStringList& tables) {
+    Transaction transaction(m_connection);
+    requireAdminAccount();
+    const Account u = require(user, false);
+    const Account g = require(group, true);
+    Run(m_connection, "INSERT OR IGNORE INTO Members (UserName, GroupName) VALUES (?, ?)", {u.name, g.name});
+    if (!IsAdminAccount(u.name))
+        mergeRights(u.name, tables, false);
+    transaction.commit();
+    changed();
+}
+
+void Workgroup::LeaveGroup(const QString& user, const QString& group, const QStringList& tables) {
+    Transaction transaction(m_connection);
+    requireAdminAccount();
+    if (IsAdminAccount(user) &&
+        (group.compare("Admins", Qt::CaseInsensitive) == 0 || group.compare("Users", Qt::CaseInsensitive) == 0))
+        throw Refused("the user " + user + " cannot leave the group " + group + ".");
+    const Account u = require(user, false);
+    const Account g = require(group, true);
+    QSqlQuery query = Run(m_connection, "DELETE FROM Members WHERE UserName = ? AND GroupName = ?", {u.name, g.name});
+    if (query.numRowsAffected() == 0)
+        throw AppError(3265, "Item not found in this collection.");
+    if (!IsAdminAccount(u.name))
+        mergeRights(u.name, tables, true);
+    transaction.commit();
+    changed();
+}
+
+void Workgroup::ClearPassword(const QString& user) {
+    if (!SignedOnAsAdmin())
+        throw NoPermission();
+    if (user.compare(m_account, Qt::CaseInsensitive) == 0) {
+        ChangeOwnPassword(QString());
+        return;
+    }
+    if (IsHiddenUser(user))
+        throw Refused("the user " + user + " has no password.");
+    const QString hash = HashPassword(QString());
+    Transaction transaction(m_connection);
+    requireAdminAccount();
+    const Account account = require(user, false);
+    Run(m_connection, "UPDATE Accounts SET PasswordHash = ? WHERE Name = ?", {hash, account.name});
+    transaction.commit();
+}
+
+void Workgroup::AssignGroupRights(const QString& group, const QList<RightsWrite>& writes, const QStringList& tables,
+                                  const std::function<void(int, int)>& progress) {
+    Transaction transaction(m_connection);
+    requireAdminAccount();
+    if (group.compare("Admins", Qt::CaseInsensitive) == 0)
+        throw Refused("the rights of the group Admins are the administrators'.");
+    const Account g = require(group, true);
+    const Account users = require("Users", true);
+    for (const RightsWrite& write : writes) {
+        if (write.group.compare(g.name, Qt::CaseInsensitive) == 0)
+            writeRights(g.name, write.table, write.rights);
+        else if (write.group.compare(users.name, Qt::CaseInsensitive) == 0)
+            writeRights(users.name, write.table, write.rights);
+        else
+            throw Refused("only the group assigned and the group Users are written.");
+    }
+    const QStringList members = MembersOfGroup(g.name);
+    for (int i = 0; i < members.size(); ++i) {
+        if (!IsAdminAccount(members[i]))
+            mergeRights(members[i], tables, true);
+        if (progress)
+            progress(i, int(members.size()));
+    }
+    transaction.commit();
+    changed();
 }

@@ -2,6 +2,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -24,7 +25,8 @@ constexpr quint32 WriteOwner = 0x00080000;
 // Reading is open to every account; changing accounts, memberships, rights and other users'
 // passwords needs a signed-on administrator (the account admin or a member of Admins).
 // Errors are AppErrors: 3028 workgroup file unusable, 3029 user name or password refused,
-// 3030 no such account, 3033 no permission, 3265 no such membership, 3390 name already in use.
+// 3030 no such account or a name that no account may have, 3032 a change refused for a built-in
+// account or a protected group, 3033 no permission, 3265 no such membership, 3390 name already in use.
 class Workgroup {
 public:
     // Opens the workgroup file.
@@ -82,6 +84,37 @@ public:
     // rights or through one of its groups.
     bool Allows(const QString& table, quint32 wanted) const;
 
+    // The changes of the security windows. Only the built-in account admin, signed on here, makes
+    // them (3033 for anyone else, members of Admins too). Each is one write transaction that checks
+    // inside it whatever it relies on, so that it answers changes made meanwhile elsewhere, and
+    // leaves the file as it was when it fails. After a change of memberships a user's own rights on
+    // the tables given become exactly the union of its groups' rights; admin's are never touched.
+    // Refused (3032), whatever the letter case: deleting admin, creator, engine, guest or a
+    // protected group; admin leaving Admins or Users; assigning rights to Admins; a password for
+    // creator, engine or guest, who never sign on.
+    bool SignedOnAsAdmin() const;
+    // A new user with that password, made a member of Users and given its groups' rights. The name
+    // is 4 to 7 letters or digits (3030 otherwise) and no account's yet (3390).
+    void NewUser(const QString& name, const QString& password, const QStringList& tables);
+    void NewGroup(const QString& name);
+    void DropUser(const QString& name);
+    // Deletes the group; its former members keep only what their remaining groups give.
+    void DropGroup(const QString& name, const QStringList& tables);
+    void JoinGroup(const QString& user, const QString& group, const QStringList& tables);
+    void LeaveGroup(const QString& user, const QString& group, const QStringList& tables);
+    // Empties the user's password; for the signed-on account itself as ChangeOwnPassword does.
+    void ClearPassword(const QString& user);
+    // One write of a group's rights on a table: of the group assigned, or of the group Users.
+    struct RightsWrite {
+        QString group;
+        QString table;
+        quint32 rights;
+    };
+    // Writes the group rights in order, then gives every member of `group` (catalog order) the union
+    // of its groups' rights on the tables; `progress` is told after each member (index, count).
+    void AssignGroupRights(const QString& group, const QList<RightsWrite>& writes, const QStringList& tables,
+                           const std::function<void(int, int)>& progress = {});
+
 private:
     struct Account {
         QString name;
@@ -94,6 +127,8 @@ private:
     quint32 ownRights(const QString& account, const QString& table) const;
     void writeRights(const QString& account, const QString& table, quint32 rights);
     void copyRights(const QString& group, const QString& user, const QStringList& tables, bool replace);
+    void mergeRights(const QString& user, const QStringList& tables, bool resetFirst);
+    void requireAdminAccount() const;
 
     QString m_connection;
     QString m_account;

@@ -1,5 +1,6 @@
 #include "core/ui/accountlist.h"
 #include "core/data/errorreport.h"
+#include "core/security/accountnames.h"
 #include "core/security/workgroup.h"
 
 #include <QComboBox>
@@ -9,16 +10,14 @@ QStringList AccountList(const QString& kind) {
     QStringList names;
     if (kind == "User") {
         for (const QString& user : gCatalog->Users()) {
-            const QString lower = user.toLower();
-            if (lower == "admin")
+            if (IsAdminAccount(user))
                 names.append("Admin");
-            else if (lower != "creator" && lower != "engine" && lower != "guest")
+            else if (!IsHiddenUser(user))
                 names.append(user);
         }
     } else if (kind == "Group") {
         for (const QString& group : gCatalog->Groups()) {
-            const QString lower = group.toLower();
-            if (lower != "guests" && lower != "users")
+            if (!IsHiddenGroup(group))
                 names.append(group);
         }
     }
