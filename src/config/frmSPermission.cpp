@@ -24,7 +24,7 @@ constexpr int kRowHeight = 300;
 } // namespace
 
 frmSPermission::frmSPermission(QWidget* parent) : SecurityDialog("SPermission", "Group Permissions", 7330, parent) {
-    resize(Twips(7440), Twips(3960));
+    resize(Twips(7440), Twips(4140));
     auto* groupCaption = new QLabel("Group Name:", this);
     groupCaption->setObjectName("Label1");
     groupCaption->setGeometry(Twips(120), Twips(120), Twips(1800), Twips(255));
@@ -36,11 +36,11 @@ frmSPermission::frmSPermission(QWidget* parent) : SecurityDialog("SPermission", 
     userCaption->setGeometry(Twips(2160), Twips(120), Twips(1200), Twips(255));
     lblCurrentUser = new QLabel(this);
     lblCurrentUser->setObjectName("lblCurrentUser");
-    lblCurrentUser->setGeometry(Twips(3360), Twips(120), Twips(2400), Twips(255));
+    lblCurrentUser->setGeometry(Twips(3480), Twips(120), Twips(2400), Twips(255));
 
     Frame1 = new QGroupBox("Permission:", this);
     Frame1->setObjectName("Frame1");
-    Frame1->setGeometry(Twips(2160), Twips(390), Twips(5160), Twips(2880));
+    Frame1->setGeometry(Twips(2160), Twips(390), Twips(5160), Twips(3000));
     for (int c = 0; c < 4; ++c) {
         auto* heading = new QLabel(kHeadings[c], Frame1);
         heading->setObjectName(QString("Label%1").arg(c + 3));
@@ -53,26 +53,26 @@ frmSPermission::frmSPermission(QWidget* parent) : SecurityDialog("SPermission", 
         lblAdd[row]->setGeometry(Twips(120), Twips(top), Twips(kGridLeft - 120), Twips(kRowHeight));
         for (RightsBox box : kRightsBoxes) {
             const int c = int(box);
-            auto* check = new QCheckBox(Frame1);
-            check->setObjectName(QString("%1_%2").arg(kBoxNames[c]).arg(row));
-            check->setGeometry(Twips(kGridLeft + c * kColumnWidth + 120), Twips(top), Twips(300), Twips(kRowHeight));
-            connect(check, &QCheckBox::toggled, this, [this, box, row](bool ticked) { boxChanged(box, row, ticked); });
-            m_boxes[c][row] = check;
+            auto* tick = new QCheckBox(Frame1);
+            tick->setObjectName(QString("%1_%2").arg(kBoxNames[c]).arg(row));
+            tick->setGeometry(Twips(kGridLeft + c * kColumnWidth + 120), Twips(top), Twips(300), Twips(kRowHeight));
+            connect(tick, &QCheckBox::toggled, this, [this, box, row](bool ticked) { boxChanged(box, row, ticked); });
+            m_boxes[c][row] = tick;
         }
     }
 
     cmdAssigP = new QPushButton("Assign", this);
     cmdAssigP->setObjectName("cmdAssigP");
-    cmdAssigP->setGeometry(Twips(3480), Twips(3420), Twips(1155), Twips(375));
+    cmdAssigP->setGeometry(Twips(3480), Twips(3540), Twips(1155), Twips(375));
     cmdCloseP = new QPushButton("Close", this);
     cmdCloseP->setObjectName("cmdCloseP");
-    cmdCloseP->setGeometry(Twips(4800), Twips(3420), Twips(1155), Twips(375));
+    cmdCloseP->setGeometry(Twips(4800), Twips(3540), Twips(1155), Twips(375));
     setCloseButton(cmdCloseP);
     cmdHelp = makeHelpButton();
-    cmdHelp->setGeometry(Twips(6120), Twips(3420), Twips(1155), Twips(375));
+    cmdHelp->setGeometry(Twips(6120), Twips(3540), Twips(1155), Twips(375));
     lblProcess = new QLabel(this);
     lblProcess->setObjectName("lblProcess");
-    lblProcess->setGeometry(Twips(120), Twips(3480), Twips(1800), Twips(255));
+    lblProcess->setGeometry(Twips(120), Twips(3600), Twips(1800), Twips(255));
     lblProcess->hide();
     setTabOrder(lstName, cmdAssigP);
     setTabOrder(cmdAssigP, cmdCloseP);

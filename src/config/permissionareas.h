@@ -1,6 +1,8 @@
 #pragma once
+#include <QList>
 #include <QString>
 #include <QStringList>
+#include <QtGlobal>
 #include <array>
 
 // The rows of the group permission grid: each area is a fixed set of tables that always receive

@@ -8,10 +8,6 @@
 #include <QComboBox>
 #include <QListWidget>
 #include <QMessageBox>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QSqlRecord>
 
 void SecurityTest::openDialog(const QString& menuItem, const std::function<void(QWidget*)>& act) {
     bool acted = false;
@@ -59,34 +55,6 @@ void SecurityTest::choose(QWidget* dialog, const QString& name, const QString& t
     const auto found = list->findItems(text, Qt::MatchExactly);
     ASSERT_EQ(found.size(), 1) << text.toStdString();
     list->setCurrentItem(found.first());
-}
-
-QStringList SecurityTest::onWorkgroupFile(const QString& sql) {
-    QStringList rows;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "workgroup-file");
-        db.setDatabaseName(folder->file("trelkano.mdw"));
-        EXPECT_TRUE(db.open());
-        QSqlQuery q(db);
-        EXPECT_TRUE(q.exec(sql)) << q.lastError().text().toStdString();
-        while (q.next()) {
-            QStringList values;
-            for (int c = 0; c < q.record().count(); ++c)
-                values.append(q.value(c).toString());
-            rows.append(values.join('|'));
-        }
-    }
-    QSqlDatabase::removeDatabase("workgroup-file");
-    return rows;
-}
-
-QStringList SecurityTest::workgroupRows() {
-    QStringList rows;
-    for (const char* sql : {"SELECT Name, IsGroup, PasswordHash FROM Accounts ORDER BY rowid",
-                            "SELECT UserName, GroupName FROM Members ORDER BY UserName, GroupName",
-                            "SELECT Account, TableName, Rights FROM Permissions ORDER BY Account, TableName"})
-        rows += onWorkgroupFile(sql);
-    return rows;
 }
 
 void SecurityTest::failLastRightsWrite(const QString& account) {

@@ -17,11 +17,6 @@ protected:
     static QStringList items(QWidget* dialog, const QString& name);
     static void choose(QWidget* dialog, const QString& name, const QString& text);
 
-    // Runs a statement on the workgroup file over a connection of its own; the rows it gives, as
-    // texts of the values joined by "|".
-    QStringList onWorkgroupFile(const QString& sql);
-    // Every row of the workgroup file (accounts with their hashes, memberships, rights).
-    QStringList workgroupRows();
     // A trigger in the workgroup file that fails the write of the account's rights on the last
     // table of the definition, the last write of any change that brings its own rights up to date.
     void failLastRightsWrite(const QString& account);

@@ -153,7 +153,9 @@ TEST_F(UsersGroups, AdminCannotLeaveAdminsNorBeDeletedAndHiddenAccountsAreNeverL
         EXPECT_EQ(items(d, "cmbUser"), QStringList({"Admin", "dan"}));
         EXPECT_EQ(items(d, "lstGroupAva"),
                   QStringList({"Admins", "Dispatch", "Officers", "Pass&ID", "Supervisors", "Night"}));
-        EXPECT_EQ(d->findChild<QComboBox*>("cmbUser")->currentText(), "Admin");
+        auto* users = d->findChild<QComboBox*>("cmbUser");
+        QTest::keyClicks(users, "d"); // typed letters do not choose
+        EXPECT_EQ(users->currentText(), "Admin");
         EXPECT_EQ(items(d, "lstNumber"), QStringList{"Admins"});
         EXPECT_TRUE(d->findChild<QPushButton*>("cmdClearPass")->isVisible());
         choose(d, "lstNumber", "Admins");
@@ -164,7 +166,7 @@ TEST_F(UsersGroups, AdminCannotLeaveAdminsNorBeDeletedAndHiddenAccountsAreNeverL
         click(d, "cmdDeleteU");
         EXPECT_EQ(items(d, "cmbUser"), QStringList({"Admin", "dan"}));
         EXPECT_EQ(items(d, "lstNumber"), QStringList{"Admins"});
-        QTest::keyClick(d->findChild<QComboBox*>("cmbUser"), Qt::Key_Escape);
+        QTest::keyClick(users, Qt::Key_Escape);
         EXPECT_FALSE(d->isVisible());
     });
     QStringList messages;

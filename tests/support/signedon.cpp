@@ -11,6 +11,10 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
 
 void SignedOnTest::SetUp() {
     ProgramTest::SetUp();
@@ -59,4 +63,32 @@ void SignedOnTest::signOff() {
     SetTableRightsHook(nullptr);
     gCatalog.reset();
     gPresence.leave();
+}
+
+QStringList SignedOnTest::onWorkgroupFile(const QString& sql) {
+    QStringList rows;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "workgroup-file");
+        db.setDatabaseName(folder->file("trelkano.mdw"));
+        EXPECT_TRUE(db.open());
+        QSqlQuery q(db);
+        EXPECT_TRUE(q.exec(sql)) << q.lastError().text().toStdString();
+        while (q.next()) {
+            QStringList values;
+            for (int c = 0; c < q.record().count(); ++c)
+                values.append(q.value(c).toString());
+            rows.append(values.join('|'));
+        }
+    }
+    QSqlDatabase::removeDatabase("workgroup-file");
+    return rows;
+}
+
+QStringList SignedOnTest::workgroupRows() {
+    QStringList rows;
+    for (const char* sql : {"SELECT Name, IsGroup, PasswordHash FROM Accounts ORDER BY rowid",
+                            "SELECT UserName, GroupName FROM Members ORDER BY UserName, GroupName",
+                            "SELECT Account, TableName, Rights FROM Permissions ORDER BY Account, TableName"})
+        rows += onWorkgroupFile(sql);
+    return rows;
 }

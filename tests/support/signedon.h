@@ -23,6 +23,12 @@ protected:
     // Closes the main window and the session.
     void signOff();
 
+    // Runs a statement on the workgroup file over a connection of its own; the rows it gives, as
+    // texts of the values joined by "|".
+    QStringList onWorkgroupFile(const QString& sql);
+    // Every row of the workgroup file (accounts with their hashes, memberships, rights).
+    QStringList workgroupRows();
+
 private:
     std::unique_ptr<Workgroup> m_administrator;
 };
