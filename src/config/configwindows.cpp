@@ -1,6 +1,7 @@
 #include "config/configwindows.h"
 #include "config/frmCommand.h"
 #include "config/frmLocation.h"
+#include "config/frmNCIS.h"
 #include "config/frmSGroup.h"
 #include "config/frmSPermission.h"
 #include "config/frmSUser.h"
@@ -23,6 +24,7 @@ template <class Dialog> void RegisterSecurityDialog(const QString& formName) {
 } // namespace
 
 void RegisterConfigWindows() {
+    RegisterChildWindow("frmNCIS", [] { return new frmNCIS; });
     RegisterChildWindow("frmLocation", [] { return new frmLocation; });
     RegisterChildWindow("frmStatus", [] { return new frmStatus; });
     RegisterChildWindow("frmCommand", [] { return new frmCommand; });

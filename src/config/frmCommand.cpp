@@ -22,6 +22,22 @@ ListWindowDesign Design() {
     return d;
 }
 
+ListReportDesign Listing() {
+    ListReportDesign r;
+    r.object = "Command";
+    r.pageMethod = "PrintCOMMAND";
+    r.reportNo = 8;
+    r.frameWidth = 155;
+    r.title = "LISTING OF COMMANDS AND UICS";
+    r.headings = {{"DUTY STATION", 0}, {"UIC", 130}};
+    r.row = {{"DUTYSTN", 0, true}, {"UIC", 130}};
+    r.paginated = "DUTYSTN";
+    r.paginatedWidth = 130;
+    r.carriedX = 0;
+    r.pageNumberX = 140;
+    return r;
+}
+
 } // namespace
 
-frmCommand::frmCommand(QWidget* parent) : ListWindow(Design(), parent) {}
+frmCommand::frmCommand(QWidget* parent) : ListWindow(Design(), parent), m_listing(Listing()) {}

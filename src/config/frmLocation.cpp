@@ -22,6 +22,22 @@ ListWindowDesign Design() {
     return d;
 }
 
+ListReportDesign Listing() {
+    ListReportDesign r;
+    r.object = "Location";
+    r.pageMethod = "PrintLocation";
+    r.reportNo = 4;
+    r.frameWidth = 160;
+    r.title = "LISTING OF LOCATION CODES AND NAMES";
+    r.headings = {{"CODE", 0}, {"LOCATION", 25}};
+    r.row = {{"CODE", 0}, {"PLACE", 25, true}};
+    r.paginated = "PLACE";
+    r.paginatedWidth = 130;
+    r.carriedX = 26;
+    r.pageNumberX = 140;
+    return r;
+}
+
 } // namespace
 
-frmLocation::frmLocation(QWidget* parent) : ListWindow(Design(), parent) {}
+frmLocation::frmLocation(QWidget* parent) : ListWindow(Design(), parent), m_listing(Listing()) {}

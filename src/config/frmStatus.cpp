@@ -22,6 +22,22 @@ ListWindowDesign Design() {
     return d;
 }
 
+ListReportDesign Listing() {
+    ListReportDesign r;
+    r.object = "Status";
+    r.pageMethod = "PrintSTATUS";
+    r.reportNo = 7;
+    r.frameWidth = 160;
+    r.title = "LISTING OF ICR STATUS CODES AND NAMES";
+    r.headings = {{"CODE", 0}, {"TEXT", 25}};
+    r.row = {{"CODE", 0}, {"TEXT", 25, true}};
+    r.paginated = "TEXT";
+    r.paginatedWidth = 130;
+    r.carriedX = 26;
+    r.pageNumberX = 140;
+    return r;
+}
+
 } // namespace
 
-frmStatus::frmStatus(QWidget* parent) : ListWindow(Design(), parent) {}
+frmStatus::frmStatus(QWidget* parent) : ListWindow(Design(), parent), m_listing(Listing()) {}

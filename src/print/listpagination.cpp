@@ -11,16 +11,14 @@
 
 #include <cmath>
 
-namespace {
-
-// A column's text as it is wrapped: every trailing line break removed, with the blanks at both
-// ends trimmed after each removal.
 QString WrappedText(const QString& text) {
     QString result = text;
     while (result.endsWith(gCrLf))
         result = TrimBlanks(result.chopped(2));
     return result;
 }
+
+namespace {
 
 int NewPage(int page) {
     if (page + 1 > kMaxListPages)

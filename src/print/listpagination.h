@@ -11,6 +11,10 @@ struct ListColumns {
     std::function<QString(int record)> column2;
 };
 
+// A column's text as it is wrapped: every trailing line break removed, with the blanks at both
+// ends trimmed after each removal.
+QString WrappedText(const QString& text);
+
 // Lays out the pages of a list report whose body is bodyHeight millimetres high and whose wrapped
 // columns are width1 and width2 millimetres wide (0 for none): sets gCharsPerLine1 and
 // gCharsPerLine2 and fills the page tables, where gPageBookmark holds the position of each page's

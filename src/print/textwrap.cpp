@@ -192,3 +192,21 @@ QString GetMultiString(const QString& text, int nLines, int nChars) {
         return QString();
     }
 }
+
+QStringList WrappedLines(const QString& text, int nChars) {
+    QStringList lines;
+    qsizetype start = 0;
+    for (;;) {
+        const qsizetype brk = NextBreak(text, start);
+        QStringView paragraph = QStringView(text).mid(start, (brk >= 0 ? brk : text.size()) - start);
+        while (paragraph.size() > nChars) {
+            const qsizetype cut = CutLength(paragraph, nChars, false);
+            lines.append(paragraph.left(cut).toString());
+            paragraph = paragraph.mid(cut);
+        }
+        lines.append(paragraph.toString());
+        if (brk < 0)
+            return lines;
+        start = brk + 2;
+    }
+}

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 
 // Line breaks and word wrapping of printed texts. A line break is gCrLf or gSoftLineBreak; the
 // text before a break is a paragraph, and the text after the last break the last paragraph. A
@@ -19,3 +20,5 @@ void PrintMultiString(const QString& text, float x, float& y, int nChars);
 void PrintMulString(const QString& text, float x, float& y, int nChars, int n);
 // The part of a text that follows its first nLines lines.
 QString GetMultiString(const QString& text, int nLines, int nChars);
+// The lines of a text as GetStringLines counts them, without their line breaks.
+QStringList WrappedLines(const QString& text, int nChars);

@@ -84,6 +84,7 @@ RecordConflict EditDialog::conflict() {
     RecordConflict answer(*m_rs, helpId(), errorTag("WriteBackData"));
     answer.refreshList = [this] { emit listRequeried(); };
     answer.readBack = [this] { ReadDataToText(*m_rs); };
+    answer.around = [this](const std::function<void()>& write) { WriteAttempt(write); };
     return answer;
 }
 
@@ -93,7 +94,8 @@ bool EditDialog::writeOnClose() {
     if (!m_dirty)
         return true;
     const auto outcome = conflict().Write([this] { WriteBackData(*m_rs); });
-    return outcome != RecordConflict::Outcome::Locked && outcome != RecordConflict::Outcome::Failed;
+    return outcome != RecordConflict::Outcome::Locked && outcome != RecordConflict::Outcome::Failed &&
+           outcome != RecordConflict::Outcome::Refused;
 }
 
 void EditDialog::cmdOk_Click() {

@@ -40,6 +40,10 @@ protected:
     // Checks made when the dialog is about to close (not when it is cancelled); a failed check
     // shows its message and keeps the dialog open.
     virtual bool CheckBeforeClose() { return true; }
+    // Runs each attempt of the write (the first, and the overwrite after another user's change).
+    // A dialog that tests other rows before it writes runs the tests and the write here in one
+    // transaction, and throws RecordConflict::WriteRefused when a test fails.
+    virtual void WriteAttempt(const std::function<void()>& write) { write(); }
 
     // A text box of one column: an empty box is written as Null, a Null column shows as "".
     void bindText(QLineEdit* box, const QString& column);

@@ -19,8 +19,15 @@ RecordConflict::Outcome RecordConflict::Write(const std::function<void()>& write
     std::function<void()> step = write;
     for (;;) {
         try {
-            step();
+            if (around)
+                around(step);
+            else
+                step();
             return Outcome::Written;
+        } catch (const WriteRefused& refused) {
+            m_rs.CancelUpdate();
+            tell(refused.message, refused.title);
+            return Outcome::Refused;
         } catch (const AppError& e) {
             switch (e.number()) {
             case kErrChanged:

@@ -15,6 +15,14 @@ public:
         Locked,     // another user holds the row: nothing was written
         Deleted,    // the row is gone: nothing was written and the recordset was requeried
         Failed,     // any other error, reported: nothing was written
+        Refused,    // the write refused itself (WriteRefused), told: nothing was written
+    };
+
+    // Thrown by a write that finds, inside its transaction, that it must not be made (a test of
+    // the other rows failed). Its message is shown once the transaction is undone.
+    struct WriteRefused {
+        QString message;
+        QString title;
     };
 
     RecordConflict(Recordset& rs, int helpId, const QString& errorTag);
@@ -23,6 +31,9 @@ public:
     std::function<void()> refreshList;
     // Reads the current row back into the controls.
     std::function<void()> readBack;
+    // Runs each attempt of the write, the first and every overwrite (a transaction around the
+    // write and the tests that go with it); without it the attempts run as they are.
+    std::function<void(const std::function<void()>& attempt)> around;
     // The deleted notice; a few windows word it "The record has been deleted by another user.".
     QString deletedMessage = QStringLiteral("This record has been deleted by another user.");
 

@@ -2,8 +2,10 @@
 
 #include <QAbstractItemModel>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QStandardItemModel>
 #include <QTableView>
 
 namespace {
@@ -27,7 +29,7 @@ QString Cell(const QComboBox* combo, int row, int column) {
 // Calls QuickText for each typed character key released without Shift, Ctrl or Alt.
 class TypeAhead : public QObject {
 public:
-    explicit TypeAhead(QComboBox* combo) : QObject(combo), m_combo(combo) {}
+    TypeAhead(QComboBox* combo, PickText kind) : QObject(combo), m_combo(combo), m_kind(kind) {}
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
@@ -38,25 +40,52 @@ protected:
         const bool printable = typed.size() == 1 && typed.at(0).isPrint() && typed.at(0) != ' ';
         if (printable && !key->isAutoRepeat() &&
             !(key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)))
-            QuickText(m_combo);
+            QuickText(m_combo, m_kind);
         return false;
     }
 
 private:
     QComboBox* m_combo;
+    PickText m_kind;
 };
 
 } // namespace
 
-void SetUpPickList(QComboBox* combo) {
+void SetUpPickList(QComboBox* combo, PickText kind) {
     combo->setEditable(true);
     combo->setCompleter(nullptr);
     combo->setInsertPolicy(QComboBox::NoInsert);
-    combo->lineEdit()->installEventFilter(new TypeAhead(combo));
+    combo->lineEdit()->installEventFilter(new TypeAhead(combo, kind));
     QObject::connect(combo, &QComboBox::activated, combo, [] { gQuickTextLen = 0; });
 }
 
-void QuickText(QComboBox* combo) {
+void SetPickRows(QComboBox* combo, const QStringList& rows) {
+    int columns = 1;
+    for (const QString& row : rows)
+        columns = std::max(columns, int(row.count(';')) + 1);
+    auto* model = new QStandardItemModel(0, columns, combo);
+    for (const QString& row : rows) {
+        QList<QStandardItem*> cells;
+        for (const QString& cell : row.split(';'))
+            cells.append(new QStandardItem(cell));
+        model->appendRow(cells);
+    }
+    const QString text = combo->currentText();
+    combo->setModel(model);
+    if (columns > 1) {
+        auto* table = new QTableView(combo);
+        table->horizontalHeader()->hide();
+        table->verticalHeader()->hide();
+        table->setSelectionBehavior(QAbstractItemView::SelectRows);
+        table->setShowGrid(false);
+        combo->setView(table);
+        table->resizeColumnsToContents();
+    }
+    combo->setCurrentIndex(-1);
+    combo->setEditText(text);
+}
+
+void QuickText(QComboBox* combo, PickText kind) {
     QLineEdit* edit = combo->lineEdit();
     const QString text = combo->currentText();
     if (text.size() == 1)
@@ -77,7 +106,8 @@ void QuickText(QComboBox* combo) {
         }
     }
     gQuickTextLen = 0;
-    edit->selectAll();
+    if (kind == PickText::Rows)
+        edit->selectAll();
 }
 
 void QuickText1(QComboBox* combo, const QString& text) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 
 class QComboBox;
 
@@ -9,12 +10,19 @@ class QComboBox;
 // The number of characters typed into the current pick list that still match a row.
 inline int gQuickTextLen = 0;
 
+// What a pick list's text may be: one of its rows, or any text (its rows are suggestions).
+enum class PickText { Rows, Free };
+
 // Makes an editable combo a pick list: no completer and no insertion of typed texts, QuickText
 // after each typed character, and a pick from the drop-down resets gQuickTextLen.
-void SetUpPickList(QComboBox* combo);
+void SetUpPickList(QComboBox* combo, PickText kind = PickText::Rows);
+// Fills a pick list with rows whose columns are separated by ";"; the box shows column 0.
+void SetPickRows(QComboBox* combo, const QStringList& rows);
 
 // Completes the typed text from the first row that begins with it and selects the untyped rest.
-void QuickText(QComboBox* combo);
+// A text that no row begins with is selected whole, so that the next key replaces it; in a
+// free-text pick list it stays as typed with the caret where it was.
+void QuickText(QComboBox* combo, PickText kind = PickText::Rows);
 // Makes the first row whose column 0 begins with the text the current row.
 void QuickText1(QComboBox* combo, const QString& text);
 // Empties a pick list's text that is none of its rows.

@@ -76,6 +76,19 @@ TEST_F(PickList, HiddenFirstColumnIsSearchedInTheSecond) {
     EXPECT_EQ(codes.currentIndex(), 1);
 }
 
+TEST_F(PickList, AFreeTextListKeepsATextThatNoRowBeginsWith) {
+    QComboBox words;
+    SetUpPickList(&words, PickText::Free);
+    SetPickRows(&words, {"Person;P", "Property;R"});
+    QTest::keyClicks(words.lineEdit(), "Government");
+    EXPECT_EQ(words.currentText(), "Government");
+    EXPECT_EQ(words.lineEdit()->cursorPosition(), 10);
+    words.setEditText(QString());
+    QTest::keyClicks(words.lineEdit(), "pr");
+    EXPECT_EQ(words.currentText(), "Property");
+    EXPECT_EQ(words.lineEdit()->selectedText(), "operty");
+}
+
 TEST_F(PickList, QuickText1FindsTheRowOfAKnownText) {
     QuickText1(&combo, "alpi");
     EXPECT_EQ(combo.currentIndex(), 1);

@@ -1,0 +1,144 @@
+#include "print/ListReport.h"
+#include "core/data/apperror.h"
+#include "core/data/clock.h"
+#include "core/data/errorreport.h"
+#include "core/data/general.h"
+#include "core/data/recordset.h"
+#include "core/data/state.h"
+#include "core/security/sitedata.h"
+#include "print/PrinterTarget.h"
+#include "print/frmPrintPreview.h"
+#include "print/listpagination.h"
+#include "print/pagedispatch.h"
+#include "print/printprimitives.h"
+#include "print/printstate.h"
+#include "print/textwrap.h"
+#include "print/vbround.h"
+
+namespace {
+
+const QString kFont = QStringLiteral("Courier New");
+constexpr float kFontSize = 11;
+constexpr float kFrameHeight = 245;
+constexpr int kContents = 220; // the height the rows fill below the first row
+constexpr float kLine = 5;
+constexpr float kHeadingY = 20;
+constexpr float kRuleY = 26;
+constexpr float kFirstRowY = 26;
+
+// The lines of a wrapped column's value, as the pagination counts them.
+QStringList Lines(const QVariant& value) {
+    return WrappedLines(WrappedText(NullToEmpty(value)), gCharsPerLine1);
+}
+
+// How many last lines of the row at that position the page after nPage begins with.
+int CarriedOn(int nPage, int position) {
+    if (nPage >= gTotalPages || gPageBookmark[nPage + 1] != position)
+        return 0;
+    return gPageCarry1[nPage + 1];
+}
+
+} // namespace
+
+ListReport::ListReport(ListReportDesign design) : m_design(std::move(design)) {
+    RegisterPagePrintMethod(m_design.reportNo, [this](int nPage1, int nPage2) { PrintPage(nPage1, nPage2); });
+}
+
+ListReport::~ListReport() {
+    UnregisterPagePrintMethod(m_design.reportNo);
+}
+
+void ListReport::PrintPage(int nPage1, int nPage2) {
+    const bool ready = Guarded(tag(m_design.pageMethod), [&] {
+        gFrameHeight = kFrameHeight;
+        gFrameWidth = m_design.frameWidth;
+        SetPrintGlobal(gFrameWidth, gFrameHeight);
+        // The font is measured on the printer, whichever surface the page is drawn on.
+        {
+            PrintTarget* const shown = gPrintTarget;
+            struct Restore {
+                PrintTarget* target;
+                ~Restore() { gPrintTarget = target; }
+            } restore{shown};
+            gPrintTarget = &Printer();
+            SetFont(kFont, kFontSize, true);
+            gCharWidth = float(Printer().TextWidth("W"));
+        }
+        gLineHeight = kLine;
+        if (gTotalPages == 0)
+            gTotalPages = GetTotalPages(kContents, m_design.paginatedWidth, 0, m_design.paginated, QString());
+        SetFont(kFont, kFontSize, true);
+    });
+    if (!ready)
+        return;
+    PrintFrame(nPage1, nPage2);
+    PrintContents(nPage1, kContents);
+}
+
+void ListReport::PrintFrame(int, int) {
+    Guarded(tag("PrintFrame"), [&] {
+        const int nW = VbRound(gFrameWidth);
+        const float x = gOffsetX, y = gOffsetY;
+        PrintString(gSiteName, x, y, nW, true);
+        PrintString(gService, x, y + kLine, nW, true);
+        PrintString(m_design.title, x, y + 2 * kLine, nW, true);
+        PrintString(FormatNew(Clock::today().toString(Qt::ISODate), gDateFormat), x, y, nW, false);
+        for (const ListHeading& heading : std::as_const(m_design.headings))
+            PrintString(heading.text, x + heading.x, y + kHeadingY, heading.centredIn, heading.centredIn > 0);
+        PrintLine(x, y + kRuleY, x + nW, y + kRuleY, Qt::black, QString());
+    });
+}
+
+void ListReport::PrintContents(int nPage, int) {
+    Guarded(tag("PrintContents"), [&] {
+        frmPrintPreview::SetLblNumber(nPage, gTotalPages);
+        PrintString("Page " + QString::number(nPage), gOffsetX + m_design.pageNumberX, gOffsetY, 0, false);
+        float y = kFirstRowY;
+        if (!gPrintRS || gPrintRS->RecordCount() < 1)
+            return;
+        if (nPage < 1 || nPage > kMaxListPages)
+            throw AppError(9, "Subscript out of range");
+        Recordset& rs = *gPrintRS;
+        rs.Move(gPageBookmark[nPage]);
+        int done = 0;
+        if (const int carry = gPageCarry1[nPage]; carry >= 1) {
+            const QStringList lines = Lines(rs.field(m_design.paginated));
+            const int first = int(lines.size()) - carry;
+            const int last = int(lines.size()) - CarriedOn(nPage, rs.AbsolutePosition());
+            float line = y;
+            PrintLines(lines, first, last, gOffsetX + m_design.carriedX, line);
+            y += float(last - first) * kLine;
+            rs.MoveNext();
+            done = 1;
+        }
+        while (done < gPageRecords[nPage] && !rs.IsEOF()) {
+            PrintRecord(rs, gOffsetX, y, CarriedOn(nPage, rs.AbsolutePosition()));
+            rs.MoveNext();
+            y += kLine;
+            ++done;
+        }
+    });
+}
+
+void ListReport::PrintRecord(Recordset& rs, float x1, float& Y, int carriedOn) {
+    Guarded(tag("PrintRecord"), [&] {
+        for (const ListField& column : std::as_const(m_design.row)) {
+            if (column.wrapped) {
+                const QStringList lines = Lines(rs.field(column.field));
+                const bool paginated = column.field.compare(m_design.paginated, Qt::CaseInsensitive) == 0;
+                PrintLines(lines, 0, int(lines.size()) - (paginated ? carriedOn : 0), x1 + column.x, Y);
+            } else {
+                PrintString(NullToEmpty(rs.field(column.field)), x1 + column.x, gOffsetY + Y, column.centredIn,
+                            column.centredIn > 0);
+            }
+        }
+    });
+}
+
+void ListReport::PrintLines(const QStringList& lines, int first, int last, float x, float& Y) {
+    for (int i = first; i < last; ++i) {
+        if (i > first)
+            Y += kLine;
+        PrintString(lines.at(i), x, gOffsetY + Y, 0, false);
+    }
+}

@@ -1,0 +1,247 @@
+#include "listfixture.h"
+#include "support/modal.h"
+#include "support/pdftext.h"
+
+#include "core/data/clock.h"
+#include "core/data/database.h"
+#include "core/data/general.h"
+#include "core/data/state.h"
+#include "core/security/sitedata.h"
+#include "core/ui/ListWindow.h"
+#include "print/PrinterTarget.h"
+
+#include <QImage>
+#include <QProcess>
+#include <QPushButton>
+
+namespace {
+
+// The printable area's top left corner on the US Letter sheet, and the frame's top on the
+// printable area, in millimetres.
+constexpr double kSheetX = (215.9 - 203.2002) / 2;
+constexpr double kSheetY = (279.4 - 263.49) / 2;
+constexpr double kFrameTop = (263.49 - 245) / 2 - 2;
+constexpr double kTolerance = 0.5;
+
+// A text of the page at frame position (x, y), left-aligned or centred in centredIn millimetres.
+struct Placed {
+    QString text;
+    double x, y;
+    int centredIn = 0;
+};
+
+class Listings : public ListWindowTest {
+protected:
+    void SetUp() override {
+        ListWindowTest::SetUp();
+        logIn("admin", "");
+        gSiteName = "TESTVILLE";
+        gService = "SECURITY";
+        Clock::setNow(QDateTime(QDate(2024, 3, 5), QTime(9, 30)));
+        Printer().SetOrientation(1);
+        Printer().Device().setOutputFileName(pdf());
+    }
+    void TearDown() override {
+        Printer().EndDoc();
+        Printer().Device().setOutputFileName(QString());
+        ListWindowTest::TearDown();
+    }
+    QString pdf() const { return folder->file("listing.pdf"); }
+
+    // Prints the window's listing from its preview, all pages; the preview's page label.
+    QString print(ListWindow* w) {
+        QString label;
+        Modal::next([&](QWidget* preview) {
+            label = Modal::text(preview, "lblNumber");
+            Modal::press("cmdOK"); // the print range: all pages, one copy
+            Modal::click(preview, "cmdPrint");
+            Modal::click(preview, "cmdClose");
+        });
+        w->findChild<QPushButton*>("cmdPrint")->click();
+        return label;
+    }
+
+    // Expects the text's words on the page, in a row at frame y, starting at frame x or centred.
+    static void expectAt(const QList<PdfWord>& words, int page, double frameWidth, const Placed& p) {
+        const double originX = kSheetX + (203.2002 - frameWidth) / 2;
+        const double top = kSheetY + kFrameTop + p.y;
+        QList<PdfWord> line;
+        for (const PdfWord& w : words) {
+            if (w.page == page && std::abs(w.yMin - top) < kTolerance)
+                line.append(w);
+        }
+        std::sort(line.begin(), line.end(), [](const PdfWord& a, const PdfWord& b) { return a.xMin < b.xMin; });
+        const QStringList parts = p.text.split(' ');
+        for (qsizetype first = 0; first + parts.size() <= line.size(); ++first) {
+            bool match = true;
+            for (qsizetype i = 0; i < parts.size() && match; ++i)
+                match = line[first + i].text == parts[i];
+            if (!match)
+                continue;
+            const double left = line[first].xMin, right = line[first + parts.size() - 1].xMax;
+            if (p.centredIn > 0)
+                EXPECT_NEAR((left + right) / 2, originX + p.x + p.centredIn / 2.0, kTolerance) << p.text.toStdString();
+            else
+                EXPECT_NEAR(left, originX + p.x, kTolerance) << p.text.toStdString();
+            return;
+        }
+        QStringList found;
+        for (const PdfWord& w : line)
+            found << w.text;
+        ADD_FAILURE() << "page " << page << ": no \"" << p.text.toStdString() << "\" at y " << p.y
+                      << "; the line holds " << found.join(' ').toStdString();
+    }
+
+    // The rule: the longest dark horizontal line of page 1, as frame x from, x to and y.
+    std::array<double, 3> rule(double frameWidth) {
+        const QString base = folder->file("page");
+        QProcess::execute("pdftoppm", {"-r", "300", "-gray", "-f", "1", "-l", "1", "-singlefile", pdf(), base});
+        const QImage image(base + ".pgm");
+        const double mm = 300 / 25.4;
+        int bestLength = 0, bestY = 0, bestLeft = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            const uchar* row = image.constScanLine(y);
+            for (int x = 0, run = 0; x < image.width(); ++x) {
+                run = row[x] < 128 ? run + 1 : 0;
+                if (run > bestLength)
+                    bestLength = run, bestY = y, bestLeft = x - run + 1;
+            }
+        }
+        const double originX = kSheetX + (203.2002 - frameWidth) / 2;
+        return {bestLeft / mm - originX, (bestLeft + bestLength) / mm - originX, bestY / mm - kSheetY - kFrameTop};
+    }
+
+    static QString date() { return FormatNew("2024-03-05", gDateFormat); }
+};
+
+struct ListingCase {
+    const char* name;
+    const char* menuItem;
+    const char* form;
+    QStringList seed; // statements that leave one row in the table
+    double frameWidth;
+    QList<Placed> texts; // besides the site, service, date and rule that every listing has
+};
+
+void PrintTo(const ListingCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class EachListing : public Listings, public ::testing::WithParamInterface<ListingCase> {};
+
+TEST_P(EachListing, PrintsItsFrameAndFirstRowAtTheirPlaces) {
+    const ListingCase& c = GetParam();
+    for (const QString& sql : c.seed)
+        ExecuteSQL(sql);
+    ListWindow* w = open(c.menuItem, c.form);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(print(w), "Page 1 of 1");
+    const QList<PdfWord> words = PdfWords(pdf());
+    const int width = int(c.frameWidth);
+    for (const Placed& p : {Placed{"TESTVILLE", 0, 0, width}, Placed{"SECURITY", 0, 5, width}, Placed{date(), 0, 0}})
+        expectAt(words, 1, c.frameWidth, p);
+    for (const Placed& p : c.texts)
+        expectAt(words, 1, c.frameWidth, p);
+    const auto [from, to, y] = rule(c.frameWidth);
+    EXPECT_NEAR(from, 0, kTolerance);
+    EXPECT_NEAR(to, c.frameWidth, kTolerance);
+    EXPECT_NEAR(y, 26, kTolerance);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reports, EachListing,
+    ::testing::Values(
+        ListingCase{"Location",
+                    "mnuSetupRTLocations",
+                    "frmLocation",
+                    {"DELETE FROM LOCATION", "INSERT INTO LOCATION (CODE, PLACE) VALUES ('GT1', 'Main Gate')"},
+                    160,
+                    {{"LISTING OF LOCATION CODES AND NAMES", 0, 10, 160},
+                     {"CODE", 0, 20},
+                     {"LOCATION", 25, 20},
+                     {"Page 1", 140, 0},
+                     {"GT1", 0, 26},
+                     {"Main Gate", 25, 26}}},
+        ListingCase{"CrimeCodes",
+                    "mnuSetupRTNCIS",
+                    "frmNCIS",
+                    {"DELETE FROM tblTypeCrime", "INSERT INTO tblTypeCrime (SortOrder, Code, Offense, \"Group\") "
+                                                 "VALUES (1, '09A', 'Murder', 'A')"},
+                    180,
+                    {{"LISTING OF OFFENSE CLASSIFICATIONS", 0, 10, 180},
+                     {"CODE", 0, 20},
+                     {"OFFENSE DESCRIPTIONS", 15, 20},
+                     {"GROUP", 165, 20, 15},
+                     {"Page 1", 165, 0},
+                     {"09A", 0, 26},
+                     {"Murder", 15, 26},
+                     {"A", 165, 26, 15}}},
+        ListingCase{"Status",
+                    "mnuSetupRTStatus",
+                    "frmStatus",
+                    {"DELETE FROM STATUS", "INSERT INTO STATUS (CODE, TEXT) VALUES ('O', 'Open case')"},
+                    160,
+                    {{"LISTING OF ICR STATUS CODES AND NAMES", 0, 10, 160},
+                     {"CODE", 0, 20},
+                     {"TEXT", 25, 20},
+                     {"Page 1", 140, 0},
+                     {"O", 0, 26},
+                     {"Open case", 25, 26}}},
+        ListingCase{"Commands",
+                    "mnuSetupRTCommands",
+                    "frmCommand",
+                    {"DELETE FROM COMMAND", "INSERT INTO COMMAND (DUTYSTN, UIC) VALUES ('Naval Station', 'N1234')"},
+                    155,
+                    {{"LISTING OF COMMANDS AND UICS", 0, 10, 155},
+                     {"DUTY STATION", 0, 20},
+                     {"UIC", 130, 20},
+                     {"Page 1", 140, 0},
+                     {"Naval Station", 0, 26},
+                     {"N1234", 130, 26}}}),
+    [](const ::testing::TestParamInfo<ListingCase>& info) { return std::string(info.param.name); });
+
+TEST_F(Listings, TheTemplateCodesFillTwoPages) {
+    ListWindow* w = open("mnuSetupRTNCIS", "frmNCIS");
+    EXPECT_EQ(print(w), "Page 1 of 2");
+    EXPECT_EQ(PdfPageSizes(pdf()).size(), 2);
+    const QList<PdfWord> words = PdfWords(pdf());
+    for (const Placed& p : {Placed{"39D", 0, 241}, Placed{"Sports Tampering", 15, 241}, Placed{"A", 165, 241, 15}})
+        expectAt(words, 1, 180, p);
+    for (const Placed& p : {Placed{"Page 2", 165, 0}, Placed{"40A", 0, 26}})
+        expectAt(words, 2, 180, p);
+    for (const PdfWord& word : words)
+        EXPECT_LT(word.yMin, kSheetY + kFrameTop + 241 + kTolerance) << word.text.toStdString();
+}
+
+TEST_F(Listings, ARowCutByThePageBreakGoesOnAtTheTopOfTheNextPage) {
+    ExecuteSQL("DELETE FROM LOCATION");
+    QStringList places;
+    for (int i = 1; i <= 42; ++i) {
+        places << QString("Gate%1").arg(i, 2, 10, QChar('0'));
+        ExecuteSQL("INSERT INTO LOCATION (CODE, PLACE) VALUES (?, ?)",
+                   {QString("L%1").arg(i, 2, 10, QChar('0')), places.last()});
+    }
+    ExecuteSQL("INSERT INTO LOCATION (CODE, PLACE) VALUES ('M01', ?), ('N01', 'Echo')",
+               {"Alpha\r\nBravo\r\nCharlie\r\nDelta"});
+    places << "Alpha"
+           << "Bravo"
+           << "Charlie"
+           << "Delta"
+           << "Echo"
+           << "M01";
+    ListWindow* w = open("mnuSetupRTLocations", "frmLocation");
+    EXPECT_EQ(print(w), "Page 1 of 2");
+    const QList<PdfWord> words = PdfWords(pdf());
+    for (const Placed& p : {Placed{"M01", 0, 236}, Placed{"Alpha", 25, 236}, Placed{"Bravo", 25, 241}})
+        expectAt(words, 1, 160, p);
+    for (const Placed& p :
+         {Placed{"Charlie", 26, 26}, Placed{"Delta", 26, 31}, Placed{"N01", 0, 36}, Placed{"Echo", 25, 36}})
+        expectAt(words, 2, 160, p);
+    for (const QString& place : places) {
+        const auto printed =
+            std::count_if(words.begin(), words.end(), [&](const PdfWord& w) { return w.text == place; });
+        EXPECT_EQ(printed, 1) << place.toStdString();
+    }
+}
+
+} // namespace
