@@ -18,6 +18,7 @@ public:
         QString text;
         bool underline;
         double size;
+        bool italic;
     };
     explicit RecordingTarget(bool printer = true, double width = kPrintableWidth, double height = kPrintableHeight)
         : m_printer(printer), m_width(width), m_height(height) {}
@@ -34,7 +35,7 @@ protected:
     QPainter& BeginDrawing() override;
     void FinishDrawing() override { m_painter.end(); }
     void DrawText(double x, double y, const QString& text) override {
-        texts.push_back({x, y, text, FontUnderline, FontSize});
+        texts.push_back({x, y, text, FontUnderline, FontSize, FontItalic});
     }
 
 private:
@@ -56,6 +57,8 @@ QString PdfLayoutText(const QString& pdf);
 QList<PdfWord> PdfWords(const QString& pdf);
 // Page sizes of a PDF in points, from pdfinfo.
 QList<QSizeF> PdfPageSizes(const QString& pdf);
+// Names of the fonts that a PDF holds, without the subset tag, from pdffonts.
+QStringList PdfFonts(const QString& pdf);
 
 // The fixture of print tests: a program folder, the print state as the preview leaves it when it
 // loads, the printer portrait and writing to a PDF file of the folder, and no print target.
