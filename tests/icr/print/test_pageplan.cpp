@@ -67,6 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
         PlanCase{"TwelvePropertyRows", "", {1, 2}, {10, 2}, 0, {"P02", "P03"}},
         PlanCase{"SeventeenPropertyRows", "", {1}, {17}, 0, {"P02", "P03"}},
         PlanCase{"HundredAndOneVictims", QString(101, 'V'), {}, {}, 0, Numbered('V', 2, 101)},
+        PlanCase{"MoreSheetsThanOneHundredFifty", QString(200, 'O'), {}, {}, 0, Numbered('O', 2, 200)},
         PlanCase{"EveryKindInItsPlace", "VVOACWW", {1, 2, 3, 4}, {4}, 20, {"N02", "W02", "V02", "O01", "F02", "P02"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
