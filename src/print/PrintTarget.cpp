@@ -49,6 +49,7 @@ QFont PrintTarget::CurrentFont() const {
     font.setPointSizeF(FontSize > 0 ? FontSize : 1);
     font.setBold(FontBold);
     font.setUnderline(FontUnderline);
+    font.setItalic(FontItalic);
     font.setKerning(false);
     font.setHintingPreference(QFont::PreferNoHinting);
     return font;
@@ -77,18 +78,36 @@ void PrintTarget::Print(const QString& text) {
     CurrentY += TextHeight(text);
 }
 
+void PrintTarget::PrintTurned(const QString& text, int escapement) {
+    DrawTurnedText(CurrentX, CurrentY, text, -escapement / 10.0);
+}
+
+int PrintTarget::SetBkMode(int mode) {
+    const int before = m_bkMode;
+    m_bkMode = mode;
+    return before;
+}
+
 void PrintTarget::DrawText(double x, double y, const QString& text) {
+    DrawTurnedText(x, y, text, 0);
+}
+
+void PrintTarget::DrawTurnedText(double x, double y, const QString& text, double angle) {
     const QFont font = CurrentFont();
     // Qt places text by its baseline, which lies the font's ascent below the top of the cell.
-    const double ascent = ReferenceMetrics(font).ascent() / kReferencePixelsPerMm;
+    const double ascent = ReferenceMetrics(font).ascent();
     // The device lays the text out at kTextDpi; the painter scales that to the surface.
     const double scale = PixelsPerUnit() / kReferencePixelsPerMm;
     QPainter& painter = BeginDrawing();
     painter.save();
+    painter.setBackgroundMode(m_bkMode == OpaqueText ? Qt::OpaqueMode : Qt::TransparentMode);
+    painter.setBackground(Qt::white);
+    painter.translate(ToDevice(x, y));
+    painter.rotate(angle);
     painter.scale(scale, scale);
     painter.setFont(font);
     painter.setPen(ForeColor);
-    painter.drawText(ToDevice(x, y + ascent) / scale, text);
+    painter.drawText(QPointF(0, ascent), text);
     painter.restore();
     FinishDrawing();
 }
@@ -96,7 +115,8 @@ void PrintTarget::DrawText(double x, double y, const QString& text) {
 void PrintTarget::Line(double x1, double y1, double x2, double y2, std::optional<QColor> color, Box box) {
     const QColor ink = color.value_or(ForeColor);
     QPainter& painter = BeginDrawing();
-    painter.setPen(QPen(ink, DrawWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    const Qt::PenStyle style = DrawStyle == DottedLine ? Qt::DotLine : Qt::SolidLine;
+    painter.setPen(QPen(ink, DrawWidth, style, Qt::SquareCap, Qt::MiterJoin));
     const QPointF a = ToDevice(x1, y1), b = ToDevice(x2, y2);
     if (box == Box::None) {
         painter.drawLine(a, b);

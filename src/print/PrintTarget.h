@@ -20,6 +20,9 @@ class PrintTarget {
 public:
     enum class Box { None, Outline, Filled };
     enum FillStyles { Solid = 0, Transparent = 1 };
+    enum DrawStyles { SolidLine = 0, DottedLine = 2 };
+    // How text treats what lies under it: left showing, or painted over in white first.
+    enum BackgroundModes { TransparentText = 1, OpaqueText = 2 };
 
     virtual ~PrintTarget() = default;
     virtual bool IsPrinter() const = 0;
@@ -33,8 +36,10 @@ public:
     double FontSize = 8.25;
     bool FontBold = false;
     bool FontUnderline = false;
+    bool FontItalic = false;
     QColor ForeColor = Qt::black;
     int DrawWidth = 1;
+    int DrawStyle = SolidLine;
     int FillStyle = Transparent;
     QColor FillColor = Qt::black;
 
@@ -44,6 +49,12 @@ public:
     // Prints a text with its top left corner at the current position, which then moves to the
     // start of the next text line.
     void Print(const QString& text);
+    // Prints a text turned about the current position by the escapement in tenths of a degree: -900
+    // reads downward, 900 upward. The top left corner of the text's cell stays at the position,
+    // which does not move.
+    void PrintTurned(const QString& text, int escapement);
+    // Sets the background mode of the text drawn from now on; the mode it replaces.
+    int SetBkMode(int mode);
     // A line in the given colour (the fore colour without one), or the rectangle's outline or the
     // filled rectangle with those corners.
     void Line(double x1, double y1, double x2, double y2, std::optional<QColor> color = {}, Box box = Box::None);
@@ -51,7 +62,7 @@ public:
     // filled with FillColor while FillStyle is Solid.
     void Circle(double x, double y, double radius, QColor color, double aspect = 1);
 
-    // The surface's font: FontName, FontSize in points, FontBold and FontUnderline.
+    // The surface's font: FontName, FontSize in points, FontBold, FontItalic and FontUnderline.
     QFont CurrentFont() const;
 
 protected:
@@ -63,8 +74,13 @@ protected:
     virtual void FinishDrawing() {}
     // Draws a text in the current font with its top left corner at (x, y).
     virtual void DrawText(double x, double y, const QString& text);
+    // The same, turned clockwise by the angle in degrees about that corner.
+    virtual void DrawTurnedText(double x, double y, const QString& text, double angle);
 
     QPointF ToDevice(double x, double y) const;
+
+private:
+    int m_bkMode = TransparentText;
 };
 
 // The fonts of the printed forms by metric: Arial, Times New Roman and Courier New are drawn with

@@ -14,6 +14,22 @@ bool InICRScale() {
     return gICRScaleMode && gICRRatio != 0;
 }
 
+// The font fields of a target, kept to be given back or handed to another target.
+struct FontFields {
+    explicit FontFields(const PrintTarget& t)
+        : name(t.FontName), size(t.FontSize), bold(t.FontBold), italic(t.FontItalic), underline(t.FontUnderline) {}
+    void ApplyTo(PrintTarget& t) const {
+        t.FontName = name;
+        t.FontSize = size;
+        t.FontBold = bold;
+        t.FontItalic = italic;
+        t.FontUnderline = underline;
+    }
+    QString name;
+    double size;
+    bool bold, italic, underline;
+};
+
 bool StartsWithHeading(const QString& text) {
     return text.startsWith("Additional Police Officers:") || text.startsWith("Additional Enclosures:");
 }
@@ -123,4 +139,36 @@ void SetFont(const QString& name, float size, bool bold) {
         else
             target.FontSize = size;
     });
+}
+
+void PrintStringTurned(const QString& text, float x, float y, const QString& fontName, float size, bool bold,
+                       int escapement) {
+    Guarded("Print - PrintStringTurned", [&] {
+        if (!gPrintTarget)
+            return;
+        PrintTarget& target = *gPrintTarget;
+        const FontFields kept(target);
+        SetFont(fontName, size, bold);
+        target.FontItalic = target.FontUnderline = false;
+        target.CurrentX = x * gScaleX;
+        target.CurrentY = y * gScaleY;
+        target.PrintTurned(text, escapement);
+        kept.ApplyTo(target);
+    });
+}
+
+float PrinterTextWidth(const QString& text) {
+    if (!gPrintTarget)
+        return 0;
+    const PrintTarget& target = *gPrintTarget;
+    // The inverse of SetFont's sizing on the page picture.
+    const float ratio = InICRScale() ? gICRRatio : 1;
+    const double points = OnPicture() ? target.FontSize / gScaleX * ratio : target.FontSize;
+    PrinterTarget& printer = Printer();
+    const FontFields kept(printer);
+    FontFields(target).ApplyTo(printer);
+    printer.FontSize = points;
+    const double millimetres = printer.TextWidth(text);
+    kept.ApplyTo(printer);
+    return float(millimetres / ratio);
 }

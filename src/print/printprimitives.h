@@ -18,8 +18,16 @@ void PrintLine(float x1, float y1, float x2, float y2, QColor color, const QStri
 void PrintString(const QString& text, float x, float y, int width, bool centre);
 // Prints a text at (x, y), or with its right edge at x + width.
 void PrintStringRight(const QString& text, float x, float y, float width, bool right);
-// Sets the target's font; sizes are true points on paper.
+// Sets the target's font; sizes are true points on paper. Italic and underline stay as they are.
 void SetFont(const QString& name, float size, bool bold);
+// Prints a text turned by the escapement in tenths of a degree (-900 reads downward, 900 upward)
+// with the top left corner of its cell at (x, y), in the font given (regular or bold, true points);
+// the target's own font stays as it was.
+void PrintStringTurned(const QString& text, float x, float y, const QString& fontName, float size, bool bold,
+                       int escapement);
+// The width of a text in report units in the target's current font, as the printer lays it out,
+// whichever surface is the target.
+float PrinterTextWidth(const QString& text);
 
 // A report coordinate or length in the target's units, as the line and circle routines convert it.
 float ToTargetX(float x);

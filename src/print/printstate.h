@@ -43,6 +43,8 @@ inline bool gICRScaleMode = false;
 inline float gICRRatio = 0;
 // Underlines the headings of additional officers and enclosures in the narrative.
 inline bool gUnderlineAdditional = false;
+// The background mode that the page's text replaced when the page set its own.
+inline int gBkModeResult = 0;
 
 // Measures of the current report's body text, in millimetres.
 inline float gCharWidth = 0;

@@ -1,5 +1,5 @@
-#include "printfixture.h"
 #include "support/modal.h"
+#include "support/printfixture.h"
 
 #include "core/data/clock.h"
 #include "core/data/state.h"

@@ -1,5 +1,5 @@
-#include "printfixture.h"
 #include "support/modal.h"
+#include "support/printfixture.h"
 #include "testreport.h"
 
 #include "core/ui/help.h"

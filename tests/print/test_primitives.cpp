@@ -1,4 +1,4 @@
-#include "printfixture.h"
+#include "support/printfixture.h"
 
 #include "print/PictureTarget.h"
 #include "print/printprimitives.h"
@@ -153,6 +153,96 @@ TEST_F(PictureTest, TextIsDrawnBelowItsTopEdge) {
     for (int y = 80; y < 90; ++y)
         inked = inked || rowHasInk(y);
     EXPECT_TRUE(inked);
+}
+
+// The bounding box of the ink on the picture, in picture pixels.
+QRect InkOf(const QImage& image) {
+    QRect box;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y).lightness() < 128)
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+TEST_F(PictureTest, TurnedTextHangsFromItsCornerAndLeavesTheFont) {
+    struct Case {
+        int escapement;
+        bool left, below; // where the text lies from its corner
+    };
+    for (const Case& c : {Case{-900, true, true}, Case{900, false, false}}) {
+        picture.Cls();
+        SetFont("Courier New", 8, false);
+        picture.FontItalic = true;
+        PrintStringTurned("TURNED", 50, 50, "Arial", 20, true, c.escapement);
+        const QRect ink = InkOf(picture.Image());
+        ASSERT_FALSE(ink.isEmpty());
+        EXPECT_GT(ink.height(), 3 * ink.width());
+        if (c.left)
+            EXPECT_LE(ink.right(), 101);
+        else
+            EXPECT_GE(ink.left(), 99);
+        if (c.below)
+            EXPECT_GE(ink.top(), 99);
+        else
+            EXPECT_LE(ink.bottom(), 101);
+        EXPECT_EQ(picture.FontName, "Courier New");
+        EXPECT_FLOAT_EQ(picture.FontSize, 8);
+        EXPECT_FALSE(picture.FontBold);
+        EXPECT_TRUE(picture.FontItalic);
+    }
+}
+
+TEST_F(PictureTest, TextLeavesTheBoxUnderItUnlessOpaque) {
+    SetFont("Arial", 20, true);
+    PrintLine(10, 10, 90, 40, QColor(192, 192, 192), "BF");
+    PrintString("W W", 15, 15, 88, false);
+    EXPECT_EQ(picture.SetBkMode(PrintTarget::OpaqueText), PrintTarget::TransparentText);
+    PrintString("W W", 15, 27, 88, false);
+    EXPECT_EQ(picture.SetBkMode(PrintTarget::TransparentText), PrintTarget::OpaqueText);
+    auto lightest = [&](double y1, double y2) {
+        int most = 0;
+        for (int y = int(y1 * 2); y < int(y2 * 2); ++y)
+            for (int x = 30; x < 160; ++x)
+                most = std::max(most, picture.Image().pixelColor(x, y).lightness());
+        return most;
+    };
+    EXPECT_EQ(lightest(16, 24), 192);
+    EXPECT_EQ(lightest(28, 36), 255);
+}
+
+TEST_F(PictureTest, DottedLinesLeaveGapsAndItalicOutlivesSetFont) {
+    picture.DrawStyle = PrintTarget::DottedLine;
+    PrintLine(10, 20, 90, 20, Qt::black, "");
+    picture.DrawStyle = PrintTarget::SolidLine;
+    PrintLine(10, 60, 90, 60, Qt::black, "");
+    auto gaps = [&](double y) {
+        int white = 0;
+        for (int x = 30; x < 170; ++x)
+            white += picture.Image().pixelColor(x, int(y * 2)).lightness() > 200;
+        return white;
+    };
+    EXPECT_GT(gaps(20), 20);
+    EXPECT_EQ(gaps(60), 0);
+
+    picture.FontItalic = true;
+    SetFont("Arial", 10, true);
+    EXPECT_TRUE(picture.FontItalic);
+    EXPECT_TRUE(picture.CurrentFont().italic());
+}
+
+TEST_F(PictureTest, WidthsAreMeasuredOnThePrinterOnEverySurface) {
+    gICRScaleMode = true;
+    gICRRatio = 192.0f / 318;
+    gScaleX = gScaleY = 0.37f * gICRRatio;
+    SetFont("Courier New", 10, false);
+    const float onPicture = PrinterTextWidth("WWWW");
+    RecordingTarget printer;
+    gPrintTarget = &printer;
+    gScaleX = gScaleY = gICRRatio;
+    SetFont("Courier New", 10, false);
+    EXPECT_NEAR(onPicture, PrinterTextWidth("WWWW"), 1e-4);
+    EXPECT_NEAR(onPicture, 4 * 6 * 25.4 / 72 / gICRRatio, 0.1); // four characters of 6 points
 }
 
 } // namespace

@@ -1,5 +1,5 @@
-#include "printfixture.h"
 #include "support/modal.h"
+#include "support/printfixture.h"
 
 #include "print/frmPrintSet.h"
 

@@ -1,4 +1,4 @@
-#include "printfixture.h"
+#include "support/printfixture.h"
 #include "testreport.h"
 
 #include "print/PictureTarget.h"

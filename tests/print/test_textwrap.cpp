@@ -1,4 +1,4 @@
-#include "printfixture.h"
+#include "support/printfixture.h"
 
 #include "core/data/state.h"
 #include "print/printprimitives.h"

@@ -48,3 +48,13 @@ QList<QSizeF> PdfPageSizes(const QString& pdf) {
     }
     return sizes;
 }
+
+QStringList PdfFonts(const QString& pdf) {
+    const QStringList lines = Run("pdffonts", {pdf}).split('\n', Qt::SkipEmptyParts);
+    QStringList names;
+    for (const QString& line : lines.mid(2)) {
+        const QString name = line.section(' ', 0, 0);
+        names.append(name.mid(name.indexOf('+') + 1));
+    }
+    return names;
+}

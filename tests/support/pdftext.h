@@ -2,6 +2,7 @@
 #include <QList>
 #include <QSizeF>
 #include <QString>
+#include <QStringList>
 
 // Reading printed pages back from a PDF with poppler's tools.
 
@@ -17,3 +18,5 @@ QString PdfLayoutText(const QString& pdf);
 QList<PdfWord> PdfWords(const QString& pdf);
 // Page sizes of a PDF in points, from pdfinfo.
 QList<QSizeF> PdfPageSizes(const QString& pdf);
+// Names of the fonts that a PDF holds, without the subset tag, from pdffonts.
+QStringList PdfFonts(const QString& pdf);

@@ -1,4 +1,4 @@
-#include "printfixture.h"
+#include "support/printfixture.h"
 
 #include "print/PrinterTarget.h"
 

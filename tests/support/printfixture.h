@@ -19,6 +19,7 @@ public:
         QString text;
         bool underline;
         double size;
+        bool italic;
     };
     explicit RecordingTarget(bool printer = true, double width = kPrintableWidth, double height = kPrintableHeight)
         : m_printer(printer), m_width(width), m_height(height) {}
@@ -35,7 +36,7 @@ protected:
     QPainter& BeginDrawing() override;
     void FinishDrawing() override { m_painter.end(); }
     void DrawText(double x, double y, const QString& text) override {
-        texts.push_back({x, y, text, FontUnderline, FontSize});
+        texts.push_back({x, y, text, FontUnderline, FontSize, FontItalic});
     }
 
 private:

@@ -1,0 +1,104 @@
+#pragma once
+#include "icr/print/icrpageplan.h"
+
+#include <QColor>
+#include <QString>
+#include <functional>
+#include <map>
+
+class Recordset;
+
+// The printing of one incident report as a facsimile of the form "OPNAV 5580/1" with its addendum
+// sheets, the print half of the ICR list window: the page method of report 20 (PrintICR), the page
+// plan, the title block, footer and incident number of the sheets, the narrative with its
+// continuation sheet, and the remarks of a person. It holds the ICR print state that every page
+// and block routine reads, under the names that the page routines use.
+//
+// Every position is in the ICR form grid: one unit is gICRRatio (192/318) millimetres, x to the
+// right and y downwards from the top left corner of the printable area. A routine reports its own
+// errors under its tag and returns; what it drew stays and the page goes on.
+//
+// The fixed pages 1 to 4 and every sheet but the narrative sheet are drawn by the routines that
+// SetPageRoutines gives a kind of page: the digit of a fixed page, or the first letter of a plan
+// entry. A kind without routines draws nothing.
+class ICRPrint {
+public:
+    static constexpr int kReportNo = 20;
+    static constexpr int kHelpID = 4398;
+
+    // Registers PrintICR as the page method of report 20 while the object lives.
+    ICRPrint();
+    ~ICRPrint();
+    ICRPrint(const ICRPrint&) = delete;
+    ICRPrint& operator=(const ICRPrint&) = delete;
+
+    // Shows the report of that IncidID in the print preview, modally: what the list's Print does once
+    // the report's password has passed. Errors reach the caller; the ICR scaling is off afterwards.
+    void PreviewICR(qint64 incidID);
+
+    // The artwork of a kind of page, given the page number, and its data, given the report's row
+    // and the page's plan entry (empty on the fixed pages).
+    struct PageRoutines {
+        std::function<void(int nPage)> frame;
+        std::function<void(Recordset& rs, const PlanEntry& entry)> record;
+    };
+    void SetPageRoutines(QChar kind, PageRoutines routines);
+
+    // The page method: draws page nPage1 of the report in gPrintRS (nPage2 is the same number).
+    void PrintICR(int nPage1, int nPage2);
+    // Builds the page plan of the report nPrintIncidID, whose row rs is; the page total (0 after an
+    // error).
+    int GetICRPage(Recordset& rs);
+    // Collects the police officers and enclosures that page 4 has no room for.
+    void GetRestData();
+    // The narrative as it prints: the report's own, then the additional officers and enclosures,
+    // always ending with a line break.
+    QString PrintedNarrative(Recordset& rs) const;
+
+    // Title block, 55 units tall, at the offset (x0, y0): the title s, or s and s1 on two lines.
+    void PrintFrame_Title(float x0, float y0, const QString& s, const QString& s1, bool b);
+    // The incident number and the report type mark of rs into the title block.
+    void printIncident(Recordset& rs);
+    // The incident number of rs down the right margin, reading downward.
+    void PrintHead(Recordset& rs);
+    // The footer of a page: s1 the page number as text, sPage the kind of the page.
+    void PrintBottom(const QString& s1, const QString& sPage);
+
+    // Narrative part np: part 0 on page 4, part k on the k-th continuation sheet.
+    void PrintNarrative(Recordset& rs, int np);
+    // Prints the lines of window np of the text wrapped at nCharPerline characters, at x X from y Y
+    // downwards; Y ends below the last line printed.
+    void PrintNaString(const QString& sSrc, float X, float& Y, int nCharPerline, int np);
+    // The narrative continuation sheet's artwork, footer and frame.
+    void PrintFramePageN(int nPage);
+    void PrintFrameP5_Section1(float x0, float y0);
+
+    // A person's remarks from (x, y) downwards in the current font, 11 units a line, broken at
+    // the text's line breaks and wrapped at a blank within nCharPerline characters (or what fits
+    // up to the frame's right edge, when less); at most nLines + 1 lines and none below the frame.
+    // y moves down a line after each line printed but the text's very last.
+    void PrintRemarks(const QString& sSrc, float x, float& y, int nCharPerline, int nLines);
+
+    // The ICR print state.
+    int nFrameTop = 8;  // top edge of the frame; the landscape sheet sets 6 while it draws
+    QColor lHeadColor;  // fill of the heading bars
+    QColor lTitleColor; // fill of the title boxes and other dark-grey areas
+    int nCurPage = 0;   // the page being drawn
+    QString sPageKind;  // first letter of its plan entry; empty on pages 1 to 4
+    PagePlan sPagePlan; // entry k describes page k from 5 on
+    qint64 nPrintIncidID = 0;
+    int nLinesPage4 = 19;   // narrative lines on page 4
+    int nLinesSheet = 48;   // narrative lines on a continuation sheet
+    QString sAddOfficers;   // officers beyond the second, one a line
+    QString sAddEnclosures; // enclosures beyond the third, one a line
+    qint64 mPersonID = 0;   // the person whose block was printed last
+
+private:
+    void SetColors();
+    void DrawPage(int nPage);
+    const PlanEntry& EntryOf(int nPage) const;
+
+    std::map<QChar, PageRoutines> m_routines;
+    // Counts the pages begun, so that a page that the turned paper drew anew is not drawn again.
+    int m_pagesBegun = 0;
+};
