@@ -138,10 +138,11 @@ TEST_F(IcrAdd, NextNumberOfTheSiteAndYear) {
     }
 }
 
-// Each process adds reports through the list's routine on the database named by VORNA_ICR_DB.
-TEST(IcrAddProcess, DISABLED_AddsReports) {
+// A workstation adding reports through the list's routine to the database named by VORNA_ICR_DB.
+TEST(IcrAddChild, AddsReports) {
     const QString path = qEnvironmentVariable("VORNA_ICR_DB");
-    ASSERT_FALSE(path.isEmpty());
+    if (path.isEmpty())
+        GTEST_SKIP() << "run by IcrAdd.TwoWorkstationsNeverStoreOneNumber";
     OpenSharedConnection(path);
     gUIC = "12";
     gORI = "N0001";
@@ -166,8 +167,7 @@ TEST_F(IcrAdd, TwoWorkstationsNeverStoreOneNumber) {
         env.insert("VORNA_ICR_USER", user);
         p->setProcessEnvironment(env);
         p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        p->start(QCoreApplication::applicationFilePath(),
-                 {"--gtest_also_run_disabled_tests", "--gtest_filter=IcrAddProcess.DISABLED_AddsReports"});
+        p->start(QCoreApplication::applicationFilePath(), {"--gtest_filter=IcrAddChild.AddsReports"});
         stations << p;
     }
     for (QProcess* p : stations) {
