@@ -128,21 +128,25 @@ TEST_F(ListDesign, FindSearchAndSpellLettersNeedTheirButtons) {
     EXPECT_EQ(prompts, (QStringList{"Find Code:", "Search Place:"}));
     EXPECT_EQ(spelled, 1);
 
-    // The ICR list searches with R; S does nothing there.
-    ListWindow icr(FindableLocations("frmICR", &spelled));
-    icr.show();
+    // A window's own letters replace the standard ones.
+    ListWindowDesign swapped = FindableLocations("frmSwapped", &spelled);
+    swapped.letters = {{Qt::Key_S, ListButton::Find}, {Qt::Key_F, ListButton::Search}};
+    ListWindow own(swapped);
+    own.show();
     typeIntoPrompt("");
-    key(&icr, Qt::Key_R);
-    key(&icr, Qt::Key_S);
-    EXPECT_EQ(prompts.size(), 3);
-    EXPECT_EQ(prompts.last(), "Search Place:");
+    key(&own, Qt::Key_S);
+    typeIntoPrompt("");
+    key(&own, Qt::Key_F);
+    key(&own, Qt::Key_K);
+    EXPECT_EQ(prompts.mid(2), (QStringList{"Find Code:", "Search Place:"}));
+    EXPECT_EQ(spelled, 1);
 
     // A hidden or disabled button answers to no letter.
     w.findChild<QPushButton*>("cmdSearch")->hide();
     w.findChild<QPushButton*>("cmdFind")->setEnabled(false);
     key(&w, Qt::Key_S);
     key(&w, Qt::Key_F);
-    EXPECT_EQ(prompts.size(), 3);
+    EXPECT_EQ(prompts.size(), 4);
 }
 
 TEST_F(ListDesign, ARefusedReadShowsNoRows) {

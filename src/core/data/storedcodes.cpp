@@ -20,10 +20,18 @@ QString IncidentNumberPrefix(const QDate& date, const QString& uic) {
 }
 
 QString NextIncidentNumber(const QString& prefix, const QString& highestIncidNo) {
+    constexpr int kSerialDigits = 5;
     int serial = 1;
-    if (highestIncidNo.startsWith(prefix, Qt::CaseInsensitive))
-        serial = highestIncidNo.mid(prefix.size(), 5).toInt() + 1;
-    return prefix + QString::number(serial).rightJustified(5, '0');
+    if (highestIncidNo.startsWith(prefix, Qt::CaseInsensitive)) {
+        const QString tail = highestIncidNo.right(kSerialDigits);
+        int digits = 0;
+        while (digits < tail.size() && tail.at(digits) >= u'0' && tail.at(digits) <= u'9')
+            ++digits;
+        serial = tail.left(digits).toInt() + 1;
+    }
+    if (serial > 99999)
+        return QString();
+    return prefix + QString::number(serial).rightJustified(kSerialDigits, '0');
 }
 
 QVariant EncodeMultiChoice(QList<int> checkedBoxes) {

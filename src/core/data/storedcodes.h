@@ -46,7 +46,9 @@ enum ReportType { kInitialReport = 1, kSupplementalReport = 2 };
 inline constexpr int kIncidentNumberLength = 12;
 // The first seven characters of the site's numbers in the year of that date.
 QString IncidentNumberPrefix(const QDate& date, const QString& uic);
-// The number after the highest number of the site and year ("" when there is none yet).
+// The number after the highest stored number of the site and year (highestIncidNo "" when there
+// is none yet): its serial is the number that the digits at the start of its last five characters
+// make, plus one. "" when the serials of the prefix are used up.
 QString NextIncidentNumber(const QString& prefix, const QString& highestIncidNo);
 
 // MultiChoiceCode: the checked boxes of a group, each its number as two digits, highest first;

@@ -72,7 +72,7 @@ const std::vector<Table>& Definition() {
         {"tblICR",
          {Long("IncidID"),
           Text("Author", 7),
-          Text("Password", 7),
+          Text("Password", 128), // a one-way hash of the report password
           Text("ICRstatus", 1),
           Text("ORI", 9),
           Text("IncidNo", 12),

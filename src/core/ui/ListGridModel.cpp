@@ -32,7 +32,46 @@ int ListGridModel::fieldType(int column) const {
     return 0;
 }
 
+void ListGridModel::addOwnColumn(const QString& heading, RowText text, RowCheck checked) {
+    beginResetModel();
+    m_own.append({heading, std::move(text), std::move(checked)});
+    endResetModel();
+}
+
+void ListGridModel::setFieldText(const QString& field, RowText text) {
+    m_fieldTexts.insert(field.toUpper(), std::move(text));
+}
+
+int ListGridModel::fieldCount() const {
+    return RecordsetModel::columnCount();
+}
+
+int ListGridModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : fieldCount() + int(m_own.size());
+}
+
 QVariant ListGridModel::data(const QModelIndex& index, int role) const {
+    const int fields = fieldCount();
+    const RowText* text = nullptr;
+    const RowCheck* checked = nullptr;
+    if (index.column() >= fields) {
+        const OwnColumn& own = m_own.at(index.column() - fields);
+        text = own.text ? &own.text : nullptr;
+        checked = own.checked ? &own.checked : nullptr;
+    } else if (!m_fieldTexts.isEmpty() && role == Qt::DisplayRole) {
+        const auto it = m_fieldTexts.constFind(m_rs->FieldNames().value(index.column()).toUpper());
+        text = it != m_fieldTexts.cend() ? &it.value() : nullptr;
+    }
+    if (index.column() >= fields || text) {
+        try {
+            if (role == Qt::DisplayRole && text)
+                return (*text)(index.row());
+            if (role == Qt::CheckStateRole && checked)
+                return (*checked)(index.row()) ? Qt::Checked : Qt::Unchecked;
+        } catch (...) {
+        }
+        return {};
+    }
     const QVariant value = RecordsetModel::data(index, role);
     if (role != Qt::DisplayRole || value.isNull() || !m_formats.contains(index.column()))
         return value;
@@ -40,6 +79,8 @@ QVariant ListGridModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant ListGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation == Qt::Horizontal && section >= fieldCount())
+        return role == Qt::DisplayRole ? QVariant(m_own.value(section - fieldCount()).heading) : QVariant();
     const QVariant header = RecordsetModel::headerData(section, orientation, role);
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return header;

@@ -28,6 +28,13 @@ namespace {
 constexpr ListButton kRowButtons[] = {ListButton::Delete, ListButton::Edit,   ListButton::Print,
                                       ListButton::Find,   ListButton::Search, ListButton::Spell};
 
+// The key letters of a list window unless its design gives its own.
+const QList<std::pair<int, ListButton>> kStandardLetters = {
+    {Qt::Key_A, ListButton::Add},    {Qt::Key_D, ListButton::Delete}, {Qt::Key_Delete, ListButton::Delete},
+    {Qt::Key_E, ListButton::Edit},   {Qt::Key_K, ListButton::Spell},  {Qt::Key_F, ListButton::Find},
+    {Qt::Key_S, ListButton::Search}, {Qt::Key_P, ListButton::Print},  {Qt::Key_H, ListButton::Help},
+    {Qt::Key_C, ListButton::Exit}};
+
 constexpr int kButtonLeft = 90;
 constexpr int kButtonTop = 120;
 constexpr int kButtonStep = 480;
@@ -66,7 +73,12 @@ void ListWindow::buildButtons() {
     }
     const auto on = [this](ListButton which, const QString& handler, auto run) {
         if (QPushButton* b = button(which))
-            connect(b, &QPushButton::clicked, this, [this, handler, run] { Guarded(tag(handler), run); });
+            connect(b, &QPushButton::clicked, this, [this, which, handler, run] {
+                Guarded(tag(handler), [&] {
+                    const auto own = m_design.commands.constFind(which);
+                    own != m_design.commands.cend() ? own.value()() : run();
+                });
+            });
     };
     on(ListButton::Add, "cmdAdd_Click", [this] { cmdAdd_Click(); });
     on(ListButton::Delete, "cmdDelete_Click", [this] { cmdDelete_Click(); });
@@ -92,14 +104,23 @@ void ListWindow::buildGrid() {
     grdMain->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grdMain->horizontalHeader()->setSectionsClickable(true);
     m_model = new ListGridModel(&m_data1, this);
-    for (const ListColumn& column : std::as_const(m_design.columns))
+    for (const ListColumn& column : std::as_const(m_design.columns)) {
+        if (column.field.isEmpty()) {
+            m_model->addOwnColumn(column.heading, column.text, column.checked);
+            continue;
+        }
         m_model->setHeading(column.field, column.heading);
+        if (column.text)
+            m_model->setFieldText(column.field, column.text);
+    }
     grdMain->setModel(m_model);
     m_model->followCurrentRow(grdMain->selectionModel());
+    connect(grdMain, &QTableView::clicked, this,
+            [this](const QModelIndex& index) { Guarded(tag("grdMain_Click"), [&] { grdMain_Click(index); }); });
     connect(grdMain, &QTableView::doubleClicked, this, [this] {
         Guarded(tag("grdMain_DblClick"), [this] {
             if (button(ListButton::Edit) && button(ListButton::Edit)->isEnabled())
-                cmdEdit_Click();
+                button(ListButton::Edit)->click();
         });
     });
     connect(grdMain->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int section) {
@@ -117,13 +138,7 @@ void ListWindow::Form_Load() {
     try {
         ShowStatus("");
         setRecordSource({m_design.recordSource, {}});
-        const QStringList fields = m_data1.FieldNames();
-        for (int c = 0; c < fields.size(); ++c) {
-            const int shown = designColumn(c);
-            grdMain->setColumnHidden(c, shown < 0);
-            if (shown >= 0)
-                grdMain->setColumnWidth(c, Twips(m_design.columns[shown].width));
-        }
+        showColumns();
     } catch (const AppError& e) {
         if (e.number() == kErrNoReadPermission && m_design.noPermissionNotice)
             showNotice("You have no permission to access this form.", "Data Alert", m_design.helpId);
@@ -134,11 +149,46 @@ void ListWindow::Form_Load() {
     }
 }
 
+// The design's columns in the design's order, each as wide as it says; every other field hidden.
+void ListWindow::showColumns() {
+    for (int c = 0; c < m_model->columnCount(); ++c) {
+        const int shown = designColumn(c);
+        grdMain->setColumnHidden(c, shown < 0);
+        if (shown >= 0)
+            grdMain->setColumnWidth(c, Twips(m_design.columns[shown].width));
+    }
+    QHeaderView* header = grdMain->horizontalHeader();
+    for (int i = 0; i < m_design.columns.size(); ++i) {
+        const int c = modelColumn(i);
+        if (c >= 0)
+            header->moveSection(header->visualIndex(c), i);
+    }
+}
+
+// The design column of a grid column (-1 for a hidden field): a field's column by its name, the
+// window's own columns after the fields in the design's order.
 int ListWindow::designColumn(int modelColumn) const {
+    const int fields = m_model->fieldCount();
+    if (modelColumn >= fields) {
+        int own = modelColumn - fields;
+        for (int i = 0; i < m_design.columns.size(); ++i) {
+            if (m_design.columns[i].field.isEmpty() && own-- == 0)
+                return i;
+        }
+        return -1;
+    }
     const QString field = m_data1.FieldNames().value(modelColumn);
     for (int i = 0; i < m_design.columns.size(); ++i) {
         if (!field.isEmpty() && m_design.columns[i].field.compare(field, Qt::CaseInsensitive) == 0)
             return i;
+    }
+    return -1;
+}
+
+int ListWindow::modelColumn(int designColumn) const {
+    for (int c = 0; c < m_model->columnCount(); ++c) {
+        if (this->designColumn(c) == designColumn)
+            return c;
     }
     return -1;
 }
@@ -168,7 +218,8 @@ void ListWindow::showEvent(QShowEvent* event) {
 
 void ListWindow::FirstResize() {
     if (m_data1.RecordCount() > 0) {
-        m_data1.MoveLast();
+        if (m_design.startAtLastRow)
+            m_data1.MoveLast();
     } else {
         m_buttonsEnabled = false;
         ButtonUnable();
@@ -197,10 +248,11 @@ void ListWindow::RefreshGrid() {
     const int row = m_data1.AbsolutePosition();
     if (row < 0 || row >= m_data1.RecordCount())
         return;
-    int column = 0;
-    while (column < m_model->columnCount() && grdMain->isColumnHidden(column))
-        ++column;
-    const QModelIndex current = m_model->index(row, column);
+    const QHeaderView* header = grdMain->horizontalHeader();
+    int visual = 0;
+    while (visual < header->count() && header->isSectionHidden(header->logicalIndex(visual)))
+        ++visual;
+    const QModelIndex current = m_model->index(row, header->logicalIndex(visual));
     grdMain->setCurrentIndex(current);
     grdMain->scrollTo(current);
 }
@@ -247,12 +299,7 @@ bool ListWindow::Form_KeyDown(const QKeyEvent* event) {
     }
     if (event->modifiers() & Qt::AltModifier)
         return false;
-    const int searchKey = objectName().toLower() == "frmicr" ? Qt::Key_R : Qt::Key_S;
-    const QList<std::pair<int, ListButton>> letters = {
-        {Qt::Key_A, ListButton::Add},    {Qt::Key_D, ListButton::Delete}, {Qt::Key_Delete, ListButton::Delete},
-        {Qt::Key_E, ListButton::Edit},   {Qt::Key_K, ListButton::Spell},  {Qt::Key_F, ListButton::Find},
-        {searchKey, ListButton::Search}, {Qt::Key_P, ListButton::Print},  {Qt::Key_H, ListButton::Help},
-        {Qt::Key_C, ListButton::Exit}};
+    const QList<std::pair<int, ListButton>>& letters = m_design.letters.isEmpty() ? kStandardLetters : m_design.letters;
     for (const auto& [letter, which] : letters) {
         if (key != letter)
             continue;
@@ -275,10 +322,19 @@ void ListWindow::cmdAdd_Click() {
     if (m_data1.RecordCount() > 0)
         m_data1.MoveLast();
     RefreshGrid();
-    if (!m_buttonsEnabled && m_data1.RecordCount() > 0) {
-        m_buttonsEnabled = true;
+    FollowRowCount();
+}
+
+void ListWindow::FollowRowCount() {
+    const bool rows = m_data1.RecordCount() > 0;
+    if (rows == m_buttonsEnabled)
+        return;
+    m_buttonsEnabled = rows;
+    if (rows) {
         ButtonEnable();
         setButton(this, PermString(m_design.rights));
+    } else {
+        ButtonUnable();
     }
 }
 
@@ -294,10 +350,7 @@ void ListWindow::cmdDelete_Click() {
     if (!confirmed)
         return;
     DeleteRecord();
-    if (m_data1.RecordCount() == 0) {
-        m_buttonsEnabled = false;
-        ButtonUnable();
-    }
+    FollowRowCount();
     RefreshGrid();
 }
 
@@ -388,6 +441,18 @@ void ListWindow::ListFind(bool search) {
         }
     }
     grdMain->setFocus();
+}
+
+void ListWindow::grdMain_Click(const QModelIndex& index) {
+    const int column = designColumn(index.column());
+    if (column < 0 || !m_design.columns[column].toggle)
+        return;
+    // A box counts only while the grid shows its first column (not scrolled sideways).
+    const QHeaderView* header = grdMain->horizontalHeader();
+    if (header->visualIndex(index.column()) != header->visualIndexAt(0))
+        return;
+    m_design.columns[column].toggle(index.row());
+    emit m_model->dataChanged(index, index, {Qt::CheckStateRole});
 }
 
 void ListWindow::grdMain_HeadClick(int column) {

@@ -14,14 +14,23 @@
 class EditDialog;
 class ListGridModel;
 class QFrame;
+class QModelIndex;
 class QPushButton;
 class QTableView;
 
-// A column of a list window's grid: the field it shows, its heading and its width in twips.
+// A column of a list window's grid: the field it shows, its heading and its width in twips. A
+// column that the window fills itself, row by row, has no field and a text or a check box; a
+// field's column with a text shows that text in place of the field's value. The rows are given by
+// their position in the window's recordset.
 struct ListColumn {
     QString field;
     QString heading;
     int width = 0;
+    std::function<QString(int row)> text = {};
+    // A check box column: whether the row's box is ticked, and what a click on the box does. A
+    // click counts only while the grid is not scrolled sideways.
+    std::function<bool(int row)> checked = {};
+    std::function<void(int row)> toggle = {};
 };
 
 // The prompt of Find or Search: what it asks for and which column it looks in. Search always looks
@@ -54,6 +63,12 @@ struct ListWindowDesign {
     // The listing (Print, called only while the window has rows) and the spell check (Spell).
     std::function<void()> print;
     std::function<void()> spell;
+    // Commands of the window's own in place of the design's Add, Delete, Edit, Find or Search.
+    QMap<ListButton, std::function<void()>> commands;
+    // The key letters of the window in place of the standard ones (see ListWindow).
+    QList<std::pair<int, ListButton>> letters;
+    // The first show makes the last row current; otherwise the first row stays current.
+    bool startAtLastRow = true;
     // A refused read of the table on load is told as "You have no permission to access this form."
     // rather than reported as an error.
     bool noPermissionNotice = false;
@@ -61,8 +76,8 @@ struct ListWindowDesign {
 
 // The design of every window that browses one table: a grid over the window's recordset (Data1)
 // beside a column of buttons that act on its current row, each also reached by a key letter
-// without Alt (A Add, D or Delete Delete, E Edit, K Spell, F Find, S Search (R on the ICR list),
-// P Print, H Help, C Close; F1 help and Esc close). A letter acts only while its button is
+// without Alt (A Add, D or Delete Delete, E Edit, K Spell, F Find, S Search, P Print, H Help,
+// C Close, unless the design gives its own letters; F1 help and Esc close). A letter acts only while its button is
 // there, enabled and visible. The rights string of the window's area disables Add, Delete and
 // Edit; an empty table disables the buttons that need a row until a row is added. Each window
 // keeps its own note of that, so one window's empty table never holds back another's buttons.
@@ -80,6 +95,9 @@ public:
     QTableView* grid() const { return grdMain; }
     // Shows the recordset again, its current row selected.
     void RefreshGrid();
+    // After the window's own command added or deleted rows: the buttons that need a row are enabled
+    // again (and the rights applied) when there are rows, disabled when there are none.
+    void FollowRowCount();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -91,6 +109,8 @@ protected:
 private:
     void buildButtons();
     void buildGrid();
+    void showColumns();
+    void grdMain_Click(const QModelIndex& index);
     void Form_Load();
     void FormResize();
     void FirstResize();
@@ -110,6 +130,7 @@ private:
     void setRecordSource(const RecordSource& source);
     void closeWindow();
     int designColumn(int modelColumn) const;
+    int modelColumn(int designColumn) const;
     QPushButton* button(ListButton which) const { return m_buttons.value(which); }
     QString tag(const QString& handler) const;
 

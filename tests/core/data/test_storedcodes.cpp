@@ -33,12 +33,17 @@ TEST(StoredCodes, IncidentNumbers) {
         {QDate(2027, 5, 2), "N4567", "27N456700099", "27N456700100"}, // a UIC of five characters, any case
         {QDate(2027, 5, 2), "n4567", "27N456700099", "27n456700100"},
         {QDate(2003, 5, 2), "12345", "", "031234500001"},
+        // A serial that is not all digits counts by the digits it starts with.
+        {QDate(2027, 5, 2), "12", "27000120012A", "270001200013"},
+        {QDate(2027, 5, 2), "12", "2700012A0012", "270001200001"},
     };
     for (const Case& c : cases) {
         const QString next = NextIncidentNumber(IncidentNumberPrefix(c.date, c.uic), c.highest);
         EXPECT_EQ(next, c.next) << c.highest.toStdString();
         EXPECT_EQ(next.size(), kIncidentNumberLength);
     }
+    // The last serial used, no number is left: never one of 13 characters, nor one cut back to 12.
+    EXPECT_EQ(NextIncidentNumber("2700012", "270001299999"), "");
 }
 
 TEST(StoredCodes, MultiChoiceTexts) {

@@ -1,0 +1,58 @@
+#include "icr/list/addreport.h"
+#include "core/data/clock.h"
+#include "core/data/database.h"
+#include "core/data/dberror.h"
+#include "core/data/recordset.h"
+#include "core/data/state.h"
+#include "core/data/storedcodes.h"
+#include "core/security/sitedata.h"
+#include "icr/list/icrnumbering.h"
+
+#include <QThread>
+
+namespace {
+
+constexpr int kRepetitions = 5;
+constexpr int kPauseMs = 100;
+constexpr int kUnderInvestigation = 1;
+constexpr int kClearedNotApplicable = 6;
+constexpr int kAuthorLength = 7;
+
+} // namespace
+
+bool AddReportRow(Recordset& rs, QString& incidNo) {
+    for (int attempt = 0;; ++attempt) {
+        bool inserted = false;
+        try {
+            Transaction transaction;
+            incidNo = GetIncidentNo();
+            if (incidNo.isEmpty())
+                return false;
+            if (gORI.isEmpty())
+                gORI = "ORI";
+            const QDateTime now = Clock::now();
+            rs.AddNew();
+            rs.setField("ORI", gORI);
+            rs.setField("IncidNo", incidNo);
+            rs.setField("ReportType", int(kInitialReport));
+            rs.setField("StartDate", now);
+            rs.setField("StartTime", now);
+            rs.setField("US", true);
+            rs.setField("IncidentStatus", kUnderInvestigation);
+            rs.setField("Cleared", kClearedNotApplicable);
+            rs.setField("Author", gUserName.left(kAuthorLength));
+            rs.Update();
+            inserted = true;
+            transaction.Commit();
+            return true;
+        } catch (const AppError& e) {
+            rs.CancelUpdate();
+            // The row of a transaction that was rolled back leaves the recordset again.
+            if (inserted)
+                rs.Requery();
+            if (e.number() != kErrLocked || attempt == kRepetitions)
+                throw;
+            QThread::msleep(kPauseMs);
+        }
+    }
+}

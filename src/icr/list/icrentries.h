@@ -1,0 +1,23 @@
+#pragma once
+#include <QString>
+#include <functional>
+
+class Recordset;
+class frmICR;
+
+// What other parts of the ICR area provide to the ICR list, each registered once at program start.
+
+// The ICR editor, shown modally on the list's recordset standing on the report, in mode 1 (a new
+// report) or 2 (an existing one); returns when it has closed.
+using IcrEditorOpener =
+    std::function<void(Recordset& rs, int mode, qint64 incidId, const QString& incidNo, const QString& author)>;
+void RegisterIcrEditor(IcrEditorOpener opener);
+// Runs the registered editor; nothing when none is registered.
+void OpenIcrEditor(Recordset& rs, int mode, qint64 incidId, const QString& incidNo, const QString& author);
+
+// The commands behind the list's Find (the ICR search dialog) and Search (the ICR query dialog).
+using IcrListCommand = std::function<void(frmICR& list)>;
+void RegisterIcrFind(IcrListCommand command);
+void RegisterIcrSearch(IcrListCommand command);
+void RunIcrFind(frmICR& list);
+void RunIcrSearch(frmICR& list);

@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the ICR list with the main window (the ICR menu entry and its icon-bar button).
+void RegisterIcrWindows();
