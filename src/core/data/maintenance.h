@@ -12,8 +12,7 @@ class QSqlError;
 // files, exclusive use of a file, attached files, copies and compaction, the stored shape of a
 // table and its autonumber counter.
 
-// Error numbers of failures of the file itself, beside those of core/dberror.h.
-inline constexpr int kErrNoPermission = 3033;
+// The error number of a failure of the file itself, beside those of core/dberror.h.
 inline constexpr int kErrDiskError = 3040;
 
 // Throws the failure as an AppError with its number: in use, corrupt, disk error, no permission,
