@@ -42,8 +42,11 @@ private:
 // Makes another database file readable and writable under an alias on the connection.
 void AttachDatabase(const QSqlDatabase& db, const QString& path, const QString& alias);
 void DetachDatabase(const QSqlDatabase& db, const QString& alias);
-// Writes a consistent, compacted copy of the connection's database to target, replacing it.
+// Writes a consistent, compacted copy of the connection's database to target. The copy is written
+// beside it and replaces it only when complete: a failure leaves an earlier target as it was.
 void CopyDatabaseInto(const QSqlDatabase& db, const QString& target);
+// Copies a file byte for byte to target, in the same way.
+void CopyFileInto(const QString& source, const QString& target);
 // Compacts the database file source into the file target, replacing it.
 void CompactDatabase(const QString& source, const QString& target);
 
