@@ -12,6 +12,10 @@ struct CaptionCase {
     QString text;
 };
 
+void PrintTo(const CaptionCase& c, std::ostream* os) {
+    *os << (c.caption == GetBranch ? "branch " : c.caption == GetStyle ? "style " : "status ") << c.code;
+}
+
 class CodeCaptions : public ::testing::TestWithParam<CaptionCase> {};
 
 TEST_P(CodeCaptions, AreThePrintedWords) {

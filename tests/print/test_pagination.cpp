@@ -161,6 +161,10 @@ struct Body {
     float lineHeight;
 };
 
+void PrintTo(const Body& b, std::ostream* os) {
+    *os << b.height << " mm in lines of " << b.lineHeight;
+}
+
 class EveryLineIsPrinted : public PaginationTest, public ::testing::WithParamInterface<Body> {};
 
 TEST_P(EveryLineIsPrinted, OnOnePageOrTheNext) {

@@ -11,6 +11,10 @@ struct FrameCase {
     float width, height, offsetX, offsetY;
 };
 
+void PrintTo(const FrameCase& c, std::ostream* os) {
+    *os << c.width << " x " << c.height;
+}
+
 class PageFrame : public PrimitivesTest, public ::testing::WithParamInterface<FrameCase> {};
 
 TEST_P(PageFrame, IsCentredOnThePrintablePage) {

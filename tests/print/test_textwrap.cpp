@@ -21,6 +21,12 @@ struct LinesCase {
     int lines;
 };
 
+void PrintTo(const LinesCase& c, std::ostream* os) {
+    QString text = c.text;
+    text.replace("\r", "\\r").replace("\n", "\\n").replace(QChar(236), "\\xEC");
+    *os << '"' << text.toStdString() << "\" in " << c.nChars;
+}
+
 class StringLines : public ::testing::TestWithParam<LinesCase> {};
 
 TEST_P(StringLines, CountsEveryParagraphAndCut) {

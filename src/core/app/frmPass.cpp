@@ -229,6 +229,13 @@ void frmPass::CheckPass() {
         [&] { UserAdd(gUserName); },
         [&] { ShowMainWindow(); },
     };
+    const auto endInUse = [this](int number) {
+        HourglassOff();
+        ShowDataAlert(number == kErrInUse ? "The database is in use by another user.  Please wait."
+                                          : "The database is in use by another user.  Please wait",
+                      "Data Alert", 1000);
+        EndProgram();
+    };
     constexpr size_t kNameStep = 2;
     for (size_t step = 0; step < std::size(steps);) {
         try {
@@ -245,15 +252,17 @@ void frmPass::CheckPass() {
                 txtName->setFocus();
                 return;
             case Answer::End:
-                HourglassOff();
-                ShowDataAlert(e.number() == kErrInUse ? "The database is in use by another user.  Please wait."
-                                                      : "The database is in use by another user.  Please wait",
-                              "Data Alert", 1000);
-                EndProgram();
+                endInUse(e.number());
                 return;
             case Answer::RepairAndEnd:
                 try {
                     QMXRepairDatabase();
+                } catch (const AppError& repair) {
+                    if (repair.number() == kErrInUse)
+                        endInUse(repair.number());
+                    else
+                        ReportError("Pass - cmdOk_Click");
+                    return;
                 } catch (...) {
                     ReportError("Pass - cmdOk_Click");
                     return;

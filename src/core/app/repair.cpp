@@ -4,15 +4,16 @@
 #include "core/data/dberror.h"
 #include "core/data/errorreport.h"
 #include "core/data/general.h"
+#include "core/data/maintenance.h"
 #include "core/data/salvage.h"
 #include "core/data/state.h"
+#include "core/security/presencelock.h"
 #include "core/ui/frmMsgBox.h"
 #include "core/ui/windowroutines.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <filesystem>
 
 namespace {
 
@@ -21,23 +22,16 @@ void RemoveFile(const QString& path) {
         throw AppError(75, "Path/File access error: " + path);
 }
 
-// The new file from every readable row, then in the database's place; the damaged file's journal
-// goes with it, so that it is never played back into the new file.
+// The new file from every readable row, then in the database's place.
 void RepairIntoNewFile() {
     const QString target = ProgramFile("tmp0y1zx.mdb");
     RemoveFile(target);
     try {
-        SalvageDatabase(gDbPath, target);
+        RepairDatabaseFile(gDbPath, target);
     } catch (...) {
         QFile::remove(target);
         throw;
     }
-    for (const char* suffix : {"-journal", "-wal", "-shm"})
-        RemoveFile(gDbPath + suffix);
-    std::error_code error;
-    std::filesystem::rename(target.toStdString(), gDbPath.toStdString(), error);
-    if (error)
-        throw AppError(75, "Path/File access error: " + gDbPath);
 }
 
 void ShowRepairWindow() {
@@ -55,12 +49,12 @@ void ShowRepairWindow() {
 
 void QMXRepairDatabase() {
     try {
+        // The file is replaced: no other workstation may have it open until the new one is in place.
+        const ExclusiveUse alone;
         gRepairing = true;
         HourglassOn();
         const QString backup = ProgramFile("VORNABAK.MDB");
-        RemoveFile(backup);
-        if (!QFile::copy(gDbPath, backup))
-            throw AppError(75, "Path/File access error: " + backup);
+        CopyFileInto(gDbPath, backup);
         HourglassOff();
         frmMsgBox notice;
         notice.Display("Your V*O*R*N*A database is corrupt and will need to be repaired." + gCrLf +
@@ -79,7 +73,7 @@ void QMXRepairDatabase() {
         HourglassOff();
     } catch (const AppError& e) {
         HourglassOff();
-        if (e.number() == kErrCorrupt)
+        if (e.number() == kErrCorrupt || e.number() == kErrInUse)
             throw;
         ReportError("MStart - QMXRepairDatabase");
     } catch (...) {

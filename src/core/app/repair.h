@@ -3,8 +3,9 @@
 
 // Repairs the corrupt database gDbPath in place: a backup copy VORNABAK.MDB of the damaged file,
 // then every readable row into the new file tmp0y1zx.mdb, which takes the database's name. The
-// caller asks for a restart afterwards. A repair that fails twice throws the error, leaving the
-// database file as it was; other errors are reported.
+// caller asks for a restart afterwards. While another workstation uses the database the repair
+// changes nothing and throws the "in use" error (3356). A repair that fails twice throws the
+// error, leaving the database file as it was; other errors are reported.
 void QMXRepairDatabase();
 
 // Deletes the lock file of a database file of the old engine (the same path ending in ".ldb" in

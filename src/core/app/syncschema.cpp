@@ -7,6 +7,7 @@
 #include "core/data/schema.h"
 #include "core/data/state.h"
 #include "core/data/versionfile.h"
+#include "core/security/presencelock.h"
 #include "core/security/sitefile.h"
 #include "core/ui/frmMsgBox.h"
 #include "core/ui/windowroutines.h"
@@ -54,7 +55,14 @@ void SyncSchema() {
         start->repaint();
     HourglassOn();
     gErrorTable.clear();
-    if (const auto failure = BuildSchema(ShowProgress)) {
+    std::optional<SchemaFailure> failure;
+    try {
+        const ExclusiveUse alone;
+        failure = BuildSchema(ShowProgress);
+    } catch (const AppError& e) {
+        failure = SchemaFailure{e.number(), e.description()};
+    }
+    if (failure) {
         ShowFailure(failure->number, failure->description, failure->tableIndex);
         return;
     }

@@ -1,4 +1,5 @@
 #include "core/data/dberror.h"
+#include "core/data/tablerights.h"
 
 #include <QRegularExpression>
 #include <QSqlError>
@@ -6,7 +7,7 @@
 namespace {
 // Primary result codes of SQLite.
 constexpr int kSqlitePerm = 3, kSqliteBusy = 5, kSqliteLocked = 6, kSqliteReadOnly = 8, kSqliteCorrupt = 11,
-              kSqliteCantOpen = 14, kSqliteConstraint = 19, kSqliteNotADb = 26;
+              kSqliteCantOpen = 14, kSqliteConstraint = 19, kSqliteAuth = 23, kSqliteNotADb = 26;
 
 AppError TooLongError(const QString& text, const QString& table) {
     static const QRegularExpression check(QStringLiteral(R"(length\(\s*["\[`]?(\w+)["\]`]?\s*\)\s*<=\s*(\d+))"),
@@ -35,6 +36,8 @@ AppError DbErrorFrom(const QSqlError& error, const QString& table) {
     case kSqliteReadOnly:
     case kSqliteCantOpen:
         return AppError(kErrFileLocked, QStringLiteral("Permission denied: ") + text);
+    case kSqliteAuth:
+        return RefusedStatementError();
     case kSqliteConstraint:
         if (text.contains(QStringLiteral("CHECK constraint failed"), Qt::CaseInsensitive) &&
             text.contains(QStringLiteral("length"), Qt::CaseInsensitive))

@@ -11,6 +11,7 @@ inline constexpr int kErrDatabase = 3000;        // any other database error; th
 inline constexpr int kErrNoCurrentRecord = 3021; // a recordset stands before its first or after its last row
 inline constexpr int kErrBadLogin = 3029;        // not a valid account name or password
 inline constexpr int kErrCorrupt = 3049;         // the database file is corrupt or not a database
+inline constexpr int kErrNoPermission = 3033;    // the account may not use that object
 inline constexpr int kErrNoSuchTable = 3078;     // a statement names a table that the file lacks
 inline constexpr int kErrNoInsertPermission = 3107;
 inline constexpr int kErrNoUpdatePermission = 3108;
@@ -25,6 +26,6 @@ inline constexpr int kErrInUse = 3356;       // the database is opened exclusive
 // The data layer's error for a failed statement: busy or locked past the busy timeout is
 // kErrLocked, a corrupt file or one that is no database kErrCorrupt, a failed length check of a
 // text column kErrTextTooLong (naming `table` when given and the column), a missing table
-// kErrNoSuchTable, a file that cannot be opened or written kErrFileLocked; anything else
-// kErrDatabase with the engine's text.
+// kErrNoSuchTable, a file that cannot be opened or written kErrFileLocked, a statement that the
+// rights check refused its own error; anything else kErrDatabase with the engine's text.
 AppError DbErrorFrom(const QSqlError& error, const QString& table = {});

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <filesystem>
 
 namespace {
 
@@ -106,10 +107,45 @@ void DetachDatabase(const QSqlDatabase& db, const QString& alias) {
     ExecSql(db, "DETACH DATABASE " + QuoteName(alias));
 }
 
-void CopyDatabaseInto(const QSqlDatabase& db, const QString& target) {
-    if (QFile::exists(target) && !QFile::remove(target))
+namespace {
+
+// Gives the finished work file the target's name, replacing an earlier target.
+void PutInPlace(const QString& work, const QString& target) {
+    std::error_code error;
+    std::filesystem::rename(work.toStdString(), target.toStdString(), error);
+    if (error) {
+        QFile::remove(work);
         throw AppError(kErrNoPermission, "Cannot replace the file " + target + ".");
-    ExecSql(db, "VACUUM INTO ?", {target});
+    }
+}
+
+QString FreshWorkFile(const QString& target) {
+    const QString work = target + ".new";
+    if (QFile::exists(work) && !QFile::remove(work))
+        throw AppError(kErrNoPermission, "Cannot replace the file " + work + ".");
+    return work;
+}
+
+} // namespace
+
+void CopyDatabaseInto(const QSqlDatabase& db, const QString& target) {
+    const QString work = FreshWorkFile(target);
+    try {
+        ExecSql(db, "VACUUM INTO ?", {work});
+    } catch (...) {
+        QFile::remove(work);
+        throw;
+    }
+    PutInPlace(work, target);
+}
+
+void CopyFileInto(const QString& source, const QString& target) {
+    const QString work = FreshWorkFile(target);
+    if (!QFile::copy(source, work)) {
+        QFile::remove(work);
+        throw AppError(75, "Path/File access error: " + target);
+    }
+    PutInPlace(work, target);
 }
 
 void CompactDatabase(const QString& source, const QString& target) {

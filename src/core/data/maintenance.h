@@ -12,8 +12,7 @@ class QSqlError;
 // files, exclusive use of a file, attached files, copies and compaction, the stored shape of a
 // table and its autonumber counter.
 
-// Error numbers of failures of the file itself, beside those of core/dberror.h.
-inline constexpr int kErrNoPermission = 3033;
+// The error number of a failure of the file itself, beside those of core/dberror.h.
 inline constexpr int kErrDiskError = 3040;
 
 // Throws the failure as an AppError with its number: in use, corrupt, disk error, no permission,
@@ -43,8 +42,11 @@ private:
 // Makes another database file readable and writable under an alias on the connection.
 void AttachDatabase(const QSqlDatabase& db, const QString& path, const QString& alias);
 void DetachDatabase(const QSqlDatabase& db, const QString& alias);
-// Writes a consistent, compacted copy of the connection's database to target, replacing it.
+// Writes a consistent, compacted copy of the connection's database to target. The copy is written
+// beside it and replaces it only when complete: a failure leaves an earlier target as it was.
 void CopyDatabaseInto(const QSqlDatabase& db, const QString& target);
+// Copies a file byte for byte to target, in the same way.
+void CopyFileInto(const QString& source, const QString& target);
 // Compacts the database file source into the file target, replacing it.
 void CompactDatabase(const QString& source, const QString& target);
 

@@ -66,7 +66,6 @@ void Recordset::Open(const QString& sql, const QVariantList& binds) {
     Close();
     m_sql = StripSemicolon(sql);
     m_binds = binds;
-    checkRead();
     if (parseKeyed(m_sql))
         readKeys();
     else
@@ -92,11 +91,6 @@ void Recordset::Close() {
     m_currentDeleted = false;
     m_current.reset();
     CancelUpdate();
-}
-
-void Recordset::checkRead() const {
-    for (const TableUse& use : TablesOfStatement(m_sql))
-        CheckTableRight(m_db, use.table, TableOp::Select);
 }
 
 // Splits a SELECT over one table into its parts and finds the table's key; false for any other
@@ -256,7 +250,6 @@ void Recordset::openSnapshot() {
 
 void Recordset::Requery() {
     CancelUpdate();
-    checkRead();
     if (IsReadOnly()) {
         const QString sql = m_sql;
         const QVariantList binds = m_binds;
@@ -379,7 +372,6 @@ bool Recordset::Find(const QString& column, FindOp op, const QVariant& value) {
                 return true;
             }
     } else {
-        checkRead();
         const int c = columnIndex(column);
         if (!m_tableColumns.contains(m_allColumns[c], Qt::CaseInsensitive))
             throw AppError(kErrDatabase, QStringLiteral("The field %1 cannot be searched.").arg(column));

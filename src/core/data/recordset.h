@@ -103,7 +103,6 @@ private:
     bool parseKeyed(const QString& sql);
     void openSnapshot();
     void readKeys();
-    void checkRead() const;
     int size() const;
     bool hasCurrent() const;
     void setPosition(int position);

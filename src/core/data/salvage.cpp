@@ -2,9 +2,11 @@
 #include "core/data/database.h"
 #include "core/data/dberror.h"
 
+#include <QFile>
 #include <QScopeGuard>
 #include <QSqlError>
 #include <QSqlRecord>
+#include <filesystem>
 #include <limits>
 #include <optional>
 
@@ -154,11 +156,8 @@ void CopySequences() {
              {sequences.value(0), sequences.value(1)});
 }
 
-} // namespace
-
-void SalvageDatabase(const QString& source, const QString& target) {
-    OpenConnection(kSource, source);
-    const auto closeSource = qScopeGuard([] { CloseConnection(kSource); });
+// Copies every readable row of the source connection's file into a new file.
+void CopyReadableRows(const QString& target) {
     const QList<SchemaEntry> schema = ReadSchema();
     OpenConnection(kTarget, target);
     const auto closeTarget = qScopeGuard([] { CloseConnection(kTarget); });
@@ -184,4 +183,20 @@ void SalvageDatabase(const QString& source, const QString& target) {
     if (version.next())
         Exec(kTarget, "PRAGMA user_version = " + QString::number(version.value(0).toLongLong()));
     transaction.Commit();
+}
+
+} // namespace
+
+void RepairDatabaseFile(const QString& path, const QString& work) {
+    OpenConnection(kSource, path, OpenMode::Exclusive);
+    const auto closeSource = qScopeGuard([] { CloseConnection(kSource); });
+    CopyReadableRows(work);
+    for (const char* suffix : {"-journal", "-wal", "-shm"}) {
+        if (QFile::exists(path + suffix) && !QFile::remove(path + suffix))
+            throw AppError(75, "Path/File access error: " + path + suffix);
+    }
+    std::error_code error;
+    std::filesystem::rename(work.toStdString(), path.toStdString(), error);
+    if (error)
+        throw AppError(75, "Path/File access error: " + path);
 }

@@ -1,8 +1,13 @@
 #pragma once
 #include <QString>
 
-// Copies every row that can still be read from a damaged database file into a new file with the
-// same tables, indexes, views and triggers; the rows of damaged pages are skipped, the rest keep
-// their row ids. Throws the data layer's errors, kErrCorrupt when not even the file's list of
-// tables can be read.
-void SalvageDatabase(const QString& source, const QString& target);
+// Repairs a damaged database file in place: every row that can still be read goes into the new
+// file `work` with the same tables, indexes, views and triggers (the rows of damaged pages are
+// skipped, the rest keep their row ids), and the new file then takes the damaged one's name; the
+// damaged file's journal goes with it, so that it is never played back into the new file. The
+// damaged file is held exclusively from its first read until the new file is in its place, so
+// that no connection writes to it meanwhile (kErrInUse when another holds it); the caller makes
+// sure first that no other workstation has it open at all. Throws the data layer's errors,
+// kErrCorrupt when not even the file's list of tables can be read; the file is then left as it
+// was and `work` may hold a part.
+void RepairDatabaseFile(const QString& path, const QString& work);

@@ -138,7 +138,9 @@ std::optional<SchemaFailure> BuildSchema(const std::function<void(double)>& prog
         // failure leaves the database as it was.
         MaintenanceConnection connection(gDbPath, "vorna_schema", true);
         const QSqlDatabase db = connection.db();
-        CopyDatabaseInto(db, backupPath);
+        // A database just made from the template holds nothing to keep: the last backup stays.
+        if (gDbExisted)
+            CopyDatabaseInto(db, backupPath);
         AttachDatabase(db, templatePath, kTemplateAlias);
         ExecSql(db, "BEGIN IMMEDIATE");
         try {

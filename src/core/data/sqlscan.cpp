@@ -70,3 +70,13 @@ bool IsClauseKeyword(const SqlToken& token) {
             return true;
     return false;
 }
+
+bool UsesReplace(const QString& sql) {
+    const std::vector<SqlToken> t = ScanSql(sql);
+    for (size_t i = 0; i < t.size(); ++i) {
+        const bool keyword = t[i].is("REPLACE") && t[i].end - t[i].start == t[i].text.size();
+        if (keyword && !(i + 1 < t.size() && t[i + 1].text == QLatin1String("(")))
+            return true;
+    }
+    return false;
+}

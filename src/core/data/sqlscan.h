@@ -20,3 +20,7 @@ std::vector<SqlToken> ScanSql(const QString& sql);
 
 // True for the keywords that end a table name and its alias in a FROM clause.
 bool IsClauseKeyword(const SqlToken& token);
+
+// True when the statement replaces conflicting rows: REPLACE INTO, INSERT OR REPLACE, UPDATE OR
+// REPLACE (the keyword written without quotes, not the function replace()).
+bool UsesReplace(const QString& sql);

@@ -16,14 +16,38 @@ QStringList ReadTextLines(const QString& path) {
     return lines;
 }
 
-void WriteTextLines(const QString& path, const QStringList& lines) {
+namespace {
+
+[[noreturn]] void ThrowWriteError(const QString& path) {
+    throw AppError(75, "Path/File access error: " + path);
+}
+
+void WriteWhole(const QString& path, const QByteArray& bytes) {
+    // Unbuffered, so that a write cut short (a full disk) shows in its count; a buffered one is
+    // cut short when the file is committed, which does not tell.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw AppError(75, "Path/File access error: " + path);
-    for (const QString& line : lines) {
-        file.write(line.toLatin1());
-        file.write("\r\n");
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(bytes) != bytes.size() || !file.commit())
+        ThrowWriteError(path);
+}
+
+} // namespace
+
+void WriteTextLines(const QString& path, const QStringList& lines) {
+    QByteArray bytes;
+    for (const QString& line : lines)
+        bytes += line.toLatin1() + "\r\n";
+    WriteWhole(path, bytes);
+}
+
+void AppendTextLine(const QString& path, const QString& line) {
+    QByteArray bytes;
+    QFile old(path);
+    if (old.exists()) {
+        if (!old.open(QIODevice::ReadOnly))
+            ThrowWriteError(path);
+        bytes = old.readAll();
+        if (old.error() != QFileDevice::NoError)
+            ThrowWriteError(path);
     }
-    if (!file.commit())
-        throw AppError(75, "Path/File access error: " + path);
+    WriteWhole(path, bytes + line.toLatin1() + "\r\n");
 }

@@ -127,9 +127,7 @@ namespace {
 
 // Empties the lock files when this workstation alone uses the database.
 void ClearWhenAlone() {
-    if (!gPresence.tryExclusive(gAppPath))
-        return;
-    const auto shareAgain = qScopeGuard([] { gPresence.join(gAppPath); });
+    const ExclusiveUse alone;
     const QString connection = QStringLiteral("vorna_clear");
     OpenConnection(connection, gDbPath, OpenMode::Exclusive);
     const auto closeIt = qScopeGuard([&] { CloseConnection(connection); });

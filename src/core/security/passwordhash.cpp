@@ -35,10 +35,12 @@ QString HashPassword(const QString& password) {
 }
 
 bool VerifyPassword(const QString& hash, const QString& password) {
-    if (hash.isEmpty())
-        return false;
     InitSodium();
     const Secret secret(password);
-    const QByteArray stored = hash.toLatin1();
-    return crypto_pwhash_str_verify(stored.constData(), secret.data(), secret.size()) == 0;
+    // Without a hash the password is checked against one made as HashPassword makes them (of
+    // random bytes that were thrown away), so that the answer takes the time of a real check.
+    static const QByteArray kStandIn =
+        "$argon2id$v=19$m=65536,t=2,p=1$eC6HVvhDHMImUh1KXOeTgw$Q/GqPTv4AkaL3BmRxyV9+85Gj/HeaDWcFR76GapPn8M";
+    const QByteArray stored = hash.isEmpty() ? kStandIn : hash.toLatin1();
+    return crypto_pwhash_str_verify(stored.constData(), secret.data(), secret.size()) == 0 && !hash.isEmpty();
 }

@@ -25,11 +25,7 @@ quint32 RightOf(TableOp op) {
     return Rights::Delete;
 }
 
-// Tables of the database file are checked against the account's rights; the engine's own tables
-// and those of another attached file are not the workgroup's.
 bool TableAllowed(const QString& table, TableOp op) {
-    if (table.startsWith("sqlite_", Qt::CaseInsensitive) || table.contains('.'))
-        return true;
     return gCatalog && gCatalog->Allows(table, RightOf(op));
 }
 

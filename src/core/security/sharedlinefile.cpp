@@ -3,7 +3,6 @@
 #include "core/data/general.h"
 #include "core/data/textfile.h"
 
-#include <QFile>
 #include <QLockFile>
 
 namespace {
@@ -38,9 +37,7 @@ QStringList SharedLineFile::read() const {
 
 void SharedLineFile::append(const QString& line) {
     const ChangeLock lock(m_path);
-    QFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append) || file.write(line.toLatin1() + "\r\n") < 0)
-        throw AppError(75, "Path/File access error: " + m_path);
+    AppendTextLine(m_path, line);
 }
 
 void SharedLineFile::rewrite(const std::function<QStringList(const QStringList&)>& change) {

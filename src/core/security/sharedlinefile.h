@@ -5,9 +5,10 @@
 
 // A line file of the program folder that several workstations change at once (the record-lock and
 // signed-on-user files). Every change runs under a lock file beside it ("<name>.lck"), so that no
-// workstation's line is lost between another's reading and rewriting; a rewrite goes through a
-// temporary file renamed over the old one, so that a reader sees the old or the new file, never a
-// part. Throws AppError 70 when the lock cannot be had and 75 when the file cannot be written.
+// workstation's line is lost between another's reading and rewriting; every change, an added line
+// too, goes through a temporary file renamed over the old one, so that a reader sees the old or
+// the new file, never a part, and a failed write (a full disk) leaves the file as it was. Throws
+// AppError 70 when the lock cannot be had and 75 when the file cannot be written.
 class SharedLineFile {
 public:
     // A file of the program folder, its name matched without regard to case.

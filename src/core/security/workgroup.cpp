@@ -168,7 +168,8 @@ void Workgroup::SignOn(const QString& name, const QString& password) {
         Run(m_connection, "SELECT Name, PasswordHash FROM Accounts WHERE Name = ? AND IsGroup = 0", {name});
     const bool known = query.next();
     const QString hash = known ? query.value(1).toString() : QString();
-    if (!known || !VerifyPassword(hash, password))
+    // An unknown name is checked against no hash, which takes as long as a known one's check.
+    if (!VerifyPassword(hash, password) || !known)
         throw AppError(3029, "Not a valid account name or password.");
     m_account = query.value(0).toString();
     m_signOnHash = hash;

@@ -1,6 +1,9 @@
+#include "support/errorof.h"
 #include "support/filebytes.h"
 #include "support/modal.h"
+#include "support/otherworkstation.h"
 #include "support/programfolder.h"
+#include "support/signedon.h"
 
 #include "core/app/frmPass.h"
 #include "core/app/frmStart.h"
@@ -15,6 +18,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QThread>
 
 namespace {
 
@@ -147,6 +151,24 @@ TEST_F(RepairTest, AnUnreadableFileIsLeftAsItWasAndTheLogInStays) {
     EXPECT_FALSE(QFile::exists(folder->file("tmp0y1zx.mdb")));
 }
 
+TEST_F(RepairTest, BesideAWorkstationSignedOnItAnswersInUseAndChangesNothing) {
+    OtherWorkstation other(folder->path(), OtherWorkstation::Work::Idle);
+    ASSERT_EQ(other.readLine(), "ready");
+    damagePage(20);
+    const QByteArray damaged = FileBytes(gDbPath);
+    frmPass pass;
+    pass.show();
+    expectMessage("Data Alert");
+    pass.findChild<QLineEdit*>("txtName")->setText("admin");
+    pass.findChild<QPushButton*>("cmdOk")->click();
+    ASSERT_TRUE(Modal::allDone());
+    EXPECT_FALSE(pass.isVisible());
+    EXPECT_EQ(FileBytes(gDbPath), damaged);
+    EXPECT_FALSE(QFile::exists(folder->file("VORNABAK.MDB")));
+    EXPECT_FALSE(QFile::exists(folder->file("tmp0y1zx.mdb")));
+    other.finish();
+}
+
 TEST_F(RepairTest, DeleteLdbFileDeletesTheLockFileOfAnMdbPathOnly) {
     const auto touch = [](const QString& path) {
         QFile f(path);
@@ -159,4 +181,47 @@ TEST_F(RepairTest, DeleteLdbFileDeletesTheLockFileOfAnMdbPathOnly) {
     DeleteLdbFile(folder->file("other.txt"));
     EXPECT_TRUE(QFile::exists(folder->file("other.ldb")));
     DeleteLdbFile(folder->file("missing.mdb"));
+}
+
+namespace {
+
+class RepairBesideAWriter : public SignedOnTest {
+protected:
+    void TearDown() override {
+        delete frmStart::instance();
+        SignedOnTest::TearDown();
+    }
+};
+
+} // namespace
+
+// The other workstation writes in sessions of its own; the repair waits for a moment when it is
+// alone, and every row the other was told was saved is in the repaired file.
+TEST_F(RepairBesideAWriter, WaitsForTheOtherWorkstationAndLosesNoCommittedRow) {
+    administrator().SetPermissions("admin", "COMMLOG", Rights::Read | Rights::Insert);
+    OtherWorkstation writer(folder->path(), OtherWorkstation::Work::Write);
+    QStringList saved{writer.readLine()};
+    ASSERT_FALSE(saved.first().isEmpty());
+    Modal::press("cmdOK");
+    int error = kErrInUse;
+    for (int attempt = 0; attempt < 1000 && error == kErrInUse; ++attempt) {
+        error = ErrorOf([] { QMXRepairDatabase(); });
+        if (error == kErrInUse)
+            QThread::msleep(10);
+    }
+    ASSERT_EQ(error, 0);
+    ASSERT_TRUE(Modal::allDone());
+    for (int n = 0; n < 10; ++n)
+        saved.append(writer.readLine());
+    saved.append(writer.finish());
+
+    OpenConnection("check", gDbPath);
+    QStringList stored;
+    QSqlQuery rows(QSqlDatabase::database("check"));
+    ASSERT_TRUE(rows.exec("SELECT MESSAGE FROM COMMLOG"));
+    while (rows.next())
+        stored.append(rows.value(0).toString());
+    CloseConnection("check");
+    for (const QString& row : saved)
+        EXPECT_TRUE(stored.contains(row)) << row.toStdString() << " was lost";
 }

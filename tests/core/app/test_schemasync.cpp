@@ -1,4 +1,7 @@
+#include "support/filebytes.h"
+#include "support/filesizelimit.h"
 #include "support/modal.h"
+#include "support/otherworkstation.h"
 #include "support/programfolder.h"
 
 #include "core/app/startup.h"
@@ -119,12 +122,14 @@ protected:
 };
 
 TEST_F(SchemaSync, FirstStartCreatesTheDatabaseThenTheNextStartReadsTheMarker) {
+    // The backup of the database that was lost is all there is left of it: it stays.
+    WriteBytes(folder->file("VORNABAK.MDB"), "the last good copy");
     Shown shown;
     AnswerNext(shown);
     EXPECT_FALSE(Main(folder->path()));
     EXPECT_EQ(shown.name, "frmUpgradeA");
     EXPECT_EQ(versionLines(), (QStringList{"2.19", "TRUE"}));
-    EXPECT_TRUE(QFile::exists(folder->file("VORNABAK.MDB")));
+    EXPECT_EQ(FileBytes(folder->file("VORNABAK.MDB")), "the last good copy");
     EXPECT_TRUE(QFile::exists(folder->file("TRELKAN1.MDW")));
     {
         MaintenanceConnection connection(dbFile(), "check");
@@ -258,16 +263,38 @@ TEST_F(SchemaSync, AFailedCreationNamesTheTableAndWritesNoVersionFile) {
     EXPECT_FALSE(QFile::exists(folder->file("version.mem")));
 }
 
-TEST_F(SchemaSync, ADatabaseInUseIsLeftAloneWithAMessage) {
+TEST_F(SchemaSync, BesideAWorkstationSignedOnTheUpgradeAnswersInUseAndChangesNothing) {
     ASSERT_TRUE(QFile::copy(folder->file("stru2000.mdb"), dbFile()));
+    ASSERT_TRUE(QFile::copy(folder->file("TRELKAN0.MDW"), folder->file("trelkano.mdw")));
     WriteTextLines(folder->file("version.mem"), {"2.18"});
-    MaintenanceConnection other(dbFile(), "other workstation", true);
+    OtherWorkstation other(folder->path(), OtherWorkstation::Work::Idle);
+    ASSERT_EQ(other.readLine(), "ready");
+    const QByteArray before = FileBytes(dbFile());
     Shown shown;
     AnswerNext(shown);
     EXPECT_FALSE(Main(folder->path()));
     EXPECT_EQ(shown.title, "Data Alert");
     EXPECT_TRUE(shown.labels.contains("The database is being used by another user.  Please wait."));
+    EXPECT_EQ(FileBytes(dbFile()), before);
     EXPECT_FALSE(QFile::exists(folder->file("VORNABAK.MDB")));
+    EXPECT_EQ(versionLines(), QStringList{"2.18"});
+    other.finish();
+}
+
+// The new backup is written beside the last one and replaces it only when complete.
+TEST_F(SchemaSync, AnUpgradeThatCannotWriteItsBackupKeepsTheLastOne) {
+    MakeOlderDatabase(false);
+    WriteBytes(folder->file("VORNABAK.MDB"), "the last good copy");
+    const QByteArray before = FileBytes(dbFile());
+    Shown shown;
+    AnswerNext(shown);
+    {
+        const FileSizeLimit full(8192);
+        EXPECT_FALSE(Main(folder->path()));
+    }
+    EXPECT_EQ(FileBytes(folder->file("VORNABAK.MDB")), "the last good copy");
+    EXPECT_FALSE(QFile::exists(folder->file("VORNABAK.MDB.new")));
+    EXPECT_EQ(FileBytes(dbFile()), before);
     EXPECT_EQ(versionLines(), QStringList{"2.18"});
 }
 

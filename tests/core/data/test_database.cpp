@@ -7,80 +7,135 @@
 
 namespace {
 
-QString Describe(const std::vector<TableUse>& uses) {
-    QStringList parts;
-    for (const TableUse& u : uses)
-        parts << QString("%1:%2").arg(u.table).arg(int(u.op));
-    return parts.join(' ');
-}
+// The shared connection of an account that holds every right on LOCATION and STATUS but the one
+// a case takes away.
+class TableRights : public TwoStations {
+protected:
+    void SetUp() override {
+        TwoStations::SetUp();
+        ExecuteSQL("CREATE TABLE STATUS (ID INTEGER PRIMARY KEY AUTOINCREMENT, CODE TEXT COLLATE NOCASE, TEXT TEXT)");
+        ExecuteSQL("INSERT INTO STATUS (CODE, TEXT) VALUES ('AAA', 'open')");
+        ExecuteSQL("CREATE INDEX ByCode ON LOCATION (CODE)");
+    }
+    void withoutRight(const QString& table, TableOp op) {
+        SetTableRightsHook([=](const QString& t, TableOp o) { return !(t == table && o == op); });
+    }
+    void withEveryRight() {
+        SetTableRightsHook([](const QString&, TableOp) { return true; });
+    }
+    QString scalar(const QString& sql) {
+        QSqlQuery q(other);
+        return q.exec(sql) && q.next() ? q.value(0).toString() : QString("<none>");
+    }
+};
 
-// Select 0, Insert 1, Update 2, Delete 3.
-TEST(TablesOfStatement, FindsEachTableWithItsOperation) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"select * from LOCATION order by CODE asc;", "LOCATION:0"},
-        {"SELECT a.X FROM [COMMLOG] a, \"JOURNAL\" AS j LEFT JOIN tblICR ON 1", "COMMLOG:0 JOURNAL:0 tblICR:0"},
-        {"select * from T where NAME = 'from X' and Y in (select Z from U)", "T:0 U:0"},
-        {"INSERT INTO COMMLOG (LOG_DATE) SELECT LOG_DATE FROM exp.COMMLOG", "COMMLOG:1 exp.COMMLOG:0"},
-        {"update main.DEFAULTS set VIA = ? where 1", "DEFAULTS:2"},
-        {"UPDATE OR REPLACE T SET a = (SELECT b FROM U)", "T:2 U:0"},
-        {"delete from tblOffense where IncidID in (select IncidID from tblICR)", "tblOffense:3 tblICR:0"},
-        {"CREATE TABLE X (A TEXT)", ""},
-        {"select count(*) from (select * from LEAVE) -- from NOTHIS", "LEAVE:0"},
+// However a statement names its tables, SQLite reports each one to the rights check.
+TEST_F(TableRights, EveryStatementFormNeedsTheRightOfEachTableItUses) {
+    struct Case {
+        const char* sql;
+        const char* table;
+        TableOp op;
+        int error;
     };
-    for (const auto& [sql, expected] : cases)
-        EXPECT_EQ(Describe(TablesOfStatement(sql)), expected) << sql;
+    const Case cases[] = {
+        {"SELECT L.CODE FROM (LOCATION L INNER JOIN STATUS S ON L.CODE = S.CODE)", "STATUS", TableOp::Select,
+         kErrNoReadPermission},
+        {"SELECT * FROM STATUS, (SELECT 1) x, LOCATION", "LOCATION", TableOp::Select, kErrNoReadPermission},
+        {"SELECT PLACE FROM LOCATION INDEXED BY ByCode WHERE CODE = 'AAA'", "LOCATION", TableOp::Select,
+         kErrNoReadPermission},
+        {"SELECT count(*) FROM LOCATION", "LOCATION", TableOp::Select, kErrNoReadPermission},
+        {"SELECT 1 WHERE EXISTS (SELECT 1 FROM \"STATUS\")", "STATUS", TableOp::Select, kErrNoReadPermission},
+        {"WITH gone AS (SELECT 'AAA' AS c) DELETE FROM LOCATION WHERE CODE IN (SELECT c FROM gone)", "LOCATION",
+         TableOp::Delete, kErrNoDeletePermission},
+        {"WITH p AS (SELECT 'x' AS v) UPDATE LOCATION SET PLACE = (SELECT v FROM p)", "LOCATION", TableOp::Update,
+         kErrNoUpdatePermission},
+        {"REPLACE INTO LOCATION (vorna_rowid, CODE, PLACE) VALUES (1, 'AAA', 'again')", "LOCATION", TableOp::Delete,
+         kErrNoDeletePermission},
+        {"INSERT OR REPLACE INTO STATUS (ID, CODE) VALUES (1, 'AAA')", "STATUS", TableOp::Delete,
+         kErrNoDeletePermission},
+        {"INSERT INTO LOCATION (vorna_rowid, CODE) VALUES (1, 'ZZZ') ON CONFLICT (vorna_rowid) DO UPDATE SET "
+         "CODE = excluded.CODE",
+         "LOCATION", TableOp::Update, kErrNoUpdatePermission},
+        {"DELETE FROM 'LOCATION' WHERE CODE = 'CCC'", "LOCATION", TableOp::Delete, kErrNoDeletePermission},
+        {"INSERT INTO [STATUS] (CODE) SELECT CODE FROM main.LOCATION", "STATUS", TableOp::Insert,
+         kErrNoInsertPermission},
+        {"UPDATE STATUS SET TEXT = replace(TEXT, 'o', 'O')", "STATUS", TableOp::Update, kErrNoUpdatePermission},
+    };
+    for (const Case& c : cases) {
+        withoutRight(c.table, c.op);
+        const QString before = scalar("SELECT group_concat(CODE || PLACE) FROM LOCATION") +
+                               scalar("SELECT group_concat(CODE || TEXT) FROM STATUS");
+        EXPECT_EQ(ErrorOf([&] { Query(c.sql); }), c.error) << c.sql;
+        EXPECT_EQ(scalar("SELECT group_concat(CODE || PLACE) FROM LOCATION") +
+                      scalar("SELECT group_concat(CODE || TEXT) FROM STATUS"),
+                  before)
+            << c.sql;
+    }
+    withEveryRight();
+    for (const Case& c : cases)
+        EXPECT_EQ(ErrorOf([&] { Query(c.sql).finish(); }), 0) << c.sql;
+    // replace() is a function, not the REPLACE of a conflict.
+    withoutRight("STATUS", TableOp::Delete);
+    EXPECT_EQ(ErrorOf([&] { ExecuteSQL("UPDATE STATUS SET TEXT = replace(TEXT, 'O', 'o')"); }), 0);
 }
 
-using RightsHook = TwoStations;
+// Attached files, the schema, writing pragmas and the engine's own tables belong to the maintenance
+// work on its own connections; the shared connection refuses them to the administrator too.
+TEST_F(TableRights, MaintenanceStatementsAreRefusedToEveryAccount) {
+    withEveryRight();
+    const QString statements[] = {
+        "ATTACH DATABASE '" + path + "' AS again",
+        "DROP TABLE STATUS",
+        "ALTER TABLE STATUS ADD COLUMN X TEXT",
+        "CREATE INDEX ByText ON STATUS (TEXT)",
+        "CREATE TEMP TABLE scratch (X TEXT)",
+        "PRAGMA writable_schema = 1",
+        "PRAGMA foreign_keys = ON",
+        "DELETE FROM sqlite_sequence",
+        "VACUUM INTO '" + dir.filePath("copy.mdb") + "'",
+    };
+    for (const QString& sql : statements)
+        EXPECT_EQ(ErrorOf([&] { ExecuteSQL(sql); }), kErrNoPermission) << sql.toStdString();
+    EXPECT_EQ(ErrorOf([&] { ExecuteSQL("INSERT INTO again.LOCATION (CODE) VALUES ('x')"); }), kErrNoSuchTable);
+    EXPECT_EQ(scalar("SELECT group_concat(name) FROM sqlite_master WHERE name IN ('STATUS', 'ByText')"), "STATUS");
+    EXPECT_EQ(scalar("SELECT seq FROM sqlite_sequence"), "1");
+    EXPECT_FALSE(QFile::exists(dir.filePath("copy.mdb")));
+    // What describes the database stays open to everyone.
+    QSqlQuery info = Query("PRAGMA table_info(STATUS)");
+    EXPECT_TRUE(info.next());
+}
 
-// Every read and write through the data layer asks the hook, and a refusal raises the "no
-// permission" error of that operation without touching the table.
-TEST_F(RightsHook, IsAskedForEveryReadAndWriteAndItsRefusalRaisesNoPermission) {
+TEST_F(TableRights, RecordsetsMeetTheSameCheck) {
     struct Case {
         TableOp refused;
         int error;
+        std::function<void()> use;
     };
-    const Case cases[] = {{TableOp::Select, kErrNoReadPermission},
-                          {TableOp::Insert, kErrNoInsertPermission},
-                          {TableOp::Update, kErrNoUpdatePermission},
-                          {TableOp::Delete, kErrNoDeletePermission}};
-    const std::function<void()> recordsetUse[] = {[] { Recordset rs("select * from LOCATION"); },
-                                                  [] {
-                                                      Recordset rs("select * from LOCATION");
-                                                      rs.AddNew();
-                                                      rs.setField("CODE", "NEW");
-                                                      rs.Update();
-                                                  },
-                                                  [] {
-                                                      Recordset rs("select * from LOCATION");
-                                                      rs.setField("CODE", "NEW");
-                                                      rs.Update();
-                                                  },
-                                                  [] {
-                                                      Recordset rs("select * from LOCATION");
-                                                      rs.Delete();
-                                                  }};
-    const char* statement[] = {"SELECT * FROM LOCATION", "INSERT INTO LOCATION (CODE) VALUES ('NEW')",
-                               "UPDATE LOCATION SET CODE = 'NEW'", "DELETE FROM LOCATION"};
-    for (int i = 0; i < 4; ++i) {
-        const Case c = cases[i];
-        std::vector<std::pair<QString, TableOp>> asked;
-        SetTableRightsHook([&](const QString& table, TableOp op) {
-            asked.emplace_back(table, op);
-            return op != c.refused;
-        });
-        EXPECT_EQ(ErrorOf(recordsetUse[i]), c.error) << i;
-        EXPECT_EQ(ErrorOf([&] { i == 0 ? (void)Query(statement[i]) : (void)ExecuteSQL(statement[i]); }), c.error) << i;
-        ASSERT_FALSE(asked.empty());
-        EXPECT_EQ(asked.back(), std::make_pair(QString("LOCATION"), c.refused)) << i;
+    const Case cases[] = {{TableOp::Select, kErrNoReadPermission, [] { Recordset rs("select * from LOCATION"); }},
+                          {TableOp::Insert, kErrNoInsertPermission,
+                           [] {
+                               Recordset rs("select * from LOCATION");
+                               rs.AddNew();
+                           }},
+                          {TableOp::Update, kErrNoUpdatePermission,
+                           [] {
+                               Recordset rs("select * from LOCATION");
+                               rs.setField("CODE", "NEW");
+                               rs.Update();
+                           }},
+                          {TableOp::Delete, kErrNoDeletePermission, [] {
+                               Recordset rs("select * from LOCATION");
+                               rs.Delete();
+                           }}};
+    for (const Case& c : cases) {
+        withoutRight("LOCATION", c.refused);
+        EXPECT_EQ(ErrorOf(c.use), c.error) << int(c.refused);
     }
     SetTableRightsHook({});
-    QSqlQuery q = Query("SELECT group_concat(CODE) FROM LOCATION");
-    ASSERT_TRUE(q.next());
-    EXPECT_EQ(q.value(0).toString(), "AAA,BBB,CCC");
+    EXPECT_EQ(scalar("SELECT group_concat(CODE) FROM LOCATION"), "AAA,BBB,CCC");
 }
 
-TEST_F(RightsHook, GuardsTheSharedConnectionOnly) {
+TEST_F(TableRights, GuardTheSharedConnectionOnly) {
     SetTableRightsHook([](const QString&, TableOp) { return false; });
     EXPECT_EQ(ErrorOf([&] { ExecuteSQL("DELETE FROM LOCATION WHERE CODE = 'AAA'", {}, other); }), 0);
     EXPECT_EQ(ErrorOf([&] { Query("SELECT * FROM LOCATION"); }), kErrNoReadPermission);

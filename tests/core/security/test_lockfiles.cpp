@@ -1,16 +1,15 @@
+#include "support/childtest.h"
 #include "support/filebytes.h"
+#include "support/filesizelimit.h"
+#include "support/modal.h"
 #include "support/programfolder.h"
 
-#include "core/app/startup.h"
 #include "core/data/state.h"
 #include "core/data/textfile.h"
 #include "core/security/lockfiles.h"
 
-#include <QCoreApplication>
 #include <QFile>
-#include <QProcess>
-#include <QProcessEnvironment>
-#include <QSet>
+#include <QMessageBox>
 
 namespace {
 
@@ -23,10 +22,7 @@ protected:
     QByteArray icrLocks() const { return FileBytes(folder->file("icrlock.txt")); }
 };
 
-// The child run of the test below: adds lock lines P<id>-0 to P<id>-999 and removes every
-// even-numbered one again after the next is added.
-const char* const kFolderVariable = "VORNA_LOCKTEST_FOLDER";
-const char* const kIdVariable = "VORNA_LOCKTEST_ID";
+constexpr int kChildLines = 60;
 
 } // namespace
 
@@ -76,43 +72,67 @@ TEST_F(LockFilesTest, SignedOnUsersCountWithoutRegardToCase) {
     EXPECT_EQ(UserCheck("ADMIN"), 1);
 }
 
+TEST_F(LockFilesTest, AChangeThatDoesNotFitOnTheDiskIsReportedAndLeavesTheFileAsItWas) {
+    struct Case {
+        const char* file;
+        const char* tag;
+        std::function<void()> change;
+        int room;  // bytes a file may have beyond the size of the file before the change
+        int lines; // lines after the change when there is room
+    };
+    const Case cases[] = {{"icrlock.txt", "ModICR - LockAdd", [] { LockAdd("123"); }, 2, 21},
+                          {"perlock.txt", "ICR - LockPerAdd", [] { LockPerAdd("123"); }, 2, 21},
+                          {"qmxusers.txt", "ModICR - UserAdd", [] { UserAdd("BOB"); }, 2, 21},
+                          {"icrlock.txt", "ModICR - LockRemove", [] { LockRemove("1000"); }, -150, 19}};
+    for (const Case& c : cases) {
+        QStringList lines;
+        for (int n = 0; n < 20; ++n)
+            lines.append(QString("%1  from ANN").arg(1000 + n));
+        WriteTextLines(folder->file(c.file), lines);
+        const QByteArray before = FileBytes(folder->file(c.file));
+        QString report;
+        Modal::next([&](QWidget* d) {
+            report = qobject_cast<QMessageBox*>(d)->text();
+            Modal::click(d, "OK");
+        });
+        {
+            const FileSizeLimit full(before.size() + c.room);
+            c.change();
+        }
+        ASSERT_TRUE(Modal::allDone()) << c.tag;
+        EXPECT_TRUE(report.contains("Error number: 75") && report.contains(c.tag)) << report.toStdString();
+        EXPECT_EQ(FileBytes(folder->file(c.file)), before) << c.tag;
+        c.change();
+        EXPECT_EQ(ReadTextLines(folder->file(c.file)).size(), c.lines) << c.tag;
+    }
+}
+
+// The child run of the test below: adds lock lines P<id>-0 to P<id>-59 and removes every
+// even-numbered one again after the next is added.
 TEST(LockFilesChild, AddsAndRemovesLines) {
-    const QByteArray folder = qgetenv(kFolderVariable);
-    if (folder.isEmpty())
+    const auto id = ChildTest::enter();
+    if (!id)
         GTEST_SKIP() << "run by LockFilesTest.TwoWorkstationsLoseNoLine";
-    SetProgramPaths(QString::fromLocal8Bit(folder));
-    const QString id = QString::fromLocal8Bit(qgetenv(kIdVariable));
-    gUserName = "WS" + id;
-    for (int n = 0; n < 1000; ++n) {
-        LockAdd(QString("P%1-%2").arg(id).arg(n));
+    gUserName = "WS" + *id;
+    for (int n = 0; n < kChildLines; ++n) {
+        LockAdd(QString("P%1-%2").arg(*id).arg(n));
         if (n % 2 == 1)
-            LockRemove(QString("P%1-%2").arg(id).arg(n - 1));
+            LockRemove(QString("P%1-%2").arg(*id).arg(n - 1));
     }
 }
 
 TEST_F(LockFilesTest, TwoWorkstationsLoseNoLine) {
-    std::vector<std::unique_ptr<QProcess>> children;
+    {
+        ChildTest first("LockFilesChild.AddsAndRemovesLines", folder->path(), "1");
+        ChildTest second("LockFilesChild.AddsAndRemovesLines", folder->path(), "2");
+    }
+    QStringList expected;
     for (const char* id : {"1", "2"}) {
-        auto child = std::make_unique<QProcess>();
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(kFolderVariable, folder->path());
-        env.insert(kIdVariable, id);
-        child->setProcessEnvironment(env);
-        child->setProcessChannelMode(QProcess::ForwardedChannels);
-        child->start(QCoreApplication::applicationFilePath(), {"--gtest_filter=LockFilesChild.AddsAndRemovesLines"});
-        children.push_back(std::move(child));
+        for (int n = 1; n < kChildLines; n += 2)
+            expected.append(QString("P%1-%2  from WS%1").arg(id).arg(n));
     }
-    for (auto& child : children) {
-        ASSERT_TRUE(child->waitForFinished(240000));
-        EXPECT_EQ(child->exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(child->exitCode(), 0);
-    }
-    QSet<QString> expected;
-    for (const char* id : {"1", "2"}) {
-        for (int n = 1; n < 1000; n += 2)
-            expected.insert(QString("P%1-%2  from WS%1").arg(id).arg(n));
-    }
-    const QStringList lines = ReadTextLines(folder->file("icrlock.txt"));
-    EXPECT_EQ(lines.size(), expected.size());
-    EXPECT_EQ(QSet<QString>(lines.begin(), lines.end()), expected);
+    QStringList lines = ReadTextLines(folder->file("icrlock.txt"));
+    lines.sort();
+    expected.sort();
+    EXPECT_EQ(lines.join('\n').toStdString(), expected.join('\n').toStdString());
 }

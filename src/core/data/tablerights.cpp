@@ -1,0 +1,148 @@
+#include "core/data/tablerights.h"
+#include "core/data/database.h"
+#include "core/data/dberror.h"
+#include "core/data/sqlscan.h"
+
+#include <QSqlDriver>
+#include <sqlite3.h>
+
+namespace {
+
+TableRightsHook gRightsHook;
+// The statement being prepared replaces conflicting rows.
+bool gReplacing = false;
+std::optional<AppError> gRefused;
+
+AppError NoPermissionError(const QString& table, TableOp op) {
+    switch (op) {
+    case TableOp::Select:
+        return AppError(kErrNoReadPermission,
+                        QStringLiteral("Record(s) cannot be read; no read permission on '%1'.").arg(table));
+    case TableOp::Insert:
+        return AppError(kErrNoInsertPermission,
+                        QStringLiteral("Record(s) cannot be added; no insert data permission on '%1'.").arg(table));
+    case TableOp::Update:
+        return AppError(kErrNoUpdatePermission,
+                        QStringLiteral("Record(s) cannot be updated; no update data permission on '%1'.").arg(table));
+    case TableOp::Delete:
+        break;
+    }
+    return AppError(kErrNoDeletePermission,
+                    QStringLiteral("Record(s) cannot be deleted; no delete data permission on '%1'.").arg(table));
+}
+
+int Refuse(const AppError& error) {
+    gRefused = error;
+    return SQLITE_DENY;
+}
+
+int RefuseObject(const QString& object) {
+    return Refuse(
+        AppError(kErrNoPermission,
+                 QStringLiteral("You do not have the necessary permissions to use the '%1' object.").arg(object)));
+}
+
+bool IsEngineTable(const QString& table) {
+    return table.startsWith(QLatin1String("sqlite_"), Qt::CaseInsensitive);
+}
+
+// The engine keeps the schema tables itself and refuses to let a statement write them.
+bool IsSchemaTable(const QString& table) {
+    for (const char* name : {"sqlite_master", "sqlite_schema", "sqlite_temp_master", "sqlite_temp_schema"})
+        if (table.compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+// The pragmas that only describe the database.
+bool DescribingPragma(const QString& pragma) {
+    for (const char* name : {"table_info", "table_xinfo", "index_list", "index_info", "index_xinfo", "foreign_key_list",
+                             "quick_check", "integrity_check"})
+        if (pragma.compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+// Nothing may be thrown through the engine: a failure of the hook refuses the statement with it.
+int TableRight(const QString& table, TableOp op) {
+    try {
+        return gRightsHook(table, op) ? SQLITE_OK : Refuse(NoPermissionError(table, op));
+    } catch (const AppError& e) {
+        return Refuse(e);
+    } catch (...) {
+        return Refuse(NoPermissionError(table, op));
+    }
+}
+
+int Write(const QString& table, TableOp op) {
+    if (IsSchemaTable(table))
+        return SQLITE_OK;
+    if (IsEngineTable(table))
+        return RefuseObject(table);
+    const int answer = TableRight(table, op);
+    return answer == SQLITE_OK && gReplacing && op != TableOp::Delete ? TableRight(table, TableOp::Delete) : answer;
+}
+
+int Authorize(void*, int action, const char* first, const char*, const char*, const char*) {
+    if (!gRightsHook)
+        return SQLITE_OK;
+    const QString name = QString::fromUtf8(first);
+    switch (action) {
+    case SQLITE_SELECT:
+    case SQLITE_FUNCTION:
+    case SQLITE_RECURSIVE:
+    case SQLITE_TRANSACTION:
+    case SQLITE_SAVEPOINT:
+        return SQLITE_OK;
+    case SQLITE_READ:
+        // The engine's tables and the tables that pragmas read describe the database.
+        if (IsEngineTable(name) || name.startsWith(QLatin1String("pragma_"), Qt::CaseInsensitive))
+            return SQLITE_OK;
+        return TableRight(name, TableOp::Select);
+    case SQLITE_INSERT:
+        return Write(name, TableOp::Insert);
+    case SQLITE_UPDATE:
+        return Write(name, TableOp::Update);
+    case SQLITE_DELETE:
+        return Write(name, TableOp::Delete);
+    case SQLITE_PRAGMA:
+        return DescribingPragma(name) ? SQLITE_OK : RefuseObject(QStringLiteral("PRAGMA ") + name);
+    case SQLITE_ATTACH:
+        return RefuseObject(QStringLiteral("ATTACH"));
+    case SQLITE_DETACH:
+        return RefuseObject(QStringLiteral("DETACH"));
+    default:
+        // Creating, dropping, altering, indexing or analysing the schema.
+        return RefuseObject(name.isEmpty() ? QStringLiteral("schema") : name);
+    }
+}
+
+} // namespace
+
+void SetTableRightsHook(TableRightsHook hook) {
+    gRightsHook = std::move(hook);
+}
+
+void CheckTableRight(const QSqlDatabase& db, const QString& table, TableOp op) {
+    if (gRightsHook && db.connectionName() == kSharedConnectionName && !gRightsHook(table, op))
+        throw NoPermissionError(table, op);
+}
+
+void GuardTableRights(const QSqlDatabase& db) {
+    const QVariant handle = db.driver()->handle();
+    if (qstrcmp(handle.typeName(), "sqlite3*") != 0 || !*static_cast<sqlite3* const*>(handle.constData()))
+        throw AppError(kErrDatabase, QStringLiteral("The connection offers no rights check."));
+    sqlite3_set_authorizer(*static_cast<sqlite3* const*>(handle.constData()), Authorize, nullptr);
+}
+
+PreparingStatement::PreparingStatement(const QSqlDatabase& db, const QString& sql) {
+    gReplacing = db.connectionName() == kSharedConnectionName && UsesReplace(sql);
+}
+
+PreparingStatement::~PreparingStatement() {
+    gReplacing = false;
+}
+
+AppError RefusedStatementError() {
+    return gRefused.value_or(AppError(kErrNoPermission, QStringLiteral("The statement is not authorized.")));
+}

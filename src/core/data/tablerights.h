@@ -1,0 +1,40 @@
+#pragma once
+#include "core/data/apperror.h"
+
+#include <QSqlDatabase>
+#include <QString>
+#include <functional>
+
+// Rights on tables, enforced by SQLite itself on the shared connection. While the signed-on
+// account's hook is set, SQLite asks it, as it prepares each statement, about every table the
+// statement reads, inserts into, updates or deletes from, however the statement names it (joins,
+// subqueries, common table expressions, quoted names); a refusal fails the statement with the
+// "no permission" error of that operation before anything is read or written. A statement that
+// replaces conflicting rows (REPLACE) needs the delete right as well. For every account the shared
+// connection refuses what only the maintenance work does, on connections of its own: attaching
+// files, changing the schema, pragmas other than those that describe it, and writing the engine's
+// own tables. Without a hook everything is allowed.
+
+enum class TableOp { Select, Insert, Update, Delete };
+// Answers whether the signed-on account may do the operation on the table (named as stored).
+using TableRightsHook = std::function<bool(const QString& table, TableOp op)>;
+void SetTableRightsHook(TableRightsHook hook);
+
+// Asks the hook about one table when `db` is the shared connection, before a statement is
+// written; throws the "no permission" error when refused.
+void CheckTableRight(const QSqlDatabase& db, const QString& table, TableOp op);
+
+// Puts the rights check on a newly opened shared connection.
+void GuardTableRights(const QSqlDatabase& db);
+
+// Tells the rights check, while it lives, the text of the statement being prepared on `db`.
+class PreparingStatement {
+public:
+    PreparingStatement(const QSqlDatabase& db, const QString& sql);
+    ~PreparingStatement();
+    PreparingStatement(const PreparingStatement&) = delete;
+    PreparingStatement& operator=(const PreparingStatement&) = delete;
+};
+
+// The error of the statement that the rights check refused last.
+AppError RefusedStatementError();
