@@ -1,7 +1,9 @@
 #include "printfixture.h"
+#include "support/modal.h"
 
 #include "print/PrinterTarget.h"
 
+#include <QFileDialog>
 #include <QProcess>
 #include <QRegularExpression>
 
@@ -61,6 +63,15 @@ QList<QSizeF> PdfPageSizes(const QString& pdf) {
         sizes.append(QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble()));
     }
     return sizes;
+}
+
+void AnswerPdfFile(const QString& path) {
+    Modal::next([path](QWidget* d) {
+        auto* question = qobject_cast<QFileDialog*>(d);
+        ASSERT_NE(question, nullptr) << d->objectName().toStdString();
+        Modal::setText(question, "fileNameEdit", path);
+        static_cast<QDialog*>(question)->accept(); // as the Save button does
+    });
 }
 
 void PrintTest::SetUp() {
