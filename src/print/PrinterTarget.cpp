@@ -3,24 +3,51 @@
 #include "core/ui/printer.h"
 #include "print/printstate.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSize>
-#include <QPrintDialog>
+#include <QStandardPaths>
 
 namespace {
 
 constexpr double kLetterWidth = 215.9;
 constexpr double kLetterHeight = 279.4;
 
+// The PDF file of one printout; empty when the question is cancelled.
+QString AskPdfFile(QWidget* parent) {
+    // The folder of the last file, at first the user's documents (or home, when there are none).
+    static QString folder = [] {
+        const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        return QDir(documents).exists() ? documents : QDir::homePath();
+    }();
+    QFileDialog dialog(parent, "Print to File", folder, "PDF files (*.pdf)");
+    dialog.setObjectName("dlgPrintFile");
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix("pdf");
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    const QString file = dialog.selectedFiles().constFirst();
+    folder = QFileInfo(file).absolutePath();
+    return file;
+}
+
 } // namespace
 
 PrinterTarget::PrinterTarget() : m_printer(ProgramPrinter()) {
     InstallFontSubstitutes();
+    PrepareDevice();
+    m_printer.setPageOrientation(QPageLayout::Portrait);
+}
+
+// US Letter at the text resolution, measured from the sheet's corner; Print Setup may have chosen
+// another device since.
+void PrinterTarget::PrepareDevice() {
     m_printer.setResolution(kTextDpi);
     m_printer.setFullPage(true);
     m_printer.setPageSize(QPageSize(QPageSize::Letter));
-    m_printer.setPageOrientation(QPageLayout::Portrait);
 }
 
 PrinterTarget::~PrinterTarget() {
@@ -55,10 +82,6 @@ void PrinterTarget::SetOrientation(int orientation) {
     m_orientation = orientation == 2 ? 2 : 1;
 }
 
-bool PrinterTarget::HasDestination() const {
-    return m_printer.outputFormat() == QPrinter::NativeFormat || !m_printer.outputFileName().isEmpty();
-}
-
 void PrinterTarget::ApplyPageLayout() {
     m_printer.setPageOrientation(m_orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
     m_pageOrientation = m_orientation;
@@ -67,6 +90,7 @@ void PrinterTarget::ApplyPageLayout() {
 void PrinterTarget::StartDoc() {
     if (m_painter.isActive() || m_failed)
         return;
+    PrepareDevice();
     ApplyPageLayout();
     if (!m_painter.begin(&m_printer)) {
         m_failed = true;
@@ -133,15 +157,12 @@ PrinterTarget& Printer() {
 }
 
 bool PrinterReady(QWidget* parent) {
-    PrinterTarget& printer = Printer();
-    if (printer.HasDestination())
+    QPrinter& device = Printer().Device();
+    if (device.outputFormat() == QPrinter::NativeFormat)
         return true;
-    QPrintDialog choice(&printer.Device(), parent);
-    choice.setOptions(QAbstractPrintDialog::PrintToFile);
-    if (choice.exec() != QDialog::Accepted)
+    const QString file = AskPdfFile(parent);
+    if (file.isEmpty())
         return false;
-    // Copies and ranges are the program's own choice, made before.
-    printer.Device().setCopyCount(1);
-    printer.Device().setPrintRange(QPrinter::AllPages);
-    return printer.HasDestination();
+    device.setOutputFileName(file);
+    return true;
 }

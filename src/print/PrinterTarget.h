@@ -5,11 +5,10 @@
 #include <QPainter>
 #include <QPrinter>
 
-// The printer as a print target: a QPrinter on US Letter at 600 dpi (a CUPS printer, or a PDF file
-// when its output file name is set), measured in millimetres from the top left corner of the
-// printable area, which is centred on the sheet. A document begins with the first drawing and
-// every page takes the orientation that is set when it begins, so one document may hold portrait
-// and landscape pages.
+// The printer as a print target: a QPrinter on US Letter at 600 dpi (a CUPS printer, or a PDF
+// file), measured in millimetres from the top left corner of the printable area, which is centred
+// on the sheet. A document begins with the first drawing and every page takes the orientation that
+// is set when it begins, so one document may hold portrait and landscape pages.
 class PrinterTarget : public PrintTarget {
 public:
     PrinterTarget();
@@ -25,8 +24,6 @@ public:
     int Orientation() const { return m_orientation; }
     void SetOrientation(int orientation);
 
-    // True when the printer names a device or an output file that a document can go to.
-    bool HasDestination() const;
     // True after the printer could not be opened (AppError 482 from the first drawing); the rest
     // of that printout goes nowhere until EndDoc or KillDoc.
     bool Failed() const { return m_failed; }
@@ -47,6 +44,7 @@ protected:
 
 private:
     void StartDoc();
+    void PrepareDevice();
     void ApplyPageLayout();
     void Reset();
 
@@ -62,6 +60,6 @@ private:
 
 // The program's printer, the one the print set-up chooses and every printout goes to.
 PrinterTarget& Printer();
-// True when the printer has a destination; otherwise asks for a printer or a PDF file with the
-// print dialog (no printer may be installed), false when that is cancelled.
+// Readies the printer for one printout: the printer chosen in Print Setup, or where none is
+// installed or chosen a PDF file whose name is asked for now; false when that is cancelled.
 bool PrinterReady(QWidget* parent);

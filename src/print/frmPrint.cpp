@@ -128,7 +128,14 @@ void frmPrint::buildFrame(int frame, int width, const QList<Row>& rows) {
     picAdd1[frame]->setObjectName(QString("picAdd1_%1").arg(frame));
     picAdd1[frame]->setFrameShape(QFrame::Panel);
     picAdd1[frame]->setFrameShadow(QFrame::Raised);
-    const int labelWidth = width > 4000 ? 2250 : 1600;
+    // The captions' column is as wide as the longest caption needs in this font; the frame widens
+    // with it.
+    QFont bold = font();
+    bold.setBold(true);
+    int labelWidth = width > 4000 ? 2250 : 1600;
+    for (const Row& row : rows)
+        labelWidth = std::max(labelWidth, ToTwips(QFontMetrics(bold).horizontalAdvance(row.caption)) + 90);
+    width = std::max(width, labelWidth + 240 + kDateWidth);
     const int innerHeight = kRowTop + int(rows.size()) * kRowStep;
     picAdd1[frame]->setGeometry(0, 0, Twips(width), Twips(innerHeight));
     int top = kRowTop;
@@ -136,8 +143,6 @@ void frmPrint::buildFrame(int frame, int width, const QList<Row>& rows) {
     for (const Row& row : rows) {
         auto* label = new QLabel(row.caption, picAdd1[frame]);
         label->setObjectName(QString("lblPrint_%1").arg(row.label));
-        QFont bold = label->font();
-        bold.setBold(true);
         label->setFont(bold);
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         label->setGeometry(Twips(60), Twips(top), Twips(labelWidth - 60), Twips(kRowHeight));
@@ -154,11 +159,12 @@ void frmPrint::buildFrame(int frame, int width, const QList<Row>& rows) {
     if (frame < 3) {
         cmdOK[frame]->setIcon(ListButtonEmblem(ListButton::Print));
         cmdOK[frame]->setText("Print");
+        FitPictureButton(cmdOK[frame]);
     }
     cmdCancel[frame] = MakePictureButton(picadd[frame], QString("cmdCancel_%1").arg(frame), ButtonFace::Cancel);
     const int buttonTop = innerHeight + 120;
-    cmdOK[frame]->setGeometry(Twips(width / 2 - kButtonWidth - 120), Twips(buttonTop), Twips(kButtonWidth),
-                              Twips(kButtonHeight));
+    cmdOK[frame]->resize(Twips(kButtonWidth), Twips(kButtonHeight));
+    cmdOK[frame]->move(Twips(width / 2 - 120) - cmdOK[frame]->width(), Twips(buttonTop));
     cmdCancel[frame]->setGeometry(Twips(width / 2 + 120), Twips(buttonTop), Twips(kButtonWidth), Twips(kButtonHeight));
     setTabOrder(previous, cmdOK[frame]);
     setTabOrder(cmdOK[frame], cmdCancel[frame]);
@@ -193,8 +199,9 @@ void frmPrint::Form_Load(const QString& sStartDate, const QString& sStartTime, c
     const int f = frame();
     const int width = m_mode <= DeskJournalPrint ? 4600 : 3695;
     QFrame* shown = picadd[f];
-    shown->move(Twips(std::abs(width - ToTwips(shown->width())) / 2), Twips(100));
-    setFixedSize(Twips(width), shown->height() + Twips(600));
+    const int windowWidth = std::max(Twips(width), shown->width() + Twips(200));
+    shown->move((windowWidth - shown->width()) / 2, Twips(100));
+    setFixedSize(windowWidth, shown->height() + Twips(600));
     setWindowTitle(m_mode <= LeavePrint ? "Print" : "Spell Check");
     setCancelButton(cmdCancel[f]);
     CenterForm(this);

@@ -1,6 +1,8 @@
 #include "print/frmPrintPreview.h"
 #include "core/data/errorreport.h"
 #include "core/data/general.h"
+#include "core/ui/frmMsgBox.h"
+#include "core/ui/picturebutton.h"
 #include "core/ui/twips.h"
 #include "core/ui/windowroutines.h"
 #include "print/PictureTarget.h"
@@ -15,6 +17,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 
 namespace {
@@ -82,12 +85,21 @@ QCursor ZoomCursor(bool plus) {
     return QCursor(pm, 12, 12);
 }
 
+// The preview's size when it is not maximised, whatever the window that opened it: most of the
+// screen, and no less than 640 x 480.
+QSize OwnSize() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QSize available = screen ? screen->availableSize() : QSize(800, 600);
+    return QSize(std::max(640, available.width() * 9 / 10), std::max(480, available.height() * 9 / 10));
+}
+
 QPushButton* CommandButton(QWidget* parent, const QString& name, Picture picture, const QString& word) {
     auto* button = new QPushButton(word, parent);
     button->setObjectName(name);
     button->setIcon(ButtonPicture(picture));
     button->setAutoDefault(false);
-    button->setFixedSize(Twips(885), Twips(375));
+    FitPictureButton(button);
+    button->setFixedSize(button->minimumSize().expandedTo(QSize(Twips(885), Twips(375))));
     return button;
 }
 
@@ -180,6 +192,7 @@ void frmPrintPreview::Form_Load() {
     m_firstLayout = true;
     m_zoomed = false;
     m_printerSize = false;
+    resize(OwnSize());
     CenterForm(this);
     m_page = 1;
     gPageWidth = kPrintableWidth;
@@ -382,12 +395,19 @@ void frmPrintPreview::cmdPrint_Click() {
         }
         if (gPrintCopies == 0)
             return;
+        // Pages outside the report are not printed: there is no page 0 and none beyond the last.
+        const int from = std::max(gPrintFrom, 1);
+        const int to = std::min(gPrintTo, gTotalPages);
+        if (from > to) {
+            NothingToPrint();
+            return;
+        }
         if (!PrinterReady(this))
             return;
         gPrintTarget = &Printer();
         gPrinting = true;
         HourglassOn();
-        PrintPages();
+        PrintPages(from, to);
     } catch (...) {
         Printer().KillDoc();
         gPrinting = false;
@@ -400,13 +420,10 @@ void frmPrintPreview::cmdPrint_Click() {
     HourglassOff();
 }
 
-void frmPrintPreview::PrintPages() {
+void frmPrintPreview::PrintPages(int from, int to) {
     PrinterTarget& printer = Printer();
     printer.SetOrientation(1);
-    // Pages outside the report are not printed: there is no page 0 and none beyond the last.
     const int copies = gPrintCopies;
-    const int from = std::max(gPrintFrom, 1);
-    const int to = std::min(gPrintTo, gTotalPages);
     for (int copy = 1; copy <= copies; ++copy) {
         for (int page = from; page <= to; ++page) {
             PrintVornForm(gReportNo, page);
@@ -418,7 +435,17 @@ void frmPrintPreview::PrintPages() {
             printer.NewPage();
         }
     }
+    // A report that drew nothing on its pages began no document.
+    const bool printed = printer.DocumentOpen();
     printer.EndDoc();
+    if (!printed)
+        NothingToPrint();
+}
+
+void frmPrintPreview::NothingToPrint() {
+    HourglassOff();
+    frmMsgBox box(this);
+    box.Display("Nothing to print.", "Print", gPrintHelpID, false, false, false, false);
 }
 
 void frmPrintPreview::SetLblNumber(int n, int nPages) {

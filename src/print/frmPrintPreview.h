@@ -39,7 +39,8 @@ private:
     void cmdNextPage_Click();
     void cmdPrevPage_Click();
     void cmdPrint_Click();
-    void PrintPages();
+    void PrintPages(int from, int to);
+    void NothingToPrint();
     void picPrint_Click();
     void SetPaging(QPushButton* button, bool enabled);
 

@@ -11,6 +11,7 @@
 #include "core/ui/help.h"
 #include "print/printstate.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -331,6 +332,53 @@ TEST_F(LocationWindow, StatusAndCommandWindowsKeepTheirOwnTablesAndOrders) {
     EXPECT_EQ(title, "Status Code / Description");
     EXPECT_EQ(maxCode, 1);
     EXPECT_EQ(column(status), QStringList{"O"});
+}
+
+TEST_F(LocationWindow, RecordDialogsStartInTheirFirstBox) {
+    logIn("admin", "");
+    for (const auto& [item, form] :
+         {std::pair{"mnuSetupRTLocations", "frmLocation"}, std::pair{"mnuSetupRTStatus", "frmStatus"},
+          std::pair{"mnuSetupRTCommands", "frmCommand"}}) {
+        ListWindow* w = open(item, form);
+        ASSERT_NE(w, nullptr) << form;
+        QStringList typedInto;
+        for (const Qt::Key command : {Qt::Key_A, Qt::Key_E}) {
+            expectDialog([&](QWidget* d) {
+                // Typed at once, before any click: it lands in the first box.
+                QTest::keyClicks(QApplication::focusWidget(), "7");
+                typedInto << d->findChild<QLineEdit*>("txtAdd_0")->text();
+                Modal::click(d, "cmdOK");
+            });
+            key(w, command);
+        }
+        EXPECT_EQ(typedInto, (QStringList{"7", "7"})) << form;
+    }
+}
+
+TEST_F(LocationWindow, ThePreviewHasASizeOfItsOwnAndTheLastColumnTheWidthThatIsLeft) {
+    logIn("admin", "");
+    seedLocations({{"AAA", "Gate 2"}, {"BBB", "Armory"}});
+    ListWindow* w = openLocations();
+    auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+    sub->showNormal();
+    sub->resize(1200, 600);
+    QHeaderView* header = w->grid()->horizontalHeader();
+    EXPECT_EQ(header->length(), header->viewport()->width());
+
+    QTest::mouseClick(w->grid()->viewport(), Qt::LeftButton, {},
+                      w->grid()->visualRect(w->grid()->model()->index(0, 1)).center());
+    QSize shown, restored;
+    Modal::next([&](QWidget* preview) {
+        shown = preview->size();
+        preview->showNormal();
+        restored = preview->size();
+        Modal::click(preview, "cmdClose");
+    });
+    w->findChild<QPushButton*>("cmdPrint")->click();
+    EXPECT_GE(shown.width(), 640);
+    EXPECT_GE(shown.height(), 480);
+    EXPECT_GE(restored.width(), 640);
+    EXPECT_GE(restored.height(), 480);
 }
 
 } // namespace

@@ -36,6 +36,7 @@ protected:
 
 TEST_F(DirectPrintTest, PrintsHeaderTitlesPageHeadersAndContinuations) {
     const QStringList body = BodyLines(120);
+    AnswerPdfFile(pdfPath());
     PrintMultiLineString(DirectText("ICR STATISTICS\r\nAll marked reports", "Code   Offense        Count", body));
     const QStringList pages = Pages();
     ASSERT_EQ(pages.size(), 3);
@@ -63,6 +64,7 @@ TEST_F(DirectPrintTest, PrintsHeaderTitlesPageHeadersAndContinuations) {
 }
 
 TEST_F(DirectPrintTest, AWideBodyShrinksUntilItLeavesFiveMillimetres) {
+    AnswerPdfFile(pdfPath());
     PrintMultiLineString(DirectText("WIDE REPORT", "Heading", BodyLines(3, 120)));
     double headerHeight = 0, bodyHeight = 0, bodyLeft = 1000, bodyRight = 0;
     for (const PdfWord& w : PdfWords(pdfPath())) {
@@ -83,6 +85,7 @@ TEST_F(DirectPrintTest, AWideBodyShrinksUntilItLeavesFiveMillimetres) {
 
 TEST_F(DirectPrintTest, ATextWithoutItsMarkersIsReportedAndNotPrinted) {
     QString message;
+    AnswerPdfFile(pdfPath());
     Modal::next([&](QWidget* box) {
         message = Modal::labels(box).join(' ');
         Modal::click(box, "OK");
@@ -92,6 +95,7 @@ TEST_F(DirectPrintTest, ATextWithoutItsMarkersIsReportedAndNotPrinted) {
     EXPECT_FALSE(QFile::exists(pdfPath()));
 
     // Without the second marker the begun document is abandoned rather than left open.
+    AnswerPdfFile(pdfPath());
     Modal::press("OK");
     PrintMultiLineString("HEADER" + kMarker + "title without its marker");
     EXPECT_FALSE(Printer().DocumentOpen());

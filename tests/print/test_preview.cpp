@@ -5,6 +5,7 @@
 #include "core/ui/help.h"
 #include "print/PictureTarget.h"
 
+#include <QDialog>
 #include <QFile>
 #include <QPushButton>
 #include <QTest>
@@ -39,10 +40,11 @@ protected:
         frmPrintPreview preview;
         preview.exec();
     }
-    // Prints with the print range dialog answered by `answer`, then closes the preview.
+    // Prints to the PDF file with the print range dialog answered by `answer`, then closes the preview.
     void PrintWith(const std::function<void(QWidget*)>& answer) {
         ShowPreview([&](QWidget* preview) {
             Modal::next(answer);
+            AnswerPdfFile(pdfPath());
             Modal::click(preview, "cmdPrint");
             Modal::click(preview, "cmdClose");
         });
@@ -52,6 +54,7 @@ protected:
 
 TEST_F(PreviewTest, PrintsATwoPageListThroughThePreviewToPdf) {
     TestListReport report(kReport, NumberedRows(60));
+    QStringList further;
     QString first, second;
     bool nextAtFirst = false, prevAtFirst = true, nextAtLast = true, prevAtLast = false;
     ShowPreview([&](QWidget* preview) {
@@ -63,9 +66,16 @@ TEST_F(PreviewTest, PrintsATwoPageListThroughThePreviewToPdf) {
         nextAtLast = Paging(preview, "cmdNextPage");
         prevAtLast = Paging(preview, "cmdPrevPage");
         Modal::press("cmdOK"); // the print range dialog: all pages, one copy
+        AnswerPdfFile(pdfPath());
+        Modal::next([&](QWidget* d) {
+            further << d->objectName();
+            d->close();
+        });
         Modal::click(preview, "cmdPrint");
         Modal::click(preview, "cmdClose");
     });
+    EXPECT_TRUE(further.isEmpty()) << further.join(',').toStdString();
+    Modal::reset();
     EXPECT_EQ(first, "Page 1 of 2");
     EXPECT_EQ(second, "Page 2 of 2");
     EXPECT_TRUE(nextAtFirst);
@@ -164,10 +174,13 @@ TEST_F(PreviewTest, UnassignedReportNumbersDrawNothing) {
     }
 }
 
-TEST_F(PreviewTest, CancelledRangePrintsNothingAndThePreviewDrawsOnItsPicture) {
+TEST_F(PreviewTest, CancelledRangeOrFilePrintsNothingAndThePreviewDrawsOnItsPicture) {
     TestListReport report(kReport, NumberedRows(60));
     ShowPreview([&](QWidget* preview) {
         Modal::press("cmdCancel");
+        Modal::click(preview, "cmdPrint");
+        Modal::press("cmdOK");
+        Modal::next([](QWidget* question) { static_cast<QDialog*>(question)->reject(); });
         Modal::click(preview, "cmdPrint");
         EXPECT_EQ(gPrintTarget, preview->findChild<PictureTarget*>("picPrint"));
         const int before = report.calls;
@@ -205,23 +218,44 @@ TEST_F(PreviewTest, AnEmptyToBoxPrintsThroughTheLastPage) {
     EXPECT_EQ(PdfPages().size(), 2);
 }
 
-TEST_F(PreviewTest, AReversedRangePrintsNothing) {
-    TestListReport report(kReport, NumberedRows(100));
-    PrintWith([](QWidget* range) {
-        Modal::click(range, "optPages");
-        Modal::setText(range, "txtPrint0", "3");
-        Modal::setText(range, "txtPrint1", "2");
-        Modal::click(range, "cmdOK");
-    });
-    EXPECT_FALSE(QFile::exists(pdfPath()));
+TEST_F(PreviewTest, APrintoutWithoutPagesSaysSo) {
+    struct Case {
+        const char* name;
+        int from, to;
+        bool drawsNothing;
+    };
+    for (const Case& c : {Case{"reversed range", 3, 2, false}, Case{"report that draws nothing", 1, 3, true}}) {
+        TestListReport report(kReport, NumberedRows(100));
+        if (c.drawsNothing)
+            RegisterPagePrintMethod(kReport, [](int, int) { gTotalPages = 3; });
+        QStringList messages;
+        ShowPreview([&](QWidget* preview) {
+            Modal::next([&](QWidget* range) {
+                Modal::click(range, "optPages");
+                Modal::setText(range, "txtPrint0", QString::number(c.from));
+                Modal::setText(range, "txtPrint1", QString::number(c.to));
+                Modal::click(range, "cmdOK");
+            });
+            if (c.drawsNothing)
+                AnswerPdfFile(pdfPath());
+            Modal::next([&](QWidget* box) {
+                messages << box->windowTitle() + ": " + Modal::text(box, "lblmsg");
+                Modal::click(box, "cmdOK");
+            });
+            Modal::click(preview, "cmdPrint");
+            Modal::click(preview, "cmdClose");
+        });
+        EXPECT_EQ(messages, QStringList{"Print: Nothing to print."}) << c.name;
+        EXPECT_FALSE(QFile::exists(pdfPath())) << c.name;
+    }
 }
 
 TEST_F(PreviewTest, APrinterThatCannotBeOpenedIsReportedOnce) {
     TestListReport report(kReport, NumberedRows(100));
-    Printer().Device().setOutputFileName(folder->file("no such folder/out.pdf"));
     QStringList messages;
     ShowPreview([&](QWidget* preview) {
         Modal::press("cmdOK");
+        AnswerPdfFile(folder->file("no such folder/out.pdf"));
         Modal::next([&](QWidget* box) {
             messages.append(Modal::labels(box).join(' '));
             Modal::click(box, "OK");
@@ -248,6 +282,7 @@ TEST_F(PreviewTest, LandscapePagesTurnThePaperAndThePrinterWithinOneDocument) {
         Modal::click(preview, "cmdNextPage");
         wide.append(paper->width() > paper->height());
         Modal::press("cmdOK");
+        AnswerPdfFile(pdfPath());
         Modal::click(preview, "cmdPrint");
         Modal::click(preview, "cmdClose");
     });

@@ -1,6 +1,9 @@
 #include "support/printfixture.h"
+#include "support/modal.h"
 
 #include "print/PrinterTarget.h"
+
+#include <QFileDialog>
 
 QStringList RecordingTarget::printed() const {
     QStringList out;
@@ -12,6 +15,15 @@ QStringList RecordingTarget::printed() const {
 QPainter& RecordingTarget::BeginDrawing() {
     m_painter.begin(&m_image);
     return m_painter;
+}
+
+void AnswerPdfFile(const QString& path) {
+    Modal::next([path](QWidget* d) {
+        auto* question = qobject_cast<QFileDialog*>(d);
+        ASSERT_NE(question, nullptr) << d->objectName().toStdString();
+        Modal::setText(question, "fileNameEdit", path);
+        static_cast<QDialog*>(question)->accept(); // as the Save button does
+    });
 }
 
 void PrintTest::SetUp() {

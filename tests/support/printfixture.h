@@ -46,6 +46,9 @@ private:
     QPainter m_painter;
 };
 
+// Answers the next question for the PDF file of a printout with that file.
+void AnswerPdfFile(const QString& path);
+
 // The fixture of print tests: a program folder, the print state as the preview leaves it when it
 // loads, the printer portrait and writing to a PDF file of the folder, and no print target.
 class PrintTest : public ProgramTest {

@@ -13,11 +13,11 @@
 #include "core/security/lockfiles.h"
 #include "core/security/rightsstrings.h"
 #include "core/security/workgroup.h"
+#include "core/ui/PrintSetupDialog.h"
 #include "core/ui/SpellChecker.h"
 #include "core/ui/frmAbout.h"
 #include "core/ui/frmMsgBox.h"
 #include "core/ui/help.h"
-#include "core/ui/printer.h"
 #include "core/ui/spellhost.h"
 #include "core/ui/twips.h"
 #include "core/ui/windowroutines.h"
@@ -29,7 +29,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
-#include <QPrintDialog>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTimer>
@@ -163,7 +162,6 @@ void frmMDIMain::buildStatusPanel() {
     panConHelp = new QStatusBar(this);
     panConHelp->setObjectName("panConHelp");
     panConHelp->setSizeGripEnabled(false);
-    panConHelp->setFixedHeight(Twips(300));
     panMsg = new QLabel(panConHelp);
     panMsg->setObjectName("panMsg");
     panMsg->setFrameShape(QFrame::Panel);
@@ -176,6 +174,9 @@ void frmMDIMain::buildStatusPanel() {
     panTime->setFixedWidth(Twips(2115));
     panConHelp->addWidget(panMsg, 1);
     panConHelp->addPermanentWidget(panTime);
+    // High enough for a line of this font in its sunken panel.
+    panConHelp->setFixedHeight(
+        std::max(Twips(300), QFontMetrics(panTime->font()).height() + 2 * panTime->frameWidth() + 6));
     setStatusBar(panConHelp);
 }
 
@@ -243,6 +244,7 @@ void frmMDIMain::closeEvent(QCloseEvent* event) {
         return;
     }
     Form_Unload();
+    CloseHelpWindows();
     QMainWindow::closeEvent(event);
 }
 
@@ -518,9 +520,7 @@ void frmMDIMain::setControlEnabled(const QString& name, bool enabled) {
 // File, Windows and Help menus.
 
 void frmMDIMain::mnuFilePrintSetup_Click() {
-    QPrintDialog dialog(&ProgramPrinter(), this);
-    dialog.setWindowTitle("Print Setup");
-    dialog.setOptions(QAbstractPrintDialog::PrintDialogOptions());
+    PrintSetupDialog dialog(this);
     dialog.exec();
 }
 

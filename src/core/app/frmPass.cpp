@@ -17,6 +17,7 @@
 #include "core/ui/windowroutines.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -75,6 +76,15 @@ QPixmap Artwork(const Layout& layout) {
 void ShowDataAlert(const QString& text, const QString& title, int helpId) {
     frmMsgBox box;
     box.Display(text, title, helpId, false, false, false, false);
+}
+
+// What the user is told when the database could not be repaired: why, and where the copy of the
+// damaged file is.
+QString RepairFailedText(const AppError& failure) {
+    return "Your V*O*R*N*A database could not be repaired:" + gCrLf + failure.description() + gCrLf +
+           "VORNADB.MDB is left as it was; a copy of it is in " +
+           QDir::toNativeSeparators(ProgramFile("VORNABAK.MDB")) + "." + gCrLf +
+           "Please call your program administrator.  V*O*R*N*A will now end.";
 }
 
 // What the log-in does after an error of one of its steps.
@@ -156,8 +166,18 @@ void frmPass::Form_Load() {
     spnUsername->adjustSize();
     Apply(lblVer, layout.lblVer);
     Apply(spnUsername, layout.spnUsername);
+    // The site's lines whole: a panel they widen moves left as far as it passes the artwork's edge.
+    const int siteWidth = spnUsername->sizeHint().width() + Twips(120);
+    if (siteWidth > spnUsername->width()) {
+        const int width = std::min(siteWidth, Picture1->width() - 2 * Twips(120));
+        const int left = std::min(spnUsername->x(), Picture1->width() - Twips(120) - width);
+        spnUsername->setGeometry(left, spnUsername->y(), width, spnUsername->height());
+    }
     Apply(cmdOk, layout.cmdOk);
     Apply(cmdCancel, layout.cmdCancel);
+    const int buttonWidth = std::max(cmdOk->width(), cmdCancel->width()); // one width for both words
+    cmdOk->resize(buttonWidth, cmdOk->height());
+    cmdCancel->resize(buttonWidth, cmdCancel->height());
     Apply(txtName, layout.txtName);
     Apply(txtPass, layout.txtPass);
     resize(Picture1->size());
@@ -255,19 +275,20 @@ void frmPass::CheckPass() {
                 endInUse(e.number());
                 return;
             case Answer::RepairAndEnd:
+                // Either way the program ends: a database that cannot be repaired cannot be logged
+                // in to either.
                 try {
                     QMXRepairDatabase();
-                } catch (const AppError& repair) {
-                    if (repair.number() == kErrInUse)
-                        endInUse(repair.number());
-                    else
-                        ReportError("Pass - cmdOk_Click");
-                    return;
+                    ShowDataAlert("Please restart V*O*R*N*A now.", "Repair Complete", 2197);
+                } catch (const AppError& failure) {
+                    if (failure.number() == kErrInUse) {
+                        endInUse(failure.number());
+                        return;
+                    }
+                    ShowDataAlert(RepairFailedText(failure), "Repair Failed", 2197);
                 } catch (...) {
                     ReportError("Pass - cmdOk_Click");
-                    return;
                 }
-                ShowDataAlert("Please restart V*O*R*N*A now.", "Repair Complete", 2197);
                 EndProgram();
                 return;
             case Answer::SkipAdminCheck:

@@ -28,6 +28,8 @@ namespace {
 const char* const kRoutingColumns[] = {"SENT_FROM", "VIA", "SENT_TO", "DIST_TO2", "DIST_TO3"};
 const char* const kOptionColumns[] = {nullptr, "SECONDS", "DOWONDJ", "ULDJ", "DJCODE", "USEBCN", "LOCKALL"};
 constexpr int kPanelWidth = 7200;
+const char* const kRoutingLine = "These defaults are used for the ICR Log and the Weekly and Monthly Summaries.";
+const char* const kLogLine = "These defaults are used for CommLog and Desk Journal";
 constexpr int kRowStep = 390;
 
 QString InProgramPattern(const QDate& date) {
@@ -40,14 +42,17 @@ frmSystem::frmSystem(QWidget* parent) : QWidget(parent) {
     setObjectName("frmSystem");
     setWindowTitle("System Defaults");
 
-    picSys = makePanel("picSys", kPanelWidth, 1380, QString());
+    // The panels are as wide as their explanatory lines need in this font, and no narrower than designed.
+    const QFontMetrics metrics(font());
+    m_panelWidth = std::max({kPanelWidth, ToTwips(metrics.horizontalAdvance(kRoutingLine)) + 300,
+                             ToTwips(metrics.horizontalAdvance(kLogLine)) + 300});
+    picSys = makePanel("picSys", m_panelWidth, 1380, QString());
     txtSys[0] = addBox(picSys, "txtSys_0", "Site name:", 40, 1500, 150, 5400);
     txtSys[2] = addBox(picSys, "txtSys_2", "Service:", 27, 1500, 150 + kRowStep, 5400);
     txtSys[1] = addBox(picSys, "txtSys_1", "ORI:", 9, 1500, 150 + 2 * kRowStep, 1800);
     txtSys[3] = addBox(picSys, "txtSys_3", "UIC:", 5, 4500, 150 + 2 * kRowStep, 1000);
 
-    picAdd[0] = makePanel("picAdd_0", kPanelWidth, 3150,
-                          "These defaults are used for the ICR Log and the Weekly and Monthly Summaries.");
+    picAdd[0] = makePanel("picAdd_0", m_panelWidth, 3150, kRoutingLine);
     const char* routingLabels[] = {"Sent from:", "Via:", "Sent to:", "Copy 1:", "Copy 2:"};
     for (int i = 0; i < 5; ++i)
         txtAdd[i] =
@@ -55,7 +60,7 @@ frmSystem::frmSystem(QWidget* parent) : QWidget(parent) {
     cmdOK2 = MakePictureButton(picAdd[0], "cmdOK2", ButtonFace::OK);
     addButtons(picAdd[0], 0, cmdOK2, 2550);
 
-    picAdd[1] = makePanel("picAdd_1", kPanelWidth, 5000, "These defaults are used for CommLog and Desk Journal");
+    picAdd[1] = makePanel("picAdd_1", m_panelWidth, 5000, kLogLine);
     txtAdd[5] = addBox(picAdd[1], "txtAdd_5", "CommLog heading:", 17, 2100, 500, 2400);
     txtAdd[6] = addBox(picAdd[1], "txtAdd_6", QString(), 40, 2100, 500 + kRowStep, 4900);
     txtAdd[7] = addBox(picAdd[1], "txtAdd_7", "CommLog call sign:", 20, 2100, 500 + 2 * kRowStep, 2700);
@@ -69,6 +74,7 @@ frmSystem::frmSystem(QWidget* parent) : QWidget(parent) {
     for (int i = 1; i <= 6; ++i) {
         chkAdd[i] = new QCheckBox(optionLabels[i], picAdd[1]);
         chkAdd[i]->setObjectName(QString("chkAdd_%1").arg(i));
+        chkAdd[i]->adjustSize();
         chkAdd[i]->move(Twips(300), Twips(i <= 5 ? 1760 + (i - 1) * 330 : 3820));
         connect(chkAdd[i], &QCheckBox::toggled, this, [this, i](bool checked) { chkAdd_Click(i, checked); });
     }
@@ -139,10 +145,17 @@ QLineEdit* frmSystem::addBox(QFrame* panel, const QString& name, const QString& 
 void frmSystem::addButtons(QFrame* panel, int index, QPushButton* ok, int top) {
     auto* cancel = MakePictureButton(panel, QString("cmdCancel_%1").arg(index), ButtonFace::Cancel);
     auto* help = MakePictureButton(panel, QString("cmdHelp_%1").arg(index), ButtonFace::Help);
-    const int left = (kPanelWidth - 3 * 945 - 2 * 300) / 2;
-    ok->setGeometry(Twips(left), Twips(top), Twips(945), Twips(435));
-    cancel->setGeometry(Twips(left + 1245), Twips(top), Twips(945), Twips(435));
-    help->setGeometry(Twips(left + 2490), Twips(top), Twips(945), Twips(435));
+    // Centred in the panel, 300 twips apart, all as wide as the longest word needs.
+    int buttonWidth = Twips(945);
+    for (QPushButton* button : {ok, cancel, help})
+        buttonWidth = std::max(buttonWidth, button->minimumWidth());
+    for (QPushButton* button : {ok, cancel, help})
+        button->resize(buttonWidth, Twips(435));
+    int left = (panel->width() - 3 * buttonWidth - 2 * Twips(300)) / 2;
+    for (QPushButton* button : {ok, cancel, help}) {
+        button->move(left, Twips(top));
+        left += button->width() + Twips(300);
+    }
     FieldCheck::SkipChecks(cancel);
     connect(ok, &QPushButton::clicked, this, [this] {
         if (FieldCheck::Passes(this))

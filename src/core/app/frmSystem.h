@@ -46,6 +46,7 @@ private:
     QFrame* picSys;
     QFrame* picAdd[2];
     QLabel* lblLine[2];
+    int m_panelWidth = 0; // twips
     QLineEdit* txtSys[4];
     QLineEdit* txtAdd[8];
     QLineEdit* txtAdd1[2];

@@ -14,6 +14,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QPointer>
+#include <QScopeGuard>
 
 namespace {
 
@@ -34,20 +36,27 @@ void RepairIntoNewFile() {
     }
 }
 
-void ShowRepairWindow() {
+// Shows the start-up window with the repair's notice; returns the window when the repair opened it.
+frmStart* ShowRepairWindow() {
+    frmStart* opened = frmStart::instance() ? nullptr : new frmStart;
     frmStart* start = frmStart::instance();
-    if (!start)
-        start = new frmStart;
     start->show();
     start->picStatus()->hide();
     start->setMessage("Please stand by.  Your database is being repaired.");
     start->raise();
     QApplication::processEvents();
+    return opened;
 }
 
 } // namespace
 
 void QMXRepairDatabase() {
+    // A start-up window that the repair opened goes with the repair, whichever way it ends.
+    QPointer<frmStart> opened;
+    const auto closeStart = qScopeGuard([&] {
+        if (opened)
+            opened->close();
+    });
     try {
         // The file is replaced: no other workstation may have it open until the new one is in place.
         const ExclusiveUse alone;
@@ -61,7 +70,7 @@ void QMXRepairDatabase() {
                            "VORNADB.MDB has been copied to " + QDir::toNativeSeparators(backup) + ".  " + gCrLf +
                            "Press OK to start.",
                        "Repairing V*O*R*N*A Database", 2197, false, false, false, false);
-        ShowRepairWindow();
+        opened = ShowRepairWindow();
         HourglassOn();
         try {
             RepairIntoNewFile();

@@ -15,6 +15,7 @@
 #include "core/security/sitefile.h"
 #include "core/ui/errorbox.h"
 #include "core/ui/frmMsgBox.h"
+#include "core/ui/programicon.h"
 #include "core/ui/windowroutines.h"
 
 #include <QApplication>
@@ -22,12 +23,19 @@
 #include <QFile>
 #include <QLocale>
 #include <QScreen>
+#include <QTemporaryFile>
 
 namespace {
 
 void ShowOk(const QString& message, const QString& title) {
     frmMsgBox box;
     box.Display(message, title, 1000, false, false, false, false);
+}
+
+// The program writes into its folder at every start and log-in (database, workgroup, lock files).
+bool FolderWritable() {
+    QTemporaryFile probe(gAppPath + "vorna_XXXXXX.tmp");
+    return probe.open();
 }
 
 } // namespace
@@ -117,6 +125,7 @@ bool CheckFiles() {
 
 bool Main(const QString& programFolder) {
     InstallErrorBox();
+    QApplication::setWindowIcon(ProgramIcon());
     try {
         if (!AcquireSingleCopy()) {
             ShowWarning7();
@@ -145,6 +154,12 @@ bool Main(const QString& programFolder) {
             return false;
         }
         GetFontSetting();
+        if (!FolderWritable()) {
+            ShowOk("V*O*R*N*A cannot write to its program folder" + gCrLf + QDir::toNativeSeparators(gAppPath) + gCrLf +
+                       "Please ask your program administrator for the right to change files there.",
+                   "File Error");
+            return false;
+        }
         if (!CheckFiles())
             return false;
 

@@ -10,8 +10,8 @@
 
 namespace {
 
-const QStringList kSupportBlock = {"Programming and support:",    "V*O*R*N*A Support Desk", "Building 1, Suite 100",
-                                   "Anytown, ST 00000",           "Phone: (000) 000-0000",  "Fax: (000) 000-0001",
+const QStringList kSupportBlock = {"Programming and support:",    "YEV Consulting",        "Building 1, Suite 100",
+                                   "Anytown, ST 00000",           "Phone: (000) 000-0000", "Fax: (000) 000-0001",
                                    "E-mail: support@example.org", "Web: www.example.org"};
 
 class NoticeDialog : public ProgramDialog {

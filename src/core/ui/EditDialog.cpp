@@ -65,6 +65,7 @@ void EditDialog::bindText(QLineEdit* box, const QString& column) {
 }
 
 void EditDialog::watch(QWidget* control) {
+    m_inputs.append(control);
     const auto changed = [this] { m_dirty = true; };
     if (auto* box = qobject_cast<QLineEdit*>(control)) {
         connect(box, &QLineEdit::textChanged, this, changed);
@@ -78,6 +79,17 @@ void EditDialog::watch(QWidget* control) {
         return; // Enter starts a new line in a memo
     }
     EnterMovesOn(control);
+}
+
+void EditDialog::showEvent(QShowEvent* event) {
+    ProgramDialog::showEvent(event);
+    // The focus starts in the first input control, so that nothing typed at once is lost.
+    for (QWidget* input : std::as_const(m_inputs)) {
+        if (input->isEnabled() && input->isVisibleTo(this)) {
+            input->setFocus(Qt::TabFocusReason);
+            break;
+        }
+    }
 }
 
 RecordConflict EditDialog::conflict() {

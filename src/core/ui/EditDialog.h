@@ -17,7 +17,8 @@ class Recordset;
 // another error keeps the dialog open with the user's entries.
 //
 // A dialog of text boxes binds each box to its column (bindText); dialogs with other controls
-// override ReadDataToText and WriteBackData and call watch on each input control.
+// override ReadDataToText and WriteBackData and call watch on each input control. The focus starts
+// in the first control watched.
 class EditDialog : public ProgramDialog {
     Q_OBJECT
 public:
@@ -55,6 +56,7 @@ protected:
     QString errorTag(const QString& procedure) const { return m_formName + " - " + procedure; }
 
     bool closeBox() override;
+    void showEvent(QShowEvent* event) override;
 
     QPushButton* cmdOK;
     QPushButton* cmdCancel;
@@ -71,4 +73,5 @@ private:
     bool m_dirty = false;
     bool m_cancelled = false;
     QList<QPair<QLineEdit*, QString>> m_bound;
+    QList<QWidget*> m_inputs; // the input controls, in the order the dialog watches them
 };

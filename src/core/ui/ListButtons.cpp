@@ -1,5 +1,6 @@
 #include "core/ui/ListButtons.h"
 #include "core/ui/listbutton.h"
+#include "core/ui/picturebutton.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -127,7 +128,16 @@ QPushButton* MakeListButton(QWidget* parent, ListButton button) {
     auto* b = new QPushButton(parent);
     b->setObjectName(face.name);
     b->setIcon(ListButtonEmblem(button));
+    // Every button of the column is as wide as the widest word of the column needs.
+    int width = 0;
+    for (ListButton other : {ListButton::Add, ListButton::Delete, ListButton::Edit, ListButton::Spell, ListButton::Find,
+                             ListButton::Search, ListButton::Print, ListButton::Help, ListButton::Exit}) {
+        b->setText(FaceOf(other).word);
+        FitPictureButton(b);
+        width = std::max(width, b->minimumWidth());
+    }
     b->setText(face.word);
+    b->setMinimumWidth(width);
     b->setShortcut(QKeySequence());
     b->setAutoDefault(false);
     SetListButtonEnabled(b, true);

@@ -103,6 +103,7 @@ void ListWindow::buildGrid() {
     grdMain->setSelectionMode(QAbstractItemView::SingleSelection);
     grdMain->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grdMain->horizontalHeader()->setSectionsClickable(true);
+    grdMain->horizontalHeader()->setStretchLastSection(true);
     m_model = new ListGridModel(&m_data1, this);
     for (const ListColumn& column : std::as_const(m_design.columns)) {
         if (column.field.isEmpty()) {
@@ -201,7 +202,10 @@ void ListWindow::resizeEvent(QResizeEvent* event) {
 void ListWindow::FormResize() {
     if (window()->isMinimized() || (parentWidget() && parentWidget()->isMinimized()))
         return;
-    const ListLayout layout = FormLayout(QSize(ToTwips(width()), ToTwips(height())));
+    int buttonWidth = 0;
+    for (const QPushButton* b : std::as_const(m_buttons))
+        buttonWidth = std::max(buttonWidth, ToTwips(b->width()));
+    const ListLayout layout = FormLayout(QSize(ToTwips(width()), ToTwips(height())), buttonWidth);
     const auto pixels = [](const QRect& twips) {
         return QRect(Twips(twips.x()), Twips(twips.y()), Twips(twips.width()), Twips(twips.height()));
     };

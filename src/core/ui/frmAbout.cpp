@@ -3,6 +3,7 @@
 #include "core/data/general.h"
 #include "core/data/state.h"
 #include "core/ui/picturebutton.h"
+#include "core/ui/programicon.h"
 #include "core/ui/twips.h"
 #include "core/ui/windowroutines.h"
 
@@ -13,10 +14,9 @@ frmAbout::frmAbout(QWidget* parent) : ProgramDialog(parent) {
     setObjectName("frmAbout");
     setWindowTitle("About " + kProgramTitle);
     setResetsHelpOnClose(true);
-    resize(Twips(8010), Twips(3450));
     auto* icon = new QLabel(this);
     icon->setObjectName("picIcon");
-    icon->setPixmap(QApplication::windowIcon().pixmap(32, 32));
+    icon->setPixmap(ProgramIcon().pixmap(32, 32));
     icon->setGeometry(Twips(240), Twips(240), 32, 32);
     Frame1 = new QFrame(this);
     Frame1->setObjectName("Frame1");
@@ -40,8 +40,14 @@ frmAbout::frmAbout(QWidget* parent) : ProgramDialog(parent) {
         l->move(i >= 4 ? Twips(1800) : 0, Twips(tops[i]));
         label1.append(l);
     }
+    // The frame is as wide as its longest line needs; the button stands beside it.
+    int frameWidth = Twips(5775);
+    for (int i = 0; i < label1.size(); ++i)
+        frameWidth = std::max(frameWidth, label1[i]->width() + (i >= 4 ? Twips(1800) : 0) + 2 * Twips(120));
+    Frame1->resize(frameWidth, Frame1->height());
     auto* cmdOK = MakePictureButton(this, "cmdOK", ButtonFace::OK);
-    cmdOK->setGeometry(Twips(6960), Twips(240), Twips(885), Twips(420));
+    cmdOK->setGeometry(Frame1->geometry().right() + 1 + Twips(225), Twips(240), Twips(885), Twips(420));
+    resize(cmdOK->geometry().right() + 1 + Twips(165), Twips(3450));
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
     try {
         HourglassOff();

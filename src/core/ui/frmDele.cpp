@@ -11,7 +11,6 @@ frmDele::frmDele(QWidget* parent) : ProgramDialog(parent) {
     setObjectName("frmDele");
     setWindowTitle("Delete");
     setResetsHelpOnClose(true);
-    resize(Twips(3345), Twips(1695) - 30);
     auto* picAdd = new QFrame(this);
     picAdd->setObjectName("picAdd");
     picAdd->setFrameShape(QFrame::Panel);
@@ -23,11 +22,16 @@ frmDele::frmDele(QWidget* parent) : ProgramDialog(parent) {
     font.setPointSizeF(8.25);
     font.setBold(true);
     lblDel->setFont(font);
+    lblDel->adjustSize();
     lblDel->move(Twips(540), Twips(300));
     cmdCancel = MakePictureButton(picAdd, "cmdCancel", ButtonFace::Cancel);
     cmdOK = MakePictureButton(picAdd, "cmdOK", ButtonFace::OK);
     cmdOK->setGeometry(Twips(300), Twips(720), Twips(945), Twips(435));
     cmdCancel->setGeometry(Twips(1590), Twips(720), Twips(945), Twips(435));
+    // The frame holds its text and buttons whole in the fonts at hand; the dialog holds the frame.
+    const int contentRight = std::max(lblDel->geometry().right(), cmdCancel->geometry().right());
+    picAdd->resize(std::max(picAdd->width(), contentRight + 1 + Twips(360)), picAdd->height());
+    resize(picAdd->geometry().right() + 1 + Twips(210), picAdd->geometry().bottom() + 1 + Twips(120));
     setTabOrder(cmdCancel, cmdOK);
     setCancelButton(cmdCancel);
     connect(cmdOK, &QPushButton::clicked, this, [this] {

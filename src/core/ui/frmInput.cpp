@@ -74,6 +74,7 @@ void frmInput::Display(int helpid, const QString& sCaption, const QString& slabe
         SetDateMask(txtInput1);
         setWindowTitle(sCaption);
         lblInput->setText(slabel);
+        fitPrompt();
         SSPanel2->move(txtInput->pos());
         setHelpId(helpid);
         m_checkDate = checkdate;
@@ -85,6 +86,21 @@ void frmInput::Display(int helpid, const QString& sCaption, const QString& slabe
         ReportError("Input - Form_Load");
     }
     exec();
+}
+
+// A prompt longer than its place moves the boxes right and widens the dialog by as much.
+void frmInput::fitPrompt() {
+    const int room = txtInput->x() - Twips(90) - lblInput->x();
+    const int shift = QFontMetrics(lblInput->font()).horizontalAdvance(lblInput->text()) - room;
+    if (shift <= 0)
+        return;
+    lblInput->resize(lblInput->width() + shift, lblInput->height());
+    txtInput->move(txtInput->x() + shift, txtInput->y());
+    picAdd->resize(picAdd->width() + shift, picAdd->height());
+    for (QWidget* button : {static_cast<QWidget*>(cmdOK), static_cast<QWidget*>(cmdCancel)})
+        button->move(button->x() + shift / 2, button->y());
+    resize(width() + shift, height());
+    CenterForm(this);
 }
 
 QLineEdit* frmInput::visibleBox() const {

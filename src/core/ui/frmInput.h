@@ -20,6 +20,7 @@ protected:
 
 private:
     QLineEdit* visibleBox() const;
+    void fitPrompt();
     bool txtInput_Validate();
     bool txtInput1_Validate();
     void cmdOk_Click();

@@ -80,14 +80,17 @@ void frmMsgBox::Display(const QString& smessage, const QString& sTitle, int help
     gMsgBoxShown = false;
 }
 
-frmMsgBox::Layout frmMsgBox::ComputeLayout(int labelWidth, int labelHeight, bool bcancel, bool b3buttons, bool bhelp) {
+frmMsgBox::Layout frmMsgBox::ComputeLayout(int labelWidth, int labelHeight, bool bcancel, bool b3buttons, bool bhelp,
+                                           int buttonWidth) {
     Layout l{};
     l.labelWidth = labelWidth;
     l.labelHeight = labelHeight;
-    l.frameWidth = std::max(labelWidth + 480, 2700);
+    const int w = buttonWidth;
+    // The frame holds the row of buttons too, as it holds the message: 240 twips either side.
+    const int shown = 1 + (bcancel ? 1 : 0) + (b3buttons ? 1 : 0) + (bhelp ? 1 : 0);
+    l.frameWidth = std::max({labelWidth + 480, shown * w + (shown - 1) * kGap + 480, 2700});
     l.frameHeight = kButtonHeight + labelHeight + 720;
     l.buttonTop = 240 + labelHeight + 240;
-    const int w = kButtonWidth;
     auto group = [&](int n) { return (l.frameWidth - (n * w + (n - 1) * kGap)) / 2; };
     auto place = [&](int n, std::initializer_list<int*> buttons) {
         int left = group(n);
@@ -139,7 +142,15 @@ void frmMsgBox::Form_Load() {
         } else {
             px = fm.boundingRect(QRect(0, 0, 100000, 100000), 0, m_message).size();
         }
-        const Layout l = ComputeLayout(ToTwips(px.width()), ToTwips(px.height()), m_cancel, m_three, m_help);
+        // Every button as wide as the widest word needs, and no narrower than designed.
+        int buttonWidth = kButtonWidth;
+        for (QPushButton* b : {cmdOK, cmdCancel, cmdNo, cmdHelp})
+            buttonWidth = std::max(buttonWidth, ToTwips(b->minimumWidth()));
+        for (QPushButton* b : {cmdOK, cmdCancel, cmdNo})
+            b->resize(Twips(buttonWidth), Twips(kButtonHeight));
+        cmdHelp->resize(std::max(Twips(kHelpWidth), cmdHelp->minimumWidth()), Twips(kHelpHeight));
+        const Layout l =
+            ComputeLayout(ToTwips(px.width()), ToTwips(px.height()), m_cancel, m_three, m_help, buttonWidth);
         lblmsg->setGeometry(Twips(l.labelLeft - 120), Twips(240), px.width(), px.height());
         cmdOK->move(Twips(l.okLeft), Twips(l.buttonTop));
         cmdCancel->setVisible(m_cancel);

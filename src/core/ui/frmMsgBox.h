@@ -26,7 +26,8 @@ public:
         int okLeft, cancelLeft, noLeft, helpLeft;
         int boxWidth, boxHeight;
     };
-    static Layout ComputeLayout(int labelWidth, int labelHeight, bool bcancel, bool b3buttons, bool bhelp);
+    static Layout ComputeLayout(int labelWidth, int labelHeight, bool bcancel, bool b3buttons, bool bhelp,
+                                int buttonWidth = 945);
 
 private:
     void Form_Load();

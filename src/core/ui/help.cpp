@@ -20,8 +20,14 @@ void ShowHelpFile(const QString& fileName, const QString& windowName, const QStr
         if (w->objectName() == windowName)
             browser = qobject_cast<QTextBrowser*>(w);
     }
+    // A help window asked for from a modal dialog belongs to that dialog, which would otherwise
+    // block it: it can be read and scrolled while the dialog is open.
+    QWidget* owner = QApplication::activeModalWidget();
+    if (browser && browser->parentWidget() != owner)
+        browser->setParent(owner, Qt::Window);
     if (!browser) {
-        browser = new QTextBrowser;
+        browser = new QTextBrowser(owner);
+        browser->setWindowFlags(Qt::Window);
         browser->setObjectName(windowName);
         browser->setAttribute(Qt::WA_DeleteOnClose);
         browser->setWindowTitle(title);
@@ -46,4 +52,11 @@ void ShowHelpTopic(int helpId) {
 void ShowHelpOnHelp() {
     if (FileExists(ProgramFile("winhlp32.hlp")))
         ShowHelpFile("winhlp32.hlp", "frmHelpOnHelp", "How to Use Help", QString());
+}
+
+void CloseHelpWindows() {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->objectName() == "frmHelp" || w->objectName() == "frmHelpOnHelp")
+            w->close();
+    }
 }

@@ -9,3 +9,5 @@ void SetHelpID(int helpId);
 void ShowHelpTopic(int helpId);
 // Opens the page on using the help window (winhlp32.hlp of the program folder); nothing when it is missing.
 void ShowHelpOnHelp();
+// Closes the help windows (the program ends with its main window).
+void CloseHelpWindows();

@@ -6,5 +6,5 @@
 void SetListButtonEnabled(QPushButton* button, bool enabled) {
     button->setEnabled(enabled);
     button->setFlat(!enabled);
-    button->setFixedSize(Twips(885), Twips(420));
+    button->setFixedSize(button->minimumSize().expandedTo(QSize(Twips(885), Twips(420))));
 }

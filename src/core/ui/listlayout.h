@@ -12,4 +12,5 @@ struct ListLayout {
 };
 
 // The layout of a list window of that size (in twips); a smaller window is first made 5000 x 5000.
-ListLayout FormLayout(QSize windowTwips);
+// The button panel is 1050 wide, or wider for buttons wider than their designed 885.
+ListLayout FormLayout(QSize windowTwips, int buttonWidth = 885);

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QStyle>
 
 namespace {
 
@@ -62,6 +63,17 @@ QString Word(ButtonFace face) {
 void SetButtonFace(QPushButton* button, ButtonFace face) {
     button->setIcon(Emblem(face));
     button->setText(Word(face));
+    FitPictureButton(button);
+}
+
+void FitPictureButton(QPushButton* button) {
+    const QFontMetrics metrics(button->font());
+    const int frame = button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
+    const int word = metrics.horizontalAdvance(QString(button->text()).remove('&'));
+    const QSize emblem = button->icon().isNull() ? QSize() : button->iconSize();
+    const int gap = word > 0 && emblem.width() > 0 ? 4 : 0;
+    button->setMinimumSize(emblem.width() + gap + word + 2 * frame + 6,
+                           std::max(emblem.height(), metrics.height()) + 2 * frame + 2);
 }
 
 QPushButton* MakePictureButton(QWidget* parent, const QString& objectName, ButtonFace face) {

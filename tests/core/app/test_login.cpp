@@ -93,12 +93,16 @@ TEST_F(LoginTest, AWrongPasswordWarnsClearsTheBoxesAndAllowsARetry) {
     frmPass pass;
     pass.show();
     QString caption;
+    QStringList notice;
     Modal::next([&](QWidget* d) {
         caption = d->windowTitle();
+        notice = Modal::labels(d);
         Modal::click(d, "cmdOK");
     });
     logIn(pass, "bob", "wrong");
     EXPECT_EQ(caption, "ERROR IN USER NAME OR PASSWORD");
+    // The support block names the maker whom the notice tells the user to contact.
+    EXPECT_EQ(notice.mid(notice.indexOf("Programming and support:") + 1, 1), QStringList{"YEV Consulting"});
     EXPECT_TRUE(pass.isVisible());
     EXPECT_EQ(pass.findChild<QLineEdit*>("txtName")->text(), "");
     EXPECT_EQ(pass.findChild<QLineEdit*>("txtPass")->text(), "");

@@ -13,20 +13,26 @@
 #include "core/security/rightsstrings.h"
 #include "core/security/workgroup.h"
 #include "core/ui/ProgramDialog.h"
+#include "core/ui/frmMsgBox.h"
 #include "core/ui/help.h"
+#include "core/ui/printer.h"
 #include "core/ui/twips.h"
 #include "core/ui/windowroutines.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPrinter>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QToolBar>
 
 namespace {
@@ -475,16 +481,32 @@ TEST_F(MainWindowTest, DefaultsItemsSetTheModeAndOpenOneWindow) {
     EXPECT_EQ(gCreated.value("frmSystem"), 1);
 }
 
-TEST_F(MainWindowTest, CancellingPrintSetupShowsNoMessage) {
+TEST_F(MainWindowTest, PrintSetupOffersTheInstalledPrintersAndAPdfFile) {
     load();
+    QPrinter& printer = ProgramPrinter();
+    const QPrinter::OutputFormat before = printer.outputFormat();
     QString caption;
+    QStringList offered;
     Modal::next([&](QWidget* d) {
         caption = d->windowTitle();
-        static_cast<QDialog*>(d)->reject();
+        auto* choice = d->findChild<QComboBox*>("cboPrinter");
+        for (int i = 0; i < choice->count(); ++i)
+            offered << choice->itemText(i);
+        choice->setCurrentText(QPrinterInfo::availablePrinterNames().value(0, "PDF file"));
+        QTest::keyClick(d, Qt::Key_Escape); // cancelled: nothing changes, and no message
     });
     choose("mnuFilePrintSetup");
     EXPECT_EQ(caption, "Print Setup");
+    EXPECT_EQ(offered, QPrinterInfo::availablePrinterNames() << "PDF file");
+    EXPECT_EQ(printer.outputFormat(), before);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+
+    Modal::next([&](QWidget* d) {
+        d->findChild<QComboBox*>("cboPrinter")->setCurrentText("PDF file");
+        Modal::click(d, "cmdOK");
+    });
+    choose("mnuFilePrintSetup");
+    EXPECT_EQ(printer.outputFormat(), QPrinter::PdfFormat);
 }
 
 TEST_F(MainWindowTest, LoadClearsTheLockFilesOnlyWhenAloneAndExitSignsTheUserOff) {
@@ -532,6 +554,35 @@ TEST_F(MainWindowTest, HelpShowsTheTopicOfTheLastWindowThatAskedAndHowToUseHelp)
     QFile::remove(ProgramFile("winhlp32.hlp"));
     choose("mnuHelpHelp");
     EXPECT_EQ(HelpWindow("frmHelpOnHelp"), nullptr);
+}
+
+TEST_F(MainWindowTest, ClosingTheMainWindowClosesHelpAndEndsTheEventLoop) {
+    load();
+    QTest::keyClick(main, Qt::Key_F1);
+    ASSERT_NE(HelpWindow("frmHelp"), nullptr);
+    QTimer::singleShot(0, main, [this] { main->close(); });
+    QTimer::singleShot(30000, [] { QCoreApplication::exit(1); });
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_EQ(HelpWindow("frmHelp"), nullptr);
+}
+
+TEST_F(MainWindowTest, HelpAskedForInADialogScrollsWhileTheDialogIsOpen) {
+    load();
+    int before = -1, after = -1;
+    Modal::next([&](QWidget* d) {
+        QTest::keyClick(d, Qt::Key_F1);
+        QTextBrowser* help = HelpWindow("frmHelp");
+        ASSERT_NE(help, nullptr);
+        help->verticalScrollBar()->setValue(0);
+        before = help->verticalScrollBar()->value();
+        // Through the window system, as the user's keys come, where a blocked window gets none.
+        QTest::keyClick(help->windowHandle(), Qt::Key_PageDown);
+        after = help->verticalScrollBar()->value();
+        Modal::click(d, "cmdOK");
+    });
+    frmMsgBox box;
+    box.Display("Done.", "Help", 1000, false, false, false, false);
+    EXPECT_GT(after, before);
 }
 
 } // namespace

@@ -19,6 +19,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QThread>
+#include <QTimer>
 
 namespace {
 
@@ -130,24 +131,41 @@ TEST_F(RepairTest, ALogInOnADamagedDatabaseRepairsItAndAsksForARestart) {
                                 QDir::toNativeSeparators(folder->file("VORNABAK.MDB")) + ".  \r\nPress OK to start."))
         << notice.join('|').toStdString();
     EXPECT_FALSE(pass.isVisible());
+    EXPECT_FALSE(frmStart::instance() && frmStart::instance()->isVisible());
     EXPECT_FALSE(Db().isOpen());
     expectRepairedFile();
 }
 
-TEST_F(RepairTest, AnUnreadableFileIsLeftAsItWasAndTheLogInStays) {
+TEST_F(RepairTest, ARepairThatFailsSaysWhereTheCopyIsAndEndsTheProgram) {
     damagePage(1);
     const QByteArray damaged = FileBytes(gDbPath);
-    frmPass pass;
-    pass.show();
+    auto* pass = new frmPass;
+    pass->setAttribute(Qt::WA_DeleteOnClose);
+    pass->show();
     expectMessage("Repairing V*O*R*N*A Database");
-    Modal::next([](QWidget* d) {
-        EXPECT_TRUE(qobject_cast<QMessageBox*>(d)->text().contains("Pass - cmdOk_Click"));
-        Modal::click(d, "OK");
+    QString title, text;
+    bool startWindowShown = true;
+    Modal::next([&](QWidget* d) {
+        title = d->windowTitle();
+        text = Modal::labels(d).join('\n');
+        startWindowShown = frmStart::instance() && frmStart::instance()->isVisible();
+        Modal::click(d, "cmdOK");
     });
-    pass.findChild<QLineEdit*>("txtName")->setText("admin");
-    pass.findChild<QPushButton*>("cmdOk")->click();
-    EXPECT_TRUE(pass.isVisible());
+    QTimer::singleShot(0, pass, [pass] {
+        pass->findChild<QLineEdit*>("txtName")->setText("admin");
+        pass->findChild<QPushButton*>("cmdOk")->click();
+    });
+    QTimer::singleShot(30000, [] { QCoreApplication::exit(1); });
+    EXPECT_EQ(QApplication::exec(), 0) << "the program did not end";
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    EXPECT_EQ(title, "Repair Failed");
+    EXPECT_TRUE(text.contains(QDir::toNativeSeparators(folder->file("VORNABAK.MDB")))) << text.toStdString();
+    EXPECT_FALSE(startWindowShown);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
     EXPECT_EQ(FileBytes(gDbPath), damaged);
+    EXPECT_EQ(FileBytes(folder->file("VORNABAK.MDB")), damaged);
     EXPECT_FALSE(QFile::exists(folder->file("tmp0y1zx.mdb")));
 }
 

@@ -10,8 +10,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QIcon>
 #include <QLockFile>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QStandardPaths>
+#include <QTemporaryFile>
 
 namespace {
 
@@ -23,13 +27,52 @@ TEST_F(StartupTest, ASecondCopyOnTheMachineIsRefused) {
     QLockFile other(lockPath);
     ASSERT_TRUE(other.tryLock(0));
     QStringList shown;
+    QIcon icon;
     Modal::next([&](QWidget* d) {
         shown = QStringList{d->objectName(), d->windowTitle()} + Modal::labels(d);
+        icon = d->windowIcon();
         Modal::click(d, "cmdOK");
     });
     EXPECT_FALSE(Main(folder->path()));
+    EXPECT_FALSE(icon.isNull()); // the program's own, from the first window on
     EXPECT_EQ(shown.mid(0, 5), (QStringList{"frmWarning7", "V*O*R*N*A", "A copy of V*O*R*N*A", "is already running",
                                             "on this machine."}));
+}
+
+// Makes the folder read-only, by its permissions or, for root, by the immutable attribute; false
+// where neither can be done here. The guard makes it writable again.
+bool MakeReadOnly(const QString& folder) {
+    const auto writable = [&] { return QTemporaryFile(folder + "/probe_XXXXXX").open(); };
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup);
+    if (writable())
+        QProcess::execute("chattr", {"+i", folder});
+    return !writable();
+}
+
+void MakeWritable(const QString& folder) {
+    QProcess::execute("chattr", {"-i", folder});
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+TEST_F(StartupTest, AProgramFolderThatCannotBeWrittenIsNamed) {
+    for (const bool withDatabase : {false, true}) {
+        if (withDatabase)
+            QFile::copy(folder->file("stru2000.mdb"), gDbPath);
+        const auto restore = qScopeGuard([&] { MakeWritable(folder->path()); });
+        if (!MakeReadOnly(folder->path()))
+            GTEST_SKIP() << "the folder cannot be made read-only here";
+        QString title, message;
+        Modal::next([&](QWidget* d) {
+            title = d->windowTitle();
+            message = Modal::text(d, "lblmsg");
+            Modal::click(d, "cmdOK");
+        });
+        EXPECT_FALSE(Main(folder->path()));
+        EXPECT_EQ(title, "File Error") << withDatabase;
+        EXPECT_TRUE(message.contains("cannot write to its program folder\r\n" + QDir::toNativeSeparators(gAppPath)))
+            << message.toStdString();
+        EXPECT_EQ(QFile::exists(gDbPath), withDatabase);
+    }
 }
 
 struct MissingFileCase {
