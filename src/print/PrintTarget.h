@@ -32,6 +32,7 @@ public:
     QString FontName = QStringLiteral("Arial");
     double FontSize = 8.25;
     bool FontBold = false;
+    bool FontItalic = false;
     bool FontUnderline = false;
     QColor ForeColor = Qt::black;
     int DrawWidth = 1;
@@ -51,7 +52,7 @@ public:
     // filled with FillColor while FillStyle is Solid.
     void Circle(double x, double y, double radius, QColor color, double aspect = 1);
 
-    // The surface's font: FontName, FontSize in points, FontBold and FontUnderline.
+    // The surface's font: FontName, FontSize in points, FontBold, FontItalic and FontUnderline.
     QFont CurrentFont() const;
 
 protected:

@@ -4,11 +4,11 @@
 
 #include <QApplication>
 
-void PreviewReport(const QString& sql, int reportNo, int helpId) {
+void PreviewReport(const QString& sql, int reportNo, int helpId, const QVariantList& binds) {
     struct Release {
         ~Release() { gPrintRS.reset(); }
     } release;
-    gPrintRS = std::make_unique<Recordset>(sql);
+    gPrintRS = std::make_unique<Recordset>(sql, binds);
     gReportNo = reportNo;
     gPrintHelpID = helpId;
     frmPrintPreview preview(QApplication::activeWindow());
