@@ -2,6 +2,7 @@
 #include "core/app/corewindows.h"
 #include "core/app/startup.h"
 #include "core/security/session.h"
+#include "logs/logswindows.h"
 
 #include <QApplication>
 
@@ -9,6 +10,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     RegisterCoreWindows();
     RegisterConfigWindows();
+    RegisterLogsWindows();
     if (!Main(QCoreApplication::applicationDirPath()))
         return 0;
     const int result = app.exec();
