@@ -182,12 +182,12 @@ void CommLogReport::PrintRecord(Recordset& rs, float& y) {
 int CommLogReport::GetTotalPagesCommlog(int nHeight, int nWidth1, const QString& sField1) {
     int pages = 0;
     Guarded("Commlog - GetTotalPagesCommlog", [&] {
-        Recordset& rs = *gPrintRS;
-        const int rows = rs.RecordCount();
-        if (rows == 0) {
+        if (!gPrintRS || gPrintRS->RecordCount() == 0) {
             pages = 1;
             return;
         }
+        Recordset& rs = *gPrintRS;
+        const int rows = rs.RecordCount();
         gCharsPerLine1 = VbRound(nWidth1 / gCharWidth + 1);
         const double lh = gLineHeight, H = nHeight;
         int page = 1, count = 0;

@@ -86,13 +86,13 @@ protected:
 };
 
 TEST_F(CommLogPrint, ThePeriodPrintsOnTheFormAtItsMillimetresAndSplitsAtTheFoot) {
-    // Page 1: 52 lines and a row ending on line 53. Page 2: 50 lines and a row of 5 that is split
-    // after 3. Page 3: its 2 lines, then a row of 80 split after 51. Page 4: 29 lines, a row of 50
-    // split after 24. Page 5: 26 lines and a last row.
+    // Page 1: 52 lines and a row ending on line 53. Page 2: 50 lines and a row of 4 that would end
+    // on line 54, split after 3. Page 3: its last line, then a row of 80 split after 52. Page 4: 28
+    // lines, a row of 50 split after 25. Page 5: 25 lines and a last row.
     seed({{"2024-05-01", "08:01:00", "MP1", "BASE", Lines("a", 52)},
           {"2024-05-01", "08:02:00", "MP2", "BASE", "b"},
           {"2024-05-01", "08:03:00", "MP3", "GATE", Lines("c", 50)},
-          {"2024-05-01", "08:04:00", "MP4", "GATE", Lines("d", 5)},
+          {"2024-05-01", "08:04:00", "MP4", "GATE", Lines("d", 4)},
           {"2024-05-01", "08:05:00", "MP5", "BASE", Lines("e", 80)},
           {"2024-05-01", "08:06:00", "MP6", "BASE", Lines("f", 50)},
           {"2024-05-01", "08:07:00", "MP7", "BASE", "g"},
@@ -135,16 +135,16 @@ TEST_F(CommLogPrint, ThePeriodPrintsOnTheFormAtItsMillimetresAndSplitsAtTheFoot)
 
     EXPECT_EQ(messageLines(1), Repeated({}, "a", 52) << "b");
     EXPECT_EQ(messageLines(2), Repeated(Repeated({}, "c", 50), "d", 3));
-    EXPECT_EQ(messageLines(3), Repeated(Repeated({}, "d", 2), "e", 51));
-    EXPECT_EQ(messageLines(4), Repeated(Repeated({}, "e", 29), "f", 24));
-    EXPECT_EQ(messageLines(5), Repeated({}, "f", 26) << "g");
+    EXPECT_EQ(messageLines(3), Repeated(Repeated({}, "d", 1), "e", 52));
+    EXPECT_EQ(messageLines(4), Repeated(Repeated({}, "e", 28), "f", 25));
+    EXPECT_EQ(messageLines(5), Repeated({}, "f", 25) << "g");
 
     // Time and units stand on a row's first line only: a continued row has none.
     EXPECT_EQ(within(1, 0, kFirstLine - 1, 65, 258), (QStringList{"0801", "MP1", "BASE", "0802", "MP2", "BASE"}));
     EXPECT_EQ(within(3, 0, kFirstLine - 1, 65, 258), (QStringList{"0805", "MP5", "BASE"}));
     for (const Placed& time : page(3)) {
         if (time.text == "0805") {
-            EXPECT_NEAR(time.y, kFirstLine + 2 * kPitch, kNear);
+            EXPECT_NEAR(time.y, kFirstLine + kPitch, kNear);
         }
     }
 }
