@@ -61,13 +61,13 @@ protected:
 
 TEST_P(PeriodFilterRows, SelectsTheEntriesOfThePeriod) {
     SeedEntries({{"2024-04-29", "23:00:00", "", "", "r1"},
-          {"2024-04-30", "07:00:00", "", "", "r2"},
-          {"2024-04-30", "12:00:00", "", "", "r3"},
-          {"2024-05-01", "06:00:00", "MP1", "BASE", "r4"},
-          {"2024-05-01", "12:00:00", "MP2", "GATE", "r5"},
-          {"2024-05-02", "06:00:00", "XMP", "BASE2", "r6"},
-          {"2024-05-02", "18:00:00", "", "", "r7"},
-          {"2024-05-03", "09:00:00", "", "O'NEIL", "r8"}});
+                 {"2024-04-30", "07:00:00", "", "", "r2"},
+                 {"2024-04-30", "12:00:00", "", "", "r3"},
+                 {"2024-05-01", "06:00:00", "MP1", "BASE", "r4"},
+                 {"2024-05-01", "12:00:00", "MP2", "GATE", "r5"},
+                 {"2024-05-02", "06:00:00", "XMP", "BASE2", "r6"},
+                 {"2024-05-02", "18:00:00", "", "", "r7"},
+                 {"2024-05-03", "09:00:00", "", "O'NEIL", "r8"}});
     const FilterCase& c = GetParam();
     const SqlCondition where = PeriodFilter(kCommLogColumns, c.period, UnitCondition(c.unitTo, c.unitFrom));
     for (const QString& typed : {c.unitTo, c.unitFrom})
