@@ -3,6 +3,7 @@
 #include "core/app/startup.h"
 #include "core/security/session.h"
 #include "icr/list/icrwindows.h"
+#include "logs/logswindows.h"
 
 #include <QApplication>
 
@@ -11,6 +12,7 @@ int main(int argc, char* argv[]) {
     RegisterCoreWindows();
     RegisterConfigWindows();
     RegisterIcrWindows();
+    RegisterLogsWindows();
     if (!Main(QCoreApplication::applicationDirPath()))
         return 0;
     const int result = app.exec();

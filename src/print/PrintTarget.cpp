@@ -48,6 +48,7 @@ QFont PrintTarget::CurrentFont() const {
     QFont font(FontName);
     font.setPointSizeF(FontSize > 0 ? FontSize : 1);
     font.setBold(FontBold);
+    font.setItalic(FontItalic);
     font.setUnderline(FontUnderline);
     font.setItalic(FontItalic);
     font.setKerning(false);

@@ -35,6 +35,7 @@ public:
     QString FontName = QStringLiteral("Arial");
     double FontSize = 8.25;
     bool FontBold = false;
+    bool FontItalic = false;
     bool FontUnderline = false;
     bool FontItalic = false;
     QColor ForeColor = Qt::black;

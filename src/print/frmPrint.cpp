@@ -102,10 +102,10 @@ QLineEdit* frmPrint::dateBox(int index) {
 QLineEdit* frmPrint::timeBox(int index) {
     auto* box = textBox(0);
     box->setObjectName(QString("txtAdd1_%1").arg(index));
-    box->setInputMask("000000;_"); // six digits, hhmmss
-    FieldCheck::Install(box, [this, box] {
+    SetLongTimeMask(box);
+    FieldCheck::Install(box, [box] {
         bool valid = false;
-        Guarded("Print - txtAdd1_Validate", [&] { valid = checkTime(box); });
+        Guarded("Print - txtAdd1_Validate", [&] { valid = CheckLongTimeBox(box); });
         return valid;
     });
     return box;
@@ -240,16 +240,6 @@ bool frmPrint::event(QEvent* event) {
         Guarded("Print - Form_Activate", [this] { txtAdd1[4 * frame()]->setFocus(Qt::ActiveWindowFocusReason); });
     }
     return ProgramDialog::event(event);
-}
-
-// Six digits of a valid time (a shorter entry completed), or the empty box; an invalid time was
-// told by IsTime and keeps the focus in the box.
-bool frmPrint::checkTime(QLineEdit* box) {
-    const QString time = IsTime(ICR_Trim(MaskedText(box)));
-    if (time == "999999")
-        return false;
-    box->setText(time == "______" ? QString() : time);
-    return true;
 }
 
 void frmPrint::cmdOk_Click() {

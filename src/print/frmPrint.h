@@ -62,7 +62,6 @@ private:
     void Form_Load(const QString& sStartDate, const QString& sStartTime, const QString& sEndDate,
                    const QString& sEndTime);
     int frame() const { return m_mode <= LeavePrint ? m_mode : 3; }
-    bool checkTime(QLineEdit* box);
     void cmdOk_Click();
 
     std::array<QFrame*, 4> picadd{};

@@ -16,6 +16,7 @@ namespace {
 struct Driver : QObject {
     std::deque<Modal::Action> queue;
     QList<QPointer<QWidget>> handled;
+    QStringList leftAlone;
     int running = 0;
     QTimer timer;
 
@@ -28,7 +29,7 @@ struct Driver : QObject {
         if (queue.empty())
             return;
         QWidget* w = QApplication::activeModalWidget();
-        if (!w || !w->isVisible())
+        if (!w || !w->isVisible() || leftAlone.contains(w->objectName()))
             return;
         for (const auto& h : handled) {
             if (h == w)
@@ -67,6 +68,8 @@ namespace Modal {
 
 void next(Action action) { driver().queue.push_back(std::move(action)); }
 
+void leaveAlone(const QString& objectName) { driver().leftAlone.append(objectName); }
+
 void press(const QString& buttonName) {
     next([buttonName](QWidget* d) { click(d, buttonName); });
 }
@@ -87,6 +90,7 @@ void reset() {
         QCoreApplication::processEvents();
     }
     d.handled.clear();
+    d.leftAlone.clear();
 }
 
 void click(QWidget* dialog, const QString& buttonName) {

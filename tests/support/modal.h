@@ -15,6 +15,9 @@ using Action = std::function<void(QWidget* dialog)>;
 void next(Action action);
 // Closes the next modal dialog by pressing the button of that object name.
 void press(const QString& buttonName);
+// Leaves dialogs of that object name alone until reset: a dialog that opens others by itself
+// (the spell pass of a log entry dialog) is never given an action meant for them.
+void leaveAlone(const QString& objectName);
 // Waits until every queued action has run; false on timeout.
 bool allDone(int timeoutMs = 10000);
 // Forgets queued actions and closes every modal dialog still open.

@@ -35,6 +35,7 @@ void EditDialog::Display(Recordset* rs, int addflag) {
     m_rs = rs;
     m_mode = addflag;
     CenterForm(this);
+    Form_Load();
     if (m_mode == 2) {
         bool read = false;
         Guarded(errorTag("ReadDataToText"), [&] { read = conflict().Read([&] { ReadDataToText(*m_rs); }); });
@@ -101,8 +102,10 @@ RecordConflict EditDialog::conflict() {
 }
 
 bool EditDialog::writeOnClose() {
-    if (!CheckBeforeClose())
-        return false;
+    return CheckBeforeClose() && SaveChanges();
+}
+
+bool EditDialog::SaveChanges() {
     if (!m_dirty)
         return true;
     const auto outcome = conflict().Write([this] { WriteBackData(*m_rs); });

@@ -18,7 +18,8 @@ class Recordset;
 //
 // A dialog of text boxes binds each box to its column (bindText); dialogs with other controls
 // override ReadDataToText and WriteBackData and call watch on each input control. The focus starts
-// in the first control watched.
+// in the first control watched. Dialogs that set themselves up by mode override Form_Load; dialogs
+// that store before they close (moving to another row) call SaveChanges.
 class EditDialog : public ProgramDialog {
     Q_OBJECT
 public:
@@ -27,7 +28,8 @@ public:
     bool Cancelled() const { return m_cancelled; }
 
 signals:
-    // The recordset was requeried while a conflict was answered: the list shows it again.
+    // The recordset was requeried while a conflict was answered, or the dialog moved through it:
+    // the list shows it again, its current row selected.
     void listRequeried();
 
 protected:
@@ -46,13 +48,23 @@ protected:
     // transaction, and throws RecordConflict::WriteRefused when a test fails.
     virtual void WriteAttempt(const std::function<void()>& write) { write(); }
 
+    // Sets the dialog up for its mode when Display opens it, before the row is read; what it fills
+    // counts as no change.
+    virtual void Form_Load() {}
+
+    // Writes the controls back when anything changed, answering conflicts; false when the write met
+    // a lock or failed, so that the user's entries stay where they are.
+    bool SaveChanges();
+
     // A text box of one column: an empty box is written as Null, a Null column shows as "".
     void bindText(QLineEdit* box, const QString& column);
     // An input control: a change sets the dirty flag, Enter moves on, focus selects its text.
     void watch(QWidget* control);
 
     int mode() const { return m_mode; }
+    Recordset* recordset() const { return m_rs; }
     bool Dirty() const { return m_dirty; }
+    void setDirty(bool dirty) { m_dirty = dirty; }
     QString errorTag(const QString& procedure) const { return m_formName + " - " + procedure; }
 
     bool closeBox() override;

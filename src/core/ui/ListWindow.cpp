@@ -386,6 +386,8 @@ void ListWindow::cmdEdit_Click() {
     conflict.refreshList = [this] { RefreshGrid(); };
     if (!conflict.Read([this] { m_data1.Resync(); }))
         return;
+    if (m_design.editRefused && m_design.editRefused())
+        return;
     {
         const std::unique_ptr<EditDialog> dialog = m_design.editor(this);
         connect(dialog.get(), &EditDialog::listRequeried, this, &ListWindow::RefreshGrid);
@@ -414,7 +416,7 @@ void ListWindow::ListFind(bool search) {
     m_findFlag = !search;
     m_searchFlag = search;
     const QString caption = search ? "Search" : "Find";
-    const FindKind kind = search ? FindKind::Contains : prompt.kind;
+    const FindKind kind = search && prompt.kind != FindKind::Pattern ? FindKind::Contains : prompt.kind;
     bool confirmed = false;
     QString typed;
     {
@@ -438,7 +440,7 @@ void ListWindow::ListFind(bool search) {
         if (found > 0) {
             const QString title = prompt.foundTitle.isEmpty() ? caption + " Alart" : prompt.foundTitle;
             showNotice(QString::number(found) + (search ? " records have been searced." : " records have been found."),
-                       title, m_design.helpId);
+                       title, prompt.foundHelpId ? prompt.foundHelpId : m_design.helpId);
         } else {
             showNotice("No record found.", caption + " Error", m_design.helpId);
             setRecordSource(*m_saved);

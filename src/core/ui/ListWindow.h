@@ -34,13 +34,14 @@ struct ListColumn {
 };
 
 // The prompt of Find or Search: what it asks for and which column it looks in. Search always looks
-// for the text anywhere in its column.
+// for the text anywhere in its column, as a literal text unless its kind is Pattern.
 struct ListPrompt {
     QString prompt;
     int helpId = 0;
     QString column;
-    FindKind kind = FindKind::Equal;
-    QString foundTitle; // the title of the found notice ("Find Alart", "Search Alart" when empty)
+    FindKind kind = FindKind::Equal; // Search: Contains, or Pattern to keep the typed wildcards
+    QString foundTitle;              // the title of the found notice ("Find Alart", "Search Alart" when empty)
+    int foundHelpId = 0;             // the help id of the found notice; 0 for the window's
 };
 
 // What one list window is: everything in which the list windows differ.
@@ -60,6 +61,9 @@ struct ListWindowDesign {
     std::optional<ListPrompt> search;
     // The record dialog of Add and Edit.
     std::function<std::unique_ptr<EditDialog>(QWidget* parent)> editor;
+    // Run by Edit once the current row is read afresh: true keeps the dialog closed (the test has
+    // told the user why).
+    std::function<bool()> editRefused;
     // The listing (Print, called only while the window has rows) and the spell check (Spell).
     std::function<void()> print;
     std::function<void()> spell;

@@ -97,6 +97,10 @@ void SetTimeMask(QLineEdit* box) {
     box->setInputMask(QtMask("####"));
 }
 
+void SetLongTimeMask(QLineEdit* box) {
+    box->setInputMask(QtMask("######"));
+}
+
 QString MaskedText(const QLineEdit* box) {
     return box->displayText();
 }
@@ -117,5 +121,13 @@ bool CheckTimeBox(QLineEdit* box) {
     if (time == "9999")
         return false;
     box->setText(time);
+    return true;
+}
+
+bool CheckLongTimeBox(QLineEdit* box) {
+    const QString time = IsTime(ICR_Trim(MaskedText(box)));
+    if (time == "999999")
+        return false;
+    box->setText(time == "______" ? QString() : time);
     return true;
 }

@@ -15,10 +15,12 @@ void TypeUpperCase(QLineEdit* box);
 // Typed keys pass the key filter ICR_CheckGrd with the box's text length.
 void FilterKeys(QLineEdit* box, int maxLength, bool digitsOnly, const QString& allowed = QString());
 
-// Masked boxes: a date box has the input mask gDateMask, a time box four digits; both show "_"
-// for places not typed, and the empty date box reads as gDateEmpty.
+// Masked boxes: a date box has the input mask gDateMask, a time box four digits (hhmm) or, as a
+// long time box, six (hhmmss); they show "_" for places not typed, and the empty date box reads
+// as gDateEmpty.
 void SetDateMask(QLineEdit* box);
 void SetTimeMask(QLineEdit* box);
+void SetLongTimeMask(QLineEdit* box);
 // The box's text with its prompt characters, as a masked box reads.
 QString MaskedText(const QLineEdit* box);
 // The check of a date box: empty or a date; a date is written back in gDateFormat and an empty
@@ -27,3 +29,6 @@ bool CheckDateBox(QLineEdit* box);
 // The check of a four-digit time box: the completed hhmm or the empty mask; a text that is no
 // time gets the "Time Error" message.
 bool CheckTimeBox(QLineEdit* box);
+// The check of a long time box: the completed hhmmss or the empty mask; a text that is no time gets
+// the "Time Error" message.
+bool CheckLongTimeBox(QLineEdit* box);

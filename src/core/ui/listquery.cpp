@@ -18,22 +18,29 @@ RecordSource FindSource(const QString& table, const QString& column, FindKind ki
                         const QString& orderBy) {
     const QString quoted = '"' + column + '"';
     QString condition;
-    QVariant value;
+    QVariantList values;
     switch (kind) {
     case FindKind::Equal:
         condition = quoted + " = ?";
-        value = typed;
+        values = {typed};
         break;
-    case FindKind::Date:
-        condition = "date(" + quoted + ") = ?";
-        value = DateToStored(FormatDate(typed));
-        break;
-    case FindKind::Contains:
-        condition = quoted + " like ? escape '\\'";
-        value = "%" + LikeEscaped(typed) + "%";
+    case FindKind::Date: {
+        // Any stored text of that day, a date alone or with a time; the column's index serves it.
+        condition = quoted + " >= ? and " + quoted + " < ?";
+        const QDate day = FormatDate(typed);
+        values = {DateToStored(day), DateToStored(day.addDays(1))};
         break;
     }
-    return {"select * from " + table + " where " + condition + OrderClause(orderBy) + ";", {value}};
+    case FindKind::Contains:
+        condition = quoted + " like ? escape '\\'";
+        values = {"%" + LikeEscaped(typed) + "%"};
+        break;
+    case FindKind::Pattern:
+        condition = quoted + " like ?";
+        values = {"%" + typed + "%"};
+        break;
+    }
+    return {"select * from " + table + " where " + condition + OrderClause(orderBy) + ";", values};
 }
 
 QString LikeEscaped(const QString& text) {

@@ -15,6 +15,7 @@ enum class FindKind {
     Equal,    // the same text, without regard to case
     Date,     // the same date; the value is typed in the program date pattern
     Contains, // the text anywhere in the column, without regard to case
+    Pattern,  // as Contains, the typed % and _ acting as wildcards
 };
 
 // Every row of the table in the order given: "select * from <table> order by <orderBy>;".

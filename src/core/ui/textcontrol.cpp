@@ -43,3 +43,11 @@ void SelectInControl(QWidget* control, int start, int length) {
     else if (auto* plain = qobject_cast<QPlainTextEdit*>(control))
         SelectInDocument(plain, start, length);
 }
+
+QString StoredLines(const QString& shown) {
+    return QString(shown).replace('\n', QStringLiteral("\r\n"));
+}
+
+QString ShownLines(const QString& stored) {
+    return QString(stored).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}

@@ -28,8 +28,9 @@ TEST(ListQueryTest, SourcesBindTheTypedValueAndEscapeLikeCharacters) {
     EXPECT_EQ(SortedSource("LOCATION", "PLACE"), (RecordSource{"select * from LOCATION order by PLACE;", {}}));
     EXPECT_EQ(FindSource("LOCATION", "CODE", FindKind::Equal, "O'N", "CODE"),
               (RecordSource{"select * from LOCATION where \"CODE\" = ? order by CODE;", {"O'N"}}));
-    EXPECT_EQ(FindSource("LEAVE", "DATE", FindKind::Date, "2026/03/05", ""),
-              (RecordSource{"select * from LEAVE where date(\"DATE\") = ?;", {"2026-03-05"}}));
+    EXPECT_EQ(
+        FindSource("LEAVE", "DATE", FindKind::Date, "2026/03/05", ""),
+        (RecordSource{"select * from LEAVE where \"DATE\" >= ? and \"DATE\" < ?;", {"2026-03-05", "2026-03-06"}}));
     EXPECT_EQ(FindSource("LOCATION", "PLACE", FindKind::Contains, "50%_a\\b", "CODE").binds,
               QVariantList{"%50\\%\\_a\\\\b%"});
     EXPECT_EQ(LikeEscaped("plain"), "plain");
@@ -58,6 +59,8 @@ TEST_F(ListQueryOnRows, ContainsMatchesTheTextLiterallyWithoutRegardToCase) {
     EXPECT_EQ(contains("O'NEIL"), (QStringList{"O'Neil Gate", "north o'neil road"}));
     EXPECT_EQ(contains("0%"), QStringList{"100% Secure"});
     EXPECT_EQ(contains("t_"), QStringList{"Lot_7"});
+    EXPECT_EQ(places(FindSource("LOCATION", "PLACE", FindKind::Pattern, "t_7", "vorna_rowid")),
+              (QStringList{"Lot_7", "Lot77"}));
     EXPECT_EQ(contains("place b"), QStringList{"Place BBB"});
     EXPECT_EQ(places(FindSource("LOCATION", "CODE", FindKind::Equal, "bbb", "")), QStringList{"Place BBB"});
     EXPECT_TRUE(contains("'; DROP TABLE LOCATION; --").isEmpty());

@@ -1,0 +1,85 @@
+#include "core/ui/QuickTextPicker.h"
+#include "core/data/blanks.h"
+#include "core/data/general.h"
+#include "core/data/recordset.h"
+#include "core/ui/picklist.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+QuickTextPicker::QuickTextPicker(QWidget* parent) : QComboBox(parent) {
+    setObjectName("cmbAdd");
+    SetUpPickList(this);
+    installEventFilter(this);
+    lineEdit()->installEventFilter(this);
+    connect(this, &QComboBox::activated, this, &QuickTextPicker::cmbAdd_Click);
+}
+
+void QuickTextPicker::Load(int library) {
+    Recordset rs;
+    if (library == kCommLog)
+        rs.Open("select CODE, TEXT from QTCL order by CODE;");
+    else
+        rs.Open("select CODE, TEXT from QUICKTXT where TYPE = ? order by CODE;", {library});
+    m_rows.clear();
+    QStringList codes;
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        m_rows.append({NullToEmpty(rs.field("CODE")), NullToEmpty(rs.field("TEXT"))});
+        codes.append(m_rows.last().first);
+    }
+    clear();
+    addItems(codes);
+    setCurrentIndex(-1);
+}
+
+QString QuickTextPicker::GetDescription(const QString& code) const {
+    if (code.isEmpty())
+        return {};
+    for (const auto& [rowCode, rowText] : m_rows) {
+        if (rowCode.compare(code, Qt::CaseInsensitive) != 0)
+            continue;
+        QString text = rowText;
+        while (text.endsWith('\r') || text.endsWith('\n'))
+            text = TrimBlanks(text.chopped(1));
+        return text;
+    }
+    return {};
+}
+
+void QuickTextPicker::cmbAdd_Click() {
+    lineEdit()->deselect();
+    gQuickTextLen = 0;
+    if (m_arrowBrowse || currentText().isEmpty())
+        return;
+    emit chosen(GetDescription(currentText()));
+}
+
+bool QuickTextPicker::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Up || key == Qt::Key_Down) {
+            m_arrowBrowse = true;
+        } else if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            if (m_arrowBrowse) {
+                m_arrowBrowse = false;
+                cmbAdd_Click();
+            }
+            focusNextChild();
+            return true;
+        }
+        break;
+    }
+    case QEvent::MouseButtonPress:
+        m_arrowBrowse = false;
+        break;
+    case QEvent::FocusOut:
+        if (watched == this && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
+            NotInList(this);
+        break;
+    default:
+        break;
+    }
+    return QComboBox::eventFilter(watched, event);
+}

@@ -1,0 +1,238 @@
+#include "logs/CommLogReport.h"
+#include "core/data/apperror.h"
+#include "core/data/errorreport.h"
+#include "core/data/general.h"
+#include "core/data/programdefaults.h"
+#include "core/data/state.h"
+#include "core/security/sitedata.h"
+#include "core/ui/inputroutines.h"
+#include "print/PrinterTarget.h"
+#include "print/frmPrintPreview.h"
+#include "print/printprimitives.h"
+#include "print/printstate.h"
+#include "print/textwrap.h"
+#include "print/vbround.h"
+
+#include <QTime>
+
+namespace {
+
+constexpr float kFrameWidth = 200;
+constexpr float kFrameHeight = 258;
+constexpr int kBodyHeight = 225;
+constexpr int kMessageWidth = 128; // 200 less the time, unit and margin columns
+constexpr float kLinePitch = 4.2f;
+constexpr float kFirstLine = 33;
+constexpr float kMessageLeft = 67;
+
+// Lines and texts of the form, in millimetres from the frame's top left corner.
+void Line(float x1, float y1, float x2, float y2) {
+    PrintLine(gOffsetX + x1, gOffsetY + y1, gOffsetX + x2, gOffsetY + y2, Qt::black, "");
+}
+
+void Frame(float x1, float y1, float x2, float y2) {
+    PrintLine(gOffsetX + x1, gOffsetY + y1, gOffsetX + x2, gOffsetY + y2, Qt::black, "B");
+}
+
+void Text(const QString& text, float x, float y, int centredIn = 0) {
+    PrintString(text, gOffsetX + x, gOffsetY + y, centredIn, centredIn > 0);
+}
+
+// A period time ("hh:mm:ss" or "hh:mm") as hhmm; "" for none.
+QString Hours(const QString& time) {
+    return QTime::fromString(time, time.size() > 5 ? "HH:mm:ss" : "HH:mm").toString("HHmm");
+}
+
+QString Message(const Recordset& rs) {
+    return TrimHardReturn(NullToEmpty(rs.field("MESSAGE")));
+}
+
+int NewPage(int page) {
+    if (page + 1 > kMaxListPages)
+        throw AppError(9, "Subscript out of range");
+    return page + 1;
+}
+
+} // namespace
+
+void CommLogReport::PrintCommlog(int nPage1, int) {
+    Guarded("Communication - PrintCommlog", [&] {
+        gFrameHeight = kFrameHeight;
+        gFrameWidth = kFrameWidth;
+        SetPrintGlobal(gFrameWidth, gFrameHeight);
+        // The data font is measured on the printer, whichever surface is drawn.
+        PrintTarget* shown = gPrintTarget;
+        gPrintTarget = &Printer();
+        SetFont("Courier New", 11, true);
+        gCharWidth = float(Printer().TextWidth("W"));
+        gPrintTarget = shown;
+        gLineHeight = kLinePitch;
+        if (gTotalPages == 0)
+            gTotalPages = GetTotalPagesCommlog(kBodyHeight, kMessageWidth, "MESSAGE");
+        PrintFrame();
+        SetFont("Courier New", 11, true);
+        PrintContents(nPage1);
+    });
+}
+
+void CommLogReport::PrintFrame() {
+    Guarded("Communication - PrintFrame", [this] {
+        // The heavy lines twice, the second 0.1 mm inside the border or beside the rule.
+        Frame(0, 0, 200, 258);
+        Frame(0.1f, 0.1f, 199.9f, 257.9f);
+        for (const float y : {12.0f, 24.0f}) {
+            Line(0, y, 200, y);
+            Line(0, y + 0.1f, 200, y + 0.1f);
+        }
+        const struct { float x, bottom; } dividers[] = {{100, 12}, {153, 24}, {173, 12}};
+        for (const auto& d : dividers) {
+            Line(d.x, 0, d.x, d.bottom);
+            Line(d.x + 0.1f, 0, d.x + 0.1f, d.bottom);
+        }
+        gPrintTarget->DrawWidth = 1;
+        for (const float x : {21.0f, 43.0f, 65.0f})
+            Line(x, 24, x, 258);
+        Line(0, 32, 200, 32);
+
+        SetFont("Arial", 10, true);
+        gPrintTarget->FontItalic = true;
+        Text((gService + " " + gCLHead1).toUpper(), 0, 1, 100);
+        gPrintTarget->FontItalic = false;
+        SetFont("Arial", 18, true);
+        Text(gCLHead2.toUpper(), 0, 4, 100);
+        SetFont("Arial", 8, true);
+        Text("1. DATE (From " + Hours(mStartTime) + " to " + Hours(mEndTime) + " Hours)", 101, 1);
+        Text("2. PAGE NO.", 154, 1);
+        Text("3. NO. OF PAGES", 174, 1);
+        Text("4. SHIP OR STATION", 1, 13);
+        Text("5. CALL SIGN", 154, 13);
+        const struct {
+            const char *caption, *letter;
+            float x;
+            int width;
+        } columns[] = {{"TIME", "(a)", 0, 21},
+                       {"UNIT TO", "(b)", 21, 22},
+                       {"UNIT FROM", "(c)", 43, 22},
+                       {"MESSAGE", "(d)", 65, 135}};
+        for (const auto& c : columns) {
+            Text(c.caption, c.x, 25, c.width);
+            Text(c.letter, c.x, 28, c.width);
+        }
+        gPrintTarget->FontBold = false;
+        Text("OPNAV 5527/25 (2-83)", 1, 258.5f);
+        Text("For Official Use Only", 170, 258.5f);
+    });
+}
+
+void CommLogReport::PrintContents(int nPage) {
+    Guarded("Communication - PrintContents", [&] {
+        frmPrintPreview::SetLblNumber(nPage, gTotalPages);
+        const float lh = gLineHeight;
+        Text(QString::number(nPage), 153, lh + 1, 20);
+        Text(QString::number(gTotalPages), 173, lh + 1, 27);
+        Text(gSiteName, 0, 12 + lh + 1, 153);
+        Text(gCallSign, 154, 12 + lh + 1, 47);
+        if (!gPrintRS || gPrintRS->RecordCount() == 0)
+            return;
+        if (nPage < 1 || nPage > kMaxListPages)
+            throw AppError(9, "Subscript out of range");
+        Recordset& rs = *gPrintRS;
+        float y = gOffsetY + kFirstLine;
+        rs.Move(gPageBookmark[nPage]);
+        int count = 0;
+        if (gPageCarry1[nPage] >= 1) {
+            const QString text = Message(rs);
+            if (!text.isEmpty()) {
+                const int chars = gCharsPerLine1;
+                const QString rest = GetMultiString(text, GetStringLines(text, chars) - gPageCarry1[nPage], chars);
+                float top = y;
+                PrintMultiString(rest, gOffsetX + kMessageLeft, top, chars);
+                y += float(GetStringLines(rest, chars)) * lh;
+            }
+            rs.MoveNext();
+            count = 1;
+        }
+        QString first, last;
+        while (count < gPageRecords[nPage] && !rs.IsEOF()) {
+            const QString date = FormatNew(NullToEmpty(rs.field("LOG_DATE")), gDateFormat).toUpper();
+            if (first.isEmpty())
+                first = date;
+            else if (!first.contains(date))
+                last = date;
+            if (y < gFrameHeight - lh)
+                PrintRecord(rs, y);
+            rs.MoveNext();
+            y += lh;
+            ++count;
+        }
+        Text(last.isEmpty() ? first : first + "-" + last, 100, lh + 1, 53);
+    });
+}
+
+void CommLogReport::PrintRecord(Recordset& rs, float& y) {
+    Guarded("Communication - PrintRecord", [&] {
+        const QString time = FormatNew(NullToEmpty(rs.field("LOG_TIME")), gSeconds ? "hhnnss" : "hhnn");
+        PrintString(time, gOffsetX, y, 21, true);
+        PrintString(NullToEmpty(rs.field("UNIT_TO")), gOffsetX + 21, y, 22, true);
+        PrintString(NullToEmpty(rs.field("UNIT_FR")), gOffsetX + 43, y, 22, true);
+        PrintMultiString(Message(rs), gOffsetX + kMessageLeft, y, gCharsPerLine1);
+    });
+}
+
+int CommLogReport::GetTotalPagesCommlog(int nHeight, int nWidth1, const QString& sField1) {
+    int pages = 0;
+    Guarded("Commlog - GetTotalPagesCommlog", [&] {
+        if (!gPrintRS || gPrintRS->RecordCount() == 0) {
+            pages = 1;
+            return;
+        }
+        Recordset& rs = *gPrintRS;
+        const int rows = rs.RecordCount();
+        gCharsPerLine1 = VbRound(nWidth1 / gCharWidth + 1);
+        const double lh = gLineHeight, H = nHeight;
+        int page = 1, count = 0;
+        gPageBookmark[1] = 0;
+        gPageCarry1[1] = 0;
+        double y = 1;
+        rs.MoveFirst();
+        for (int r = 0; r < rows; ++r) {
+            const QString text = TrimHardReturn(NullToEmpty(rs.field(sField1)));
+            y += GetStringLines(text, gCharsPerLine1) * lh;
+            bool counted = false; // the row already counts on the page being laid out
+            while (y >= H - lh) {
+                if (!counted)
+                    ++count;
+                gPageRecords[page] = count;
+                if (y - H < lh / 2) {
+                    // The row ends on the full page; the next row begins a page.
+                    if (r + 1 < rows) {
+                        page = NewPage(page);
+                        gPageBookmark[page] = r + 1;
+                        gPageCarry1[page] = 0;
+                    }
+                    y = 1;
+                    count = 0;
+                    counted = true;
+                    break;
+                }
+                // The row is split: its further lines begin the next page.
+                const int carry = VbRound((y - H) / lh + 0.5);
+                page = NewPage(page);
+                gPageBookmark[page] = r;
+                gPageCarry1[page] = carry;
+                y = carry * lh + 1;
+                count = 1;
+                counted = true;
+            }
+            if (!counted)
+                ++count;
+            rs.MoveNext();
+        }
+        gPageRecords[page] = kAllRemainingRecords;
+        rs.MoveFirst();
+        if (page > 1)
+            frmPrintPreview::EnableNextPage();
+        pages = page;
+    });
+    return pages;
+}

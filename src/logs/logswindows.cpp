@@ -1,0 +1,7 @@
+#include "logs/logswindows.h"
+#include "core/app/childwindows.h"
+#include "logs/frmCommunication.h"
+
+void RegisterLogsWindows() {
+    RegisterChildWindow("frmCommunication", [] { return new frmCommunication; });
+}
