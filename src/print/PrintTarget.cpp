@@ -50,7 +50,6 @@ QFont PrintTarget::CurrentFont() const {
     font.setBold(FontBold);
     font.setItalic(FontItalic);
     font.setUnderline(FontUnderline);
-    font.setItalic(FontItalic);
     font.setKerning(false);
     font.setHintingPreference(QFont::PreferNoHinting);
     return font;

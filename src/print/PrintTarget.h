@@ -37,7 +37,6 @@ public:
     bool FontBold = false;
     bool FontItalic = false;
     bool FontUnderline = false;
-    bool FontItalic = false;
     QColor ForeColor = Qt::black;
     int DrawWidth = 1;
     int DrawStyle = SolidLine;
