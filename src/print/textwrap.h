@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 
 // Line breaks and word wrapping of printed texts. A line break is gCrLf or gSoftLineBreak; the
 // text before a break is a paragraph, and the text after the last break the last paragraph. A
@@ -15,6 +16,8 @@ int GetLongStringLine(const QString& paragraph, int nChars);
 int GetStringLines(const QString& text, int nChars);
 // Prints a text downwards from (x, y) until it ends or the frame's bottom is reached.
 void PrintMultiString(const QString& text, float x, float& y, int nChars);
+// The lines of one paragraph as PrintMulString cuts them, at blanks only.
+QStringList CutAtBlanks(QString paragraph, int nChars);
 // Prints the lines of a text report that fall on page n (gLinesPerPage lines a page).
 void PrintMulString(const QString& text, float x, float& y, int nChars, int n);
 // The part of a text that follows its first nLines lines.

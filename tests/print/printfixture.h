@@ -1,4 +1,5 @@
 #pragma once
+#include "support/pdftext.h"
 #include "support/programfolder.h"
 
 #include "print/PrintTarget.h"
@@ -43,19 +44,6 @@ private:
     QImage m_image{4, 4, QImage::Format_RGB32};
     QPainter m_painter;
 };
-
-// A word of a PDF as pdftotext -bbox finds it, in millimetres from the sheet's top left corner.
-struct PdfWord {
-    int page; // from 1
-    double xMin, yMin, xMax, yMax;
-    QString text;
-};
-
-// Text of a PDF as pdftotext -layout lays it out; pages separated by form feeds.
-QString PdfLayoutText(const QString& pdf);
-QList<PdfWord> PdfWords(const QString& pdf);
-// Page sizes of a PDF in points, from pdfinfo.
-QList<QSizeF> PdfPageSizes(const QString& pdf);
 
 // The fixture of print tests: a program folder, the print state as the preview leaves it when it
 // loads, the printer portrait and writing to a PDF file of the folder, and no print target.
