@@ -5,7 +5,7 @@ class QAbstractButton;
 class QComboBox;
 class QPushButton;
 
-// What the dialogs of the users, groups and group permissions share: they open centred with the
+// What the dialogs of the Security menu and the password change share: they open centred with the
 // main window's message line cleared, fill their lists once, at the first activation
 // (firstActivation), close on Esc anywhere as their Close button does, and show their messages
 // with their own help id and no Help button. The name before " - " in their error tags is the

@@ -3,7 +3,9 @@
 #include "config/frmLocation.h"
 #include "config/frmNCIS.h"
 #include "config/frmSGroup.h"
+#include "config/frmSPassword.h"
 #include "config/frmSPermission.h"
+#include "config/frmSPrint.h"
 #include "config/frmSUser.h"
 #include "config/frmStatus.h"
 #include "core/app/childwindows.h"
@@ -31,4 +33,12 @@ void RegisterConfigWindows() {
     RegisterSecurityDialog<frmSUser>("frmSUser");
     RegisterSecurityDialog<frmSGroup>("frmSGroup");
     RegisterSecurityDialog<frmSPermission>("frmSPermission");
+    RegisterSecurityDialog<frmSPrint>("frmSPrint");
+    // Every signed-on user changes his own password.
+    RegisterCommand("frmSPassword", [] {
+        if (!gCatalog || gCatalog->signedOn().isEmpty())
+            return;
+        frmSPassword dialog;
+        dialog.exec();
+    });
 }

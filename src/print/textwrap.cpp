@@ -120,6 +120,17 @@ void PrintMultiString(const QString& text, float x, float& y, int nChars) {
     }
 }
 
+QStringList CutAtBlanks(QString paragraph, int nChars) {
+    QStringList lines;
+    while (paragraph.size() > nChars) {
+        const qsizetype cut = CutLength(paragraph, nChars, true);
+        lines.append(paragraph.left(cut));
+        paragraph.remove(0, cut);
+    }
+    lines.append(paragraph);
+    return lines;
+}
+
 void PrintMulString(const QString& text, float x, float& y, int nChars, int n) {
     try {
         if (!gPrintTarget)
@@ -145,13 +156,10 @@ void PrintMulString(const QString& text, float x, float& y, int nChars, int n) {
                 underline = false;
             }
         };
-        auto paragraphLines = [&](QString paragraph, bool lastParagraph) {
-            while (paragraph.size() > nChars) {
-                const qsizetype cut = CutLength(paragraph, nChars, true);
-                line(paragraph.left(cut), false);
-                paragraph.remove(0, cut);
-            }
-            line(paragraph, lastParagraph);
+        auto paragraphLines = [&](const QString& paragraph, bool lastParagraph) {
+            const QStringList pieces = CutAtBlanks(paragraph, nChars);
+            for (qsizetype i = 0; i < pieces.size(); ++i)
+                line(pieces[i], lastParagraph && i == pieces.size() - 1);
         };
         QString rest = text;
         for (qsizetype brk = NextBreak(rest); brk >= 0; brk = NextBreak(rest)) {

@@ -16,6 +16,8 @@ int GetLongStringLine(const QString& paragraph, int nChars);
 int GetStringLines(const QString& text, int nChars);
 // Prints a text downwards from (x, y) until it ends or the frame's bottom is reached.
 void PrintMultiString(const QString& text, float x, float& y, int nChars);
+// The lines of one paragraph as PrintMulString cuts them, at blanks only.
+QStringList CutAtBlanks(QString paragraph, int nChars);
 // Prints the lines of a text report that fall on page n (gLinesPerPage lines a page).
 void PrintMulString(const QString& text, float x, float& y, int nChars, int n);
 // The part of a text that follows its first nLines lines.
