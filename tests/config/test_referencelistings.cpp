@@ -1,6 +1,7 @@
 #include "listfixture.h"
 #include "support/modal.h"
 #include "support/pdftext.h"
+#include "support/printfixture.h"
 
 #include "core/data/clock.h"
 #include "core/data/database.h"
@@ -54,6 +55,7 @@ protected:
         Modal::next([&](QWidget* preview) {
             label = Modal::text(preview, "lblNumber");
             Modal::press("cmdOK"); // the print range: all pages, one copy
+            AnswerPdfFile(pdf());
             Modal::click(preview, "cmdPrint");
             Modal::click(preview, "cmdClose");
         });

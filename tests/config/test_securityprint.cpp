@@ -1,6 +1,7 @@
 #include "securityfixture.h"
 #include "support/modal.h"
 #include "support/pdftext.h"
+#include "support/printfixture.h"
 
 #include "config/frmSPrint.h"
 #include "core/app/childwindows.h"
@@ -62,6 +63,7 @@ protected:
     }
     static void printAndClose(QWidget* preview) {
         Modal::press("cmdOK"); // the print range dialog: all pages
+        AnswerPdfFile(Printer().Device().outputFileName());
         Modal::click(preview, "cmdPrint");
         Modal::click(preview, "cmdClose");
     }

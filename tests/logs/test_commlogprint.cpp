@@ -1,6 +1,7 @@
 #include "logfixture.h"
 #include "support/modal.h"
 #include "support/pdftext.h"
+#include "support/printfixture.h"
 
 #include "core/data/clock.h"
 #include "core/data/programdefaults.h"
@@ -105,6 +106,7 @@ TEST_F(CommLogPrint, ThePeriodPrintsOnTheFormAtItsMillimetresAndSplitsAtTheFoot)
         Modal::click(preview, "cmdNextPage");
         labels << Modal::text(preview, "lblNumber");
         Modal::press("cmdOK"); // every page, one copy
+        AnswerPdfFile(pdfPath());
         Modal::click(preview, "cmdPrint");
         Modal::click(preview, "cmdClose");
     });

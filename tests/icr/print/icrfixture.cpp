@@ -118,11 +118,12 @@ void ICRPrintTest::openReport(qint64 incidID) {
 }
 
 void ICRPrintTest::printToPdf(qint64 incidID, int copies) {
-    Modal::next([copies](QWidget* preview) {
+    Modal::next([this, copies](QWidget* preview) {
         Modal::next([copies](QWidget* range) {
             Modal::setText(range, "txtPrint2", QString::number(copies));
             Modal::click(range, "cmdOK");
         });
+        AnswerPdfFile(pdfPath());
         Modal::click(preview, "cmdPrint");
         Modal::click(preview, "cmdClose");
     });
