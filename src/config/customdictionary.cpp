@@ -23,9 +23,9 @@ QString CheckCase(const QString& word) {
     return word;
 }
 
-int FindWord(const QStringList& words, const QString& word) {
+int FindWord(const QStringList& words, const QString& word, int skip) {
     for (int i = 0; i < words.size(); ++i) {
-        if (words.at(i).compare(word, Qt::CaseInsensitive) == 0)
+        if (i != skip && words.at(i).compare(word, Qt::CaseInsensitive) == 0)
             return i;
     }
     return -1;

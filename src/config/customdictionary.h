@@ -14,8 +14,9 @@ QStringList DictionaryWords(const QStringList& lines);
 // becomes "mckay"); any other word ("NATO", "alpha") stays as it is.
 QString CheckCase(const QString& word);
 
-// The position of the first word equal to the word when letter case is ignored; -1 when there is none.
-int FindWord(const QStringList& words, const QString& word);
+// The position of the first word equal to the word when letter case is ignored, the position skip
+// passed over; -1 when there is none.
+int FindWord(const QStringList& words, const QString& word, int skip = -1);
 
 // Saves a window's changes into the file as it is now, so that what other workstations saved
 // meanwhile stays: the removed words are taken out, the added words that the file lacks (letter case

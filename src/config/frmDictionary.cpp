@@ -264,8 +264,7 @@ void frmDictionary::cmdEdit_Click() {
     const QString word = AskWord(old, 2);
     if (word.isEmpty())
         return;
-    const int found = FindWord(mWords, word);
-    if (found >= 0 && found != row) {
+    if (FindWord(mWords, word, row) >= 0) {
         showError("The word " + word + " already exists.");
         return;
     }

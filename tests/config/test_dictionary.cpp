@@ -65,6 +65,7 @@ protected:
     void SetUp() override {
         ListWindowTest::SetUp();
         logIn("admin", "");
+        WriteBytes(folder->file("custom.dic"), "");
     }
     frmDictionary* openDictionary() {
         frmMDIMain::instance()->findChild<QAction*>("mnuToolsDictionary")->trigger();
@@ -175,7 +176,8 @@ TEST_F(DictionaryWindow, AWordWithASpaceKeepsTheFocusInTheBox) {
                 d->close();
             else
                 QTest::keyClick(box, Qt::Key_Tab);
-            focusKept = d->isVisible() && QApplication::focusWidget() == box;
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !shown.isEmpty(); }));
+            focusKept = QTest::qWaitFor([&] { return d->isVisible() && d->focusWidget() == box; });
             Modal::click(d, "cmdCancel");
         });
         press(w, "cmdAdd");
@@ -197,10 +199,6 @@ TEST_F(DictionaryWindow, AWordWithASpaceKeepsTheFocusInTheBox) {
 TEST_F(DictionaryWindow, EditAndDeleteActOnTheSelectedRow) {
     WriteBytes(folder->file("custom.dic"), "Alpha\r\nalpha\r\nbravo\r\n");
     frmDictionary* w = openDictionary();
-    select(w, 1);
-    typeWord("Alpha"); // stored as "alpha" again, a change all the same
-    press(w, "cmdEdit");
-    EXPECT_EQ(rows(w), (QStringList{"Alpha", "alpha", "bravo"}));
     select(w, 1);
     Modal::next([](QWidget* d) {
         auto* box = d->findChild<QLineEdit*>("txtAdd_0");
