@@ -1,5 +1,6 @@
 #include "config/configwindows.h"
 #include "config/frmCommand.h"
+#include "config/frmDictionary.h"
 #include "config/frmLocation.h"
 #include "config/frmNCIS.h"
 #include "config/frmSGroup.h"
@@ -30,6 +31,7 @@ void RegisterConfigWindows() {
     RegisterChildWindow("frmLocation", [] { return new frmLocation; });
     RegisterChildWindow("frmStatus", [] { return new frmStatus; });
     RegisterChildWindow("frmCommand", [] { return new frmCommand; });
+    RegisterChildWindow("frmDictionary", [] { return new frmDictionary; });
     RegisterSecurityDialog<frmSUser>("frmSUser");
     RegisterSecurityDialog<frmSGroup>("frmSGroup");
     RegisterSecurityDialog<frmSPermission>("frmSPermission");

@@ -46,6 +46,11 @@ void SharedLineFile::rewrite(const std::function<QStringList(const QStringList&)
         WriteTextLines(m_path, change(ReadTextLines(m_path)));
 }
 
+void SharedLineFile::update(const std::function<QStringList(const QStringList&)>& change) {
+    const ChangeLock lock(m_path);
+    WriteTextLines(m_path, change(read()));
+}
+
 void SharedLineFile::replace(const QStringList& lines) {
     const ChangeLock lock(m_path);
     WriteTextLines(m_path, lines);

@@ -21,6 +21,8 @@ public:
     void append(const QString& line);
     // Rewrites the file with what the change makes of its lines; nothing when it does not exist.
     void rewrite(const std::function<QStringList(const QStringList&)>& change);
+    // Rewrites the file with what the change makes of its lines, a missing file read as one without lines.
+    void update(const std::function<QStringList(const QStringList&)>& change);
     // Writes the file anew with these lines.
     void replace(const QStringList& lines);
 

@@ -1,8 +1,10 @@
 #include "core/ui/SpellChecker.h"
 #include "core/data/apperror.h"
+#include "core/data/blanks.h"
 #include "core/data/general.h"
 #include "core/data/state.h"
 #include "core/data/textfile.h"
+#include "core/security/sharedlinefile.h"
 #include "core/ui/SpellDialog.h"
 #include "core/ui/textcontrol.h"
 
@@ -47,16 +49,11 @@ void SpellChecker::setCustomDictionary(const QString& path) {
     reloadCustomDictionary();
 }
 
+// Hunspell's remove would mark a word forbidden even where the main dictionary knows it, so the
+// checker is built afresh from the main pair and the custom words when it is next used.
 void SpellChecker::reloadCustomDictionary() {
-    if (m_hunspell) {
-        for (const QString& word : std::as_const(m_customWords))
-            m_hunspell->remove(toDictionary(word));
-    }
     readCustomWords();
-    if (m_hunspell) {
-        for (const QString& word : std::as_const(m_customWords))
-            m_hunspell->add(toDictionary(word));
-    }
+    m_hunspell.reset();
 }
 
 void SpellChecker::readCustomWords() {
@@ -64,7 +61,7 @@ void SpellChecker::readCustomWords() {
     if (m_customPath.isEmpty() || !FileExists(m_customPath))
         return;
     for (const QString& line : ReadTextLines(m_customPath)) {
-        const QString word = line.trimmed();
+        const QString word = TrimBlanks(line);
         if (!word.isEmpty())
             m_customWords.append(word);
     }
@@ -75,14 +72,11 @@ bool SpellChecker::isKnown(const QString& word) {
     return m_hunspell->spell(toDictionary(word));
 }
 
+// Other workstations may be saving the file at the same time: the line goes in under its lock.
 void SpellChecker::addWord(const QString& word) {
     if (m_customPath.isEmpty())
         throw AppError(75, "Path/File access error: custom.dic");
-    QFile file(m_customPath);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
-        throw AppError(75, "Path/File access error: " + m_customPath);
-    file.write(word.toLatin1() + "\r\n");
-    file.close();
+    SharedLineFile(m_customPath).append(word);
     m_customWords.append(word);
     if (m_hunspell)
         m_hunspell->add(toDictionary(word));
