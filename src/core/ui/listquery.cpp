@@ -18,22 +18,25 @@ RecordSource FindSource(const QString& table, const QString& column, FindKind ki
                         const QString& orderBy) {
     const QString quoted = '"' + column + '"';
     QString condition;
-    QVariant value;
+    QVariantList binds;
     switch (kind) {
     case FindKind::Equal:
         condition = quoted + " = ?";
-        value = typed;
+        binds = {typed};
         break;
-    case FindKind::Date:
-        condition = "date(" + quoted + ") = ?";
-        value = DateToStored(FormatDate(typed));
-        break;
-    case FindKind::Contains:
-        condition = quoted + " like ? escape '\\'";
-        value = "%" + LikeEscaped(typed) + "%";
+    case FindKind::Date: {
+        // The stored texts from the day's date up to the next day's: an index on the column serves it.
+        const QDate day = FormatDate(typed);
+        condition = quoted + " >= ? and " + quoted + " < ?";
+        binds = {DateToStored(day), DateToStored(day.addDays(1))};
         break;
     }
-    return {"select * from " + table + " where " + condition + OrderClause(orderBy) + ";", {value}};
+    case FindKind::Contains:
+        condition = quoted + " like ? escape '\\'";
+        binds = {"%" + LikeEscaped(typed) + "%"};
+        break;
+    }
+    return {"select * from " + table + " where " + condition + OrderClause(orderBy) + ";", binds};
 }
 
 QString LikeEscaped(const QString& text) {

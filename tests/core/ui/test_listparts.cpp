@@ -28,8 +28,9 @@ TEST(ListQueryTest, SourcesBindTheTypedValueAndEscapeLikeCharacters) {
     EXPECT_EQ(SortedSource("LOCATION", "PLACE"), (RecordSource{"select * from LOCATION order by PLACE;", {}}));
     EXPECT_EQ(FindSource("LOCATION", "CODE", FindKind::Equal, "O'N", "CODE"),
               (RecordSource{"select * from LOCATION where \"CODE\" = ? order by CODE;", {"O'N"}}));
-    EXPECT_EQ(FindSource("LEAVE", "DATE", FindKind::Date, "2026/03/05", ""),
-              (RecordSource{"select * from LEAVE where date(\"DATE\") = ?;", {"2026-03-05"}}));
+    EXPECT_EQ(
+        FindSource("LEAVE", "DATE", FindKind::Date, "2026/03/05", ""),
+        (RecordSource{"select * from LEAVE where \"DATE\" >= ? and \"DATE\" < ?;", {"2026-03-05", "2026-03-06"}}));
     EXPECT_EQ(FindSource("LOCATION", "PLACE", FindKind::Contains, "50%_a\\b", "CODE").binds,
               QVariantList{"%50\\%\\_a\\\\b%"});
     EXPECT_EQ(LikeEscaped("plain"), "plain");
