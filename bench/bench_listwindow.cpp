@@ -1,8 +1,9 @@
-// A list window over a communications log of 200,000 and of 1,000,000 entries, each figure beside
-// the bare SQLite work through Qt SQL that gives the rows it shows: opening it (load, first show on
-// the last row, the grid painted), a heading click on an indexed and on an unindexed order, Find on
-// the date and Search in the messages. Find and Search run through the window's buttons; their
-// prompt and notice are answered at once.
+// A list window over a communications log of 1,000, 200,000 and 1,000,000 entries, each figure
+// beside the bare SQLite work through Qt SQL that gives the rows it shows: opening it (load, first
+// show on the last row, the grid painted), a heading click on an indexed and on an unindexed order,
+// Find on the date and Search in the messages. Find and Search run through the window's buttons;
+// their prompt and notice are answered at once. The figure at 1,000 entries is mostly the window's
+// own work: its widgets, dialogs and painting.
 #include "commlog.h"
 
 #include "core/data/database.h"
@@ -76,8 +77,10 @@ public:
             QWidget* dialog = QApplication::activeModalWidget();
             if (!dialog || !dialog->isVisible())
                 return;
-            if (auto* box = dialog->findChild<QLineEdit*>("txtInput"))
-                box->setText(text);
+            // The text box of a prompt, or its date box.
+            for (auto* box : dialog->findChildren<QLineEdit*>())
+                if (box->isVisible())
+                    box->setText(text);
             if (auto* ok = dialog->findChild<QAbstractButton*>("cmdOK"))
                 ok->click();
         });
@@ -190,7 +193,7 @@ int main(int argc, char** argv) {
         {"SearchMessage/ours", OursSearchMessage},
         {"SearchMessage/sqlite", BareSearchMessage},
     };
-    for (int rows : {200000, 1000000})
+    for (int rows : {1000, 200000, 1000000})
         for (const auto& [name, run] : figures)
             benchmark::RegisterBenchmark(name, run)->Arg(rows)->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);

@@ -1,4 +1,4 @@
-// A recordset over a communications log of 200,000 and of 1,000,000 entries in log order, each
+// A recordset over a communications log of 1,000, 200,000 and 1,000,000 entries in log order, each
 // figure beside the bare SQLite work through Qt SQL that gives the same rows: opening with the first
 // 50 rows (with the count, as a window needs it), the last row with its 50 rows, a sort on an
 // indexed order, Find on an indexed column and on the message text, a bookmark; and the memory that
@@ -220,7 +220,7 @@ int main(int argc, char** argv) {
         {"BookmarkPosition/ours", OursBookmarkPosition},
         {"BookmarkPosition/sqlite", BareBookmarkPosition},
     };
-    for (int rows : {200000, 1000000})
+    for (int rows : {1000, 200000, 1000000})
         for (const auto& [name, run] : figures)
             benchmark::RegisterBenchmark(name, run)->Arg(rows)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("Memory/ours", OursMemory)->Arg(1000000)->Iterations(1)->Unit(benchmark::kMillisecond);

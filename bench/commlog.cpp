@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QMap>
 #include <QTemporaryDir>
+#include <algorithm>
 
 namespace {
 constexpr int kPerDay = 500;
@@ -41,5 +42,5 @@ void OpenCommLog(int rows) {
 }
 
 QString LateLogDate(int rows) {
-    return QDate(2000, 1, 1).addDays(rows / kPerDay - 10).toString("yyyy-MM-dd");
+    return QDate(2000, 1, 1).addDays(std::max(0, rows / kPerDay - 10)).toString("yyyy-MM-dd");
 }

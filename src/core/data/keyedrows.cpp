@@ -45,6 +45,7 @@ void KeyedRows::adoptPrepared() {
 
 void KeyedRows::requery() {
     m_window.clear();
+    m_windowKeys.clear();
     m_before.reset();
     m_after.reset();
     m_selectCount.reset();
@@ -157,6 +158,8 @@ int KeyedRows::countBefore(const QVariantList& row) {
 // ---- the window --------------------------------------------------------------------------------
 
 int KeyedRows::indexOf(qint64 key) const {
+    if (!m_windowKeys.contains(key))
+        return -1;
     const int size = int(m_window.size());
     for (int i : {m_hint, m_hint + 1, m_hint - 1})
         if (i >= 0 && i < size && m_window[i].values[0].toLongLong() == key)
@@ -192,6 +195,9 @@ std::optional<RowRef> KeyedRows::firstAdded() {
 
 void KeyedRows::hold(std::vector<Held> rows, std::optional<int> before, std::optional<int> after) {
     m_window.assign(std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end()));
+    m_windowKeys.clear();
+    for (const Held& row : m_window)
+        m_windowKeys.insert(row.values[0].toLongLong());
     m_before = before;
     m_after = after;
     m_hint = 0;
@@ -217,9 +223,11 @@ bool KeyedRows::extend(bool forward) {
         const std::vector<Held> rows = readFrom(from, forward);
         ended = int(rows.size()) < kBlockSize;
         for (const Held& row : rows) {
-            // A row edited here so that it sorts elsewhere stays where it was read.
-            if (indexOf(row.values[0].toLongLong()) >= 0)
+            // A row edited so that it sorts elsewhere stays where it was read.
+            const qint64 key = row.values[0].toLongLong();
+            if (m_windowKeys.contains(key))
                 continue;
+            m_windowKeys.insert(key);
             forward ? m_window.push_back(row) : m_window.push_front(row);
             ++joined;
         }
@@ -232,6 +240,7 @@ bool KeyedRows::extend(bool forward) {
     else if (beyond)
         beyond = std::max(0, *beyond - joined);
     while (int(m_window.size()) > kWindowLimit) {
+        m_windowKeys.remove((forward ? m_window.front() : m_window.back()).values[0].toLongLong());
         if (forward) {
             m_window.pop_front();
             if (m_before)
@@ -443,6 +452,7 @@ std::optional<RowRef> KeyedRows::removed(const RowRef& row) {
         --*m_selectCount;
     if (const int i = indexOf(row.key()); i >= 0) {
         m_window.erase(m_window.begin() + i);
+        m_windowKeys.remove(row.key());
         if (i < int(m_window.size()))
             return ref(i);
         if (!m_window.empty()) {

@@ -3,6 +3,7 @@
 #include "core/data/rowsource.h"
 
 #include <QHash>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <deque>
@@ -84,6 +85,7 @@ private:
     QHash<qint64, Held> m_addedRows;
 
     std::deque<Held> m_window;
+    QSet<qint64> m_windowKeys;
     std::optional<int> m_before, m_after; // rows of the SELECT before and after the window
     mutable int m_hint = 0;
 };

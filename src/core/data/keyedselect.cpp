@@ -53,7 +53,6 @@ std::vector<OrderTerm> ParseOrderBy(const QString& orderBy, const QVariantList& 
         if (last > first && (IsKeyword(orderBy, t[last - 1], "ASC") || IsKeyword(orderBy, t[last - 1], "DESC"))) {
             term.desc = t[last - 1].is("DESC");
             exprEnd = t[last - 1].start;
-            --last;
         }
         term.nullsFirst = nullsFirst.value_or(!term.desc);
         term.expr = orderBy.mid(start, exprEnd - start).trimmed();
