@@ -1,6 +1,11 @@
-// A list window over 200,000 location codes in a temporary database: opening it (load, first
-// show on the last row), Find on the code, Search in the place names and a heading click. Find and
-// Search run through the window's buttons; their prompt and notice are answered at once.
+// A list window over a communications log of 1,000, 200,000 and 1,000,000 entries, each figure
+// beside the bare SQLite work through Qt SQL that gives the rows it shows: opening it (load, first
+// show on the last row, the grid painted), a heading click on an indexed and on an unindexed order,
+// Find on the date and Search in the messages. Find and Search run through the window's buttons;
+// their prompt and notice are answered at once. The figure at 1,000 entries is mostly the window's
+// own work: its widgets, dialogs and painting.
+#include "commlog.h"
+
 #include "core/data/database.h"
 #include "core/ui/ListWindow.h"
 
@@ -8,46 +13,59 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QSqlRecord>
 #include <QTableView>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <benchmark/benchmark.h>
 
 namespace {
 
-constexpr int kRows = 200000;
+const QString kOrder = "LOG_DATE Asc, LOG_TIME Asc";
 
-void FillLocations() {
-    ExecuteSQL("CREATE TABLE LOCATION (CODE TEXT(3) COLLATE NOCASE CHECK(length(CODE) <= 3), "
-               "PLACE TEXT(30) COLLATE NOCASE CHECK(length(PLACE) <= 30), "
-               "vorna_rowid INTEGER PRIMARY KEY AUTOINCREMENT)");
-    Transaction t;
-    QSqlQuery insert = PrepareBound(Db(), "INSERT INTO LOCATION (CODE, PLACE) VALUES (?, ?)", {});
-    for (int i = 0; i < kRows; ++i) {
-        const int n = (i * 7919) % kRows;
-        insert.bindValue(0, QString("%1").arg(n % 1000, 3, 10, QChar('0')));
-        insert.bindValue(1, n % 1000 == 7 ? QString("O'Neil Gate %1").arg(n) : QString("Building %1 gate").arg(n));
-        if (!insert.exec())
-            throw std::runtime_error("insert failed");
-    }
-    t.Commit();
-}
-
-ListWindowDesign Locations() {
+ListWindowDesign CommLog() {
     ListWindowDesign d;
-    d.formName = "frmLocations";
-    d.caption = "Locations";
-    d.helpId = 7130;
+    d.formName = "frmCommunication";
+    d.caption = "Communications Log";
+    d.helpId = 4100;
     d.buttons = {ListButton::Add,    ListButton::Delete, ListButton::Edit, ListButton::Find,
                  ListButton::Search, ListButton::Print,  ListButton::Help, ListButton::Exit};
-    d.table = "LOCATION";
-    d.recordSource = "select * from LOCATION order by CODE asc;";
-    d.columns = {{"CODE", "Code", 1296}, {"PLACE", "Location name", 8281}};
-    d.sortMap = {"CODE", "PLACE"};
-    d.initialSort = "CODE";
-    d.find = ListPrompt{"Code:", 7130, "CODE", FindKind::Equal, ""};
-    d.search = ListPrompt{"Place:", 7130, "PLACE", FindKind::Contains, ""};
+    d.table = "COMMLOG";
+    d.recordSource = "select * from COMMLOG order by LOG_DATE, LOG_TIME;";
+    d.columns = {{"LOG_DATE", "Date", 1200},
+                 {"LOG_TIME", "Time", 1000},
+                 {"UNIT_TO", "To", 1155},
+                 {"UNIT_FR", "From", 1080},
+                 {"MESSAGE", "Message", 8000}};
+    d.sortMap = {kOrder, "LOG_TIME Asc, LOG_DATE Asc", "UNIT_TO, " + kOrder, "UNIT_FR, " + kOrder,
+                 "MESSAGE, " + kOrder};
+    d.initialSort = kOrder;
+    d.find = ListPrompt{"CommLog Date:", 4140, "LOG_DATE", FindKind::Date, ""};
+    d.search = ListPrompt{"Message:", 4150, "MESSAGE", FindKind::Contains, ""};
     return d;
+}
+
+// Reads every column of every row of the statement.
+void Bare(const QString& sql, const QVariantList& binds = {}) {
+    QSqlQuery q = PrepareBound(Db(), sql, binds);
+    if (!q.exec())
+        throw std::runtime_error("query failed");
+    const int columns = q.record().count();
+    while (q.next())
+        for (int c = 0; c < columns; ++c)
+            benchmark::DoNotOptimize(q.value(c));
+}
+
+int Rows(benchmark::State& state) {
+    const int rows = int(state.range(0));
+    OpenCommLog(rows);
+    return rows;
+}
+
+// A window the size of a screen, shown and painted.
+void Show(ListWindow& window) {
+    window.resize(1600, 1000);
+    window.show();
+    QApplication::processEvents();
 }
 
 // Answers every prompt with the text and presses OK on every notice, as soon as it shows.
@@ -59,8 +77,10 @@ public:
             QWidget* dialog = QApplication::activeModalWidget();
             if (!dialog || !dialog->isVisible())
                 return;
-            if (auto* box = dialog->findChild<QLineEdit*>("txtInput"))
-                box->setText(text);
+            // The text box of a prompt, or its date box.
+            for (auto* box : dialog->findChildren<QLineEdit*>())
+                if (box->isVisible())
+                    box->setText(text);
             if (auto* ok = dialog->findChild<QAbstractButton*>("cmdOK"))
                 ok->click();
         });
@@ -71,59 +91,111 @@ private:
     QTimer m_timer;
 };
 
-void BM_OpenWindow(benchmark::State& state) {
+void OursOpen(benchmark::State& state) {
+    const int rows = Rows(state);
     for (auto _ : state) {
-        ListWindow window(Locations());
-        window.show();
+        ListWindow window(CommLog());
+        Show(window);
+        if (window.Data1().AbsolutePosition() != rows - 1)
+            state.SkipWithError("not on the last row");
+    }
+}
+void BareOpen(benchmark::State& state) {
+    Rows(state);
+    for (auto _ : state) {
+        Bare("select count(*) from COMMLOG");
+        Bare("select * from COMMLOG order by LOG_DATE desc, LOG_TIME desc limit 50");
+    }
+}
+
+void HeadingClick(benchmark::State& state, int column) {
+    Rows(state);
+    ListWindow window(CommLog());
+    Show(window);
+    for (auto _ : state) {
+        emit window.grid()->horizontalHeader()->sectionClicked(column);
         QApplication::processEvents();
-        benchmark::DoNotOptimize(window.Data1().AbsolutePosition());
+    }
+}
+void OursSortIndexed(benchmark::State& state) {
+    HeadingClick(state, 1);
+}
+void BareSortIndexed(benchmark::State& state) {
+    Rows(state);
+    for (auto _ : state) {
+        Bare("select count(*) from COMMLOG");
+        Bare("select * from COMMLOG order by LOG_TIME, LOG_DATE limit 50");
+    }
+}
+void OursSortUnindexed(benchmark::State& state) {
+    HeadingClick(state, 2);
+}
+void BareSortUnindexed(benchmark::State& state) {
+    Rows(state);
+    for (auto _ : state) {
+        Bare("select count(*) from COMMLOG");
+        Bare("select * from COMMLOG order by UNIT_TO, LOG_DATE, LOG_TIME limit 50");
     }
 }
 
 void Click(benchmark::State& state, const char* button, const QString& typed, int expectedRows) {
-    ListWindow window(Locations());
-    window.show();
-    QApplication::processEvents();
+    ListWindow window(CommLog());
+    Show(window);
     QAbstractButton* b = window.findChild<QAbstractButton*>(button);
     Answerer answerer(typed);
     for (auto _ : state) {
         b->click();
+        QApplication::processEvents();
         if (window.Data1().RecordCount() != expectedRows)
             state.SkipWithError("unexpected rows");
     }
 }
-
-void BM_FindCode(benchmark::State& state) {
-    Click(state, "cmdFind", "123", kRows / 1000);
+void OursFindDate(benchmark::State& state) {
+    const QString date = LateLogDate(Rows(state));
+    Click(state, "cmdFind", QString(date).replace('-', '/'), 500);
 }
-
-void BM_SearchPlace(benchmark::State& state) {
-    Click(state, "cmdSearch", "o'neil", kRows / 1000);
-}
-
-void BM_HeadingClick(benchmark::State& state) {
-    ListWindow window(Locations());
-    window.show();
-    QApplication::processEvents();
+void BareFindDate(benchmark::State& state) {
+    const QString date = LateLogDate(Rows(state));
+    const QString next = QDate::fromString(date, "yyyy-MM-dd").addDays(1).toString("yyyy-MM-dd");
     for (auto _ : state) {
-        emit window.grid()->horizontalHeader()->sectionClicked(1);
-        benchmark::DoNotOptimize(window.Data1().RecordCount());
+        Bare("select count(*) from COMMLOG where LOG_DATE >= ? and LOG_DATE < ?", {date, next});
+        Bare("select * from COMMLOG where LOG_DATE >= ? and LOG_DATE < ? order by LOG_DATE, LOG_TIME limit 50",
+             {date, next});
+    }
+}
+void OursSearchMessage(benchmark::State& state) {
+    const int rows = Rows(state);
+    Click(state, "cmdSearch", QString("entry %1:").arg(rows - 10), 1);
+}
+void BareSearchMessage(benchmark::State& state) {
+    const int rows = Rows(state);
+    const QString pattern = QString("%entry %1:%").arg(rows - 10);
+    for (auto _ : state) {
+        Bare("select count(*) from COMMLOG where MESSAGE like ? escape '\\'", {pattern});
+        Bare("select * from COMMLOG where MESSAGE like ? escape '\\' order by LOG_DATE, LOG_TIME limit 50", {pattern});
     }
 }
 
 } // namespace
 
-BENCHMARK(BM_OpenWindow)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FindCode)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SearchPlace)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_HeadingClick)->Unit(benchmark::kMillisecond);
-
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QTemporaryDir dir;
-    OpenSharedConnection(dir.filePath("vornadb.mdb"));
-    FillLocations();
+    const std::pair<const char*, void (*)(benchmark::State&)> figures[] = {
+        {"OpenOnLastRow/ours", OursOpen},
+        {"OpenOnLastRow/sqlite", BareOpen},
+        {"HeadingIndexed/ours", OursSortIndexed},
+        {"HeadingIndexed/sqlite", BareSortIndexed},
+        {"HeadingUnindexed/ours", OursSortUnindexed},
+        {"HeadingUnindexed/sqlite", BareSortUnindexed},
+        {"FindDate/ours", OursFindDate},
+        {"FindDate/sqlite", BareFindDate},
+        {"SearchMessage/ours", OursSearchMessage},
+        {"SearchMessage/sqlite", BareSearchMessage},
+    };
+    for (int rows : {1000, 200000, 1000000})
+        for (const auto& [name, run] : figures)
+            benchmark::RegisterBenchmark(name, run)->Arg(rows)->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

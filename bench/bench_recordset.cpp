@@ -1,125 +1,229 @@
-// A communications log of 200,000 entries in a temporary database: opening a recordset over it
-// in log order, reading its first 50 rows, moving to its last row and finding a message.
+// A recordset over a communications log of 1,000, 200,000 and 1,000,000 entries in log order, each
+// figure beside the bare SQLite work through Qt SQL that gives the same rows: opening with the first
+// 50 rows (with the count, as a window needs it), the last row with its 50 rows, a sort on an
+// indexed order, Find on an indexed column and on the message text, a bookmark; and the memory that
+// an open recordset over a million entries holds.
+#include "commlog.h"
+
 #include "core/data/database.h"
 #include "core/data/recordset.h"
 
 #include <QCoreApplication>
-#include <QTemporaryDir>
+#include <QSqlRecord>
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 namespace {
 
-constexpr int kRows = 200000;
 const QString kSql = QStringLiteral("select * from COMMLOG order by LOG_DATE, LOG_TIME");
 
-void FillCommLog() {
-    ExecuteSQL("CREATE TABLE COMMLOG (vorna_rowid INTEGER PRIMARY KEY, LOG_DATE TEXT, LOG_TIME TEXT, "
-               "UNIT_TO TEXT COLLATE NOCASE CHECK(length(UNIT_TO)<=8), "
-               "UNIT_FR TEXT COLLATE NOCASE CHECK(length(UNIT_FR)<=8), "
-               "MESSAGE TEXT COLLATE NOCASE CHECK(length(MESSAGE)<=250))");
-    Transaction t;
-    QSqlQuery insert = PrepareBound(Db(),
-                                    "INSERT INTO COMMLOG (LOG_DATE, LOG_TIME, UNIT_TO, UNIT_FR, MESSAGE) "
-                                    "VALUES (?, ?, ?, ?, ?)",
-                                    {});
-    const QDate first(2000, 1, 1);
-    for (int i = 0; i < kRows; ++i) {
-        // Entries are not in log order in the file, as after years of edits and imports.
-        const int n = (i * 7919) % kRows;
-        const QDate date = first.addDays(n / 40);
-        const QTime time = QTime(0, 0).addSecs((n % 40) * 2000);
-        insert.bindValue(0, date.toString("yyyy-MM-dd"));
-        insert.bindValue(1, date.toString("yyyy-MM-dd ") + time.toString("HH:mm:ss"));
-        insert.bindValue(2, QString("UNIT%1").arg(n % 97));
-        insert.bindValue(3, QString("DESK%1").arg(n % 13));
-        insert.bindValue(4, QString("Entry %1: patrol reports the gate secure, vehicle checks complete, "
-                                    "nothing further to report at this time.")
-                                .arg(n));
-        if (!insert.exec())
-            throw std::runtime_error("insert failed");
-    }
-    t.Commit();
+// Reads every column of every row of the statement.
+void Bare(const QString& sql, const QVariantList& binds = {}) {
+    QSqlQuery q = PrepareBound(Db(), sql, binds);
+    if (!q.exec())
+        throw std::runtime_error("query failed");
+    const int columns = q.record().count();
+    while (q.next())
+        for (int c = 0; c < columns; ++c)
+            benchmark::DoNotOptimize(q.value(c));
 }
 
-void BM_Open(benchmark::State& state) {
+void ReadRows(Recordset& rs, int rows, bool forward) {
+    for (int i = 0; i < rows; ++i) {
+        for (const QString& name : rs.FieldNames())
+            benchmark::DoNotOptimize(rs.field(name));
+        forward ? rs.MoveNext() : rs.MovePrevious();
+    }
+}
+
+int Rows(benchmark::State& state) {
+    const int rows = int(state.range(0));
+    OpenCommLog(rows);
+    return rows;
+}
+
+void OursOpenFirst50(benchmark::State& state) {
+    Rows(state);
+    for (auto _ : state) {
+        Recordset rs(kSql);
+        ReadRows(rs, 50, true);
+    }
+}
+void BareOpenFirst50(benchmark::State& state) {
+    Rows(state);
+    for (auto _ : state)
+        Bare(kSql + " limit 50");
+}
+
+void OursOpenCounted(benchmark::State& state) {
+    Rows(state);
     for (auto _ : state) {
         Recordset rs(kSql);
         benchmark::DoNotOptimize(rs.RecordCount());
+        ReadRows(rs, 50, true);
+    }
+}
+void BareOpenCounted(benchmark::State& state) {
+    Rows(state);
+    for (auto _ : state) {
+        Bare("select count(*) from COMMLOG");
+        Bare(kSql + " limit 50");
     }
 }
 
-void BM_OpenReadFirst50(benchmark::State& state) {
+void OursLastWith50(benchmark::State& state) {
+    Rows(state);
     for (auto _ : state) {
         Recordset rs(kSql);
-        for (int i = 0; i < 50; ++i) {
-            for (const QString& name : rs.FieldNames())
-                benchmark::DoNotOptimize(rs.field(name));
-            rs.MoveNext();
-        }
-    }
-}
-
-void BM_ReadFirst50(benchmark::State& state) {
-    Recordset rs(kSql);
-    for (auto _ : state) {
-        state.PauseTiming();
-        rs.Requery(); // forgets the rows read
-        state.ResumeTiming();
-        for (int i = 0; i < 50; ++i) {
-            for (const QString& name : rs.FieldNames())
-                benchmark::DoNotOptimize(rs.field(name));
-            rs.MoveNext();
-        }
-    }
-}
-
-void BM_MoveLast(benchmark::State& state) {
-    Recordset rs(kSql);
-    for (auto _ : state) {
-        state.PauseTiming();
-        rs.Requery();
-        state.ResumeTiming();
         rs.MoveLast();
+        benchmark::DoNotOptimize(rs.AbsolutePosition());
+        ReadRows(rs, 50, false);
+    }
+}
+void BareLastWith50(benchmark::State& state) {
+    Rows(state);
+    for (auto _ : state) {
+        Bare("select count(*) from COMMLOG");
+        Bare("select * from COMMLOG order by LOG_DATE desc, LOG_TIME desc limit 50");
+    }
+}
+
+void OursSortIndexed(benchmark::State& state) {
+    Rows(state);
+    Recordset rs(kSql);
+    for (auto _ : state) {
+        rs.SetSort("LOG_TIME, LOG_DATE");
+        benchmark::DoNotOptimize(rs.RecordCount());
+        ReadRows(rs, 50, true);
+    }
+}
+void BareSortIndexed(benchmark::State& state) {
+    Rows(state);
+    for (auto _ : state) {
+        Bare("select count(*) from COMMLOG");
+        Bare("select * from COMMLOG order by LOG_TIME, LOG_DATE limit 50");
+    }
+}
+
+void OursFindIndexed(benchmark::State& state) {
+    const QString date = LateLogDate(Rows(state));
+    Recordset rs(kSql);
+    for (auto _ : state) {
+        state.PauseTiming();
+        rs.MoveFirst();
+        state.ResumeTiming();
+        if (!rs.Find("LOG_DATE", Recordset::FindOp::Equal, date))
+            state.SkipWithError("not found");
         benchmark::DoNotOptimize(rs.field("MESSAGE"));
     }
 }
+void BareFindIndexed(benchmark::State& state) {
+    const QString date = LateLogDate(Rows(state));
+    for (auto _ : state)
+        Bare("select * from COMMLOG where LOG_DATE = ? order by LOG_DATE, LOG_TIME limit 1", {date});
+}
 
-void BM_FindFromFirst(benchmark::State& state) {
+void OursFindMessage(benchmark::State& state) {
+    const int rows = Rows(state);
     Recordset rs(kSql);
-    const QString wanted = QString("Entry %1: patrol reports the gate secure, vehicle checks complete, "
-                                   "nothing further to report at this time.")
-                               .arg(kRows - 10);
+    const QString wanted = QString("%entry %1:%").arg(rows - 10);
     for (auto _ : state) {
+        state.PauseTiming();
         rs.MoveFirst();
-        if (!rs.Find("MESSAGE", Recordset::FindOp::Equal, wanted))
+        state.ResumeTiming();
+        if (!rs.Find("MESSAGE", Recordset::FindOp::Like, wanted))
             state.SkipWithError("not found");
     }
 }
+void BareFindMessage(benchmark::State& state) {
+    const int rows = Rows(state);
+    const QString wanted = QString("%entry %1:%").arg(rows - 10);
+    for (auto _ : state)
+        Bare("select * from COMMLOG where MESSAGE like ? order by LOG_DATE, LOG_TIME limit 1", {wanted});
+}
 
-void BM_FindLike(benchmark::State& state) {
+void OursBookmark(benchmark::State& state) {
+    const int rows = Rows(state);
     Recordset rs(kSql);
     for (auto _ : state) {
+        state.PauseTiming();
         rs.MoveFirst();
-        if (!rs.Find("MESSAGE", Recordset::FindOp::Like, "%entry 199990:%"))
+        state.ResumeTiming();
+        if (!rs.SetBookmark(rows * 3 / 4))
             state.SkipWithError("not found");
+        benchmark::DoNotOptimize(rs.field("MESSAGE"));
+    }
+}
+void BareBookmark(benchmark::State& state) {
+    const int rows = Rows(state);
+    for (auto _ : state)
+        Bare("select * from COMMLOG where vorna_rowid = ?", {rows * 3 / 4});
+}
+
+// A bookmark's position is the number of rows before it in the order.
+void OursBookmarkPosition(benchmark::State& state) {
+    const int rows = Rows(state);
+    Recordset rs(kSql);
+    for (auto _ : state) {
+        state.PauseTiming();
+        rs.MoveFirst();
+        state.ResumeTiming();
+        rs.SetBookmark(rows * 3 / 4);
+        benchmark::DoNotOptimize(rs.AbsolutePosition());
+    }
+}
+void BareBookmarkPosition(benchmark::State& state) {
+    const int rows = Rows(state);
+    for (auto _ : state) {
+        Bare("select * from COMMLOG where vorna_rowid = ?", {rows * 3 / 4});
+        Bare("select count(*) from COMMLOG c, COMMLOG k where k.vorna_rowid = ? and "
+             "(c.LOG_DATE, c.LOG_TIME, c.vorna_rowid) < (k.LOG_DATE, k.LOG_TIME, k.vorna_rowid)",
+             {rows * 3 / 4});
+    }
+}
+
+// The heap that an open recordset holds after it showed its first and last rows, moved to the
+// middle and walked 3,000 rows from there.
+void OursMemory(benchmark::State& state) {
+    const int rows = Rows(state);
+    for (auto _ : state) {
+        const size_t before = mallinfo2().uordblks;
+        Recordset rs(kSql);
+        ReadRows(rs, 50, true);
+        rs.MoveLast();
+        benchmark::DoNotOptimize(rs.RecordCount());
+        rs.Move(rows / 2);
+        ReadRows(rs, 3000, true);
+        state.counters["held_MB"] = double(mallinfo2().uordblks - before) / 1e6;
     }
 }
 
 } // namespace
 
-BENCHMARK(BM_Open)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_OpenReadFirst50)->Unit(benchmark::kMillisecond);
-// These two requery outside the timing before each run, so they run a fixed number of times.
-BENCHMARK(BM_ReadFirst50)->Unit(benchmark::kMicrosecond)->Iterations(20);
-BENCHMARK(BM_MoveLast)->Unit(benchmark::kMicrosecond)->Iterations(20);
-BENCHMARK(BM_FindFromFirst)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FindLike)->Unit(benchmark::kMillisecond);
-
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    QTemporaryDir dir;
-    OpenSharedConnection(dir.filePath("vornadb.mdb"));
-    FillCommLog();
+    const std::pair<const char*, void (*)(benchmark::State&)> figures[] = {
+        {"OpenFirst50/ours", OursOpenFirst50},
+        {"OpenFirst50/sqlite", BareOpenFirst50},
+        {"OpenCounted/ours", OursOpenCounted},
+        {"OpenCounted/sqlite", BareOpenCounted},
+        {"LastWith50/ours", OursLastWith50},
+        {"LastWith50/sqlite", BareLastWith50},
+        {"SortIndexed/ours", OursSortIndexed},
+        {"SortIndexed/sqlite", BareSortIndexed},
+        {"FindIndexed/ours", OursFindIndexed},
+        {"FindIndexed/sqlite", BareFindIndexed},
+        {"FindMessage/ours", OursFindMessage},
+        {"FindMessage/sqlite", BareFindMessage},
+        {"Bookmark/ours", OursBookmark},
+        {"Bookmark/sqlite", BareBookmark},
+        {"BookmarkPosition/ours", OursBookmarkPosition},
+        {"BookmarkPosition/sqlite", BareBookmarkPosition},
+    };
+    for (int rows : {1000, 200000, 1000000})
+        for (const auto& [name, run] : figures)
+            benchmark::RegisterBenchmark(name, run)->Arg(rows)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("Memory/ours", OursMemory)->Arg(1000000)->Iterations(1)->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

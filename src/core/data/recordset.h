@@ -1,5 +1,6 @@
 #pragma once
 #include "core/data/database.h"
+#include "core/data/rowsource.h"
 
 #include <QHash>
 #include <QSqlDatabase>
@@ -7,8 +8,9 @@
 #include <QStringList>
 #include <QVariant>
 #include <QVariantList>
-#include <optional>
-#include <vector>
+#include <memory>
+
+class KeyedRows;
 
 // Rows of one table selected by a SELECT, browsed and edited one row at a time as the windows
 // expect of a recordset: a current row, moves, a bookmark, Find, Requery, AddNew/Update/Delete.
@@ -16,25 +18,29 @@
 //
 // Rows are addressed by the table's INTEGER PRIMARY KEY column (the table's own key, or the
 // hidden surrogate `vorna_rowid` of a table without one, which is never shown as a field). Open
-// reads only the keys; row values are read in blocks when a row is visited or shown.
+// reads no row: rows are read a block at a time around the rows asked for, and the number of rows
+// by a count query when it is first needed, so that a recordset over a million rows opens, moves
+// to its last row or to a bookmark, sorts and finds about as fast as over a thousand (KeyedRows).
 //
 // Writes are optimistic: Update writes only when the row still holds every value that was read
 // (kErrChanged otherwise, kErrDeleted when it is gone); a database busy past the busy timeout is
-// kErrLocked; a text longer than its column is kErrTextTooLong. A SELECT that is not over one
-// keyed table (a join, GROUP BY, DISTINCT, a compound) gives a read-only recordset that holds its
-// rows. The SQL may carry positional ? markers only in its WHERE, ORDER BY and LIMIT parts, and
-// its ORDER BY names table columns (not result aliases or column numbers).
+// kErrLocked; a text longer than its column is kErrTextTooLong. Only a field that shows a column
+// of the table unchanged is written and compared; a computed field is read-only, whatever its
+// name. A SELECT that is not over one keyed table (a join, GROUP BY, DISTINCT, a compound) gives a
+// read-only recordset that holds its rows. The SQL may carry positional ? markers only in its
+// WHERE, ORDER BY and LIMIT parts, and its ORDER BY names table columns (not result aliases or
+// column numbers).
 class Recordset {
 public:
     using Key = qint64;
-    enum class FindOp { Equal, Like };
+    using FindOp = ::FindOp;
 
     explicit Recordset(const QSqlDatabase& db = Db());
     Recordset(const QString& sql, const QVariantList& binds = {}, const QSqlDatabase& db = Db());
     Recordset(const Recordset&) = delete;
     Recordset& operator=(const Recordset&) = delete;
 
-    // Runs the SELECT after the read-rights check and stands on the first row.
+    // Prepares the SELECT after the read-rights check and stands on the first row.
     void Open(const QString& sql, const QVariantList& binds = {});
     void Close();
     bool IsOpen() const { return m_open; }
@@ -55,7 +61,7 @@ public:
     void MoveNext();
     void MovePrevious();
     // The current row's position from 0; -1 before the first row, RecordCount() after the last.
-    int AbsolutePosition() const { return m_pos; }
+    int AbsolutePosition() const;
     void Move(int position);
 
     // The current row's key; moving to a bookmark makes its row current (false when it is not here).
@@ -92,28 +98,26 @@ public:
     // Reads the current row again from the database (kErrDeleted when it is gone).
     void Resync();
 
-    QString Table() const { return m_table; }
-    bool IsReadOnly() const { return m_keyColumn.isEmpty(); }
+    QString Table() const;
+    bool IsReadOnly() const { return !m_keyed; }
 
 private:
-    struct Row {
-        QVariantList values; // every result column; in a keyed recordset the key comes first
-        bool gone = false;   // the row was no longer in the table when it was read
-    };
-    bool parseKeyed(const QString& sql);
-    void openSnapshot();
-    void readKeys();
-    int size() const;
+    // Where the recordset stands: on its first row before that row was read, before the first
+    // row, on a row (after a Delete: on the row that followed the deleted one), after the last.
+    enum class At { First, BeforeFirst, Row, AfterLast };
+
+    void takeColumns();
+    void settle() const;
+    void stand(std::optional<RowRef> row, At otherwise) const;
+    bool isEmpty() const;
     bool hasCurrent() const;
-    void setPosition(int position);
     void finishPendingEdit();
-    void fetchBlock(int position) const;
-    const Row& rowAt(int position) const;
-    const Row& currentRow() const;
+    const RowRef& currentRow() const;
     int columnIndex(const QString& name) const;
+    QString origin(int column) const;
     Key insertRow();
     int writeRow(bool checkValues);
-    void raiseDeletedOrChanged(Key key);
+    void raiseDeletedOrChanged();
     void checkWrite(TableOp op) const;
 
     QSqlDatabase m_db;
@@ -121,26 +125,17 @@ private:
     QString m_sql;
     QVariantList m_binds;
 
-    // A SELECT over one keyed table in parts: SELECT <columns> FROM <table> [<alias>] <where>
-    // [ORDER BY <orderBy>] <tail>; the table, the alias and the where part as written.
-    QString m_table, m_tableText, m_alias, m_columns, m_where, m_orderBy, m_tail;
-    QString m_keyColumn;
-    QStringList m_tableColumns; // the table's own columns, which alone are written
+    std::unique_ptr<RowSource> m_rows;
+    KeyedRows* m_keyed = nullptr; // m_rows, when the SELECT is over one keyed table
 
-    QStringList m_allColumns; // result columns, hidden ones included
+    QStringList m_allColumns; // by index into a row's values: the SELECT's columns' names, "" for others
     QList<int> m_visible;     // index into m_allColumns of each visible field
     QStringList m_fields;
 
-    std::vector<Key> m_keys;
-    std::vector<Key> m_added; // rows added here since the open, in order
-    mutable QHash<Key, Row> m_cache;
-    mutable QSqlQuery m_blockQuery;
-    std::vector<QVariantList> m_snapshot; // rows of a read-only recordset
-
-    int m_pos = -1;
-    bool m_currentDeleted = false;
+    mutable At m_at = At::AfterLast;
     // The current row's values as read: what an update expects the row to hold still.
-    mutable std::optional<Row> m_current;
+    mutable RowRef m_row;
+    mutable bool m_currentDeleted = false;
     bool m_adding = false;
     QHash<int, QVariant> m_edits; // index into m_allColumns -> new value
 };

@@ -1,6 +1,9 @@
 #include "core/data/tablesql.h"
+#include "core/data/keyedselect.h"
+#include "core/data/listorders.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 
 QString QuoteName(const QString& name) {
     QString quoted = name;
@@ -76,17 +79,59 @@ QString CreateTableSql(const TableDefinition& table) {
     return CreateTableSql(table.Name, declarations);
 }
 
+namespace {
+
+// The orders in which the list windows show the tables that grow without end, each with the name
+// of the index that serves it.
+struct IndexedOrder {
+    const char* table;
+    const char* index;
+    QString orderBy;
+};
+const IndexedOrder kIndexedOrders[] = {
+    {"COMMLOG", "ix_COMMLOG_date", "LOG_DATE, LOG_TIME"},
+    {"COMMLOG", "ix_COMMLOG_time", "LOG_TIME, LOG_DATE"},
+    {"JOURNAL", "ix_JOURNAL_date", "JRN_DATE, JRN_TIME"},
+    {"JOURNAL", "ix_JOURNAL_time", "JRN_TIME, JRN_DATE"},
+    {"tblICR", "ix_tblICR_list", kIcrListOrder},
+    {"tblICR", "ix_tblICR_year", kIcrYearOrder},
+    {"tblICR", "ix_tblICR_type", "ReportType DESC, IncidNo"},
+    {"tblICR", "ix_tblICR_status", "ICRstatus, IncidNo DESC"},
+    {"tblICR", "ix_tblICR_start", "StartDate DESC, StartTime DESC"},
+    {"tblICR", "ix_tblICR_starttime", "StartTime DESC, StartDate DESC"},
+    {"tblICR", "ix_tblICR_number", "IncidNo DESC"},
+    {"tblICR", "ix_tblICR_location", "ICRlocation, IncidNo"},
+    {"tblICR", "ix_tblICR_author", "Author, IncidNo"},
+    {"tblPERSONNEL", "ix_tblPERSONNEL_name", "LastName, FirstName"},
+};
+
+// The columns of an index that gives the rows in that order, the key last: an order whose every
+// term descends reads the index backwards; any other keeps each term's direction.
+QString IndexColumns(const QString& orderBy) {
+    const std::vector<OrderTerm> terms = ParseOrderBy(orderBy);
+    const bool allDesc = std::all_of(terms.begin(), terms.end(), [](const OrderTerm& t) { return t.desc; });
+    QStringList columns;
+    for (const OrderTerm& t : terms)
+        columns << t.expr + (t.desc && !allDesc ? " DESC" : "");
+    return columns.join(", ");
+}
+
+} // namespace
+
 QStringList CreateIndexSql(const TableDefinition& table) {
     static const QStringList links = {"IncidID", "OffenseID", "PersonID", "PID"};
     QStringList sql;
     for (int c = 0; c < table.columnCount(); ++c) {
         const QString& column = table.Columns[c].Name;
-        const bool link = links.contains(column) && !IsAutoKey(table.Name.toLower(), column.toLower());
-        const bool logDate =
-            (table.Name == "COMMLOG" && column == "LOG_DATE") || (table.Name == "JOURNAL" && column == "JRN_DATE");
-        if (link || logDate) {
+        if (links.contains(column) && !IsAutoKey(table.Name.toLower(), column.toLower())) {
             sql.append("CREATE INDEX IF NOT EXISTS " + QuoteName("ix_" + table.Name + "_" + column) + " ON " +
                        QuoteName(table.Name) + " (" + QuoteName(column) + ")");
+        }
+    }
+    for (const IndexedOrder& order : kIndexedOrders) {
+        if (table.Name == order.table) {
+            sql.append("CREATE INDEX IF NOT EXISTS " + QuoteName(order.index) + " ON " + QuoteName(table.Name) + " (" +
+                       IndexColumns(order.orderBy) + ")");
         }
     }
     return sql;

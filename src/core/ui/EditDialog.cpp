@@ -38,7 +38,12 @@ void EditDialog::Display(Recordset* rs, int addflag) {
     Form_Load();
     if (m_mode == 2) {
         bool read = false;
-        Guarded(errorTag("ReadDataToText"), [&] { read = conflict().Read([&] { ReadDataToText(*m_rs); }); });
+        Guarded(errorTag("ReadDataToText"), [&] {
+            read = conflict().Read([&] {
+                m_rs->Resync();
+                ReadDataToText(*m_rs);
+            });
+        });
         if (!read)
             return;
     }

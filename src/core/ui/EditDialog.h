@@ -10,8 +10,8 @@ class QPushButton;
 class Recordset;
 
 // The design of the record dialogs of the list windows. The dialog works on the list window's own
-// recordset: Display(rs, 1) adds a row, Display(rs, 2) edits the current row. Editing fills the
-// controls from the row (ReadDataToText); filling counts as no change. OK and the close box write
+// recordset: Display(rs, 1) adds a row, Display(rs, 2) edits the current row. Editing reads the row
+// again and fills the controls from it (ReadDataToText); filling counts as no change. OK and the close box write
 // the controls back (WriteBackData) when anything changed, answering other users' changes, locks
 // and deletions through RecordConflict; Cancel and Esc write nothing. A write that met a lock or
 // another error keeps the dialog open with the user's entries.

@@ -204,6 +204,24 @@ TEST_F(RecordsetWrites, DeleteLeavesTheFollowingRowNext) {
     EXPECT_EQ(Scalar("SELECT group_concat(CODE) FROM LOCATION"), "BBB");
 }
 
+TEST_F(RecordsetWrites, OnlyFieldsThatShowATableColumnUnchangedAreWrittenAndCompared) {
+    Recordset rs("SELECT CODE, upper(PLACE) AS PLACE, PLACE AS NAME FROM LOCATION");
+    EXPECT_EQ(rs.field("PLACE").toString(), "PLACE AAA");
+    rs.setField("CODE", "AAX");
+    rs.Update();
+    EXPECT_EQ(Scalar("SELECT CODE FROM LOCATION WHERE PLACE = 'Place AAA'"), "AAX");
+    EXPECT_EQ(ErrorOf([&] { rs.setField("PLACE", "x"); }), kErrDatabase);
+
+    // A column shown under another name is written as that column and compared.
+    rs.setField("NAME", "Gate");
+    rs.Update();
+    EXPECT_EQ(rs.field("PLACE").toString(), "GATE");
+    EXPECT_EQ(Scalar("SELECT PLACE FROM LOCATION WHERE CODE = 'AAX'"), "Gate");
+    onOther("UPDATE LOCATION SET PLACE = 'Moved' WHERE CODE = 'AAX'");
+    rs.setField("CODE", "AAY");
+    EXPECT_EQ(ErrorOf([&] { rs.Update(); }), kErrChanged);
+}
+
 TEST_F(RecordsetWrites, DatesAreStoredAsIsoText) {
     ExecuteSQL("CREATE TABLE LOG (vorna_rowid INTEGER PRIMARY KEY, LOG_DATE TEXT, LOG_TIME TEXT)");
     Recordset rs("select * from LOG");
