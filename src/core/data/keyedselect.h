@@ -37,8 +37,8 @@ struct Statement {
 class KeyedSelect {
 public:
     // The parts of `sql` and its table's key; nullopt for any other statement (a join, GROUP BY,
-    // DISTINCT, a compound, a table without an INTEGER PRIMARY KEY, a ? marker among the columns).
-    // Throws the database error of a statement that does not prepare.
+    // DISTINCT, a compound, a table without an INTEGER PRIMARY KEY, a ? marker among the columns)
+    // and for one that does not prepare, whose error comes when it is run.
     static std::optional<KeyedSelect> Parse(const QSqlDatabase& db, const QString& sql, const QVariantList& binds);
 
     // Orders the rows by `orderBy` in place of the SELECT's own ORDER BY; throws, and keeps the

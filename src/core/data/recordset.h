@@ -21,6 +21,7 @@ class KeyedRows;
 // reads no row: rows are read a block at a time around the rows asked for, and the number of rows
 // by a count query when it is first needed, so that a recordset over a million rows opens, moves
 // to its last row or to a bookmark, sorts and finds about as fast as over a thousand (KeyedRows).
+// Rows that tie in the order follow their keys (backwards when every term of the order descends).
 //
 // Writes are optimistic: Update writes only when the row still holds every value that was read
 // (kErrChanged otherwise, kErrDeleted when it is gone); a database busy past the busy timeout is
