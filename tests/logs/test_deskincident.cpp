@@ -1,15 +1,21 @@
 #include "deskfixture.h"
 #include "support/modal.h"
 
+#include "core/app/frmMDIMain.h"
 #include "core/data/database.h"
 #include "core/data/recordset.h"
 #include "core/data/state.h"
 #include "core/security/sitedata.h"
+#include "core/ui/ListWindow.h"
+#include "icr/list/icrwindows.h"
 #include "logs/frmAddDesk.h"
 
+#include <QAction>
 #include <QLabel>
+#include <QMdiArea>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
 
 namespace {
@@ -126,6 +132,30 @@ TEST_F(DeskIncident, AStubThatCannotBeStoredLeavesTheEntryUnstored) {
     EXPECT_TRUE(open);
     EXPECT_TRUE(journal().isEmpty());
     EXPECT_TRUE(reports().isEmpty());
+}
+
+TEST_F(DeskIncident, LaterSavesFindTheDialogsOwnStubAndTheOpenIcrListShowsIt) {
+    RegisterIcrWindows();
+    frmMDIMain::instance()->findChild<QAction*>("mnuVornaICR")->trigger();
+    auto* icrList = frmMDIMain::instance()->MDIClient()->findChild<ListWindow*>("frmICR");
+    ASSERT_NE(icrList, nullptr);
+    ASSERT_EQ(icrList->grid()->model()->rowCount(), 0);
+    seedJournal({{"2024-05-01", "08:00:00", "", "", "FIRST", ""}, {"2024-05-01", "09:00:00", "", "", "SECOND", ""}});
+    Recordset rs("select * from JOURNAL order by JRN_TIME");
+    expectDialog([&](QWidget* d) {
+        expectDialog([](QWidget* number) { Modal::click(number, "cmdOK"); });
+        Modal::click(d, "cmdAssign");
+        Modal::click(d, "cmdNext");
+        Modal::click(d, "cmdOK");
+    });
+    frmAddDesk dialog("");
+    dialog.Display(&rs, 2);
+    ASSERT_TRUE(Modal::allDone());
+    EXPECT_TRUE(notices.isEmpty());
+    EXPECT_EQ(reports(), QStringList{kProposal + kStub});
+    EXPECT_EQ(journal().value(0).section('|', 3, 3), kProposal);
+    EXPECT_EQ(journal().value(1).section('|', 3, 3), "<null>");
+    EXPECT_EQ(icrList->grid()->model()->rowCount(), 1);
 }
 
 } // namespace

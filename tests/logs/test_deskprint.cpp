@@ -1,5 +1,6 @@
 #include "deskfixture.h"
 #include "support/pdftext.h"
+#include "support/printfixture.h"
 
 #include "core/data/database.h"
 #include "core/data/programdefaults.h"
@@ -154,6 +155,29 @@ TEST_F(DeskPrint, EveryRowOfALongDayGetsItsNumber) {
     EXPECT_EQ(lines(1, 0, 20).value(0), "001");
     EXPECT_EQ(lines(2, 0, 20).value(27), "1000"); // page 19 begins with row 973
     EXPECT_EQ(lines(3, 0, 20).last(), "6000");
+}
+
+TEST_F(DeskPrint, OnlyTheFirstLineOfEachIncidentIsUnderlinedAndContinuedLinesAreNot) {
+    gULDJ = true;
+    seedJournal({{"2024-05-01", "08:00:00", "", "241234500042", "LINE ONE\r\nLINE TWO", "ACTION"},
+                 {"2024-05-01", "09:00:00", "", "241234500043", "", ""},
+                 {"2024-05-01", "10:00:00", "", "", Lines("a", 100), ""}});
+    DeskJournalReport report;
+    gPrintRS = std::make_unique<Recordset>("select * from JOURNAL order by JRN_DATE asc, JRN_TIME asc");
+    gTotalPages = 0;
+    QStringList underlined;
+    for (int p = 1; p <= 2; ++p) {
+        RecordingTarget target;
+        gPrintTarget = &target;
+        report.PrintDesk(p, p);
+        for (const RecordingTarget::Text& t : target.texts)
+            if (t.underline)
+                underlined << t.text;
+    }
+    gPrintTarget = nullptr;
+    gPrintRS.reset();
+    EXPECT_EQ(gTotalPages, 2);
+    EXPECT_EQ(underlined, (QStringList{"LINE ONE", "241234500043", "a"}));
 }
 
 } // namespace
