@@ -88,6 +88,7 @@ QStringList LogEntryDialog::shownTexts() const {
 
 void LogEntryDialog::Form_Load() {
     Guarded(errorTag("Form_Load"), [this] {
+        m_blankTexts = shownTexts();
         txtAdd1[0]->setEnabled(!gLockAll);
         txtAdd1[1]->setEnabled(!gLockAll);
         cmdPrevious->setVisible(mode() == 2);
@@ -99,6 +100,7 @@ void LogEntryDialog::Form_Load() {
         } else {
             setWindowTitle(mode() == 2 ? "Edit" : "Spell Check");
         }
+        LoadFields();
     });
     Guarded(errorTag("cmbAdd_InitColumnProps"), [this] { cmbAdd->Load(m_quickTextLibrary); });
 }
@@ -108,6 +110,8 @@ void LogEntryDialog::showEvent(QShowEvent* event) {
     if (!m_firstActivate)
         return;
     m_firstActivate = false;
+    if (m_loadFillsCount && mode() != 3 && shownTexts() != m_blankTexts)
+        setDirty(true);
     // Queued, so that it runs once the dialog's own event loop has started.
     QMetaObject::invokeMethod(
         this, [this] { Guarded(errorTag("Form_Activate"), [this] { Form_Activate(); }); }, Qt::QueuedConnection);

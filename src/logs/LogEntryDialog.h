@@ -45,6 +45,8 @@ protected:
 
     // The log's own columns of the current row into its boxes, and back into the row.
     virtual void ReadFields(Recordset& rs) = 0;
+    // The log's own set-up of its boxes for the mode, after the date and time are set up.
+    virtual void LoadFields() {}
     virtual void WriteFields(Recordset& rs) = 0;
     virtual void InsertQuickText(const QString& text) = 0;
     // The box of the first focus while gLockAll holds the date and time.
@@ -53,6 +55,10 @@ protected:
 
     // An input box of the entry: its changes count, and Enter moves on from a one-line box.
     void watchBox(QWidget* box);
+
+    // What the dialog fills in on opening (the defaults of a new entry, the row edited) counts as
+    // a change, so that OK stores it.
+    bool m_loadFillsCount = false;
 
     QFrame* picAdd;
     std::array<QLineEdit*, 2> txtAdd1;
@@ -73,5 +79,6 @@ private:
     LogColumns m_columns;
     int m_quickTextLibrary;
     QList<QWidget*> m_boxes;
+    QStringList m_blankTexts; // what the boxes showed before the dialog filled them
     bool m_firstActivate = true;
 };

@@ -8,3 +8,4 @@ struct LogColumns {
 };
 
 inline const LogColumns kCommLogColumns{QStringLiteral("LOG_DATE"), QStringLiteral("LOG_TIME")};
+inline const LogColumns kJournalColumns{QStringLiteral("JRN_DATE"), QStringLiteral("JRN_TIME")};

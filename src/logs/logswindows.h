@@ -1,4 +1,4 @@
 #pragma once
 
-// Registers the windows of the communications log with the main window.
+// Registers the windows of the communications log and the desk journal with the main window.
 void RegisterLogsWindows();

@@ -87,6 +87,11 @@ void EditDialog::watch(QWidget* control) {
     EnterMovesOn(control);
 }
 
+void EditDialog::setDeletedNotice(const QString& message, const QString& title) {
+    m_deletedMessage = message;
+    m_deletedTitle = title;
+}
+
 void EditDialog::showEvent(QShowEvent* event) {
     ProgramDialog::showEvent(event);
     // The focus starts in the first input control, so that nothing typed at once is lost.
@@ -103,6 +108,10 @@ RecordConflict EditDialog::conflict() {
     answer.refreshList = [this] { emit listRequeried(); };
     answer.readBack = [this] { ReadDataToText(*m_rs); };
     answer.around = [this](const std::function<void()>& write) { WriteAttempt(write); };
+    if (!m_deletedMessage.isEmpty()) {
+        answer.deletedMessage = m_deletedMessage;
+        answer.deletedTitle = m_deletedTitle;
+    }
     return answer;
 }
 

@@ -61,6 +61,9 @@ protected:
     // An input control: a change sets the dirty flag, Enter moves on, focus selects its text.
     void watch(QWidget* control);
 
+    // The notice of a row that another user deleted, in place of RecordConflict's own.
+    void setDeletedNotice(const QString& message, const QString& title);
+
     int mode() const { return m_mode; }
     Recordset* recordset() const { return m_rs; }
     bool Dirty() const { return m_dirty; }
@@ -84,6 +87,7 @@ private:
     int m_mode = 1;
     bool m_dirty = false;
     bool m_cancelled = false;
+    QString m_deletedMessage, m_deletedTitle;
     QList<QPair<QLineEdit*, QString>> m_bound;
     QList<QWidget*> m_inputs; // the input controls, in the order the dialog watches them
 };

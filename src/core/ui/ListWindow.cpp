@@ -434,7 +434,8 @@ void ListWindow::ListFind(bool search) {
         }
     } else {
         HourglassOn();
-        setRecordSource(FindSource(m_design.table, prompt.column, kind, typed, m_sort));
+        setRecordSource(
+            FindSource(m_design.table, prompt.column, kind, typed, m_sort, search ? prompt.orColumn : QString()));
         HourglassOff();
         const int found = m_data1.RecordCount();
         if (found > 0) {

@@ -42,6 +42,7 @@ struct ListPrompt {
     FindKind kind = FindKind::Equal; // Search: Contains, or Pattern to keep the typed wildcards
     QString foundTitle;              // the title of the found notice ("Find Alart", "Search Alart" when empty)
     int foundHelpId = 0;             // the help id of the found notice; 0 for the window's
+    QString orColumn = {};           // a second column that Search also looks in
 };
 
 // What one list window is: everything in which the list windows differ.
@@ -104,6 +105,8 @@ public:
     void FollowRowCount();
 
 protected:
+    // Add: the design's record dialog over Data1 in mode 1, then the list on its last row.
+    void cmdAdd_Click();
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -119,7 +122,6 @@ private:
     void FormResize();
     void FirstResize();
     bool Form_KeyDown(const QKeyEvent* event);
-    void cmdAdd_Click();
     void cmdDelete_Click();
     void cmdEdit_Click();
     void cmdPrint_Click();

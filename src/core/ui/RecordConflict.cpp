@@ -42,7 +42,7 @@ RecordConflict::Outcome RecordConflict::Write(const std::function<void()>& write
                 tell(LockedMessage(e.description()), "Data Alert");
                 return Outcome::Locked;
             case kErrDeleted:
-                tell(deletedMessage, "Delete Alert");
+                tell(deletedMessage, deletedTitle);
                 requery();
                 return Outcome::Deleted;
             default:
@@ -66,7 +66,7 @@ bool RecordConflict::Read(const std::function<void()>& read) {
         if (e.number() != kErrDeleted)
             throw;
     }
-    tell(deletedMessage, "Delete Alert");
+    tell(deletedMessage, deletedTitle);
     requery();
     return false;
 }

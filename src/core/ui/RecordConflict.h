@@ -34,8 +34,10 @@ public:
     // Runs each attempt of the write, the first and every overwrite (a transaction around the
     // write and the tests that go with it); without it the attempts run as they are.
     std::function<void(const std::function<void()>& attempt)> around;
-    // The deleted notice; a few windows word it "The record has been deleted by another user.".
+    // The deleted notice and its title; a few windows word it "The record has been deleted by
+    // another user." or title it "Data Alert".
     QString deletedMessage = QStringLiteral("This record has been deleted by another user.");
+    QString deletedTitle = QStringLiteral("Delete Alert");
 
     // Runs the write (the steps up to the recordset's Update). After a failure the recordset
     // holds no pending edit.

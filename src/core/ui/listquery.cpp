@@ -15,7 +15,7 @@ RecordSource SortedSource(const QString& table, const QString& orderBy) {
 }
 
 RecordSource FindSource(const QString& table, const QString& column, FindKind kind, const QString& typed,
-                        const QString& orderBy) {
+                        const QString& orderBy, const QString& orColumn) {
     const QString quoted = '"' + column + '"';
     QString condition;
     QVariantList values;
@@ -39,6 +39,11 @@ RecordSource FindSource(const QString& table, const QString& column, FindKind ki
         condition = quoted + " like ?";
         values = {"%" + typed + "%"};
         break;
+    }
+    if (!orColumn.isEmpty()) {
+        const QString other = '"' + orColumn + '"';
+        condition = "(" + condition + " or " + QString(condition).replace(quoted, other) + ")";
+        values += values;
     }
     return {"select * from " + table + " where " + condition + OrderClause(orderBy) + ";", values};
 }

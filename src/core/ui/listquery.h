@@ -21,9 +21,10 @@ enum class FindKind {
 // Every row of the table in the order given: "select * from <table> order by <orderBy>;".
 RecordSource SortedSource(const QString& table, const QString& orderBy);
 
-// The rows of the table whose column matches the typed value, in the order given.
+// The rows of the table whose column, or the second column when one is given, matches the typed
+// value, in the order given.
 RecordSource FindSource(const QString& table, const QString& column, FindKind kind, const QString& typed,
-                        const QString& orderBy);
+                        const QString& orderBy, const QString& orColumn = {});
 
 // The text as a LIKE pattern of itself: "\", "%" and "_" escaped with "\".
 QString LikeEscaped(const QString& text);
