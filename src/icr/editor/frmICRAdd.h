@@ -52,7 +52,7 @@ protected:
 
 private:
     void buildPage();
-    QFrame* section(int index, const QString& caption, int helpId);
+    QFrame* section(int index, const QString& caption);
     QLineEdit* textBox(QWidget* parent, int index, int maxLength);
     QLineEdit* maskedBox(QWidget* parent, int index);
     QList<QCheckBox*> checkArray(QWidget* parent, const QString& name, const QStringList& captions);

@@ -39,11 +39,10 @@ QHBoxLayout* Row(std::initializer_list<QWidget*> widgets) {
 
 } // namespace
 
-QFrame* frmICRAdd::section(int index, const QString& caption, int helpId) {
+QFrame* frmICRAdd::section(int index, const QString& caption) {
     auto* panel = new QFrame(fraMain);
     panel->setObjectName(Indexed("Picture1", index));
     panel->setFrameShape(QFrame::Box);
-    panel->setProperty("helpId", helpId);
     auto* title = new QLabel(caption, fraMain);
     title->setObjectName(Indexed("SSPanel1", index));
     title->setFrameShape(QFrame::Panel);
@@ -112,8 +111,8 @@ void frmICRAdd::buildPage() {
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(picMain);
-    const auto gridSection = [this](int index, const QString& caption, int helpId, const QString& grid) {
-        QFrame* panel = section(index, caption, helpId);
+    const auto gridSection = [this](int index, const QString& caption, const QString& grid) {
+        QFrame* panel = section(index, caption);
         auto* layout = new QVBoxLayout(panel);
         auto* heading = new QLabel(panel);
         heading->setObjectName("Label" + QString::number(headings.size() + 1));
@@ -135,7 +134,7 @@ void frmICRAdd::buildPage() {
 
     // I. Administrative.
     {
-        QFrame* p = section(0, "SECTION I.  ADMINISTRATIVE", 4301);
+        QFrame* p = section(0, "SECTION I.  ADMINISTRATIVE");
         auto* grid = new QGridLayout(p);
         cmbICR[0] = new QComboBox(p);
         cmbICR[0]->setObjectName("cmbICR_0");
@@ -166,11 +165,10 @@ void frmICRAdd::buildPage() {
                         3, 0, 1, 2);
     }
     // II. Complainant.
-    dbgdComplainant =
-        gridSection(1, "SECTION II.  COMPLAINANT (if not Victim/Witness)", 4306, "dbgdComplainant").second;
+    dbgdComplainant = gridSection(1, "SECTION II.  COMPLAINANT (if not Victim/Witness)", "dbgdComplainant").second;
     // III. Offense.
     {
-        QFrame* p = section(2, "SECTION III.  OFFENSE", 4315);
+        QFrame* p = section(2, "SECTION III.  OFFENSE");
         auto* layout = new QVBoxLayout(p);
         layout->addLayout(Row({Caption("#", p), Caption("Statu-  tory Basis", p), Caption("Offense   Code", p),
                                Caption("Offense Description", p), Caption("Status", p), Caption("Location   Type", p),
@@ -205,18 +203,18 @@ void frmICRAdd::buildPage() {
     }
     // V. Victim.
     {
-        auto [p, g] = gridSection(3, "SECTION V.  VICTIM", 4333, "dbgdVictim");
+        auto [p, g] = gridSection(3, "SECTION V.  VICTIM", "dbgdVictim");
         dbgdVictim = g;
         chkICR0 = new QCheckBox("US && Possessions", p);
         chkICR0->setObjectName("chkICR_0");
         p->layout()->addWidget(chkICR0);
     }
-    dbgdWitness = gridSection(4, "SECTION VI.  WITNESS/SPONSOR", 4348, "dbgdWitness").second;
-    dbgdSuspect = gridSection(5, "SECTION VII.  SUSPECT/ARRESTEE", 4354, "dbgdSuspect").second;
-    dbgdOfficer = gridSection(6, "SECTION VIII.  ADDITIONAL POLICE OFFICERS", 4369, "dbgdOfficer").second;
+    dbgdWitness = gridSection(4, "SECTION VI.  WITNESS/SPONSOR", "dbgdWitness").second;
+    dbgdSuspect = gridSection(5, "SECTION VII.  SUSPECT/ARRESTEE", "dbgdSuspect").second;
+    dbgdOfficer = gridSection(6, "SECTION VIII.  ADDITIONAL POLICE OFFICERS", "dbgdOfficer").second;
     // IX. Narrative.
     {
-        QFrame* p = section(7, "SECTION IX.  NARRATIVE", 4371);
+        QFrame* p = section(7, "SECTION IX.  NARRATIVE");
         auto* layout = new QVBoxLayout(p);
         cmbICR[2] = new QComboBox(p);
         cmbICR[2]->setObjectName("cmbICR_2");
@@ -229,7 +227,7 @@ void frmICRAdd::buildPage() {
     }
     // Enclosures.
     {
-        QFrame* p = section(8, "ENCLOSURES", 4381);
+        QFrame* p = section(8, "ENCLOSURES");
         auto* layout = new QVBoxLayout(p);
         layout->addWidget(Caption("  Encl #  Description (List all attached supporting documents, statements, "
                                   "photographs, sketches, etc.)",
@@ -240,7 +238,7 @@ void frmICRAdd::buildPage() {
     }
     // X. Reporting and approving officials.
     {
-        QFrame* p = section(9, "SECTION X.  REPORTING/APPROVING OFFICIALS", 4387);
+        QFrame* p = section(9, "SECTION X.  REPORTING/APPROVING OFFICIALS");
         auto* layout = new QVBoxLayout(p);
         for (auto [index, caption, date] : {std::tuple{4, "Reporting Official (Name, rank, title)", 6},
                                             std::tuple{5, "Approving Official (Name, rank, title)", 7}}) {
@@ -254,7 +252,7 @@ void frmICRAdd::buildPage() {
     }
     // XI. Administrative disposition.
     {
-        QFrame* p = section(10, "SECTION XI.  ADMINISTRATIVE DISPOSITION (Admin use only)", 4390);
+        QFrame* p = section(10, "SECTION XI.  ADMINISTRATIVE DISPOSITION (Admin use only)");
         auto* layout = new QGridLayout(p);
         const auto frame = [&](int index, const QString& caption) {
             fraICR[index] = new QGroupBox(caption, p);

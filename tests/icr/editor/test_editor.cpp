@@ -164,6 +164,26 @@ TEST_F(EditorTest, ASubmittedReportIsReadOnlyButItsSectionButtonsStillReachTheir
     RegisterIcrDetail("frmDetailSW", {});
 }
 
+TEST_F(EditorTest, AGridsRowButtonHandsItsDialogTheRowTheGridAndTheReportDate) {
+    const qint64 id = seedReport();
+    for (const char* sequence : {"01", "02"})
+        seed("tblPeople", {{"IncidID", id}, {"Type", "C"}, {"SequenceNo", sequence}, {"LastName", sequence}});
+    QStringList reached;
+    RegisterIcrDetail("frmDComplainant", [&](const IcrDetailCall& call) {
+        reached << call.rs.field("LastName").toString() + " " + call.grid->objectName() + " " + call.reportDate + " " +
+                       call.editor->objectName();
+    });
+    edit(id, "ANN", [&](frmICRAdd* w) {
+        auto* grid = w->findChild<DataGrid*>("dbgdComplainant");
+        grid->setCurrentIndex(grid->model()->index(1, grid->column("LastName")));
+        emit grid->BtnClick();
+        emit w->findChild<DataGrid*>("dbgdWitness")->BtnClick();
+    });
+    EXPECT_EQ(reached, QStringList{"02 dbgdComplainant ____/__/__ frmICRAdd"});
+    EXPECT_EQ(errors(), QStringList()) << "a dialog that is not registered is no error";
+    RegisterIcrDetail("frmDComplainant", {});
+}
+
 TEST_F(EditorTest, GetPlaceNamesTheLocationOfACodeExactly) {
     seed("LOCATION", {{"CODE", "N1"}, {"PLACE", "North gate"}});
     gRsLocation = std::make_unique<Recordset>("SELECT CODE, PLACE FROM LOCATION ORDER BY CODE");
