@@ -73,6 +73,30 @@ void LockRemove(const QString& key) {
     RemoveLock(kIcrLocks, key, "ModICR - LockRemove");
 }
 
+IcrLockLine::IcrLockLine(const QString& key) : m_key(key.trimmed()) {
+    try {
+        SharedLineFile(kIcrLocks).update([this](const QStringList& lines) {
+            for (const QString& line : lines) {
+                if (KeyOf(line) == m_key) {
+                    m_heldElsewhere = true;
+                    m_holder = HolderOf(line);
+                    return lines;
+                }
+            }
+            m_taken = true;
+            return lines + QStringList{m_key + "  from " + gUserName};
+        });
+    } catch (...) {
+        m_taken = false;
+        ReportError("ModICR - LockAdd");
+    }
+}
+
+IcrLockLine::~IcrLockLine() {
+    if (m_taken)
+        LockRemove(m_key);
+}
+
 void LockPerAdd(const QString& key) {
     AddLock(kPersonLocks, key, "ICR - LockPerAdd");
 }

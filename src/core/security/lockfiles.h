@@ -12,6 +12,29 @@ QString LockCheck(const QString& key);
 // Removes every lock line of the key.
 void LockRemove(const QString& key);
 
+// The lock line of one ICR, held for a scope. The constructor takes the line unless a line of the
+// key is there already, the check and the added line being one step under the file's lock, so that
+// two workstations never both take one report; the destructor removes the line it took. When the
+// file cannot be used the error is reported and nothing is held.
+class IcrLockLine {
+public:
+    explicit IcrLockLine(const QString& key);
+    ~IcrLockLine();
+    IcrLockLine(const IcrLockLine&) = delete;
+    IcrLockLine& operator=(const IcrLockLine&) = delete;
+
+    // True when another line of the key kept this one out.
+    bool heldElsewhere() const { return m_heldElsewhere; }
+    // The holder of that line.
+    QString holder() const { return m_holder; }
+
+private:
+    QString m_key;
+    bool m_taken = false;
+    bool m_heldElsewhere = false;
+    QString m_holder;
+};
+
 void LockPerAdd(const QString& key);
 QString LockPerCheck(const QString& key);
 void LockPerRemove(const QString& key);

@@ -262,18 +262,11 @@ void frmICR::cmdAdd_Click() {
     try {
         const qint64 id = Data1().field("IncidID").toLongLong();
         const QString author = NullToEmpty(Data1().field("Author"));
-        const QString key = QString::number(id);
         GrowMarks(id);
-        LockAdd(key);
-        {
-            const auto unlock = qScopeGuard([&] {
-                gICRScaleMode = false;
-                LockRemove(key);
-            });
-            HourglassOff();
-            gICRScaleMode = true;
-            OpenIcrEditor(Data1(), 1, id, incidNo, author);
-        }
+        HourglassOff();
+        QString holder;
+        if (!OpenIcrEditor(Data1(), 1, id, incidNo, author, holder))
+            notice("This record is currently open for use by " + holder + ".", "Data Alert");
         if (gOffensesChanged)
             RequeryLookups(true, false);
         if (Data1().RecordCount() > 0)
@@ -295,7 +288,6 @@ void frmICR::cmdEdit_Click() {
     const QString incidNo = NullToEmpty(Data1().field("IncidNo"));
     const QString author = NullToEmpty(Data1().field("Author"));
     const qint64 id = Data1().field("IncidID").toLongLong();
-    const QString key = QString::number(id);
     gICREditable = true;
 
     const QDate submitted = StoredToDate(Data1().field("SubmittedDate"));
@@ -307,20 +299,11 @@ void frmICR::cmdEdit_Click() {
     }
     if (!ICR_CheckPass(Data1()))
         return;
-    const QString holder = LockCheck(key);
-    if (!holder.isEmpty()) {
+    gICRListChanged = false;
+    QString holder;
+    if (!OpenIcrEditor(Data1(), 2, id, incidNo, author, holder)) {
         notice("This record is currently open for use by " + holder + ".", "Data Alert");
         return;
-    }
-    LockAdd(key);
-    gICRListChanged = false;
-    {
-        const auto unlock = qScopeGuard([&] {
-            gICRScaleMode = false;
-            LockRemove(key);
-        });
-        gICRScaleMode = true;
-        OpenIcrEditor(Data1(), 2, id, incidNo, author);
     }
     if (gOffensesChanged)
         RequeryLookups(true, false);

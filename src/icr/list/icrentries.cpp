@@ -1,4 +1,8 @@
 #include "icr/list/icrentries.h"
+#include "core/security/lockfiles.h"
+#include "print/printstate.h"
+
+#include <QScopeGuard>
 
 namespace {
 
@@ -23,9 +27,18 @@ void RegisterIcrEditor(IcrEditorOpener opener) {
     Editor() = std::move(opener);
 }
 
-void OpenIcrEditor(Recordset& rs, int mode, qint64 incidId, const QString& incidNo, const QString& author) {
+bool OpenIcrEditor(Recordset& rs, int mode, qint64 incidId, const QString& incidNo, const QString& author,
+                   QString& holder) {
+    const IcrLockLine line(QString::number(incidId));
+    if (line.heldElsewhere()) {
+        holder = line.holder();
+        return false;
+    }
+    gICRScaleMode = true;
+    const auto scaleOff = qScopeGuard([] { gICRScaleMode = false; });
     if (Editor())
         Editor()(rs, mode, incidId, incidNo, author);
+    return true;
 }
 
 void RegisterIcrFind(IcrListCommand command) {

@@ -12,8 +12,11 @@ class frmICR;
 using IcrEditorOpener =
     std::function<void(Recordset& rs, int mode, qint64 incidId, const QString& incidNo, const QString& author)>;
 void RegisterIcrEditor(IcrEditorOpener opener);
-// Runs the registered editor; nothing when none is registered.
-void OpenIcrEditor(Recordset& rs, int mode, qint64 incidId, const QString& incidNo, const QString& author);
+// Opens the report in the registered editor (nothing when none is registered) while holding the
+// report's line in the ICR lock file and gICRScaleMode on; both go when the editor has closed, by
+// whatever way. False, with the holder of the line, when another workstation has the report open.
+bool OpenIcrEditor(Recordset& rs, int mode, qint64 incidId, const QString& incidNo, const QString& author,
+                   QString& holder);
 
 // The commands behind the list's Find (the ICR search dialog) and Search (the ICR query dialog).
 using IcrListCommand = std::function<void(frmICR& list)>;

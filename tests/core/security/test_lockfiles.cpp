@@ -10,6 +10,9 @@
 
 #include <QFile>
 #include <QMessageBox>
+#include <QThread>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -135,4 +138,54 @@ TEST_F(LockFilesTest, TwoWorkstationsLoseNoLine) {
     lines.sort();
     expected.sort();
     EXPECT_EQ(lines.join('\n').toStdString(), expected.join('\n').toStdString());
+}
+
+TEST_F(LockFilesTest, AReportLineIsTakenOnlyWhenFreeAndGoesWithItsScope) {
+    WriteTextLines(folder->file("icrlock.txt"), {"7  from ANN"});
+    {
+        const IcrLockLine held("7");
+        EXPECT_TRUE(held.heldElsewhere());
+        EXPECT_EQ(held.holder(), "ANN");
+        const IcrLockLine mine(" 12 ");
+        EXPECT_FALSE(mine.heldElsewhere());
+        EXPECT_EQ(icrLocks(), "7  from ANN\r\n12  from BOB\r\n");
+    }
+    EXPECT_EQ(icrLocks(), "7  from ANN\r\n") << "only the line taken goes";
+}
+
+// The child run of the test below: takes the lines of the keys 0 to 59, says each key it took and
+// then "done", and holds them until it is stopped.
+TEST(LockFilesChild, TakesLines) {
+    const auto id = ChildTest::enter();
+    if (!id)
+        GTEST_SKIP() << "run by LockFilesTest.TwoWorkstationsNeverTakeOneReport";
+    gUserName = "WS" + *id;
+    std::vector<std::unique_ptr<IcrLockLine>> lines;
+    for (int n = 0; n < kChildLines; ++n) {
+        lines.push_back(std::make_unique<IcrLockLine>(QString::number(n)));
+        if (!lines.back()->heldElsewhere())
+            ChildTest::say(QString::number(n));
+    }
+    ChildTest::say("done");
+    while (!ChildTest::stopAsked())
+        QThread::msleep(20);
+}
+
+TEST_F(LockFilesTest, TwoWorkstationsNeverTakeOneReport) {
+    QStringList taken;
+    {
+        ChildTest first("LockFilesChild.TakesLines", folder->path(), "1");
+        ChildTest second("LockFilesChild.TakesLines", folder->path(), "2");
+        for (ChildTest* child : {&first, &second}) {
+            for (QString line = child->readLine(); !line.isEmpty() && line != "done"; line = child->readLine())
+                taken << line;
+        }
+        EXPECT_EQ(ReadTextLines(folder->file("icrlock.txt")).size(), kChildLines);
+    }
+    std::sort(taken.begin(), taken.end(), [](const QString& a, const QString& b) { return a.toInt() < b.toInt(); });
+    QStringList every;
+    for (int n = 0; n < kChildLines; ++n)
+        every << QString::number(n);
+    EXPECT_EQ(taken, every) << "each report taken by exactly one workstation";
+    EXPECT_EQ(ReadTextLines(folder->file("icrlock.txt")), QStringList()) << "each line goes with its holder";
 }

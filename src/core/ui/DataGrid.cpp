@@ -1,0 +1,512 @@
+#include "core/ui/DataGrid.h"
+#include "core/data/errorreport.h"
+#include "core/data/recordset.h"
+#include "core/ui/RecordConflict.h"
+#include "core/ui/frmDele.h"
+#include "core/ui/twips.h"
+
+#include <QAbstractTableModel>
+#include <QApplication>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QStyledItemDelegate>
+
+// The recordset's rows, then the add line while new rows may be added or one is being added.
+class DataGrid::Model : public QAbstractTableModel {
+public:
+    explicit Model(DataGrid* grid) : QAbstractTableModel(grid), m_grid(grid) {}
+
+    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : m_rows; }
+    int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : m_columns; }
+
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole))
+            return {};
+        return m_grid->cell(index.row(), index.column());
+    }
+
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override {
+        if (role != Qt::EditRole || !index.isValid())
+            return false;
+        return m_grid->editCell(index.row(), index.column(), value);
+    }
+
+    Qt::ItemFlags flags(const QModelIndex& index) const override {
+        Qt::ItemFlags f = QAbstractTableModel::flags(index);
+        if (index.isValid() && m_grid->editable(index.row(), index.column()))
+            f |= Qt::ItemIsEditable;
+        return f;
+    }
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+        if (role != Qt::DisplayRole)
+            return {};
+        if (orientation == Qt::Vertical)
+            return m_grid->isAddLine(section) && !m_grid->m_adding ? QStringLiteral("*") : QString();
+        if (m_grid->m_captions.contains(section))
+            return m_grid->m_captions.value(section);
+        return m_grid->m_rs ? m_grid->m_rs->FieldNames().value(section) : QString();
+    }
+
+    // Follows the recordset's size: rows appear or go at the end, and every cell is shown anew.
+    void sync() {
+        const Recordset* rs = m_grid->m_rs;
+        const int columns = rs && rs->IsOpen() ? int(rs->FieldNames().size()) : 0;
+        int rows = 0;
+        if (columns > 0)
+            rows = rs->RecordCount() + (m_grid->m_allowAddNew || m_grid->m_adding ? 1 : 0);
+        if (columns != m_columns) {
+            beginResetModel();
+            m_columns = columns;
+            m_rows = rows;
+            endResetModel();
+            return;
+        }
+        if (rows > m_rows) {
+            beginInsertRows({}, m_rows, rows - 1);
+            m_rows = rows;
+            endInsertRows();
+        } else if (rows < m_rows) {
+            beginRemoveRows({}, rows, m_rows - 1);
+            m_rows = rows;
+            endRemoveRows();
+        }
+        if (m_rows > 0 && m_columns > 0)
+            emit dataChanged(index(0, 0), index(m_rows - 1, m_columns - 1));
+        if (m_rows > 0)
+            emit headerDataChanged(Qt::Vertical, 0, m_rows - 1);
+    }
+
+    void reset() {
+        beginResetModel();
+        m_columns = 0;
+        m_rows = 0;
+        endResetModel();
+        sync();
+    }
+
+private:
+    DataGrid* m_grid;
+    int m_rows = 0;
+    int m_columns = 0;
+};
+
+// Button cells and drop-down lists.
+class DataGrid::Delegate : public QStyledItemDelegate {
+public:
+    explicit Delegate(DataGrid* grid) : QStyledItemDelegate(grid), m_grid(grid) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        if (!m_grid->m_buttons.contains(index.column())) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        QStyleOptionButton button;
+        button.rect = option.rect;
+        button.text = index.data().toString();
+        button.state = QStyle::State_Enabled | QStyle::State_Raised;
+        m_grid->style()->drawControl(QStyle::CE_PushButton, &button, painter, m_grid);
+    }
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override {
+        QWidget* editor;
+        if (m_grid->m_dropDowns.contains(index.column())) {
+            auto* combo = new QComboBox(parent);
+            combo->setEditable(true);
+            combo->setInsertPolicy(QComboBox::NoInsert);
+            for (const QStringList& row : m_grid->m_dropDowns.value(index.column()))
+                combo->addItem(dropDownText(row), row.value(0));
+            editor = combo;
+        } else {
+            editor = QStyledItemDelegate::createEditor(parent, option, index);
+        }
+        if (editor)
+            editor->installEventFilter(m_grid);
+        return editor;
+    }
+
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override {
+        if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+            combo->setCurrentIndex(-1);
+            combo->setEditText(index.data(Qt::EditRole).toString());
+            return;
+        }
+        QStyledItemDelegate::setEditorData(editor, index);
+    }
+
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override {
+        if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+            const int chosen = combo->findText(combo->currentText(), Qt::MatchExactly);
+            model->setData(index, chosen >= 0 ? combo->itemData(chosen) : QVariant(combo->currentText()));
+            return;
+        }
+        QStyledItemDelegate::setModelData(editor, model, index);
+    }
+
+private:
+    DataGrid* m_grid;
+};
+
+DataGrid::DataGrid(QWidget* parent) : QTableView(parent), m_model(new Model(this)) {
+    setModel(m_model);
+    setItemDelegate(new Delegate(this));
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                    QAbstractItemView::AnyKeyPressed);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
+        if (m_buttons.contains(index.column()))
+            emit BtnClick();
+    });
+    connect(qApp, &QApplication::focusChanged, this, &DataGrid::followFocus);
+}
+
+DataGrid::~DataGrid() {
+    disconnect(qApp, &QApplication::focusChanged, this, &DataGrid::followFocus);
+}
+
+void DataGrid::setRecordset(Recordset* rs) {
+    m_rs = rs;
+    refresh();
+}
+
+void DataGrid::refresh() {
+    m_adding = false;
+    m_typed.clear();
+    m_quiet = true;
+    m_model->reset();
+    m_quiet = false;
+}
+
+void DataGrid::setAnswers(int helpId, const QString& errorTag) {
+    m_helpId = helpId;
+    m_errorTag = errorTag;
+}
+
+void DataGrid::setAllowAddNew(bool on) {
+    m_allowAddNew = on;
+    m_quiet = true;
+    m_model->sync();
+    m_quiet = false;
+}
+
+void DataGrid::setAllowUpdate(bool on) {
+    m_allowUpdate = on;
+    viewport()->update();
+}
+
+int DataGrid::column(const QString& name) const {
+    if (!m_rs || !m_rs->IsOpen())
+        return -1;
+    const QStringList fields = m_rs->FieldNames();
+    for (int c = 0; c < fields.size(); ++c)
+        if (fields[c].compare(name, Qt::CaseInsensitive) == 0)
+            return c;
+    return -1;
+}
+
+void DataGrid::setColumnVisible(const QString& name, bool visible) {
+    const int c = column(name);
+    if (c >= 0)
+        setColumnHidden(c, !visible);
+}
+
+void DataGrid::setColumnWidthTwips(int column, int twips) {
+    setColumnWidth(column, Twips(twips));
+}
+
+void DataGrid::setCaption(int column, const QString& caption) {
+    m_captions.insert(column, caption);
+    m_model->headerDataChanged(Qt::Horizontal, column, column);
+}
+
+void DataGrid::setColumnLocked(int column, bool locked) {
+    if (locked)
+        m_locked.insert(column);
+    else
+        m_locked.remove(column);
+}
+
+void DataGrid::setButtonColumn(int column) {
+    m_buttons.insert(column);
+}
+
+void DataGrid::setDropDown(int column, const QStringList& rows) {
+    QList<QStringList> cells;
+    for (const QString& row : rows)
+        cells << row.split(';');
+    m_dropDowns.insert(column, cells);
+}
+
+void DataGrid::setDropDown(int column, Recordset* rows) {
+    QList<QStringList> cells;
+    if (rows && rows->IsOpen()) {
+        const int columns = int(rows->FieldNames().size());
+        for (int r = 0; r < rows->RecordCount(); ++r) {
+            QStringList row;
+            for (int c = 0; c < columns; ++c)
+                row << rows->ValueAt(r, c).toString();
+            cells << row;
+        }
+    }
+    m_dropDowns.insert(column, cells);
+}
+
+QString DataGrid::dropDownText(const QStringList& cells) {
+    return cells.join(QStringLiteral("  "));
+}
+
+int DataGrid::Rows() const {
+    return m_rs && m_rs->IsOpen() ? m_rs->RecordCount() : 0;
+}
+
+bool DataGrid::isAddLine(int row) const {
+    return m_rs && m_rs->IsOpen() && row == m_rs->RecordCount();
+}
+
+bool DataGrid::editable(int row, int column) const {
+    if (!m_rs || m_rs->IsReadOnly() || m_locked.contains(column) || m_buttons.contains(column))
+        return false;
+    return isAddLine(row) ? m_allowAddNew || m_adding : m_allowUpdate;
+}
+
+QVariant DataGrid::cell(int row, int column) const {
+    if (!m_rs || !m_rs->IsOpen())
+        return {};
+    try {
+        if (isAddLine(row))
+            return m_adding ? m_rs->field(m_rs->FieldNames().value(column)) : QVariant();
+        if (!m_typed.isEmpty() && !m_adding && row == m_rs->AbsolutePosition())
+            return m_rs->field(m_rs->FieldNames().value(column));
+        return m_rs->ValueAt(row, column);
+    } catch (...) {
+        // A row that cannot be read now shows empty; the error surfaces when the row is used.
+        return {};
+    }
+}
+
+// Puts the recordset on the row about to be edited: a new row on the add line.
+bool DataGrid::startRow(int row) {
+    if (isAddLine(row)) {
+        if (m_adding)
+            return true;
+        bool cancel = false;
+        emit BeforeInsert(cancel);
+        if (cancel)
+            return false;
+        m_rs->AddNew();
+        m_adding = true;
+        return true;
+    }
+    if (m_rs->AbsolutePosition() != row)
+        m_rs->Move(row);
+    return true;
+}
+
+void DataGrid::setField(const QString& name, const QVariant& value) {
+    m_rs->setField(name, value);
+    m_typed.removeAll(name);
+    m_typed << name;
+}
+
+bool DataGrid::editCell(int row, int column, const QVariant& value) {
+    if (!m_rs || !editable(row, column))
+        return false;
+    const QString name = m_rs->FieldNames().value(column);
+    bool done = false;
+    Guarded(m_errorTag, [&] {
+        const QVariant old = cell(row, column);
+        if (old.toString() == value.toString())
+            return;
+        bool cancel = false;
+        emit BeforeColUpdate(column, old, cancel);
+        if (cancel || !startRow(row))
+            return;
+        setField(name, value.toString().isEmpty() ? QVariant() : value);
+        done = true;
+        emit m_model->dataChanged(m_model->index(row, 0), m_model->index(row, m_model->columnCount() - 1));
+        emit AfterColUpdate(column);
+    });
+    return done;
+}
+
+QVariant DataGrid::value(const QString& name) const {
+    if (!m_rs || !m_rs->IsOpen())
+        return {};
+    const int row = currentIndex().isValid() ? currentIndex().row() : m_rs->AbsolutePosition();
+    if (isAddLine(row) && !m_adding)
+        return {};
+    return m_rs->field(name);
+}
+
+void DataGrid::setValue(const QString& name, const QVariant& value) {
+    if (!m_rs || !m_rs->IsOpen())
+        return;
+    const int row = currentIndex().isValid() ? currentIndex().row() : m_rs->AbsolutePosition();
+    if (!startRow(row))
+        return;
+    setField(name, value);
+    m_model->sync();
+}
+
+bool DataGrid::DataChanged() const {
+    return !m_typed.isEmpty() || m_adding;
+}
+
+bool DataGrid::Update() {
+    if (!m_rs || !DataChanged() || m_writing)
+        return !m_writing;
+    if (m_typed.isEmpty()) {
+        // A new row begun without a value typed: nothing to write.
+        m_rs->CancelUpdate();
+        m_adding = false;
+        m_model->sync();
+        return true;
+    }
+    bool cancel = false;
+    emit BeforeUpdate(cancel);
+    if (cancel)
+        return false;
+
+    QVariantList typed;
+    for (const QString& name : m_typed)
+        typed << m_rs->field(name);
+    const bool adding = m_adding;
+    m_writing = true;
+    RecordConflict conflict(*m_rs, m_helpId, m_errorTag);
+    const RecordConflict::Outcome outcome = conflict.Write([this] { m_rs->Update(); });
+    m_writing = false;
+
+    const bool kept = outcome == RecordConflict::Outcome::Locked || outcome == RecordConflict::Outcome::Failed ||
+                      outcome == RecordConflict::Outcome::Refused;
+    if (kept) {
+        // The write was undone: the row stays pending with the values as typed.
+        Guarded(m_errorTag, [&] {
+            if (adding)
+                m_rs->AddNew();
+            for (int i = 0; i < m_typed.size(); ++i)
+                m_rs->setField(m_typed[i], typed[i]);
+        });
+        m_quiet = true;
+        m_model->sync();
+        m_quiet = false;
+        return false;
+    }
+    m_typed.clear();
+    m_adding = false;
+    m_quiet = true;
+    m_model->sync();
+    m_quiet = false;
+    if (outcome == RecordConflict::Outcome::Written) {
+        if (adding)
+            emit AfterInsert();
+        else
+            emit AfterUpdate();
+    }
+    return true;
+}
+
+void DataGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    QTableView::currentChanged(current, previous);
+    if (m_quiet || !m_rs || !m_rs->IsOpen() || !current.isValid())
+        return;
+    if (previous.isValid() && previous.row() != current.row() && DataChanged()) {
+        if (!Update()) {
+            // Back to the row that keeps the user's values.
+            m_quiet = true;
+            setCurrentIndex(m_adding ? m_model->index(m_rs->RecordCount(), previous.column()) : previous);
+            m_quiet = false;
+            return;
+        }
+    }
+    if (!isAddLine(current.row()) && current.row() != m_rs->AbsolutePosition())
+        Guarded(m_errorTag, [&] { m_rs->Move(current.row()); });
+}
+
+bool DataGrid::inside(const QWidget* widget) const {
+    for (const QWidget* w = widget; w; w = w->parentWidget())
+        if (w == this)
+            return true;
+    return false;
+}
+
+// Leaving the grid for another control of its window writes the pending row; a dialog opened
+// meanwhile (the delete question, a message) is no leaving.
+void DataGrid::followFocus(QWidget* old, QWidget* now) {
+    if (!old || !now || !inside(old) || inside(now) || now->window() != window() || !DataChanged())
+        return;
+    Update();
+}
+
+bool DataGrid::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (!key->text().isEmpty() && key->key() != Qt::Key_Escape) {
+            bool drop = noRights();
+            if (!drop)
+                emit KeyPress(key, drop);
+            if (drop)
+                return true;
+        }
+    }
+    return QTableView::eventFilter(watched, event);
+}
+
+void DataGrid::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    const bool changes =
+        !event->text().isEmpty() || key == Qt::Key_Delete || key == Qt::Key_Backspace || key == Qt::Key_F2;
+    if (changes && noRights()) {
+        event->accept();
+        return;
+    }
+    if (key == Qt::Key_Delete && state() != EditingState) {
+        event->accept();
+        if (m_allowDelete)
+            deleteCurrentRow();
+        return;
+    }
+    if (!event->text().isEmpty() && key != Qt::Key_Escape && key != Qt::Key_Return && key != Qt::Key_Enter &&
+        key != Qt::Key_Tab) {
+        bool drop = false;
+        emit KeyPress(event, drop);
+        if (drop) {
+            event->accept();
+            return;
+        }
+    }
+    QTableView::keyPressEvent(event);
+}
+
+void DataGrid::deleteCurrentRow() {
+    const int row = currentIndex().row();
+    if (!m_rs || m_rs->IsReadOnly() || row < 0 || isAddLine(row))
+        return;
+    frmDele dele(this);
+    dele.Display(m_helpId);
+    if (!dele.ReturnDelete())
+        return;
+    if (DataChanged()) {
+        m_rs->CancelUpdate();
+        m_typed.clear();
+        m_adding = false;
+    }
+    RecordConflict conflict(*m_rs, m_helpId, m_errorTag);
+    const RecordConflict::Outcome outcome = conflict.Write([&] {
+        if (m_rs->AbsolutePosition() != row)
+            m_rs->Move(row);
+        m_rs->Delete();
+    });
+    m_quiet = true;
+    m_model->sync();
+    m_quiet = false;
+    if (outcome != RecordConflict::Outcome::Written)
+        return;
+    if (row < m_rs->RecordCount())
+        Guarded(m_errorTag, [&] { m_rs->Move(row); });
+    emit AfterDelete();
+}

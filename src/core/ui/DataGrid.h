@@ -1,0 +1,122 @@
+#pragma once
+#include <QHash>
+#include <QSet>
+#include <QStringList>
+#include <QTableView>
+#include <QVariant>
+
+class Recordset;
+class QKeyEvent;
+
+// A grid bound to a recordset that its window owns (the window's data control): one column per
+// field of the recordset, addressed by index or by field name. The user edits cells in place; the
+// row being edited is written when the user leaves it or leaves the grid for another control of
+// the window, and a write that meets another user's work is answered by RecordConflict, the row
+// then staying as typed so that nothing the user typed is lost. With AllowAddNew a last, empty line
+// takes a new row; Delete removes the current row after the delete question. With all three rights
+// off the grid drops every key that would change something.
+//
+// A column may be a button column (a click on its cell raises BtnClick) or carry a drop-down list
+// (";"-separated rows, or the rows of a recordset), whose chosen row puts its first cell into the
+// grid's cell. The events of a row's life are signals; those with a cancel flag let the window
+// refuse the step.
+class DataGrid : public QTableView {
+    Q_OBJECT
+    Q_PROPERTY(bool AllowAddNew READ AllowAddNew WRITE setAllowAddNew)
+    Q_PROPERTY(bool AllowDelete READ AllowDelete WRITE setAllowDelete)
+    Q_PROPERTY(bool AllowUpdate READ AllowUpdate WRITE setAllowUpdate)
+public:
+    explicit DataGrid(QWidget* parent = nullptr);
+    ~DataGrid() override;
+
+    // Binds the grid to the recordset (nullptr unbinds); the recordset outlives the binding.
+    void setRecordset(Recordset* rs);
+    Recordset* recordset() const { return m_rs; }
+    // Shows the recordset again after it was reopened or requeried; the pending row is dropped.
+    void refresh();
+    // The help topic of the delete question and the conflict messages, and the tag of reported errors.
+    void setAnswers(int helpId, const QString& errorTag);
+
+    bool AllowAddNew() const { return m_allowAddNew; }
+    bool AllowDelete() const { return m_allowDelete; }
+    bool AllowUpdate() const { return m_allowUpdate; }
+    void setAllowAddNew(bool on);
+    void setAllowDelete(bool on) { m_allowDelete = on; }
+    void setAllowUpdate(bool on);
+
+    // Columns: the index of a field (-1 when there is none); visibility, width in twips, caption.
+    int column(const QString& name) const;
+    void setColumnVisible(const QString& name, bool visible);
+    void setColumnWidthTwips(int column, int twips);
+    void setCaption(int column, const QString& caption);
+    // A column the user cannot type into.
+    void setColumnLocked(int column, bool locked);
+    void setButtonColumn(int column);
+    void setDropDown(int column, const QStringList& rows);
+    void setDropDown(int column, Recordset* rows);
+
+    // The number of rows, the add line not counted.
+    int Rows() const;
+    // The value of a field in the current row (the row being added on the add line).
+    QVariant value(const QString& name) const;
+    // Sets a field of the current row as if typed, starting a new row on the add line.
+    void setValue(const QString& name, const QVariant& value);
+    // True while the current row holds changes not yet written.
+    bool DataChanged() const;
+    // Writes the pending row; false when it stays pending (refused or not written).
+    bool Update();
+
+    // The text of a drop-down row as the list shows it.
+    static QString dropDownText(const QStringList& cells);
+
+signals:
+    void BtnClick();
+    // A typed key, in the grid or in a cell being edited; drop discards it.
+    void KeyPress(QKeyEvent* event, bool& drop);
+    void BeforeColUpdate(int column, const QVariant& oldValue, bool& cancel);
+    void AfterColUpdate(int column);
+    void BeforeInsert(bool& cancel);
+    void BeforeUpdate(bool& cancel);
+    void AfterInsert();
+    void AfterUpdate();
+    void AfterDelete();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+
+private:
+    class Model;
+    class Delegate;
+    friend class Model;
+    friend class Delegate;
+
+    bool editable(int row, int column) const;
+    bool isAddLine(int row) const;
+    QVariant cell(int row, int column) const;
+    bool editCell(int row, int column, const QVariant& value);
+    bool startRow(int row);
+    void setField(const QString& name, const QVariant& value);
+    void deleteCurrentRow();
+    void followFocus(QWidget* old, QWidget* now);
+    bool inside(const QWidget* widget) const;
+    bool noRights() const { return !m_allowAddNew && !m_allowDelete && !m_allowUpdate; }
+
+    Recordset* m_rs = nullptr;
+    Model* m_model;
+    bool m_allowAddNew = true;
+    bool m_allowDelete = true;
+    bool m_allowUpdate = true;
+    bool m_adding = false;
+    bool m_writing = false;
+    bool m_quiet = false;
+    int m_helpId = 1000;
+    QString m_errorTag = QStringLiteral("DataGrid");
+    // The fields typed into the pending row, in the order typed.
+    QStringList m_typed;
+    QHash<int, QString> m_captions;
+    QSet<int> m_locked;
+    QSet<int> m_buttons;
+    QHash<int, QList<QStringList>> m_dropDowns;
+};

@@ -1,0 +1,373 @@
+#include "icr/editor/frmICRAdd.h"
+#include "core/data/errorreport.h"
+#include "core/data/recordset.h"
+#include "core/data/state.h"
+#include "core/security/rights.h"
+#include "core/ui/DataGrid.h"
+#include "core/ui/frmMsgBox.h"
+#include "core/ui/help.h"
+#include "core/ui/inputbox.h"
+#include "core/ui/inputroutines.h"
+#include "core/ui/spellhost.h"
+#include "core/ui/twips.h"
+#include "core/ui/windowroutines.h"
+#include "icr/editor/detailrights.h"
+#include "icr/list/icrdetails.h"
+#include "icr/list/icrstate.h"
+#include "icr/list/setscreen.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QScrollArea>
+#include <QScrollBar>
+
+namespace {
+
+constexpr int kHelpId = 4301;
+
+// The grid headings, spaced to sit over the grid columns: for large and for normal fonts.
+struct Heading {
+    const char* large;
+    const char* normal;
+};
+constexpr Heading kPersonHeading{
+    "      #    SSN                 Type  Last name            First name          Grade/Rank Duty station/Employer",
+    "     #    SSN             Type  Last name         First name        Grade/Rank Duty station/Employer"};
+const Heading kHeadings[] = {
+    {"       #     SSN                  Last name              First name              Grade/Rank Duty "
+     "station/Employer",
+     "      #    SSN               Last name           First name          Grade/Rank Duty station/Employer"},
+    kPersonHeading,
+    kPersonHeading,
+    kPersonHeading,
+    {"    #    Last name                  First name                MI Grade/Rank Duty station/Employer       Badge #",
+     "    #   Last name              First name            MI Grade/Rank Duty station/Employer        Badge #"},
+};
+
+} // namespace
+
+frmICRAdd::frmICRAdd(QWidget* parent) : ProgramDialog(parent) {
+    setObjectName("frmICRAdd");
+    setHelpId(kHelpId);
+    buildPage();
+    resize(Twips(9375) + picMain->verticalScrollBar()->sizeHint().width() + 4, Twips(6315));
+
+    for (auto [index, box] : txtICR.asKeyValueRange()) {
+        EnterMovesOn(box);
+        SelectAllOnFocus(box);
+        connect(box, &QLineEdit::textChanged, this, [this, index = index] { CheckChange(index); });
+    }
+    connect(txtNarrative, &QPlainTextEdit::textChanged, this, [this] { CheckChange(12); });
+    txtNarrative->installEventFilter(this);
+    for (QLineEdit* box : txtICR1) {
+        EnterMovesOn(box);
+        SelectAllOnFocus(box);
+    }
+    for (int i = 0; i < cmdOffender.size(); ++i)
+        connect(cmdOffender[i], &QPushButton::clicked, this, [this, i] { cmdOffender_Click(i); });
+    connect(cmdOK, &QPushButton::clicked, this, [this] {
+        m_saveOnClose = true;
+        if (QueryUnload())
+            accept();
+    });
+    connect(cmdCancel, &QPushButton::clicked, this, [this] {
+        m_saveOnClose = false;
+        if (QueryUnload())
+            reject();
+    });
+    connectRowDialog(dbgdComplainant, "frmDComplainant", dataComplain.get());
+    connectRowDialog(dbgdVictim, "frmDVictim", dataVictim.get());
+    connectRowDialog(dbgdWitness, "frmDWitness", dataWitness.get());
+    connectRowDialog(dbgdSuspect, "frmDOffender", dataSuspect.get());
+    connectRowDialog(dbgdOffense, "frmDOffense", dataOffense.get());
+}
+
+frmICRAdd::~frmICRAdd() {
+    // The grids outlive the data controls that this window owns.
+    for (DataGrid* g : grids())
+        g->setRecordset(nullptr);
+}
+
+QList<DataGrid*> frmICRAdd::grids() const {
+    return {dbgdComplainant, dbgdEnclosure, dbgdOffense, dbgdOfficer, dbgdSuspect, dbgdVictim, dbgdWitness};
+}
+
+void frmICRAdd::Display(Recordset& rs, int addflag, qint64 nIncidID, const QString& sIncidNo, const QString& sAuthor) {
+    m_rs = &rs;
+    m_addflag = addflag;
+    m_incidId = nIncidID;
+    m_incidNo = sIncidNo;
+    m_author = sAuthor;
+    Form_Load();
+    exec();
+    // The program quitting ends the window without a close request: it unloads as by the close box.
+    if (!m_unloaded)
+        Form_Unload();
+}
+
+void frmICRAdd::Form_Load() {
+    HourglassOn();
+    const auto hourglass = qScopeGuard([] { HourglassOff(); });
+    QString tag = QStringLiteral("ICRAdd - Form_Load ");
+    Guarded(tag, [&] {
+        for (DataGrid* g : grids())
+            g->setUpdatesEnabled(false);
+        gOffensesChanged = false;
+        m_loading = true;
+        m_referChoice = -1;
+        m_statusChoice = -1;
+        CenterForm(this);
+        SetLargeFont();
+        setWindowTitle("INCIDENT REPORT - " + m_incidNo);
+        cmdOffender[0]->setEnabled(m_author == gUserName || m_author.isEmpty() || gIsAdmin);
+        tag += QStringLiteral(" 1 ");
+        for (int i : {0, 9, 2, 3, 6, 7, 8})
+            SetDateMask(txtICR1[i]);
+        for (int i : {1, 4, 5})
+            SetTimeMask(txtICR1[i]);
+        SetDataControl();
+        dataCrimeLocation->Open("Select * from tblTypeLocation order by CODE;");
+        dataTypeVictim->Open("select * from tblTypeVictim");
+        for (DataGrid* g : grids())
+            g->setUpdatesEnabled(true);
+        ::setScreen(this);
+    });
+}
+
+// The first activation, once: later ones come back from the detail dialogs.
+void frmICRAdd::FirstActivate() {
+    Guarded("ICRAdd - Form_Activate", [this] {
+        SetButtonICR(gPermEnclosure, grids());
+        ReadDataToControls(*m_rs);
+    });
+    m_newRow = false;
+    m_loading = false;
+    m_changed = false;
+    m_saveOnClose = true;
+    m_closing = false;
+    m_addedDutyStations.clear();
+    m_addedOfficers.clear();
+}
+
+void frmICRAdd::showEvent(QShowEvent* event) {
+    ProgramDialog::showEvent(event);
+    // The page scrolls inside the window, which the user may size.
+    setMinimumSize(Twips(3000), Twips(2000));
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    if (!m_activated) {
+        m_activated = true;
+        FirstActivate();
+    }
+}
+
+void frmICRAdd::resizeEvent(QResizeEvent* event) {
+    ProgramDialog::resizeEvent(event);
+    Guarded("ICRAdd - Form_Resize", [this] {
+        // The page is centred only when that leaves a margin of more than 100 twips.
+        const int margin = (width() - fraMain->width() - picMain->verticalScrollBar()->width()) / 2;
+        picMain->setAlignment(ToTwips(margin) > 100 ? Qt::AlignHCenter | Qt::AlignTop : Qt::AlignLeft | Qt::AlignTop);
+    });
+}
+
+void frmICRAdd::SetLargeFont() {
+    for (int i = 0; i < headings.size(); ++i)
+        headings[i]->setText(gLargeFont ? kHeadings[i].large : kHeadings[i].normal);
+}
+
+void frmICRAdd::SetDataControl() {
+    Guarded("ICRAdd - SetDataControl", [this] {
+        if (AreaClosed(gPermEnclosure))
+            return;
+        const QString people = QStringLiteral(
+            "IncidID, PersonID, SequenceNo, LastName, FirstName, MiddleName, SSN, Grade, Branch, BranchOther, "
+            "Status, DutyStation, UIC, WorkPhone, Address, City, State, Zip");
+        const QVariantList id{m_incidId};
+        LoadRS(*dataOffense, "tblOffense", "OffenseNo", {});
+        LoadRS(*dataEnclosure, "tblEnclosure", "EnclNo", {});
+        dataComplain->Open(
+            "select Type, " + people + " from tblPeople where IncidID = ? and Type = 'C' order by SequenceNo ASC", id);
+        dataWitness->Open(
+            "select DD2701, Type, " + people +
+                " from tblPeople where IncidID = ? and (Type = 'W' or Type = 'S') order by SequenceNo ASC",
+            id);
+        dataSuspect->Open(
+            "select Incidents, Type, OtherType, " + people +
+                ", Hair, Eye, Height, Weight, Alias, DOB, Age2, POB, Remarks, Age1, Sex, Race, Ethnicity, "
+                "Residency from tblPeople where IncidID = ? and (Type = 'O' or Type = 'A') order by "
+                "SequenceNo ASC",
+            id);
+        dataOfficer->Open("select IncidID, Type, PersonID, SequenceNo, LastName, FirstName, MiddleName, Grade, "
+                          "DutyStation, BadgeNo, UIC from tblPeople where IncidID = ? and Type = 'P' order by "
+                          "SequenceNo ASC",
+                          id);
+        dataVictim->Open("select DD2701, Type, OtherType, " + people +
+                             ", DOB, Age2, POB, Remarks, Age1, Sex, Race, Ethnicity, Residency from tblPeople where "
+                             "IncidID = ? and Type = 'V' order by SequenceNo ASC",
+                         id);
+        dbgdOffense->setRecordset(dataOffense.get());
+        dbgdEnclosure->setRecordset(dataEnclosure.get());
+        dbgdComplainant->setRecordset(dataComplain.get());
+        dbgdWitness->setRecordset(dataWitness.get());
+        dbgdSuspect->setRecordset(dataSuspect.get());
+        dbgdOfficer->setRecordset(dataOfficer.get());
+        dbgdVictim->setRecordset(dataVictim.get());
+    });
+}
+
+// Opens a grid's data control on the report's rows of a table: those that meet the condition, in
+// the order of the sort column.
+void frmICRAdd::LoadRS(Recordset& data, const QString& table, const QString& sortColumn, const QString& condition) {
+    QString sql = "select * from " + table + " where (IncidId = ?)";
+    if (!condition.isEmpty())
+        sql += " AND (" + condition + ")";
+    if (!sortColumn.isEmpty())
+        sql += " order by " + sortColumn + " ASC";
+    data.Open(sql, {m_incidId});
+}
+
+void frmICRAdd::connectRowDialog(DataGrid* grid, const QString& formName, Recordset* data) {
+    connect(grid, &DataGrid::BtnClick, this, [this, grid, formName, data] {
+        Guarded("ICRAdd - " + grid->objectName() + "_BtnClick", [&] {
+            OpenIcrDetail(formName, {*data, m_incidNo, m_incidId, this, grid, MaskedText(txtICR1[2])});
+        });
+    });
+}
+
+void frmICRAdd::cmdOffender_Click(int index) {
+    static const char* const kForms[] = {"frmDetailAuthor", "frmDVehicle", nullptr, "frmDetailSW", "frmDetailReview"};
+    Guarded("ICRAdd - cmdOffender_Click", [&] {
+        if (index == 2) {
+            DoSpellCheck(txtNarrative);
+            return;
+        }
+        // The report's own dialogs work on this window's recordset object, so that what they save
+        // is what this window later compares against.
+        OpenIcrDetail(kForms[index], {*m_rs, m_incidNo, m_incidId, this, nullptr, {}});
+    });
+}
+
+void frmICRAdd::CheckChange(int index) {
+    if (m_loading)
+        return;
+    m_changed = true;
+    if (index == 1)
+        gICRListChanged = true;
+}
+
+bool frmICRAdd::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == txtNarrative && event->type() == QEvent::FocusIn) {
+        QTextCursor caret = txtNarrative->textCursor();
+        caret.movePosition(QTextCursor::Start);
+        txtNarrative->setTextCursor(caret);
+    }
+    return ProgramDialog::eventFilter(watched, event);
+}
+
+void frmICRAdd::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        DiscardChange();
+        return;
+    }
+    ProgramDialog::keyPressEvent(event);
+}
+
+void frmICRAdd::DiscardChange() {
+    m_discarding = true;
+    m_closing = true;
+    bool close = !m_changed;
+    if (!close) {
+        frmMsgBox box;
+        box.Display("Discard the change?", "Warning", kHelpId, true, true, false, false);
+        close = box.ReturnMessage();
+        if (close)
+            m_changed = false;
+    }
+    if (close && QueryUnload()) {
+        reject();
+        return;
+    }
+    m_closing = false;
+    m_discarding = false;
+}
+
+bool frmICRAdd::closeBox() {
+    return QueryUnload();
+}
+
+// The close request of every way out: the closing check, then the unload.
+bool frmICRAdd::QueryUnload() {
+    HourglassOn();
+    m_closing = true;
+    if (!m_discarding && !CheckORI()) {
+        m_closing = false;
+        HourglassOff();
+        return false;
+    }
+    Form_Unload();
+    return true;
+}
+
+void frmICRAdd::Form_Unload() {
+    m_unloaded = true;
+    const auto hourglass = qScopeGuard([] { HourglassOff(); });
+    Guarded("ICRAdd - Form_Unload", [this] {
+        if (gICREditable) {
+            // The box that held the focus runs its check, in closing mode.
+            if (txtICR.value(0)->isEnabled())
+                txtICR.value(0)->setFocus();
+            QApplication::processEvents();
+        }
+        SetHelpID(1000);
+        m_closing = true;
+        if (m_saveOnClose && m_changed)
+            WriteBackData(*m_rs);
+        else if (m_rs->EditMode())
+            m_rs->CancelUpdate();
+    });
+}
+
+void frmICRAdd::ReadDataToControls(Recordset&) {}
+
+void frmICRAdd::WriteBackData(Recordset&) {}
+
+bool frmICRAdd::CheckORI() {
+    return true;
+}
+
+QString frmICRAdd::GetPlace(const QString& code) {
+    if (code.isEmpty())
+        return {};
+    QString place;
+    Guarded("ICRAdd - GetPlace", [&] {
+        Recordset* rs = gRsLocation.get();
+        if (!rs || !rs->IsOpen())
+            return;
+        const QStringList fields = rs->FieldNames();
+        const auto columnOf = [&](const QString& name) {
+            for (int c = 0; c < fields.size(); ++c)
+                if (fields[c].compare(name, Qt::CaseInsensitive) == 0)
+                    return c;
+            return -1;
+        };
+        const int codeColumn = columnOf("code");
+        const int placeColumn = columnOf("place");
+        for (int r = 0; r < rs->RecordCount(); ++r) {
+            if (rs->ValueAt(r, codeColumn).toString() == code) {
+                place = code + ": " + rs->ValueAt(r, placeColumn).toString();
+                return;
+            }
+        }
+    });
+    return place;
+}
+
+QString frmICRAdd::GetUIC(Recordset& rs, const QString& dutyStation) {
+    QString uic;
+    Guarded("ICRAdd - GetUIC", [&] { uic = ::GetUIC(rs, dutyStation).value_or(QString()); });
+    return uic;
+}
