@@ -4,6 +4,7 @@
 #include "core/security/session.h"
 #include "icr/list/icrwindows.h"
 #include "logs/logswindows.h"
+#include "quicktext/quicktextwindows.h"
 
 #include <QApplication>
 
@@ -13,6 +14,7 @@ int main(int argc, char* argv[]) {
     RegisterConfigWindows();
     RegisterIcrWindows();
     RegisterLogsWindows();
+    RegisterQuickTextWindows();
     if (!Main(QCoreApplication::applicationDirPath()))
         return 0;
     const int result = app.exec();
