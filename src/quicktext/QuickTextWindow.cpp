@@ -9,6 +9,7 @@ ListWindowDesign Design(const QuickTextDesign& q) {
     const QuickTextLibrary rows = QuickTextLibraryOf(q.library);
     ListWindowDesign d;
     d.formName = q.formName;
+    d.errorObject = q.reportObject;
     d.caption = q.caption;
     d.helpId = q.helpId;
     d.buttons = {ListButton::Add,   ListButton::Delete, ListButton::Edit, ListButton::Find,
@@ -21,7 +22,7 @@ ListWindowDesign Design(const QuickTextDesign& q) {
     d.sortMap = {"CODE", q.textSort};
     d.initialSort = "CODE";
     d.deleteHelpId = q.helpId;
-    d.find = ListPrompt{"Code:", q.helpId, "CODE"};
+    d.find = ListPrompt{"Code:", q.helpId, "CODE", FindKind::Equal, "", 0};
     d.editor = [q](QWidget* owner) { return std::make_unique<QuickTextEditor>(q, owner); };
     d.print = [q] { PreviewReport(q.printQuery, q.reportNo, q.helpId); };
     return d;

@@ -27,7 +27,7 @@ struct QuickTextDesign {
     QString printQuery;
     QString textColumn; // the text column of the print query
     int reportNo = 0;
-    QString reportObject; // "Djqtext": the listing's error tags start with it
+    QString reportObject; // "Djqtext": the window's and the listing's error tags start with it
     QString pageMethod;
     QString title;
     int contentsHeight = 220;

@@ -39,8 +39,8 @@ signals:
     // The recordset was requeried while a conflict was answered, or the dialog moved through it:
     // the list shows it again, its current row selected.
     void listRequeried();
-    // The dialog moved the recordset to a row, or wrote the row it shows: the list shows it again,
-    // the row selected beside the rows reached before.
+    // Previous or Next left the recordset on a row: the list shows it again, that row selected
+    // beside the rows reached before.
     void rowReached();
 
 protected:

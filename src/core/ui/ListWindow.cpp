@@ -130,7 +130,7 @@ void ListWindow::buildGrid() {
 }
 
 QString ListWindow::tag(const QString& handler) const {
-    return m_design.formName.mid(3) + " - " + handler;
+    return (m_design.errorObject.isEmpty() ? m_design.formName.mid(3) : m_design.errorObject) + " - " + handler;
 }
 
 // ---- load, layout, unload ----------------------------------------------------------------------

@@ -46,7 +46,8 @@ struct ListPrompt {
 
 // What one list window is: everything in which the list windows differ.
 struct ListWindowDesign {
-    QString formName; // "frmLocation": the window's object name; its error tags start with "Location - "
+    QString formName;    // "frmLocation": the window's object name; its error tags start with "Location - "
+    QString errorObject; // the first word of its error tags where it is not the name without "frm"
     QString caption;
     int helpId = 1000;
     QList<ListButton> buttons;
