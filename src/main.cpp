@@ -5,6 +5,7 @@
 #include "icr/editor/icreditor.h"
 #include "icr/list/icrwindows.h"
 #include "logs/logswindows.h"
+#include "quicktext/quicktextwindows.h"
 
 #include <QApplication>
 
@@ -15,6 +16,7 @@ int main(int argc, char* argv[]) {
     RegisterIcrWindows();
     RegisterIcrEditorWindow();
     RegisterLogsWindows();
+    RegisterQuickTextWindows();
     if (!Main(QCoreApplication::applicationDirPath()))
         return 0;
     const int result = app.exec();

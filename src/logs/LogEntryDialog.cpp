@@ -16,7 +16,6 @@
 #include "core/ui/textcontrol.h"
 #include "logs/PeriodLock.h"
 
-#include <QApplication>
 #include <QFrame>
 #include <QLineEdit>
 #include <QPushButton>
@@ -69,9 +68,9 @@ LogEntryDialog::LogEntryDialog(const QString& formName, const LogColumns& column
     cmdNext = new QPushButton(style()->standardIcon(QStyle::SP_ArrowRight), "Next", this);
     cmdNext->setObjectName("cmdNext");
     connect(cmdPrevious, &QPushButton::clicked, this,
-            [this] { Guarded(errorTag("cmdPrevious_Click"), [this] { cmdMove_Click(33); }); });
+            [this] { Guarded(errorTag("cmdPrevious_Click"), [this] { PageTo(33); }); });
     connect(cmdNext, &QPushButton::clicked, this,
-            [this] { Guarded(errorTag("cmdNext_Click"), [this] { cmdMove_Click(34); }); });
+            [this] { Guarded(errorTag("cmdNext_Click"), [this] { PageTo(34); }); });
 }
 
 void LogEntryDialog::watchBox(QWidget* box) {
@@ -151,42 +150,8 @@ void LogEntryDialog::WriteBackData(Recordset& rs) {
     rs.Update();
 }
 
-void LogEntryDialog::cmdMove_Click(int keyCode) {
-    if (!FieldCheck::Passes(this))
-        return;
-    if (Dirty()) {
-        if (!SaveChanges())
-            return;
-        emit listRequeried();
-        setDirty(false);
-    }
-    Viewkey(keyCode);
-}
-
 void LogEntryDialog::Viewkey(int keyCode) {
-    Guarded(errorTag("Viewkey"), [this, keyCode] {
-        Recordset& rs = *recordset();
-        if (keyCode == 33) {
-            if (!rs.IsBOF())
-                rs.MovePrevious();
-            if (rs.IsBOF()) {
-                QApplication::beep();
-                rs.MoveFirst();
-            } else {
-                ReadDataToText(rs);
-            }
-        } else if (keyCode == 34) {
-            if (!rs.IsEOF())
-                rs.MoveNext();
-            if (rs.IsEOF()) {
-                QApplication::beep();
-                rs.MoveLast();
-            } else {
-                ReadDataToText(rs);
-            }
-        }
-        emit listRequeried();
-    });
+    EditDialog::Viewkey(keyCode);
     SetLock();
 }
 

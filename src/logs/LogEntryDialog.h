@@ -29,8 +29,8 @@ class QuickTextPicker;
 class LogEntryDialog : public EditDialog {
     Q_OBJECT
 public:
-    // Shows the row before (key code 33) or after (34) the current one.
-    void Viewkey(int keyCode);
+    // Shows the row before (key code 33) or after (34) the current one, under the lock.
+    void Viewkey(int keyCode) override;
     // Applies the lock on past entries to the current row.
     void SetLock();
 
@@ -73,7 +73,6 @@ private:
     void showEvent(QShowEvent* event) override;
     void Form_Activate();
     void SpellPass();
-    void cmdMove_Click(int keyCode);
     QStringList shownTexts() const;
 
     LogColumns m_columns;

@@ -20,16 +20,9 @@ namespace {
 const QString kFont = QStringLiteral("Courier New");
 constexpr float kFontSize = 11;
 constexpr float kFrameHeight = 245;
-constexpr int kContents = 220; // the height the rows fill below the first row
 constexpr float kLine = 5;
 constexpr float kHeadingY = 20;
-constexpr float kRuleY = 26;
 constexpr float kFirstRowY = 26;
-
-// The lines of a wrapped column's value, as the pagination counts them.
-QStringList Lines(const QVariant& value) {
-    return WrappedLines(WrappedText(NullToEmpty(value)), gCharsPerLine1);
-}
 
 // How many last lines of the row at that position the page after nPage begins with.
 int CarriedOn(int nPage, int position) {
@@ -66,13 +59,14 @@ void ListReport::PrintPage(int nPage1, int nPage2) {
         }
         gLineHeight = kLine;
         if (gTotalPages == 0)
-            gTotalPages = GetTotalPages(kContents, m_design.paginatedWidth, 0, m_design.paginated, QString());
+            gTotalPages = GetTotalPages(m_design.contentsHeight, m_design.paginatedWidth, 0, m_design.paginated,
+                                        QString(), m_design.prepare);
         SetFont(kFont, kFontSize, true);
     });
     if (!ready)
         return;
     PrintFrame(nPage1, nPage2);
-    PrintContents(nPage1, kContents);
+    PrintContents(nPage1, m_design.contentsHeight);
 }
 
 void ListReport::PrintFrame(int, int) {
@@ -85,7 +79,7 @@ void ListReport::PrintFrame(int, int) {
         PrintString(FormatNew(Clock::today().toString(Qt::ISODate), gDateFormat), x, y, nW, false);
         for (const ListHeading& heading : std::as_const(m_design.headings))
             PrintString(heading.text, x + heading.x, y + kHeadingY, heading.centredIn, heading.centredIn > 0);
-        PrintLine(x, y + kRuleY, x + nW, y + kRuleY, Qt::black, QString());
+        PrintLine(x, y + m_design.ruleY, x + nW, y + m_design.ruleY, Qt::black, QString());
     });
 }
 
@@ -133,6 +127,10 @@ void ListReport::PrintRecord(Recordset& rs, float x1, float& Y, int carriedOn) {
             }
         }
     });
+}
+
+QStringList ListReport::Lines(const QVariant& value) const {
+    return WrappedLines(m_design.prepare(NullToEmpty(value)), gCharsPerLine1);
 }
 
 void ListReport::PrintLines(const QStringList& lines, int first, int last, float x, float& Y) {

@@ -1,7 +1,11 @@
 #pragma once
+#include "print/listpagination.h"
+
 #include <QList>
 #include <QString>
+#include <QStringList>
 
+class QVariant;
 class Recordset;
 
 // A heading of a listing: its text at x, or centred in width millimetres from x.
@@ -37,15 +41,20 @@ struct ListReportDesign {
     int paginatedWidth = 0;
     float carriedX = 0;
     float pageNumberX = 0;
+    // The height that the rows fill below the first row, and the y of the rule under the headings.
+    int contentsHeight = 220;
+    float ruleY = 26;
+    // How the wrapped columns' texts are prepared: counted and drawn so.
+    TextPreparation prepare = WrappedText;
 };
 
 // The design of the printed listings of the list windows: gPrintRS in its order under a title
 // block (site name, service, title, the date at the left), a heading line and a rule, "Page n"
 // at the top right. Every text is Courier New 11 point bold on lines 5 mm apart; positions are
 // millimetres from the frame origin. The rows are paginated once a preview, by the lines of their
-// paginated column, and each page draws exactly the lines the pagination gives it: a row cut by a
-// page break ends its page with its lines up to the break and the next page begins with the rest
-// (of that column alone).
+// paginated column as they are drawn, and each page draws exactly the lines the pagination gives
+// it: a row cut by a page break ends its page with its lines up to the break and the next page
+// begins with the rest (of that column alone), page after page for a text longer than a page.
 //
 // A list window holds its listing for as long as it exists; the listing is registered under its
 // report number for the preview's page calls meanwhile.
@@ -69,6 +78,8 @@ private:
     // Draws lines first to last - 1 of the paginated column at x from line Y, leaving Y on the
     // last one.
     void PrintLines(const QStringList& lines, int first, int last, float x, float& Y);
+    // The lines of a wrapped column's value, as the pagination counts them.
+    QStringList Lines(const QVariant& value) const;
     QString tag(const QString& method) const { return m_design.object + " - " + method; }
 
     ListReportDesign m_design;

@@ -59,7 +59,7 @@ private:
     }
 
     void oneColumn(int record) {
-        const int lines = GetStringLines(WrappedText(records.column1(record)), gCharsPerLine1);
+        const int lines = GetStringLines(records.column1(record), gCharsPerLine1);
         h = h + lines * lh;
         if (h <= H) {
             ++count;
@@ -90,8 +90,8 @@ private:
     }
 
     void twoColumns(int record) {
-        const int lines1 = GetStringLines(WrappedText(records.column1(record)), gCharsPerLine1);
-        const int lines2 = GetStringLines(WrappedText(records.column2(record)), gCharsPerLine2);
+        const int lines1 = GetStringLines(records.column1(record), gCharsPerLine1);
+        const int lines2 = GetStringLines(records.column2(record), gCharsPerLine2);
         const int taller = std::max(lines1, lines2);
         const float before = h;
         h = h + taller * lh;
@@ -165,12 +165,13 @@ int PaginateList(int bodyHeight, int width1, int width2, const ListColumns& reco
     }
 }
 
-int GetTotalPages(int bodyHeight, int width1, int width2, const QString& field1, const QString& field2) {
+int GetTotalPages(int bodyHeight, int width1, int width2, const QString& field1, const QString& field2,
+                  const TextPreparation& prepare) {
     try {
         if (!gPrintRS || gPrintRS->RecordCount() == 0)
             return 1;
         const Recordset& rs = *gPrintRS;
-        auto column = [&rs](const QString& field) -> std::function<QString(int)> {
+        auto column = [&rs, &prepare](const QString& field) -> std::function<QString(int)> {
             if (field.isEmpty())
                 return {};
             const QStringList names = rs.FieldNames();
@@ -178,7 +179,7 @@ int GetTotalPages(int bodyHeight, int width1, int width2, const QString& field1,
                 return name.compare(field, Qt::CaseInsensitive) == 0;
             });
             const int index = int(found - names.begin());
-            return [&rs, index](int record) { return NullToEmpty(rs.ValueAt(record, index)); };
+            return [&rs, index, &prepare](int record) { return prepare(NullToEmpty(rs.ValueAt(record, index))); };
         };
         const int pages = PaginateList(bodyHeight, width1, width2, {rs.RecordCount(), column(field1), column(field2)});
         gPrintRS->MoveFirst();

@@ -3,8 +3,8 @@
 #include <functional>
 
 // The records of a list report as the paginator reads them: how many there are and the text of
-// each wrapped column of a record (records are numbered from 0; column2 is empty for a report with
-// one wrapped column).
+// each wrapped column of a record as the report draws it (records are numbered from 0; column2 is
+// empty for a report with one wrapped column).
 struct ListColumns {
     int count = 0;
     std::function<QString(int record)> column1;
@@ -27,6 +27,11 @@ QString WrappedText(const QString& text);
 // that column's last lines the page shows first, and gPageCarry1 is the taller column's value.
 int PaginateList(int bodyHeight, int width1, int width2, const ListColumns& records);
 
+// How a report prepares a column's text before it draws it.
+using TextPreparation = std::function<QString(const QString& text)>;
+
 // Lays out the pages of a list report over gPrintRS, whose wrapped columns are the fields named
-// field1 and field2 (an empty field2 for one column); leaves gPrintRS on its first record.
-int GetTotalPages(int bodyHeight, int width1, int width2, const QString& field1, const QString& field2);
+// field1 and field2 (an empty field2 for one column), each counted as prepared (a Null field as
+// empty); leaves gPrintRS on its first record.
+int GetTotalPages(int bodyHeight, int width1, int width2, const QString& field1, const QString& field2,
+                  const TextPreparation& prepare = WrappedText);

@@ -8,6 +8,7 @@
 #include "core/ui/picturebutton.h"
 #include "core/ui/windowroutines.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -123,8 +124,48 @@ bool EditDialog::SaveChanges() {
     if (!m_dirty)
         return true;
     const auto outcome = conflict().Write([this] { WriteBackData(*m_rs); });
+    m_rowGone = outcome == RecordConflict::Outcome::Deleted;
     return outcome != RecordConflict::Outcome::Locked && outcome != RecordConflict::Outcome::Failed &&
            outcome != RecordConflict::Outcome::Refused;
+}
+
+void EditDialog::PageTo(int keyCode) {
+    if (!FieldCheck::Passes(this))
+        return;
+    if (m_dirty) {
+        if (!SaveChanges())
+            return;
+        if (m_rowGone && m_rs->RecordCount() > 0)
+            Guarded(errorTag("ReadDataToText"), [this] { ReadDataToText(*m_rs); });
+        m_dirty = false;
+    }
+    Viewkey(keyCode);
+}
+
+void EditDialog::Viewkey(int keyCode) {
+    Guarded(errorTag("Viewkey"), [this, keyCode] {
+        Recordset& rs = *m_rs;
+        if (keyCode == 33) {
+            if (!rs.IsBOF())
+                rs.MovePrevious();
+            if (rs.IsBOF()) {
+                QApplication::beep();
+                rs.MoveFirst();
+            } else {
+                ReadDataToText(rs);
+            }
+        } else if (keyCode == 34) {
+            if (!rs.IsEOF())
+                rs.MoveNext();
+            if (rs.IsEOF()) {
+                QApplication::beep();
+                rs.MoveLast();
+            } else {
+                ReadDataToText(rs);
+            }
+        }
+        emit rowReached();
+    });
 }
 
 void EditDialog::cmdOk_Click() {

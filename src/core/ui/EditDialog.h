@@ -19,11 +19,19 @@ class Recordset;
 // A dialog of text boxes binds each box to its column (bindText); dialogs with other controls
 // override ReadDataToText and WriteBackData and call watch on each input control. The focus starts
 // in the first control watched. Dialogs that set themselves up by mode override Form_Load; dialogs
-// that store before they close (moving to another row) call SaveChanges.
+// that store before they close call SaveChanges.
+//
+// A dialog that edits may page through the list's rows (PageTo with Previous and Next): the row
+// shown is stored first when anything changed, and the dialog stays on it with the entries when the
+// store met a lock or failed; when the row was deleted by another user the boxes show the row then
+// current. Then Viewkey shows the row before or after; at either end the dialog beeps and keeps
+// what it shows. Each row reached stays selected in the list's grid.
 class EditDialog : public ProgramDialog {
     Q_OBJECT
 public:
     void Display(Recordset* rs, int addflag);
+    // Shows the row before (key code 33) or after (34) the current one.
+    virtual void Viewkey(int keyCode);
 
     bool Cancelled() const { return m_cancelled; }
 
@@ -31,6 +39,9 @@ signals:
     // The recordset was requeried while a conflict was answered, or the dialog moved through it:
     // the list shows it again, its current row selected.
     void listRequeried();
+    // Previous or Next left the recordset on a row: the list shows it again, that row selected
+    // beside the rows reached before.
+    void rowReached();
 
 protected:
     // formName is the dialog's name without "frm", the start of its error tags.
@@ -55,6 +66,8 @@ protected:
     // Writes the controls back when anything changed, answering conflicts; false when the write met
     // a lock or failed, so that the user's entries stay where they are.
     bool SaveChanges();
+    // Previous (key code 33) or Next (34): stores the row shown, then moves (see above).
+    void PageTo(int keyCode);
 
     // A text box of one column: an empty box is written as Null, a Null column shows as "".
     void bindText(QLineEdit* box, const QString& column);
@@ -62,7 +75,7 @@ protected:
     void watch(QWidget* control);
 
     // The notice of a row that another user deleted, in place of RecordConflict's own.
-    void setDeletedNotice(const QString& message, const QString& title);
+    void setDeletedNotice(const QString& message, const QString& title = QStringLiteral("Delete Alert"));
 
     int mode() const { return m_mode; }
     Recordset* recordset() const { return m_rs; }
@@ -88,6 +101,7 @@ private:
     bool m_dirty = false;
     bool m_cancelled = false;
     QString m_deletedMessage, m_deletedTitle;
+    bool m_rowGone = false; // the last store found the row deleted by another user
     QList<QPair<QLineEdit*, QString>> m_bound;
     QList<QWidget*> m_inputs; // the input controls, in the order the dialog watches them
 };

@@ -130,7 +130,7 @@ void ListWindow::buildGrid() {
 }
 
 QString ListWindow::tag(const QString& handler) const {
-    return m_design.formName.mid(3) + " - " + handler;
+    return (m_design.errorObject.isEmpty() ? m_design.formName.mid(3) : m_design.errorObject) + " - " + handler;
 }
 
 // ---- load, layout, unload ----------------------------------------------------------------------
@@ -259,9 +259,15 @@ void ListWindow::RefreshGrid() {
     const QModelIndex current = m_model->index(row, header->logicalIndex(visual));
     grdMain->setCurrentIndex(current);
     grdMain->scrollTo(current);
+    for (const int reached : std::as_const(m_reached)) {
+        if (reached >= 0 && reached < m_data1.RecordCount())
+            grdMain->selectionModel()->select(m_model->index(reached, 0),
+                                              QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
 }
 
 void ListWindow::setRecordSource(const RecordSource& source) {
+    m_reached.clear();
     try {
         m_data1.Open(source.sql, source.binds);
     } catch (...) {
@@ -317,12 +323,22 @@ bool ListWindow::Form_KeyDown(const QKeyEvent* event) {
 
 // ---- buttons ------------------------------------------------------------------------------------
 
+void ListWindow::openEditor(int addflag) {
+    m_reached.clear();
+    const std::unique_ptr<EditDialog> dialog = m_design.editor(this);
+    connect(dialog.get(), &EditDialog::listRequeried, this, [this] {
+        m_reached.clear();
+        RefreshGrid();
+    });
+    connect(dialog.get(), &EditDialog::rowReached, this, [this] {
+        m_reached.append(m_data1.AbsolutePosition());
+        RefreshGrid();
+    });
+    dialog->Display(&m_data1, addflag);
+}
+
 void ListWindow::cmdAdd_Click() {
-    {
-        const std::unique_ptr<EditDialog> dialog = m_design.editor(this);
-        connect(dialog.get(), &EditDialog::listRequeried, this, &ListWindow::RefreshGrid);
-        dialog->Display(&m_data1, 1);
-    }
+    openEditor(1);
     if (m_data1.RecordCount() > 0)
         m_data1.MoveLast();
     RefreshGrid();
@@ -353,6 +369,7 @@ void ListWindow::cmdDelete_Click() {
     }
     if (!confirmed)
         return;
+    m_reached.clear();
     DeleteRecord();
     FollowRowCount();
     RefreshGrid();
@@ -388,11 +405,7 @@ void ListWindow::cmdEdit_Click() {
         return;
     if (m_design.editRefused && m_design.editRefused())
         return;
-    {
-        const std::unique_ptr<EditDialog> dialog = m_design.editor(this);
-        connect(dialog.get(), &EditDialog::listRequeried, this, &ListWindow::RefreshGrid);
-        dialog->Display(&m_data1, 2);
-    }
+    openEditor(2);
     RefreshGrid();
 }
 
@@ -434,8 +447,8 @@ void ListWindow::ListFind(bool search) {
         }
     } else {
         HourglassOn();
-        setRecordSource(
-            FindSource(m_design.table, prompt.column, kind, typed, m_sort, search ? prompt.orColumn : QString()));
+        setRecordSource(FindSource(m_design.table, prompt.column, kind, typed, m_sort, m_design.condition,
+                                   search ? prompt.orColumn : QString()));
         HourglassOff();
         const int found = m_data1.RecordCount();
         if (found > 0) {
@@ -466,7 +479,7 @@ void ListWindow::grdMain_HeadClick(int column) {
     HourglassOn();
     const QString name = m_design.sortMap.value(column);
     if (!name.isEmpty()) {
-        setRecordSource(SortedSource(m_design.table, name));
+        setRecordSource(SortedSource(m_design.table, name, m_design.condition));
         m_sort = name;
     }
     HourglassOff();

@@ -47,12 +47,16 @@ struct ListPrompt {
 
 // What one list window is: everything in which the list windows differ.
 struct ListWindowDesign {
-    QString formName; // "frmLocation": the window's object name; its error tags start with "Location - "
+    QString formName;    // "frmLocation": the window's object name; its error tags start with "Location - "
+    QString errorObject; // the first word of its error tags where it is not the name without "frm"
     QString caption;
     int helpId = 1000;
     QList<ListButton> buttons;
     RightsArea rights = RightsArea::Command;
     QString table;
+    // The condition on the table's rows that the window lists ("TYPE = 1"), kept by the heading
+    // sort and by Find; empty for every row.
+    QString condition;
     QString recordSource; // the SELECT that the window loads
     QList<ListColumn> columns;
     QStringList sortMap; // by grid column: the ORDER BY of a heading click; "" sorts nothing
@@ -99,6 +103,8 @@ public:
     bool ButtonsEnabled() const { return m_buttonsEnabled; }
     QTableView* grid() const { return grdMain; }
     // Shows the recordset again, its current row selected.
+    // Rows that a record dialog moved to while it was open stay selected beside the current row
+    // until the window next reads or changes its rows.
     void RefreshGrid();
     // After the window's own command added or deleted rows: the buttons that need a row are enabled
     // again (and the rights applied) when there are rows, disabled when there are none.
@@ -135,6 +141,7 @@ private:
     void showNotice(const QString& message, const QString& title, int helpId);
     void setRecordSource(const RecordSource& source);
     void closeWindow();
+    void openEditor(int addflag);
     int designColumn(int modelColumn) const;
     int modelColumn(int designColumn) const;
     QPushButton* button(ListButton which) const { return m_buttons.value(which); }
@@ -155,4 +162,5 @@ private:
     RecordSource m_source;
     std::optional<RecordSource> m_saved;
     QString m_sort;
+    QList<int> m_reached; // positions of the rows a record dialog moved to
 };

@@ -17,11 +17,9 @@ QuickTextPicker::QuickTextPicker(QWidget* parent) : QComboBox(parent) {
 }
 
 void QuickTextPicker::Load(int library) {
-    Recordset rs;
-    if (library == kCommLog)
-        rs.Open("select CODE, TEXT from QTCL order by CODE;");
-    else
-        rs.Open("select CODE, TEXT from QUICKTXT where TYPE = ? order by CODE;", {library});
+    const QuickTextLibrary rows = QuickTextLibraryOf(library);
+    const QString where = rows.condition.isEmpty() ? QString() : " where " + rows.condition;
+    Recordset rs("select CODE, TEXT from " + rows.table + where + " order by CODE;");
     m_rows.clear();
     QStringList codes;
     for (; !rs.IsEOF(); rs.MoveNext()) {

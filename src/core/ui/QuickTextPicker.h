@@ -1,4 +1,6 @@
 #pragma once
+#include "core/ui/quicktextlibrary.h"
+
 #include <QComboBox>
 #include <QList>
 #include <QPair>
@@ -13,7 +15,7 @@ class QuickTextPicker : public QComboBox {
 public:
     // The libraries: the communications log's QTCL, or the rows of QUICKTXT of one TYPE (1 desk
     // journal, 2 narrative, 3 statements and waivers).
-    static constexpr int kCommLog = 0;
+    static constexpr int kCommLog = kQuickTextCommLog;
 
     explicit QuickTextPicker(QWidget* parent = nullptr);
 

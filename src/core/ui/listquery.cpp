@@ -10,12 +10,13 @@ QString OrderClause(const QString& orderBy) {
 
 } // namespace
 
-RecordSource SortedSource(const QString& table, const QString& orderBy) {
-    return {"select * from " + table + OrderClause(orderBy) + ";", {}};
+RecordSource SortedSource(const QString& table, const QString& orderBy, const QString& condition) {
+    const QString where = condition.isEmpty() ? QString() : " where " + condition;
+    return {"select * from " + table + where + OrderClause(orderBy) + ";", {}};
 }
 
 RecordSource FindSource(const QString& table, const QString& column, FindKind kind, const QString& typed,
-                        const QString& orderBy, const QString& orColumn) {
+                        const QString& orderBy, const QString& fixed, const QString& orColumn) {
     const QString quoted = '"' + column + '"';
     QString condition;
     QVariantList values;
@@ -45,6 +46,8 @@ RecordSource FindSource(const QString& table, const QString& column, FindKind ki
         condition = "(" + condition + " or " + QString(condition).replace(quoted, other) + ")";
         values += values;
     }
+    if (!fixed.isEmpty())
+        condition = "(" + fixed + ") and " + condition;
     return {"select * from " + table + " where " + condition + OrderClause(orderBy) + ";", values};
 }
 

@@ -18,13 +18,14 @@ enum class FindKind {
     Pattern,  // as Contains, the typed % and _ acting as wildcards
 };
 
-// Every row of the table in the order given: "select * from <table> order by <orderBy>;".
-RecordSource SortedSource(const QString& table, const QString& orderBy);
+// Every row of the table in the order given: "select * from <table> order by <orderBy>;". A
+// window that lists only some rows of its table gives their fixed condition ("TYPE = 1").
+RecordSource SortedSource(const QString& table, const QString& orderBy, const QString& condition = {});
 
-// The rows of the table whose column, or the second column when one is given, matches the typed
-// value, in the order given.
+// The rows of the table (and of the fixed condition) whose column, or the second column when one is
+// given, matches the typed value, in the order given.
 RecordSource FindSource(const QString& table, const QString& column, FindKind kind, const QString& typed,
-                        const QString& orderBy, const QString& orColumn = {});
+                        const QString& orderBy, const QString& condition = {}, const QString& orColumn = {});
 
 // The text as a LIKE pattern of itself: "\", "%" and "_" escaped with "\".
 QString LikeEscaped(const QString& text);
