@@ -30,7 +30,7 @@ void Fill() {
     QSqlQuery property = PrepareBound(Db(), "INSERT INTO tblProperty (OffenseID, Value) VALUES (?, ?)", {});
     const char* types[] = {"V", "W", "O", "C", "S"};
     for (int i = 0; i < kReports; ++i) {
-        report.bindValue(0, QString("24000120%1").arg(i, 4, 10, QChar('0')));
+        report.bindValue(0, QString("2400012%1").arg(i, 5, 10, QChar('0')));
         report.bindValue(1, QString("2024-%1-15").arg(i % 12 + 1, 2, 10, QChar('0')));
         if (!report.exec())
             throw std::runtime_error("report insert failed");

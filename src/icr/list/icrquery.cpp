@@ -4,6 +4,7 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -11,11 +12,11 @@ namespace {
 constexpr qint64 kCurrencyUnits = 10000;
 constexpr qint64 kBoundMargin = 1000;
 
-// The age code of a person as years, Null for "00" and for whatever is no age.
-const QString kAgeYears = QStringLiteral(
-    "(CASE WHEN upper(trim(p.Age1)) IN ('NN', 'NB', 'BB') THEN 0 "
-    "WHEN trim(p.Age1) = '00' THEN NULL "
-    "WHEN trim(p.Age1) GLOB '[0-9]' OR trim(p.Age1) GLOB '[0-9][0-9]' THEN CAST(trim(p.Age1) AS INTEGER) END)");
+// The age code of a person as years, Null for "00" and for whatever is no age. Age1 compares
+// without regard to case.
+const QString kAgeYears = QStringLiteral("(CASE WHEN p.Age1 GLOB '[0-9]' OR p.Age1 GLOB '[0-9][0-9]' "
+                                         "THEN CASE WHEN p.Age1 = '00' THEN NULL ELSE CAST(p.Age1 AS INTEGER) END "
+                                         "WHEN p.Age1 IN ('NN', 'NB', 'BB') THEN 0 END)");
 
 // Conditions joined by AND, each a fixed fragment with its bound values.
 struct Conditions {
@@ -81,10 +82,11 @@ Conditions PersonConditions(const IcrQueryFilters& f) {
     c.addText("p.Sex = ?", f.sex);
     c.addText("p.Race = ?", f.race);
     c.addText("p.Ethnicity = ?", f.ethnicity);
-    if (f.ageFrom)
-        c.add(kAgeYears + " >= ?", *f.ageFrom);
-    if (f.ageTo)
-        c.add(kAgeYears + " <= ?", *f.ageTo);
+    // BETWEEN works the age out once.
+    if (f.ageFrom || f.ageTo) {
+        c.add(kAgeYears + " BETWEEN ? AND ?", f.ageFrom.value_or(std::numeric_limits<int>::min()));
+        c.binds << f.ageTo.value_or(std::numeric_limits<int>::max());
+    }
     return c;
 }
 
