@@ -175,22 +175,22 @@ TEST_F(IcrQueryDialog, KeysInTheBoxesAndLists) {
         // The code lists complete the typed text; the free lists do not.
         QComboBox* sex = combo(d, "cmbQueryPerson_4");
         focus(d, "cmbQueryPerson_4");
-        QTest::keyClicks(sex->lineEdit(), "Ma");
+        QTest::keyClicks(sex, "Ma");
         EXPECT_EQ(sex->currentText(), "Male");
         EXPECT_EQ(sex->lineEdit()->selectedText(), "le");
         for (const char* name : {"cmbQueryOffense_2", "cmbQueryOffense_4", "cmbQueryPerson_3"}) {
             QComboBox* free = combo(d, name);
             focus(d, name);
-            QTest::keyClicks(free->lineEdit(), "Pe");
+            QTest::keyClicks(free, "Pe");
             EXPECT_EQ(free->currentText(), "Pe") << name;
         }
 
         // Enter moves on; Esc in a list closes the window.
         focus(d, "cmbQueryPerson_4");
-        QTest::keyClick(sex->lineEdit(), Qt::Key_Return);
+        QTest::keyClick(sex, Qt::Key_Return);
         EXPECT_EQ(d->focusWidget(), child(d, "cmbQueryPerson_5"));
         QComboBox* race = combo(d, "cmbQueryPerson_5");
-        QTest::keyClick(race->lineEdit(), Qt::Key_Escape);
+        QTest::keyClick(race, Qt::Key_Escape);
         EXPECT_FALSE(d->isVisible());
     });
 }
@@ -213,7 +213,7 @@ TEST_F(IcrQueryDialog, AFilterChangeHidesTheResult) {
     report("AAA");
     const std::vector<std::pair<const char*, std::function<void(QWidget*)>>> changes = {
         {"row chosen", [](QWidget* d) { emit combo(d, "cmbQueryPerson_0")->activated(2); }},
-        {"key in a list", [](QWidget* d) { QTest::keyClicks(combo(d, "cmbQueryOffense_4")->lineEdit(), "A"); }},
+        {"key in a list", [](QWidget* d) { QTest::keyClicks(combo(d, "cmbQueryOffense_4"), "A"); }},
         {"hate crimes", [](QWidget* d) { child<QCheckBox>(d, "chkHate")->click(); }},
         {"offender used", [](QWidget* d) { child<QCheckBox>(d, "chkQuery_2")->click(); }},
         {"date text", [](QWidget* d) { box(d, "txtICR1_0")->setText("2024/01/01"); }},
@@ -238,13 +238,13 @@ TEST_F(IcrQueryDialog, ControlsGiveTheFilters) {
     run([](QWidget* d) {
         box(d, "txtICR1_0")->setText("2024/01/02");
         box(d, "txtICR1_1")->setText(gDateEmpty);
-        QTest::keyClicks(combo(d, "cmbQueryOffense_0")->lineEdit(), "b");
+        QTest::keyClicks(combo(d, "cmbQueryOffense_0"), "b");
         combo(d, "cmbQueryOffense_3")->setCurrentIndex(1);
         combo(d, "cmbQueryOffense_4")->setEditText(" a1 ");
         child<QCheckBox>(d, "chkQuery_1")->click();
         box(d, "txtQueryOffense")->setText("$1,500");
-        QTest::keyClicks(combo(d, "cmbQueryPerson_0")->lineEdit(), "v");
-        QTest::keyClicks(combo(d, "cmbQueryPerson_1")->lineEdit(), "Ma");
+        QTest::keyClicks(combo(d, "cmbQueryPerson_0"), "v");
+        QTest::keyClicks(combo(d, "cmbQueryPerson_1"), "Ma");
         combo(d, "cmbQueryPerson_2")->setCurrentIndex(0); // "Any/all status types"
         combo(d, "cmbQueryPerson_5")->setEditText("Nothing listed");
         box(d, "txtQueryPerson_1")->setText("7");

@@ -175,8 +175,9 @@ frmICRQuery::frmICRQuery(QWidget* parent) : ProgramDialog(parent) {
     order << cmdExit;
     for (int i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
-    // Installed last, so that they run first: Esc closes the window from any control, the age boxes
-    // take two digits, and the amount is edited without "$" and ",".
+    // Installed last, so that they run first: Esc closes the window from any control, a key in a list
+    // hides a shown result before the text completes, the age boxes take two digits, and the amount
+    // is edited without "$" and ",".
     for (QWidget* control : order)
         control->installEventFilter(this);
 }
@@ -352,7 +353,6 @@ void frmICRQuery::connectChanges() {
     for (QComboBox* combo : cmbQueryOffense + cmbQueryPerson) {
         if (completes(combo))
             SetUpPickList(combo);
-        // Installed after the type-ahead, so that a shown result is hidden before the text completes.
         combo->lineEdit()->installEventFilter(this);
         connect(combo, &QComboBox::activated, this, [this] { filterChanged(); });
     }
@@ -380,7 +380,7 @@ bool frmICRQuery::eventFilter(QObject* watched, QEvent* event) {
         }
     } else if (event->type() == QEvent::KeyRelease) {
         for (QComboBox* combo : cmbQueryOffense + cmbQueryPerson) {
-            if (watched == combo->lineEdit())
+            if (watched == combo || watched == combo->lineEdit())
                 filterChanged();
         }
     } else if (event->type() == QEvent::FocusIn && watched == txtQueryOffense) {
