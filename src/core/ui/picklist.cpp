@@ -55,7 +55,12 @@ void SetUpPickList(QComboBox* combo, PickText kind) {
     combo->setEditable(true);
     combo->setCompleter(nullptr);
     combo->setInsertPolicy(QComboBox::NoInsert);
-    combo->lineEdit()->installEventFilter(new TypeAhead(combo, kind));
+    // The keyboard's keys reach the combo, which holds the focus and hands them to its line edit
+    // without passing them through the line edit's filters; keys sent to the line edit itself stay
+    // there. The filter watches both, so each key is seen once.
+    auto* typeAhead = new TypeAhead(combo, kind);
+    combo->installEventFilter(typeAhead);
+    combo->lineEdit()->installEventFilter(typeAhead);
     QObject::connect(combo, &QComboBox::activated, combo, [] { gQuickTextLen = 0; });
 }
 

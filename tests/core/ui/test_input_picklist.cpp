@@ -46,6 +46,13 @@ TEST_F(PickList, TypingCompletesAndSelectsTheUntypedRest) {
     }
 }
 
+// The keyboard sends its keys to the combo, which has the focus, not to its line edit.
+TEST_F(PickList, KeysTypedIntoTheComboComplete) {
+    QTest::keyClicks(&combo, "alpi");
+    EXPECT_EQ(combo.currentText(), "ALPINE");
+    EXPECT_EQ(selected(), "NE");
+}
+
 TEST_F(PickList, EmptyTextShiftedAndControlKeysDoNothing) {
     gQuickTextLen = 3;
     QuickText(&combo);
