@@ -1,7 +1,10 @@
 #include "icr/list/icrwindows.h"
 #include "core/app/childwindows.h"
 #include "icr/list/frmICR.h"
+#include "icr/list/frmICRSearch.h"
+#include "icr/list/icrentries.h"
 
 void RegisterIcrWindows() {
     RegisterChildWindow("frmICR", [] { return new frmICR; });
+    RegisterIcrFind(IcrFind);
 }

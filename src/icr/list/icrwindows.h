@@ -1,4 +1,5 @@
 #pragma once
 
-// Registers the ICR list with the main window (the ICR menu entry and its icon-bar button).
+// Registers the ICR list with the main window (the ICR menu entry and its icon-bar button), and the
+// search dialog behind its Find.
 void RegisterIcrWindows();
