@@ -28,14 +28,30 @@ qsizetype CutLength(QStringView line, int width) {
     return width;
 }
 
-// The next line break at or after from: its position and its length, or -1.
-qsizetype NextBreak(const QString& text, qsizetype from) {
-    const qsizetype crlf = text.indexOf(gCrLf, from);
-    const qsizetype soft = text.indexOf(gSoftLineBreak, from);
-    if (crlf < 0)
-        return soft;
-    return soft < 0 ? crlf : std::min(crlf, soft);
-}
+// The line breaks of a text from front to back: each search resumes where the last one ended, so
+// that a text without one kind of break is searched for it once.
+class Breaks {
+public:
+    explicit Breaks(const QString& text) : m_text(text) {}
+    // The position of the first line break at or after from, -1 when there is none.
+    qsizetype Next(qsizetype from) {
+        const auto next = [&](qsizetype& found, const QString& brk) {
+            if (found == kUnsearched || (found >= 0 && found < from))
+                found = m_text.indexOf(brk, from);
+        };
+        next(m_crlf, gCrLf);
+        next(m_soft, gSoftLineBreak);
+        if (m_crlf < 0)
+            return m_soft;
+        return m_soft < 0 ? m_crlf : std::min(m_crlf, m_soft);
+    }
+
+private:
+    static constexpr qsizetype kUnsearched = -2;
+    const QString& m_text;
+    qsizetype m_crlf = kUnsearched;
+    qsizetype m_soft = kUnsearched;
+};
 
 } // namespace
 
@@ -53,9 +69,10 @@ QStringList SplitToPage(const QString& text, int width, int linesPerPage) {
         page += lineBreak;
         ++lines;
     };
+    Breaks breaks(text);
     qsizetype start = 0;
     while (start < text.size()) {
-        const qsizetype brk = NextBreak(text, start);
+        const qsizetype brk = breaks.Next(start);
         const qsizetype end = brk < 0 ? text.size() : brk;
         const QStringView lineBreak = brk < 0 ? QStringView() : QStringView(text).mid(brk, 2);
         QStringView line = QStringView(text).mid(start, end - start);
