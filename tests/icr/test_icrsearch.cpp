@@ -7,7 +7,9 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QTableView>
+#include <QTest>
 
 namespace {
 
@@ -116,6 +118,18 @@ TEST_F(IcrSearch, TheNextOpeningShowsTheLastSearchAndCancelBringsBackTheFirstLis
         EXPECT_EQ(box(d, "txtSearchDate")->text(), "2024/03/04");
         Modal::click(d, "cmdCancel");
     });
+}
+
+TEST_F(IcrSearch, AListOpenedAgainIsPutBackOnItsOwnRecordSource) {
+    icrSearch("Incident #", "240001200001", false);
+    qobject_cast<QMdiSubWindow*>(list->parentWidget())->close();
+    QTest::qWait(10);
+    list = openList();
+    list->setRecordSource(SortedSource("tblICR", "Author, IncidNo"));
+    const RecordSource sorted = list->recordSource();
+    find([&](QWidget* d) { Modal::click(d, "cmdCancel"); });
+    EXPECT_EQ(list->recordSource(), sorted);
+    EXPECT_EQ(numbers().size(), 3);
 }
 
 TEST_F(IcrSearch, RefusedSearchesSayWhyAndPutTheFocusOnTheBox) {

@@ -25,7 +25,8 @@ struct IcrSearchState {
     QString texts[4];  // the search texts of the rows at the last click
     QString fields[3]; // the search fields of the rows at the last click
     bool dateFlag = false;
-    // The list's record source before the dialog first replaced it, and the list it belongs to.
+    // The list's record source before the dialog first replaced it, and the list it belongs to: a
+    // list opened anew starts from its own.
     QPointer<frmICR> list;
     RecordSource savedSource;
 };
@@ -41,7 +42,6 @@ public:
     explicit frmICRSearch(frmICR& list);
     // Keeps the record source and sort key of the list and shows the dialog modally.
     void Display(const RecordSource& source, const QString& sortKey);
-    bool ReturnSearched() const { return gICRSearch.returnSearched; }
 
 protected:
     void showEvent(QShowEvent* event) override;
