@@ -99,6 +99,10 @@ public:
     // The window's one recordset: the grid shows it, its record dialog reads and writes its current row.
     Recordset& Data1() { return m_data1; }
     const RecordSource& recordSource() const { return m_source; }
+    // Opens Data1 on another record source and shows it; on an error the grid shows what is left.
+    void setRecordSource(const RecordSource& source);
+    // The ORDER BY of the last heading click (the design's initial sort until one).
+    const QString& sortKey() const { return m_sort; }
     // False while the window's buttons that need rows are disabled for an empty table.
     bool ButtonsEnabled() const { return m_buttonsEnabled; }
     QTableView* grid() const { return grdMain; }
@@ -139,7 +143,6 @@ private:
     void SetRowButtons(bool enabled);
     void DeleteRecord();
     void showNotice(const QString& message, const QString& title, int helpId);
-    void setRecordSource(const RecordSource& source);
     void closeWindow();
     void openEditor(int addflag);
     int designColumn(int modelColumn) const;

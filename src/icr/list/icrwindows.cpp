@@ -2,9 +2,11 @@
 #include "core/app/childwindows.h"
 #include "icr/list/frmICR.h"
 #include "icr/list/frmICRQuery.h"
+#include "icr/list/frmICRSearch.h"
 #include "icr/list/icrentries.h"
 
 void RegisterIcrWindows() {
     RegisterChildWindow("frmICR", [] { return new frmICR; });
     RegisterIcrSearch(OpenIcrQuery);
+    RegisterIcrFind(IcrFind);
 }

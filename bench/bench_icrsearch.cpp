@@ -1,0 +1,104 @@
+// The people search window over 10,000 people of 1,000 reports, each with a marks description, in
+// a temporary database built from the table definitions: reading the rows with their incident
+// numbers and marks into the grid and the printed list, and drawing the list's last page on the
+// preview's page picture.
+#include "core/data/database.h"
+#include "core/data/recordset.h"
+#include "core/data/tabledefs.h"
+#include "core/data/tablesql.h"
+#include "icr/list/frmPeopSearch.h"
+#include "print/PictureTarget.h"
+#include "print/pagedispatch.h"
+#include "print/printstate.h"
+
+#include <QApplication>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int kReports = 1000;
+constexpr int kPeople = 10000;
+
+void Fill() {
+    ReadStructureData();
+    for (int t = 0; t < kTableCount; ++t) {
+        ExecuteSQL(CreateTableSql(gTableDefs[t]));
+        for (const QString& index : CreateIndexSql(gTableDefs[t]))
+            ExecuteSQL(index);
+    }
+    Transaction t;
+    QSqlQuery report = PrepareBound(Db(), "INSERT INTO tblICR (IncidNo) VALUES (?)", {});
+    for (int i = 1; i <= kReports; ++i) {
+        report.bindValue(0, "2400012" + QString::number(i).rightJustified(5, '0'));
+        if (!report.exec())
+            throw std::runtime_error("report insert failed");
+    }
+    QSqlQuery person = PrepareBound(Db(),
+                                    "INSERT INTO tblPeople (IncidID, Type, SSN, Grade, FirstName, LastName, Alias) "
+                                    "VALUES (?, ?, ?, 'SGT', ?, 'Smith', ?)",
+                                    {});
+    QSqlQuery marks = PrepareBound(
+        Db(), "INSERT INTO tblPeopleDescription (PersonID, MarksDescription) VALUES (last_insert_rowid(), ?)", {});
+    for (int n = 0; n < kPeople; ++n) {
+        person.bindValue(0, n % kReports + 1);
+        person.bindValue(1, QString("CVWSOAP").at(n % 7));
+        person.bindValue(2, QString::number(100000000 + n));
+        person.bindValue(3, QString("John%1").arg(n));
+        person.bindValue(4, n % 3 == 0 ? QVariant("Jack") : QVariant());
+        marks.bindValue(0, QString("Tattoo number %1").arg(n));
+        if (!person.exec() || !marks.exec())
+            throw std::runtime_error("person insert failed");
+    }
+    t.Commit();
+}
+
+void BM_FillPeopleWindow(benchmark::State& state) {
+    int rows = 0;
+    for (auto _ : state) {
+        Recordset rs("select * from tblPeople where ifnull(FirstName, '') || ' ' || ifnull(LastName, '') || ' ' || "
+                     "ifnull(Alias, '') like ? order by IncidID, Type;",
+                     {"%smith%"});
+        frmPeopSearch window;
+        window.Fill(PeopleRows(rs, false));
+        rows = window.grid()->rowCount();
+    }
+    if (rows != kPeople)
+        state.SkipWithError("rows missing");
+    state.counters["rows"] = rows;
+}
+BENCHMARK(BM_FillPeopleWindow)->Unit(benchmark::kMillisecond);
+
+void BM_DrawLastPage(benchmark::State& state) {
+    Recordset rs("select * from tblPeople order by IncidID, Type;");
+    frmPeopSearch window;
+    window.Fill(PeopleRows(rs, false));
+    const int last = window.report().PageCount();
+    PictureTarget picture;
+    picture.resize(700, 908);
+    picture.SetScale(185.2, 240.2);
+    gPrintTarget = &picture;
+    for (auto _ : state) {
+        gTotalPages = 0;
+        PrintVornForm(33, last);
+    }
+    gPrintTarget = nullptr;
+    state.counters["pages"] = last;
+}
+BENCHMARK(BM_DrawLastPage)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir dir;
+    OpenSharedConnection(dir.filePath("vornadb.mdb"));
+    Fill();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    CloseSharedConnection();
+    return 0;
+}

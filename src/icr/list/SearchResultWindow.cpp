@@ -1,0 +1,174 @@
+#include "icr/list/SearchResultWindow.h"
+#include "core/data/errorreport.h"
+#include "core/ui/ListButtons.h"
+#include "core/ui/picturebutton.h"
+#include "core/ui/twips.h"
+#include "core/ui/windowroutines.h"
+#include "icr/list/frmICRPass.h"
+#include "icr/list/icrstate.h"
+#include "print/frmPrintPreview.h"
+#include "print/printstate.h"
+#include "print/reportpreview.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QScopeGuard>
+#include <QStyledItemDelegate>
+#include <QTableWidget>
+
+namespace {
+
+constexpr int kHelpId = 4394;
+constexpr int kListHelpId = 5600;
+constexpr int kIncidentReport = 20;
+constexpr int kReportHelpId = 4398;
+constexpr int kButtonWidth = 270;
+
+// The button cell of a row: drawn as a small raised button.
+class ButtonCell : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex&) const override {
+        QStyleOptionButton button;
+        button.rect = option.rect.adjusted(1, 1, -1, -1);
+        button.state = QStyle::State_Enabled | QStyle::State_Raised;
+        QApplication::style()->drawControl(QStyle::CE_PushButton, &button, painter);
+    }
+};
+
+} // namespace
+
+SearchResultWindow::SearchResultWindow(SearchResultDesign design, QWidget* parent)
+    : ProgramDialog(parent), m_design(std::move(design)), m_report(m_design.report) {
+    setObjectName(m_design.formName);
+    setWindowTitle(m_design.caption);
+    setHelpId(kHelpId);
+    setResetsHelpOnClose(true);
+    resize(Twips(m_design.size.width()), Twips(m_design.size.height()));
+    QPalette yellow = palette();
+    yellow.setColor(QPalette::Window, Qt::yellow);
+    setPalette(yellow);
+    setAutoFillBackground(true);
+
+    m_caption = new QLabel(m_design.captionLine, this);
+    m_caption->setObjectName("lblCaption");
+    m_caption->setAutoFillBackground(true);
+    m_caption->setPalette(QApplication::palette());
+    m_grid = new QTableWidget(this);
+    m_grid->setObjectName(m_design.gridName);
+    const int captionHeight = m_caption->sizeHint().height();
+    m_caption->setGeometry(0, 0, Twips(9435), captionHeight);
+    m_grid->setGeometry(0, captionHeight, Twips(9435), Twips(3915) - captionHeight);
+    QStringList names;
+    for (const ResultColumn& c : std::as_const(m_design.columns))
+        names << c.name;
+    names << m_design.buttonColumn << m_design.idColumn;
+    m_grid->setColumnCount(int(names.size()));
+    m_grid->setHorizontalHeaderLabels(names);
+    m_grid->horizontalHeader()->hide();
+    m_grid->verticalHeader()->hide();
+    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    for (int c = 0; c < m_design.columns.size(); ++c)
+        m_grid->setColumnWidth(c, Twips(m_design.columns[c].width));
+    const int buttonColumn = int(m_design.columns.size());
+    m_grid->setColumnWidth(buttonColumn, Twips(kButtonWidth));
+    m_grid->setItemDelegateForColumn(buttonColumn, new ButtonCell(m_grid));
+    m_grid->setColumnHidden(buttonColumn + 1, true);
+    m_grid->installEventFilter(this);
+    connect(m_grid, &QTableWidget::cellClicked, this, [this, buttonColumn](int row, int column) {
+        if (column == buttonColumn)
+            Guarded(tag(m_design.gridName + "_BtnClick"), [&] { OpenReport(row); });
+    });
+
+    cmdPrint = MakeListButton(this, ListButton::Print);
+    cmdPrint->setGeometry(Twips(m_design.print.x()), Twips(m_design.print.y()), Twips(m_design.print.width()),
+                          Twips(m_design.print.height()));
+    cmdCancel = MakePictureButton(this, "cmdCancel", ButtonFace::Cancel);
+    cmdCancel->setGeometry(Twips(m_design.cancel.x()), Twips(m_design.cancel.y()), Twips(m_design.cancel.width()),
+                           Twips(m_design.cancel.height()));
+    setCancelButton(cmdCancel);
+    connect(cmdPrint, &QPushButton::clicked, this,
+            [this] { Guarded(tag("cmdPrint_Click"), [this] { cmdPrint_Click(); }); });
+    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+QString SearchResultWindow::tag(const QString& handler) const {
+    return m_design.formName.mid(3) + " - " + handler;
+}
+
+void SearchResultWindow::Show(const std::function<QList<ResultRow>()>& fill) {
+    CenterForm(this);
+    HourglassOn();
+    {
+        const auto hourglass = qScopeGuard([] { HourglassOff(); });
+        Guarded(tag(m_design.gridName + "_InitColumnProps"), [&] { Fill(fill()); });
+    }
+    exec();
+}
+
+void SearchResultWindow::Fill(const QList<ResultRow>& rows) {
+    const int shown = int(m_design.columns.size());
+    m_grid->setUpdatesEnabled(false);
+    m_grid->setRowCount(int(rows.size()));
+    QString text;
+    for (int r = 0; r < rows.size(); ++r) {
+        const ResultRow& row = rows[r];
+        for (int c = 0; c < shown; ++c) {
+            auto* cell = new QTableWidgetItem(row.cells.value(c));
+            if (m_design.columns[c].alignRight)
+                cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            m_grid->setItem(r, c, cell);
+        }
+        m_grid->setItem(r, shown + 1, new QTableWidgetItem(row.incidId));
+        text += row.line;
+    }
+    m_grid->setUpdatesEnabled(true);
+    m_report.SetText(text);
+}
+
+// Typed characters change nothing in the grid.
+bool SearchResultWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_grid && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (!key->text().isEmpty() && key->text().at(0).isPrint())
+            return true;
+    }
+    return ProgramDialog::eventFilter(watched, event);
+}
+
+void SearchResultWindow::cmdPrint_Click() {
+    HourglassOn();
+    const auto hourglass = qScopeGuard([] { HourglassOff(); });
+    gPrintHelpID = kListHelpId;
+    gReportNo = m_design.report.reportNo;
+    gTotalPages = 0;
+    frmPrintPreview preview(this);
+    HourglassOff();
+    preview.exec();
+}
+
+void SearchResultWindow::OpenReport(int row) {
+    const QTableWidgetItem* cell = m_grid->item(row, int(m_design.columns.size()) + 1);
+    const QString id = cell ? cell->text().trimmed() : QString();
+    bool ok = false;
+    const qint64 incidId = id.toLongLong(&ok);
+    if (!ok)
+        return;
+    const QString sql = "select * from tblICR where IncidID = ?";
+    {
+        Recordset report(sql, {incidId});
+        if (report.RecordCount() == 0 || !ICR_CheckPass(report))
+            return;
+    }
+    gICRPrint = IcrPrintValues{};
+    gICRPrint.incidId = incidId;
+    gICRScaleMode = true;
+    gTotalPages = 0;
+    const auto scaleOff = qScopeGuard([] { gICRScaleMode = false; });
+    PreviewReport(sql, kIncidentReport, kReportHelpId, {incidId});
+}
