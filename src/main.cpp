@@ -2,6 +2,7 @@
 #include "core/app/corewindows.h"
 #include "core/app/startup.h"
 #include "core/security/session.h"
+#include "icr/details/detailwindows.h"
 #include "icr/list/icrwindows.h"
 #include "logs/logswindows.h"
 
@@ -12,6 +13,7 @@ int main(int argc, char* argv[]) {
     RegisterCoreWindows();
     RegisterConfigWindows();
     RegisterIcrWindows();
+    RegisterIcrDetailWindows();
     RegisterLogsWindows();
     if (!Main(QCoreApplication::applicationDirPath()))
         return 0;
