@@ -1,6 +1,7 @@
 #include "detailfixture.h"
 #include "support/modal.h"
 
+#include "core/data/database.h"
 #include "core/data/recordset.h"
 #include "core/ui/help.h"
 #include "icr/list/icrstate.h"
@@ -305,6 +306,23 @@ TEST_F(PersonDialogs, SubmittedReportDisablesEveryInputAndWritesNothing) {
         EXPECT_TRUE(child<QPushButton>(d, "cmdOK")->isEnabled());
         Modal::click(d, "cmdOK");
     });
+    EXPECT_FALSE(rs->EditMode());
+}
+
+TEST_F(PersonDialogs, SubmittedReportStaysReadOnlyWhenALookupFailsToOpen) {
+    gICREditable = false;
+    addPerson();
+    SetTableRightsHook(
+        [](const QString& table, TableOp) { return table.compare("COMMAND", Qt::CaseInsensitive) != 0; });
+    auto rs = people("C");
+    answer();
+    open("frmDComplainant", *rs, [](QWidget* d) {
+        EXPECT_FALSE(child<QWidget>(d, "txtComplainant_0")->isEnabled());
+        EXPECT_FALSE(child<QWidget>(d, "cmbComplainant")->isEnabled());
+        Modal::click(d, "cmdOK");
+    });
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].text.contains("Error funtion: DComplainant - Form_Load")) << messages[0].text.toStdString();
     EXPECT_FALSE(rs->EditMode());
 }
 
