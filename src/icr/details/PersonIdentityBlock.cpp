@@ -64,7 +64,7 @@ PersonIdentityBlock::PersonIdentityBlock(ICRDetailDialog& dialog, const Identity
     addText(body, kGrade, "Grade/Rank", 2640, y + 660, 2000, 15);
 
     QGroupBox* branch = addGroup("Branch of Service", "chkBranch", kBranchCaptions, y + 1320, 3, 1900, m_branch);
-    QLineEdit* other = addText(branch, kOtherText, QString(), 120 + 2 * 1900 + 960, 600, 1800, 12);
+    QLineEdit* other = addText(branch, kOtherText, QString(), 120 + 2 * 1900 + 1080, 600, 1800, 12);
     other->setEnabled(false);
     addGroup("Status", "chkStatus", kStatusCaptions, y + 2400, 4, 2040, m_status);
 

@@ -6,9 +6,11 @@
 #include "core/ui/help.h"
 #include "icr/list/icrstate.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -324,6 +326,24 @@ TEST_F(PersonDialogs, SubmittedReportStaysReadOnlyWhenALookupFailsToOpen) {
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].text.contains("Error funtion: DComplainant - Form_Load")) << messages[0].text.toStdString();
     EXPECT_FALSE(rs->EditMode());
+}
+
+TEST_F(PersonDialogs, EveryControlLiesInsideItsParentAndShowsItsWholeCaption) {
+    addPerson({{"Type", "W"}});
+    for (const char* form : {"frmDComplainant", "frmDWitness"}) {
+        auto rs = people(QString(form) == "frmDWitness" ? "W" : "C");
+        open(form, *rs, [form](QWidget* d) {
+            for (QWidget* w : d->findChildren<QWidget*>()) {
+                if (w->isWindow() || !w->isVisibleTo(d) || qobject_cast<QAbstractItemView*>(w->parentWidget()))
+                    continue;
+                EXPECT_TRUE(w->parentWidget()->rect().contains(w->geometry()))
+                    << form << " " << w->objectName().toStdString();
+                if (qobject_cast<QLabel*>(w) || qobject_cast<QCheckBox*>(w))
+                    EXPECT_GE(w->width(), w->sizeHint().width()) << form << " " << w->objectName().toStdString();
+            }
+            Modal::click(d, "cmdCancel");
+        });
+    }
 }
 
 TEST_F(PersonDialogs, F1GivesTheDialogsHelpIdUntilItCloses) {
