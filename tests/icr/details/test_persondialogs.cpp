@@ -76,6 +76,10 @@ struct WayOut {
     bool saves;
 };
 
+void PrintTo(const WayOut& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class WaysOut : public DetailTest, public ::testing::WithParamInterface<WayOut> {};
 
 TEST_P(WaysOut, SaveOnlyAfterAChangeClosedByOkOrTheCloseBox) {
@@ -112,6 +116,10 @@ struct BranchCase {
     int written;
     bool otherOpenAtFirst;
 };
+
+void PrintTo(const BranchCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class BranchGroup : public DetailTest, public ::testing::WithParamInterface<BranchCase> {};
 
@@ -254,6 +262,10 @@ struct TypeCase {
     const char* written;
 };
 
+void PrintTo(const TypeCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class WitnessType : public DetailTest, public ::testing::WithParamInterface<TypeCase> {};
 
 TEST_P(WitnessType, SponsorOnlyWhenSponsorIsChosen) {
@@ -338,8 +350,9 @@ TEST_F(PersonDialogs, EveryControlLiesInsideItsParentAndShowsItsWholeCaption) {
                     continue;
                 EXPECT_TRUE(w->parentWidget()->rect().contains(w->geometry()))
                     << form << " " << w->objectName().toStdString();
-                if (qobject_cast<QLabel*>(w) || qobject_cast<QCheckBox*>(w))
+                if (qobject_cast<QLabel*>(w) || qobject_cast<QCheckBox*>(w)) {
                     EXPECT_GE(w->width(), w->sizeHint().width()) << form << " " << w->objectName().toStdString();
+                }
             }
             Modal::click(d, "cmdCancel");
         });
