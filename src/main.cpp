@@ -2,6 +2,7 @@
 #include "core/app/corewindows.h"
 #include "core/app/startup.h"
 #include "core/security/session.h"
+#include "icr/details/detailwindows.h"
 #include "icr/editor/icreditor.h"
 #include "icr/list/icrwindows.h"
 #include "logs/logswindows.h"
@@ -15,6 +16,7 @@ int main(int argc, char* argv[]) {
     RegisterConfigWindows();
     RegisterIcrWindows();
     RegisterIcrEditorWindow();
+    RegisterIcrDetailWindows();
     RegisterLogsWindows();
     RegisterQuickTextWindows();
     if (!Main(QCoreApplication::applicationDirPath()))

@@ -1,0 +1,144 @@
+#include "icr/details/ICRDetailDialog.h"
+#include "core/data/errorreport.h"
+#include "core/data/recordset.h"
+#include "core/ui/FieldCheck.h"
+#include "core/ui/help.h"
+#include "core/ui/inputbox.h"
+#include "core/ui/picturebutton.h"
+#include "core/ui/windowroutines.h"
+#include "icr/details/persondetailrow.h"
+#include "icr/list/setscreen.h"
+
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+namespace {
+
+// Esc in a pick list whose drop-down is closed cancels the dialog, as it does everywhere else in it.
+class EscCancels : public QObject {
+public:
+    EscCancels(QComboBox* combo, QPushButton* cancel) : QObject(combo), m_combo(combo), m_cancel(cancel) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape ||
+            m_combo->view()->isVisible())
+            return false;
+        if (m_cancel->isEnabled())
+            m_cancel->click();
+        return true;
+    }
+
+private:
+    QComboBox* m_combo;
+    QPushButton* m_cancel;
+};
+
+} // namespace
+
+ICRDetailDialog::ICRDetailDialog(const QString& formName, const QString& captionPrefix, int helpId, Kind kind,
+                                 QWidget* parent)
+    : ProgramDialog(parent), m_formName(formName), m_captionPrefix(captionPrefix) {
+    setObjectName("frm" + formName);
+    setHelpId(helpId);
+    setAutoFillBackground(true);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, kind == Kind::Person ? QColor(0xA6, 0xCA, 0xF0) : QColor(Qt::yellow));
+    setPalette(colours);
+    cmdOK = MakePictureButton(this, "cmdOK", ButtonFace::OK);
+    cmdCancel = MakePictureButton(this, "cmdCancel", ButtonFace::Cancel);
+    setCancelButton(cmdCancel);
+    connect(cmdOK, &QPushButton::clicked, this, [this] {
+        if (!FieldCheck::Passes(this))
+            return;
+        m_saveOnClose = true;
+        accept();
+    });
+    connect(cmdCancel, &QPushButton::clicked, this, [this] {
+        m_saveOnClose = false;
+        reject();
+    });
+}
+
+ICRDetailDialog::~ICRDetailDialog() = default;
+
+void ICRDetailDialog::Run(Recordset& rs, const QString& sNo, qint64 nPID, qint64 nID) {
+    m_rs = &rs;
+    m_data = &rs;
+    m_sNo = sNo;
+    m_nPID = nPID;
+    m_nID = nID;
+    HourglassOn();
+    CenterForm(this);
+    setWindowTitle(m_captionPrefix + sNo);
+    m_firstActivation = true;
+    Guarded(errorTag("Form_Load"), [this] { Form_Load(); });
+    ::setScreen(this);
+    HourglassOff();
+    exec();
+}
+
+bool ICRDetailDialog::OpenOwnRow(const QString& table, const QStringList& columns, const QVariantMap& newRowValues) {
+    m_ownRow = std::make_unique<PersonDetailRow>(table, columns, m_nPID, newRowValues);
+    m_data = &m_ownRow->rs();
+    return m_ownRow->Exists();
+}
+
+void ICRDetailDialog::watch(QWidget* input) {
+    const auto changed = [this] { m_dirty = true; };
+    if (auto* box = qobject_cast<QLineEdit*>(input)) {
+        connect(box, &QLineEdit::textEdited, this, changed);
+        SelectAllOnFocus(box);
+    } else if (auto* combo = qobject_cast<QComboBox*>(input)) {
+        connect(combo, &QComboBox::activated, this, changed);
+        auto* esc = new EscCancels(combo, cmdCancel);
+        combo->installEventFilter(esc);
+        if (combo->lineEdit()) {
+            connect(combo->lineEdit(), &QLineEdit::textEdited, this, changed);
+            combo->lineEdit()->installEventFilter(esc);
+            SelectAllOnFocus(combo->lineEdit());
+        }
+    } else if (auto* check = qobject_cast<QCheckBox*>(input)) {
+        connect(check, &QCheckBox::clicked, this, changed);
+        return; // a check box has no Enter handling
+    } else if (auto* memo = qobject_cast<QPlainTextEdit*>(input)) {
+        // Typing and pasting change the document without a signal of their own; the filling does
+        // too, and the first showing clears what it marked.
+        connect(memo, &QPlainTextEdit::textChanged, this, changed);
+        return; // Enter starts a new line in a memo
+    }
+    EnterMovesOn(input);
+}
+
+void ICRDetailDialog::showEvent(QShowEvent* event) {
+    ProgramDialog::showEvent(event);
+    if (m_firstActivation)
+        QMetaObject::invokeMethod(this, &ICRDetailDialog::Form_Activate, Qt::QueuedConnection);
+}
+
+void ICRDetailDialog::Form_Activate() {
+    if (!m_firstActivation)
+        return;
+    m_firstActivation = false;
+    Guarded(errorTag("ReadDataToControls"), [this] { ReadDataToControls(*m_data); });
+    m_dirty = false;
+    m_saveOnClose = true;
+}
+
+void ICRDetailDialog::done(int result) {
+    if (!m_unloaded) {
+        m_unloaded = true;
+        m_firstActivation = false;
+        SetHelpID(1000);
+        if (m_saveOnClose && m_dirty)
+            Guarded(errorTag("WriteBackData"), [this] { WriteBackData(*m_data); });
+        Guarded(errorTag("Form_Unload"), [this] { Form_Unload(); });
+        m_ownRow.reset();
+        m_data = m_rs;
+    }
+    ProgramDialog::done(result);
+}

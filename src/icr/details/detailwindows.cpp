@@ -1,0 +1,15 @@
+#include "icr/details/detailwindows.h"
+#include "icr/details/frmDComplainant.h"
+#include "icr/details/frmDWitness.h"
+#include "icr/list/icrdetails.h"
+
+void RegisterIcrDetailWindows() {
+    RegisterIcrDetail("frmDComplainant", [](const IcrDetailCall& call) {
+        frmDComplainant dialog(call.editor);
+        dialog.Display(call.rs, call.incidentNo);
+    });
+    RegisterIcrDetail("frmDWitness", [](const IcrDetailCall& call) {
+        frmDWitness dialog(call.editor);
+        dialog.Display(call.rs, call.incidentNo);
+    });
+}
