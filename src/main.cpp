@@ -2,6 +2,7 @@
 #include "core/app/corewindows.h"
 #include "core/app/startup.h"
 #include "core/security/session.h"
+#include "exchange/exchangewindows.h"
 #include "icr/list/icrwindows.h"
 #include "logs/logswindows.h"
 
@@ -13,6 +14,7 @@ int main(int argc, char* argv[]) {
     RegisterConfigWindows();
     RegisterIcrWindows();
     RegisterLogsWindows();
+    RegisterExchangeWindows();
     if (!Main(QCoreApplication::applicationDirPath()))
         return 0;
     const int result = app.exec();
