@@ -134,6 +134,8 @@ void WriteExportDatabase(const QString& path, const QList<ExportTable>& tables) 
         QFile::remove(workPath + "-journal");
         throw;
     }
+    // The work file was made for its owner alone; the export file is an ordinary file.
+    QFile::setPermissions(workPath, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
     std::error_code error;
     std::filesystem::rename(workPath.toStdString(), target.absoluteFilePath().toStdString(), error);
     if (error)

@@ -11,12 +11,32 @@
 
 #include <QSqlQuery>
 
+namespace {
+
+// A stored date as month, day and year with the date separator; "" for Null. Stored ISO text is
+// cut apart rather than parsed, which keeps a long export fast.
+QString DateField(const QVariant& stored) {
+    const QString text = stored.toString();
+    if (text.size() >= 10 && text[4] == '-' && text[7] == '-')
+        return text.mid(5, 2) + gDateSep + text.mid(8, 2) + gDateSep + text.left(4);
+    const QDate day = StoredToDate(stored);
+    return day.isValid() ? day.toString("MM" + gDateSep + "dd" + gDateSep + "yyyy") : QString();
+}
+
+// A stored time of day as hh:mm:ss; "" for Null.
+QString TimeField(const QVariant& stored) {
+    const QString text = stored.toString();
+    if (text.size() == 19 && text[13] == ':' && text[16] == ':')
+        return text.right(8);
+    const QDateTime moment = StoredToDateTime(stored);
+    return moment.isValid() ? moment.time().toString("HH:mm:ss") : QString();
+}
+
+} // namespace
+
 QString PendroveLine(const QVariant& date, const QVariant& time, const QList<QVariant>& fields,
                      const QList<bool>& marked) {
-    const QDate day = StoredToDate(date);
-    const QDateTime moment = StoredToDateTime(time);
-    QString line = (day.isValid() ? day.toString("MM" + gDateSep + "dd" + gDateSep + "yyyy") : QString()) + " " +
-                   (moment.isValid() ? moment.time().toString("HH:mm:ss") : QString()) + "~";
+    QString line = DateField(date) + " " + TimeField(time) + "~";
     for (qsizetype i = 0; i < fields.size(); ++i) {
         QString text = NullToEmpty(fields[i]);
         if (marked.value(i))
