@@ -2,6 +2,7 @@
 #include "core/app/corewindows.h"
 #include "core/app/startup.h"
 #include "core/security/session.h"
+#include "exchange/exchangewindows.h"
 #include "icr/details/detailwindows.h"
 #include "icr/editor/icreditor.h"
 #include "icr/list/icrwindows.h"
@@ -19,6 +20,7 @@ int main(int argc, char* argv[]) {
     RegisterIcrDetailWindows();
     RegisterLogsWindows();
     RegisterQuickTextWindows();
+    RegisterExchangeWindows();
     if (!Main(QCoreApplication::applicationDirPath()))
         return 0;
     const int result = app.exec();

@@ -1,6 +1,7 @@
 #include "core/data/tablerights.h"
 #include "core/data/database.h"
 #include "core/data/dberror.h"
+#include "core/data/guardedcopy.h"
 #include "core/data/sqlscan.h"
 
 #include <QSqlDriver>
@@ -83,8 +84,11 @@ int Write(const QString& table, TableOp op) {
     return answer == SQLITE_OK && gReplacing && op != TableOp::Delete ? TableRight(table, TableOp::Delete) : answer;
 }
 
-int Authorize(void*, int action, const char* first, const char*, const char*, const char*) {
+// With `mainOnly` set, what a statement does in any attached file is allowed.
+int Authorize(void* mainOnly, int action, const char* first, const char*, const char* database, const char*) {
     if (!gRightsHook)
+        return SQLITE_OK;
+    if (mainOnly && database && *database && qstrcmp(database, "main") != 0 && qstrcmp(database, "temp") != 0)
         return SQLITE_OK;
     const QString name = QString::fromUtf8(first);
     switch (action) {
@@ -128,11 +132,22 @@ void CheckTableRight(const QSqlDatabase& db, const QString& table, TableOp op) {
         throw NoPermissionError(table, op);
 }
 
-void GuardTableRights(const QSqlDatabase& db) {
+namespace {
+void SetAuthorizer(const QSqlDatabase& db, void* mainOnly) {
     const QVariant handle = db.driver()->handle();
     if (qstrcmp(handle.typeName(), "sqlite3*") != 0 || !*static_cast<sqlite3* const*>(handle.constData()))
         throw AppError(kErrDatabase, QStringLiteral("The connection offers no rights check."));
-    sqlite3_set_authorizer(*static_cast<sqlite3* const*>(handle.constData()), Authorize, nullptr);
+    sqlite3_set_authorizer(*static_cast<sqlite3* const*>(handle.constData()), Authorize, mainOnly);
+}
+} // namespace
+
+void GuardTableRights(const QSqlDatabase& db) {
+    SetAuthorizer(db, nullptr);
+}
+
+void GuardMainTableRights(const QSqlDatabase& db) {
+    static int mainOnly = 1;
+    SetAuthorizer(db, &mainOnly);
 }
 
 PreparingStatement::PreparingStatement(const QSqlDatabase& db, const QString& sql) {

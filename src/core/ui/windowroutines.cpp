@@ -27,6 +27,8 @@ void ShowStatus(const QString& text) {
     for (QWidget* w : QApplication::topLevelWidgets()) {
         if (auto* panel = w->findChild<QLabel*>("panMsg")) {
             panel->setText(text);
+            // A long copy holds the thread: the new text shows before it goes on.
+            panel->repaint();
             return;
         }
     }

@@ -1,0 +1,53 @@
+// A communications log of 100,000 entries, all of them exported by date range into an export
+// database and into the pendrove text file.
+#include "commlog.h"
+
+#include "core/data/database.h"
+#include "core/data/state.h"
+#include "exchange/ExportDatabase.h"
+#include "exchange/PendroveTextFile.h"
+#include "exchange/daterange.h"
+#include "exchange/logutilities.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int kEntries = 100000;
+const QDate kFirst(2000, 1, 1);
+const QDate kLast(2001, 1, 1);
+
+void BM_ExportDatabase(benchmark::State& state) {
+    OpenCommLog(kEntries);
+    gDbPath = Db().databaseName();
+    QTemporaryDir dir;
+    const DateCondition range = DateRangeCondition("LOG_DATE", kFirst, kLast);
+    for (auto _ : state)
+        WriteExportDatabase(dir.filePath("CL.mdb"), {{"Commlog", "COMMLOG", range.sql, range.binds}});
+    state.SetItemsProcessed(state.iterations() * kEntries);
+}
+BENCHMARK(BM_ExportDatabase)->Unit(benchmark::kMillisecond);
+
+void BM_PendroveFile(benchmark::State& state) {
+    OpenCommLog(kEntries);
+    QTemporaryDir dir;
+    for (auto _ : state) {
+        if (WritePendroveFile(dir.filePath("CL.txt"), CommLogKind(), kFirst, kLast) != kEntries)
+            state.SkipWithError("not every entry was written");
+    }
+    state.SetItemsProcessed(state.iterations() * kEntries);
+}
+BENCHMARK(BM_PendroveFile)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    CloseSharedConnection();
+    return 0;
+}

@@ -1,0 +1,13 @@
+#pragma once
+#include "exchange/DateRangeDialog.h"
+
+// The deletion of a log's entries of a date range: after "Are you sure?" one statement deletes
+// every entry of the range, in one transaction, whatever the lock date of the log windows.
+class DateRangeDelete : public DateRangeDialog {
+    Q_OBJECT
+public:
+    explicit DateRangeDelete(const LogUtility& utility, QWidget* parent = nullptr);
+
+private:
+    void run() override;
+};

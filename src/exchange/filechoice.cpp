@@ -1,0 +1,34 @@
+#include "exchange/filechoice.h"
+#include "core/data/general.h"
+#include "core/ui/frmMsgBox.h"
+
+#include <QFileDialog>
+
+namespace {
+
+QString AskPath(QWidget* parent, const FileChoice& choice) {
+    QFileDialog dialog(parent, choice.title, QString(), choice.filter);
+    dialog.setObjectName("cdgCommonDlg");
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.selectFile(choice.proposedName());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().constFirst();
+}
+
+} // namespace
+
+QString ChooseFileToWrite(QWidget* parent, const FileChoice& choice) {
+    for (;;) {
+        const QString path = AskPath(parent, choice);
+        if (path.isEmpty() || !FileExists(path))
+            return path;
+        frmMsgBox question;
+        question.Display(path + " already exists.  Overwrite it?", choice.caption, choice.helpId, true, false, false,
+                         false);
+        if (question.ReturnMessage())
+            return path;
+    }
+}
