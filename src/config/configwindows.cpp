@@ -3,6 +3,7 @@
 #include "config/frmDictionary.h"
 #include "config/frmLocation.h"
 #include "config/frmNCIS.h"
+#include "config/frmOfficer.h"
 #include "config/frmSGroup.h"
 #include "config/frmSPassword.h"
 #include "config/frmSPermission.h"
@@ -32,6 +33,7 @@ void RegisterConfigWindows() {
     RegisterChildWindow("frmStatus", [] { return new frmStatus; });
     RegisterChildWindow("frmCommand", [] { return new frmCommand; });
     RegisterChildWindow("frmDictionary", [] { return new frmDictionary; });
+    RegisterChildWindow("frmOfficer", [] { return new frmOfficer; });
     RegisterSecurityDialog<frmSUser>("frmSUser");
     RegisterSecurityDialog<frmSGroup>("frmSGroup");
     RegisterSecurityDialog<frmSPermission>("frmSPermission");

@@ -11,9 +11,11 @@
 #include "core/ui/ListWindow.h"
 #include "print/PrinterTarget.h"
 
+#include <QHeaderView>
 #include <QImage>
 #include <QProcess>
 #include <QPushButton>
+#include <QTableView>
 
 namespace {
 
@@ -189,6 +191,25 @@ INSTANTIATE_TEST_SUITE_P(
                      {"Page 1", 140, 0},
                      {"O", 0, 26},
                      {"Open case", 25, 26}}},
+        ListingCase{"Officers",
+                    "mnuSetupRTOfficers",
+                    "frmOfficer",
+                    {"DELETE FROM OFFICER", "INSERT INTO OFFICER (LNAME, FNAME, MI, USERID, RATE, BadgeNo, POSITION, "
+                                            "SUPER, DUTYSTN, UIC) VALUES ('DOE', 'JOHN', 'Q', 'JDOE', 'MA1', 'B17', "
+                                            "'Watch', 1, 'Naval Station', 'N1234')"},
+                    200,
+                    {{"LISTING OF OFFICERS AND SUPERVISORS(*)", 0, 10, 200},
+                     {"NAME", 0, 20},
+                     {"USER ID", 62, 20},
+                     {"RATE", 87, 20},
+                     {"BADGE #", 107, 20},
+                     {"POSITION", 147, 20},
+                     {"Page 1", 180, 0},
+                     {"DOE, JOHN Q", 0, 26},
+                     {"JDOE*", 62, 26},
+                     {"MA1", 87, 26},
+                     {"B17", 107, 26},
+                     {"Watch", 147, 26}}},
         ListingCase{"Commands",
                     "mnuSetupRTCommands",
                     "frmCommand",
@@ -201,6 +222,22 @@ INSTANTIATE_TEST_SUITE_P(
                      {"Naval Station", 0, 26},
                      {"N1234", 130, 26}}}),
     [](const ::testing::TestParamInfo<ListingCase>& info) { return std::string(info.param.name); });
+
+TEST_F(Listings, OfficersPrintByLastNameTheirNamesWrappedAndOnlySupervisorsStarred) {
+    ExecuteSQL("DELETE FROM OFFICER");
+    ExecuteSQL("INSERT INTO OFFICER (LNAME, FNAME, MI, USERID, RATE, SUPER) VALUES "
+               "('SMITH', 'JOHN', NULL, 'JSMITH', 'AA', 0), ('DOE', 'JANE', NULL, 'JDOE', 'BB', 1), "
+               "('ABERNATHY-JONES', 'CHRISTOPHER', 'J', 'AJONES', 'CC', 0)");
+    ListWindow* w = open("mnuSetupRTOfficers", "frmOfficer");
+    w->grid()->horizontalHeader()->sectionClicked(3); // Rate
+    EXPECT_EQ(column(w), (QStringList{"SMITH", "DOE", "ABERNATHY-JONES"}));
+    EXPECT_EQ(print(w), "Page 1 of 1");
+    const QList<PdfWord> words = PdfWords(pdf());
+    for (const Placed& p : {Placed{"ABERNATHY-JONES,", 0, 26}, Placed{"CHRISTOPHER J", 0, 31},
+                            Placed{"AJONES", 62, 26}, Placed{"DOE, JANE", 0, 36}, Placed{"JDOE*", 62, 36},
+                            Placed{"SMITH, JOHN", 0, 41}, Placed{"JSMITH", 62, 41}, Placed{"AA", 87, 41}})
+        expectAt(words, 1, 200, p);
+}
 
 TEST_F(Listings, TheTemplateCodesFillTwoPages) {
     ListWindow* w = open("mnuSetupRTNCIS", "frmNCIS");

@@ -61,6 +61,10 @@ protected:
     // An input control: a change sets the dirty flag, Enter moves on, focus selects its text.
     void watch(QWidget* control);
 
+    // After the user kept another user's change, the list's first row is current rather than the
+    // row edited.
+    void KeepTheirsAtFirstRow() { m_theirsAtFirstRow = true; }
+
     int mode() const { return m_mode; }
     Recordset* recordset() const { return m_rs; }
     bool Dirty() const { return m_dirty; }
@@ -84,6 +88,7 @@ private:
     int m_mode = 1;
     bool m_dirty = false;
     bool m_cancelled = false;
+    bool m_theirsAtFirstRow = false;
     QList<QPair<QLineEdit*, QString>> m_bound;
     QList<QWidget*> m_inputs; // the input controls, in the order the dialog watches them
 };
