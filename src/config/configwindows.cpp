@@ -1,6 +1,7 @@
 #include "config/configwindows.h"
 #include "config/frmCommand.h"
 #include "config/frmDictionary.h"
+#include "config/frmLeave.h"
 #include "config/frmLocation.h"
 #include "config/frmNCIS.h"
 #include "config/frmOfficer.h"
@@ -34,6 +35,7 @@ void RegisterConfigWindows() {
     RegisterChildWindow("frmCommand", [] { return new frmCommand; });
     RegisterChildWindow("frmDictionary", [] { return new frmDictionary; });
     RegisterChildWindow("frmOfficer", [] { return new frmOfficer; });
+    RegisterChildWindow("frmLeave", [] { return new frmLeave; });
     RegisterSecurityDialog<frmSUser>("frmSUser");
     RegisterSecurityDialog<frmSGroup>("frmSGroup");
     RegisterSecurityDialog<frmSPermission>("frmSPermission");
