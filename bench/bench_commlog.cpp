@@ -5,7 +5,7 @@
 #include "core/data/recordset.h"
 #include "core/data/tabledefs.h"
 #include "core/data/tablesql.h"
-#include "print/PeriodFilter.h"
+#include "logs/logcolumns.h"
 #include "logs/frmCommunication.h"
 #include "print/PrinterTarget.h"
 #include "print/pagedispatch.h"
