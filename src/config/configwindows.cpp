@@ -1,8 +1,10 @@
 #include "config/configwindows.h"
 #include "config/frmCommand.h"
 #include "config/frmDictionary.h"
+#include "config/frmLeave.h"
 #include "config/frmLocation.h"
 #include "config/frmNCIS.h"
+#include "config/frmOfficer.h"
 #include "config/frmSGroup.h"
 #include "config/frmSPassword.h"
 #include "config/frmSPermission.h"
@@ -32,6 +34,8 @@ void RegisterConfigWindows() {
     RegisterChildWindow("frmStatus", [] { return new frmStatus; });
     RegisterChildWindow("frmCommand", [] { return new frmCommand; });
     RegisterChildWindow("frmDictionary", [] { return new frmDictionary; });
+    RegisterChildWindow("frmOfficer", [] { return new frmOfficer; });
+    RegisterChildWindow("frmLeave", [] { return new frmLeave; });
     RegisterSecurityDialog<frmSUser>("frmSUser");
     RegisterSecurityDialog<frmSGroup>("frmSGroup");
     RegisterSecurityDialog<frmSPermission>("frmSPermission");

@@ -3,7 +3,7 @@
 #include "core/ui/ListGridModel.h"
 #include "core/ui/frmMsgBox.h"
 #include "core/ui/windowroutines.h"
-#include "logs/PeriodFilter.h"
+#include "print/PeriodFilter.h"
 #include "logs/PeriodLock.h"
 #include "logs/frmAddCommLog.h"
 #include "print/frmPrint.h"

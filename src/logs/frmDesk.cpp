@@ -5,7 +5,7 @@
 #include "core/ui/ListGridModel.h"
 #include "core/ui/frmMsgBox.h"
 #include "core/ui/windowroutines.h"
-#include "logs/PeriodFilter.h"
+#include "print/PeriodFilter.h"
 #include "logs/PeriodLock.h"
 #include "logs/frmAddDesk.h"
 #include "logs/journalrules.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "logs/PeriodFilter.h"
+#include "print/PeriodFilter.h"
 
 #include <QString>
 

@@ -122,8 +122,10 @@ void ListReport::PrintRecord(Recordset& rs, float x1, float& Y, int carriedOn) {
                 const bool paginated = column.field.compare(m_design.paginated, Qt::CaseInsensitive) == 0;
                 PrintLines(lines, 0, int(lines.size()) - (paginated ? carriedOn : 0), x1 + column.x, Y);
             } else {
-                PrintString(NullToEmpty(rs.field(column.field)), x1 + column.x, gOffsetY + Y, column.centredIn,
-                            column.centredIn > 0);
+                QString text = NullToEmpty(rs.field(column.field));
+                if (!column.starredBy.isEmpty() && rs.field(column.starredBy).toBool())
+                    text += '*';
+                PrintString(text, x1 + column.x, gOffsetY + Y, column.centredIn, column.centredIn > 0);
             }
         }
     });

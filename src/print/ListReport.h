@@ -24,6 +24,8 @@ struct ListField {
     float x = 0;
     bool wrapped = false;
     int centredIn = 0;
+    // A Yes/No field whose true value puts "*" right after the column's text.
+    QString starredBy = {};
 };
 
 // What one printed listing is: everything in which the listings of the list windows differ.

@@ -1,4 +1,4 @@
-#include "listfixture.h"
+#include "listingfixture.h"
 #include "support/modal.h"
 #include "support/pdftext.h"
 #include "support/printfixture.h"
@@ -11,110 +11,13 @@
 #include "core/ui/ListWindow.h"
 #include "print/PrinterTarget.h"
 
+#include <QHeaderView>
 #include <QImage>
 #include <QProcess>
 #include <QPushButton>
+#include <QTableView>
 
 namespace {
-
-// The printable area's top left corner on the US Letter sheet, and the frame's top on the
-// printable area, in millimetres.
-constexpr double kSheetX = (215.9 - 203.2002) / 2;
-constexpr double kSheetY = (279.4 - 263.49) / 2;
-constexpr double kFrameTop = (263.49 - 245) / 2 - 2;
-constexpr double kTolerance = 0.5;
-
-// A text of the page at frame position (x, y), left-aligned or centred in centredIn millimetres.
-struct Placed {
-    QString text;
-    double x, y;
-    int centredIn = 0;
-};
-
-class Listings : public ListWindowTest {
-protected:
-    void SetUp() override {
-        ListWindowTest::SetUp();
-        logIn("admin", "");
-        gSiteName = "TESTVILLE";
-        gService = "SECURITY";
-        Clock::setNow(QDateTime(QDate(2024, 3, 5), QTime(9, 30)));
-        Printer().SetOrientation(1);
-        Printer().Device().setOutputFileName(pdf());
-    }
-    void TearDown() override {
-        Printer().EndDoc();
-        Printer().Device().setOutputFileName(QString());
-        ListWindowTest::TearDown();
-    }
-    QString pdf() const { return folder->file("listing.pdf"); }
-
-    // Prints the window's listing from its preview, all pages; the preview's page label.
-    QString print(ListWindow* w) {
-        QString label;
-        Modal::next([&](QWidget* preview) {
-            label = Modal::text(preview, "lblNumber");
-            Modal::press("cmdOK"); // the print range: all pages, one copy
-            AnswerPdfFile(pdf());
-            Modal::click(preview, "cmdPrint");
-            Modal::click(preview, "cmdClose");
-        });
-        w->findChild<QPushButton*>("cmdPrint")->click();
-        return label;
-    }
-
-    // Expects the text's words on the page, in a row at frame y, starting at frame x or centred.
-    static void expectAt(const QList<PdfWord>& words, int page, double frameWidth, const Placed& p) {
-        const double originX = kSheetX + (203.2002 - frameWidth) / 2;
-        const double top = kSheetY + kFrameTop + p.y;
-        QList<PdfWord> line;
-        for (const PdfWord& w : words) {
-            if (w.page == page && std::abs(w.yMin - top) < kTolerance)
-                line.append(w);
-        }
-        std::sort(line.begin(), line.end(), [](const PdfWord& a, const PdfWord& b) { return a.xMin < b.xMin; });
-        const QStringList parts = p.text.split(' ');
-        for (qsizetype first = 0; first + parts.size() <= line.size(); ++first) {
-            bool match = true;
-            for (qsizetype i = 0; i < parts.size() && match; ++i)
-                match = line[first + i].text == parts[i];
-            if (!match)
-                continue;
-            const double left = line[first].xMin, right = line[first + parts.size() - 1].xMax;
-            if (p.centredIn > 0)
-                EXPECT_NEAR((left + right) / 2, originX + p.x + p.centredIn / 2.0, kTolerance) << p.text.toStdString();
-            else
-                EXPECT_NEAR(left, originX + p.x, kTolerance) << p.text.toStdString();
-            return;
-        }
-        QStringList found;
-        for (const PdfWord& w : line)
-            found << w.text;
-        ADD_FAILURE() << "page " << page << ": no \"" << p.text.toStdString() << "\" at y " << p.y
-                      << "; the line holds " << found.join(' ').toStdString();
-    }
-
-    // The rule: the longest dark horizontal line of page 1, as frame x from, x to and y.
-    std::array<double, 3> rule(double frameWidth) {
-        const QString base = folder->file("page");
-        QProcess::execute("pdftoppm", {"-r", "300", "-gray", "-f", "1", "-l", "1", "-singlefile", pdf(), base});
-        const QImage image(base + ".pgm");
-        const double mm = 300 / 25.4;
-        int bestLength = 0, bestY = 0, bestLeft = 0;
-        for (int y = 0; y < image.height(); ++y) {
-            const uchar* row = image.constScanLine(y);
-            for (int x = 0, run = 0; x < image.width(); ++x) {
-                run = row[x] < 128 ? run + 1 : 0;
-                if (run > bestLength)
-                    bestLength = run, bestY = y, bestLeft = x - run + 1;
-            }
-        }
-        const double originX = kSheetX + (203.2002 - frameWidth) / 2;
-        return {bestLeft / mm - originX, (bestLeft + bestLength) / mm - originX, bestY / mm - kSheetY - kFrameTop};
-    }
-
-    static QString date() { return FormatNew("2024-03-05", gDateFormat); }
-};
 
 struct ListingCase {
     const char* name;
@@ -189,6 +92,25 @@ INSTANTIATE_TEST_SUITE_P(
                      {"Page 1", 140, 0},
                      {"O", 0, 26},
                      {"Open case", 25, 26}}},
+        ListingCase{"Officers",
+                    "mnuSetupRTOfficers",
+                    "frmOfficer",
+                    {"DELETE FROM OFFICER", "INSERT INTO OFFICER (LNAME, FNAME, MI, USERID, RATE, BadgeNo, POSITION, "
+                                            "SUPER, DUTYSTN, UIC) VALUES ('DOE', 'JOHN', 'Q', 'JDOE', 'MA1', 'B17', "
+                                            "'Watch', 1, 'Naval Station', 'N1234')"},
+                    200,
+                    {{"LISTING OF OFFICERS AND SUPERVISORS(*)", 0, 10, 200},
+                     {"NAME", 0, 20},
+                     {"USER ID", 62, 20},
+                     {"RATE", 87, 20},
+                     {"BADGE #", 107, 20},
+                     {"POSITION", 147, 20},
+                     {"Page 1", 180, 0},
+                     {"DOE, JOHN Q", 0, 26},
+                     {"JDOE*", 62, 26},
+                     {"MA1", 87, 26},
+                     {"B17", 107, 26},
+                     {"Watch", 147, 26}}},
         ListingCase{"Commands",
                     "mnuSetupRTCommands",
                     "frmCommand",
@@ -201,6 +123,22 @@ INSTANTIATE_TEST_SUITE_P(
                      {"Naval Station", 0, 26},
                      {"N1234", 130, 26}}}),
     [](const ::testing::TestParamInfo<ListingCase>& info) { return std::string(info.param.name); });
+
+TEST_F(Listings, OfficersPrintByLastNameTheirNamesWrappedAndOnlySupervisorsStarred) {
+    ExecuteSQL("DELETE FROM OFFICER");
+    ExecuteSQL("INSERT INTO OFFICER (LNAME, FNAME, MI, USERID, RATE, SUPER) VALUES "
+               "('SMITH', 'JOHN', NULL, 'JSMITH', 'AA', 0), ('DOE', 'JANE', NULL, 'JDOE', 'BB', 1), "
+               "('ABERNATHY-JONES', 'CHRISTOPHER', 'J', 'AJONES', 'CC', 0)");
+    ListWindow* w = open("mnuSetupRTOfficers", "frmOfficer");
+    w->grid()->horizontalHeader()->sectionClicked(3); // Rate
+    EXPECT_EQ(column(w), (QStringList{"SMITH", "DOE", "ABERNATHY-JONES"}));
+    EXPECT_EQ(print(w), "Page 1 of 1");
+    const QList<PdfWord> words = PdfWords(pdf());
+    for (const Placed& p : {Placed{"ABERNATHY-JONES,", 0, 26}, Placed{"CHRISTOPHER J", 0, 31}, Placed{"AJONES", 62, 26},
+                            Placed{"DOE, JANE", 0, 36}, Placed{"JDOE*", 62, 36}, Placed{"SMITH, JOHN", 0, 41},
+                            Placed{"JSMITH", 62, 41}, Placed{"AA", 87, 41}})
+        expectAt(words, 1, 200, p);
+}
 
 TEST_F(Listings, TheTemplateCodesFillTwoPages) {
     ListWindow* w = open("mnuSetupRTNCIS", "frmNCIS");

@@ -2,7 +2,7 @@
 
 #include "core/data/database.h"
 #include "core/data/state.h"
-#include "logs/PeriodFilter.h"
+#include "logs/logcolumns.h"
 
 #include <QFile>
 

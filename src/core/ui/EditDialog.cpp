@@ -108,6 +108,7 @@ RecordConflict EditDialog::conflict() {
     RecordConflict answer(*m_rs, helpId(), errorTag("WriteBackData"));
     answer.refreshList = [this] { emit listRequeried(); };
     answer.readBack = [this] { ReadDataToText(*m_rs); };
+    answer.stayOnRow = !m_theirsAtFirstRow;
     answer.around = [this](const std::function<void()>& write) { WriteAttempt(write); };
     if (!m_deletedMessage.isEmpty()) {
         answer.deletedMessage = m_deletedMessage;

@@ -76,6 +76,9 @@ protected:
 
     // The notice of a row that another user deleted, in place of RecordConflict's own.
     void setDeletedNotice(const QString& message, const QString& title = QStringLiteral("Delete Alert"));
+    // After the user kept another user's change, the list's first row is current rather than the
+    // row edited.
+    void KeepTheirsAtFirstRow() { m_theirsAtFirstRow = true; }
 
     int mode() const { return m_mode; }
     Recordset* recordset() const { return m_rs; }
@@ -102,6 +105,7 @@ private:
     bool m_cancelled = false;
     QString m_deletedMessage, m_deletedTitle;
     bool m_rowGone = false; // the last store found the row deleted by another user
+    bool m_theirsAtFirstRow = false;
     QList<QPair<QLineEdit*, QString>> m_bound;
     QList<QWidget*> m_inputs; // the input controls, in the order the dialog watches them
 };

@@ -90,7 +90,8 @@ void RecordConflict::keepTheirs() {
         m_rs.Requery();
         if (refreshList)
             refreshList();
-        if (m_rs.SetBookmark(key) && readBack)
+        const bool onRow = stayOnRow ? m_rs.SetBookmark(key) : m_rs.RecordCount() > 0;
+        if (onRow && readBack)
             readBack();
     } catch (...) {
         ReportError(m_errorTag);

@@ -31,6 +31,9 @@ public:
     std::function<void()> refreshList;
     // Reads the current row back into the controls.
     std::function<void()> readBack;
+    // After the user kept the other user's change: back on the row written (true) or on the first
+    // row, where the requery leaves the recordset (false).
+    bool stayOnRow = true;
     // Runs each attempt of the write, the first and every overwrite (a transaction around the
     // write and the tests that go with it); without it the attempts run as they are.
     std::function<void(const std::function<void()>& attempt)> around;

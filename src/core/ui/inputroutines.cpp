@@ -114,7 +114,7 @@ void OnlyThree(const QList<QCheckBox*>& boxes, int index, int last, int maximum)
         clicked->setChecked(false);
 }
 
-std::optional<QString> GetUIC(Recordset& rs, const QString& dutyStation) {
+std::optional<QString> GetUIC(Recordset& rs, const QString& dutyStation, const QString& errorTag) {
     try {
         if (rs.RecordCount() == 0)
             return std::nullopt;
@@ -123,7 +123,7 @@ std::optional<QString> GetUIC(Recordset& rs, const QString& dutyStation) {
             return std::nullopt;
         return NullToEmpty(rs.field("UIC"));
     } catch (...) {
-        ReportError("ModICR - GetUIC");
+        ReportError(errorTag);
         return std::nullopt;
     }
 }

@@ -40,5 +40,7 @@ bool ICR_DateCheckLong(const QString& text);
 void OnlyThree(const QList<QCheckBox*>& boxes, int index, int last, int maximum);
 
 // The UIC of the first row of a recordset over COMMAND whose DUTYSTN is the duty station ("" for
-// a Null UIC); no value when there is no such row. The recordset's current row moves.
-std::optional<QString> GetUIC(Recordset& rs, const QString& dutyStation);
+// a Null UIC); no value when there is no such row or the look-up failed (reported with errorTag).
+// The recordset's current row moves.
+std::optional<QString> GetUIC(Recordset& rs, const QString& dutyStation,
+                              const QString& errorTag = QStringLiteral("ModICR - GetUIC"));

@@ -65,13 +65,20 @@ void SetUpPickList(QComboBox* combo, PickText kind) {
 }
 
 void SetPickRows(QComboBox* combo, const QStringList& rows) {
-    int columns = 1;
+    QList<QStringList> cells;
     for (const QString& row : rows)
-        columns = std::max(columns, int(row.count(';')) + 1);
+        cells.append(row.split(';'));
+    SetPickColumns(combo, cells);
+}
+
+void SetPickColumns(QComboBox* combo, const QList<QStringList>& rows) {
+    int columns = 1;
+    for (const QStringList& row : rows)
+        columns = std::max(columns, int(row.size()));
     auto* model = new QStandardItemModel(0, columns, combo);
-    for (const QString& row : rows) {
+    for (const QStringList& row : rows) {
         QList<QStandardItem*> cells;
-        for (const QString& cell : row.split(';'))
+        for (const QString& cell : row)
             cells.append(new QStandardItem(cell));
         model->appendRow(cells);
     }

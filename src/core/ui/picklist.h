@@ -1,4 +1,5 @@
 #pragma once
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -18,6 +19,8 @@ enum class PickText { Rows, Free };
 void SetUpPickList(QComboBox* combo, PickText kind = PickText::Rows);
 // Fills a pick list with rows whose columns are separated by ";"; the box shows column 0.
 void SetPickRows(QComboBox* combo, const QStringList& rows);
+// Fills a pick list with rows given column by column; the box shows column 0.
+void SetPickColumns(QComboBox* combo, const QList<QStringList>& rows);
 
 // Completes the typed text from the first row that begins with it and selects the untyped rest.
 // A text that no row begins with is selected whole, so that the next key replaces it; in a

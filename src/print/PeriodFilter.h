@@ -1,8 +1,12 @@
 #pragma once
-#include "logs/logcolumns.h"
-
 #include <QString>
 #include <QVariantList>
+
+// The columns that date and time the entries of a log or of the leave list.
+struct LogColumns {
+    QString date;
+    QString time;
+};
 
 // The period that the period dialog returns: dates in gDateFormat, times as "hh:mm:ss" or
 // "hh:mm", each empty when not given.

@@ -1,4 +1,4 @@
-#include "logs/PeriodFilter.h"
+#include "print/PeriodFilter.h"
 #include "core/data/dbdates.h"
 #include "core/data/general.h"
 #include "core/data/programdefaults.h"
