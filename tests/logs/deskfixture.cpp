@@ -37,6 +37,10 @@ void DeskJournalTest::SetUp() {
     gUseBCN = false;
     gULDJ = false;
     gDowOnDJ = false;
+    setClock();
+}
+
+void DeskJournalTest::setClock() {
     Clock::setNow(QDateTime(QDate(2024, 5, 1), QTime(9, 15, 30)));
 }
 

@@ -11,6 +11,9 @@ struct JournalRow {
 class DeskJournalTest : public CommLogTest {
 protected:
     void SetUp() override;
+    // Sets the clock to 2024-05-01 09:15:30; the set clock runs on, so a test sets it again right
+    // before each dialog that proposes the time.
+    static void setClock();
     void TearDown() override;
 
     // Opens (or brings forward) the desk journal from its menu item.

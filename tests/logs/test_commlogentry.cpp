@@ -62,6 +62,8 @@ protected:
         }
         expectDialog(std::move(act));
         frmAddCommLog dialog;
+        // The set clock runs on: set it at each opening, so a loaded machine still proposes kNow.
+        Clock::setNow(kNow);
         dialog.Display(&rs, mode);
         ASSERT_TRUE(Modal::allDone());
     }

@@ -43,6 +43,7 @@ protected:
         }
         expectDialog(std::move(act));
         frmAddDesk dialog(nextBCN);
+        setClock();
         dialog.Display(&rs, mode);
         ASSERT_TRUE(Modal::allDone());
     }

@@ -51,6 +51,7 @@ protected:
             close(d);
         });
         frmAddDesk dialog("");
+        setClock();
         dialog.Display(&rs, 1);
         ASSERT_TRUE(Modal::allDone());
     }
@@ -149,6 +150,7 @@ TEST_F(DeskIncident, LaterSavesFindTheDialogsOwnStubAndTheOpenIcrListShowsIt) {
         Modal::click(d, "cmdOK");
     });
     frmAddDesk dialog("");
+    setClock();
     dialog.Display(&rs, 2);
     ASSERT_TRUE(Modal::allDone());
     EXPECT_TRUE(notices.isEmpty());
