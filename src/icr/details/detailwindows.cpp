@@ -1,5 +1,6 @@
 #include "icr/details/detailwindows.h"
 #include "icr/details/frmDComplainant.h"
+#include "icr/details/frmDOffense.h"
 #include "icr/details/frmDWitness.h"
 #include "icr/list/icrdetails.h"
 
@@ -12,4 +13,6 @@ void RegisterIcrDetailWindows() {
         frmDWitness dialog(call.editor);
         dialog.Display(call.rs, call.incidentNo);
     });
+    RegisterIcrDetail("frmDOffense",
+                      [](const IcrDetailCall& c) { frmDOffense(c.editor).Display(c.rs, c.incidentNo, c.incidId); });
 }
