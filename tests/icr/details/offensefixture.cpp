@@ -8,9 +8,13 @@
 
 void OffenseTest::SetUp() {
     DetailTest::SetUp();
+    for (const char* table :
+         {"tblTypeCrime", "tblTypeWeapon", "tblTypeActivity", "tblTypeBias", "tblTypeCircumstance",
+          "tblTypeCircumstanceExtra", "tblTypeProperty", "tblTypeDrug", "tblTypeUnit", "tblTypeLoss"})
+        ExecuteSQL(QString("DELETE FROM ") + table);
     // Code, InfoWeapon, InfoType, InfoProperty.
     ExecuteSQL("INSERT INTO tblTypeCrime (Code, InfoWeapon, InfoType, InfoProperty) VALUES "
-               "('220', 0, 0, 1), ('35A', 0, 1, 1), ('09C', 1, 0, 0), ('13B', 1, 0, 0)");
+               "('220', 0, 0, 1), ('35A', 0, 1, 1), ('09C', 1, 0, 0), ('13B', 1, 1, 0)");
     ExecuteSQL("INSERT INTO tblTypeWeapon (SortOrder, Code, Description, OffenderUsed) VALUES "
                "(1, '11A', 'Handgun (automatic)', 1), (2, '40', 'Personal Weapons', 1), (3, '99', 'Not used', 0)");
     ExecuteSQL("INSERT INTO tblTypeActivity (Code, Description) VALUES (1, 'Buying'), (2, 'Selling')");

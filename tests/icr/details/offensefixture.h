@@ -3,8 +3,8 @@
 
 #include <QVariantMap>
 
-// A report with offense rows and the code tables that the offense dialogs read: crimes "220",
-// "35A", "09C", "13B", weapons, activities and bias motivations.
+// A report with offense rows and only the code rows that the tests give: crimes "220", "35A",
+// "09C", "13B", weapons, activities and bias motivations.
 class OffenseTest : public DetailTest {
 protected:
     void SetUp() override;

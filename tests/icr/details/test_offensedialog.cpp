@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(Codes, OffenseEnabling,
                          ::testing::Values(EnablingCase{"Burglary", "220", "00 1100", "00 1100"},
                                            EnablingCase{"Drugs", "35A", "01 0110", "00 0110"},
                                            EnablingCase{"JustifiableHomicide", "09C", "10 0001", "00 0001"},
-                                           EnablingCase{"Intimidation", "13B", "10 0000", "00 0000"},
+                                           EnablingCase{"Intimidation", "13B", "11 0000", "00 0000"},
                                            EnablingCase{"UnknownCode", "ZZZ", "00 0100", "00 0100"},
                                            EnablingCase{"NoCode", QString(), "00 0100", "00 0100"}),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -86,13 +86,13 @@ TEST_F(OffenseTest, AlwaysCompletedOffenseAndEmptiedActivityAreStoredAsTheExport
         EXPECT_EQ(child<QComboBox>(d, "cmbOffense_7")->currentText(), "Anti-White");
         auto* activity = child<QComboBox>(d, "cmbOffense_4");
         EXPECT_EQ(activity->currentText(), "Selling");
-        status->setFocus();
-        QCoreApplication::processEvents();
-        activity->lineEdit()->setFocus(); // leaving the status box applies the status rule
-        QCoreApplication::processEvents();
-        EXPECT_EQ(status->currentText(), "Completed");
-        activity->lineEdit()->selectAll();
-        QTest::keyClick(activity->lineEdit(), Qt::Key_Backspace);
+        type(status->lineEdit(), QString());
+        QTest::keyClick(status->lineEdit(), Qt::Key_Tab); // leaving the status box applies the status rule
+        EXPECT_TRUE(QTest::qWaitFor([status] { return status->currentText() == "Completed"; }));
+        type(activity->lineEdit(), QString());
+        for (int i = 0; i < 10 && !activity->currentText().isEmpty(); ++i)
+            QTest::keyClick(activity->lineEdit(), Qt::Key_Backspace);
+        EXPECT_EQ(activity->currentText(), "");
         auto* weapon = child<QComboBox>(d, "cmbOffense_2");
         weapon->setCurrentIndex(0);
         emit weapon->activated(0);

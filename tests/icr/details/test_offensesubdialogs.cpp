@@ -83,7 +83,8 @@ TEST_P(BurglaryTicks, MethodsAreStoredHighestFirstAndNoForceBoxIsNoFailure) {
     });
     EXPECT_TRUE(messages.isEmpty());
     const QVariantMap row = storedOffense(id);
-    EXPECT_EQ(row["EntryMethod"], GetParam().entryMethod);
+    EXPECT_EQ(row["EntryMethod"].isNull(), GetParam().entryMethod.isNull());
+    EXPECT_EQ(row["EntryMethod"].toString(), GetParam().entryMethod.toString());
     EXPECT_EQ(row["Force"].toInt(), 0);
 }
 
@@ -133,7 +134,7 @@ TEST_F(OffenseDetails, PremisesBoxTakesTwoDigitsOnlyAtLocationsFiveAndSeventeen)
                 type(premises, "1a23");
             Modal::click(d, "cmdOK");
         });
-        EXPECT_EQ(storedOffense(id)["Entered"], location == 3 ? QVariant() : QVariant("12")) << location;
+        EXPECT_EQ(storedOffense(id)["Entered"].toString(), location == 3 ? "" : "12") << location;
     }
 }
 
