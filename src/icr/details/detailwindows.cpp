@@ -1,5 +1,6 @@
 #include "icr/details/detailwindows.h"
 #include "icr/details/frmDComplainant.h"
+#include "icr/details/frmDOffense.h"
 #include "icr/details/frmDVictim.h"
 #include "icr/details/frmDWitness.h"
 #include "icr/list/icrdetails.h"
@@ -14,4 +15,6 @@ void RegisterIcrDetailWindows() {
         dialog.Display(call.rs, call.incidentNo);
     });
     RegisterIcrDetail("frmDVictim", frmDVictim::Open);
+    RegisterIcrDetail("frmDOffense",
+                      [](const IcrDetailCall& c) { frmDOffense(c.editor).Display(c.rs, c.incidentNo, c.incidId); });
 }

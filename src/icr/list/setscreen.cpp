@@ -39,7 +39,7 @@ const QHash<QString, ReadOnlySet>& ReadOnlySets() {
            "dbgdEnclosure"}}},
         {"frmdvehicle", {Array("fraVehicle", 0, 2) + QStringList{"cmbVehicle_1"} + Array("txtVehicle", 5, 9), {}}},
         {"frmdcomplainant", {{"Picture1", "txtComplainant_0"}, {}}},
-        {"frmdoffense", {Array("txtOffense", 0, 5) + Array("fraOffense", 0, 3) + QStringList{"cmbOffense_0"}, {}}},
+        {"frmdoffense", {Array("txtOffense", 0, 3) + Array("fraOffense", 0, 3) + QStringList{"cmbOffense_0"}, {}}},
         {"frmdburglary", {{"Picture1"}, {}}},
         {"frmdproperty", {{}, {"grdProperty"}}},
         {"frmddrug", {{"Picture1"}, {}}},
