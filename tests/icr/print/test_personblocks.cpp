@@ -128,10 +128,15 @@ QList<Mark> CrossedBoxes(const QList<PdfWord>& words, bool big = false) {
     }
     if (!ref)
         return {};
+    // A cross drawn twice on one spot counts once.
     QList<Mark> boxes;
     for (const PdfWord& w : crosses) {
-        if (&w != ref)
-            boxes.append({(MidX(w) - MidX(*ref)) / kICRRatio + kRefX + 2, (w.yMin - ref->yMin) / kICRRatio});
+        const Mark m{(MidX(w) - MidX(*ref)) / kICRRatio + kRefX + 2, (w.yMin - ref->yMin) / kICRRatio};
+        const bool again = std::any_of(boxes.begin(), boxes.end(), [&](const Mark& b) {
+            return std::abs(b.x - m.x) < 0.1 && std::abs(b.y - m.y) < 0.1;
+        });
+        if (&w != ref && !again)
+            boxes.append(m);
     }
     return boxes;
 }
@@ -244,7 +249,7 @@ TEST_F(PersonBlockTest, TheDescriptionCrossesTheChosenLines) {
         {"Hair Other unchecked", {{"Hair", "1301"}}, {{15, 15}}, {}},
         {"Hair Other", {{"Hair", "1301"}, {"HairOther", "GREYING"}}, {{15, 15}, {15, 63}}, {"GREYING"}},
         {"Location Other", {{"Location", "16"}}, {{174, 96}}, {}},
-        {"Location Other text", {{"Location", "16"}, {"LocationOther", "WRIST"}}, {{174, 96}, {174, 96}}, {"WRIST"}},
+        {"Location Other text", {{"Location", "16"}, {"LocationOther", "WRIST"}}, {{174, 96}}, {"WRIST"}},
         {"Build 05", {{"Build", "05"}}, {{76, 87}}, {}},
         {"Hands 04", {{"Hands", "04"}}, {{260, 97}}, {}},
         {"Out of range", {{"Hair", "1399"}, {"Dress", "00"}}, {}, {}},
