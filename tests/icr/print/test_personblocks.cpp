@@ -40,6 +40,7 @@ protected:
         SetErrorPresenter([](const QString& message) { Errors() << message; });
     }
     void TearDown() override {
+        rs.reset();
         InstallErrorBox();
         ICRPrintTest::TearDown();
     }
