@@ -79,6 +79,57 @@ public:
     // y moves down a line after each line printed but the text's very last.
     void PrintRemarks(const QString& sSrc, float x, float& y, int nCharPerline, int nLines);
 
+    // The identity block of a person, 60 units tall: its artwork at the offset (x0, y0), and the
+    // data of the tblPeople row rs into the block drawn at y0 height1 (x absolute). The fonts set
+    // stay in force; a long work telephone leaves 8 points.
+    void PeopleFrame(float x0, float y0);
+    void PrintPeople(Recordset& rs, float height1);
+    // Sequence number, category cross and DD2701 cross of a complainant, witness or sponsor, into
+    // the category line whose cells begin at height1.
+    void PrintPeopleType(Recordset& rs, float height1);
+    // The crosses, Other texts and marks description of the tblPeopleDescription row rs, into the
+    // suspect's description block 12 units below whose top height1 lies.
+    void PrintDescription(Recordset& rs, float height1);
+
+    // The victim identity block: the person block at y0 and under it the row of date and place of
+    // birth and the sex, race, ethnicity and resident-status boxes, 87 units in all.
+    void PrintFramePV_Section2(float x0, float y0);
+    // Date and place of birth into the victim identity block drawn at y0 height1.
+    void PrintPeople1(Recordset& rs, float height1);
+    // The sex, race, ethnicity and resident-status crosses, the first row at height1, the sex column
+    // at left1 + 11: in the victim layout, and in the suspect layout.
+    void PrintSex(Recordset& rsdata, float left1, float height1);
+    void PrintSex1(Recordset& rsdata, float left1, float height1);
+    // The suspect's hair and eye colour, height, weight, date and place of birth, and alias.
+    void PrintPeople2(Recordset& rs, float height1);
+
+    // A suspect or arrestee of the tblPeople row rsdata into the suspect section whose top is
+    // height1: type and number, involvement, identity, physical data, the bubbles of the offenses
+    // the person is related to, and the description when there is one. Sets mPersonID.
+    void PrintSuspect(Recordset& rsdata, float height1);
+
+    // The arrestee-only block, 43 units tall: its artwork at (x0, y0), with "ARRESTEE" and "ONLY"
+    // reading upward down its left strip, and the tblPeopleArrest row rs into the block at height1.
+    void PrintFramePs_Section3(float x0, float y0);
+    void PrintArrest(Recordset& rs, float height1);
+
+    // The relationship boxes of a victim: the box index of a relationship code (25 for none), whether
+    // a victim's tblPeopleOffense row rs holds other relationships than s, and the slots (0 to 9,
+    // one digit each) holding s.
+    static int Relation_i(const QString& s);
+    bool PrintNumber_RelationShip(Recordset& rs, const QString& s);
+    QString RelationShipMuilt(Recordset& rs, const QString& s);
+    // Marks box i of the rows beginning at height1: the text stmp with flag, a cross without.
+    void PrintRelationship(const QString& stmp, float height1, int i, bool flag);
+    // Marks the relationship boxes of the victim mPersonID, the first row at height1: a cross for a
+    // single relationship, else each box with the numbers of its suspects joined by commas.
+    void PrintRelationshipBoxes(float height1);
+
+    // The victim of the tblPeople row rs into its number block at height1: number, DD2701 cross and
+    // the bubbles of its offenses and suspects; page 2's layout above 100, the victim sheet's
+    // otherwise. Sets mPersonID.
+    void PrintVitim(Recordset& rs, float height1);
+
     // The ICR print state.
     int nFrameTop = 8;  // top edge of the frame; the landscape sheet sets 6 while it draws
     QColor lHeadColor;  // fill of the heading bars
