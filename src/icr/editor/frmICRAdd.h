@@ -6,6 +6,9 @@
 #include <memory>
 
 class DataGrid;
+class DutyStations;
+class OffenseGrid;
+class PersonGrid;
 class QCheckBox;
 class QComboBox;
 class QFrame;
@@ -94,6 +97,9 @@ private:
     bool m_unloaded = false;
     QStringList m_addedDutyStations;
     QStringList m_addedOfficers;
+    OffenseGrid* m_offenseGrid = nullptr;
+    std::unique_ptr<DutyStations> m_dutyStations;
+    QList<PersonGrid*> m_personGrids;
     int m_referChoice = -1;
     int m_statusChoice = -1;
 
