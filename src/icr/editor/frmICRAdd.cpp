@@ -13,7 +13,9 @@
 #include "core/ui/windowroutines.h"
 #include "icr/editor/detailrights.h"
 #include "icr/editor/dutystations.h"
+#include "icr/editor/enclosuregrid.h"
 #include "icr/editor/offensegrid.h"
+#include "icr/editor/officergrid.h"
 #include "icr/editor/persongrids.h"
 #include "icr/editor/rowbutton.h"
 #include "icr/list/icrdetails.h"
@@ -85,11 +87,13 @@ frmICRAdd::frmICRAdd(QWidget* parent) : ProgramDialog(parent) {
             reject();
     });
     m_offenseGrid = new OffenseGrid(dbgdOffense, this);
+    m_enclosureGrid = new EnclosureGrid(dbgdEnclosure, this);
     m_dutyStations = std::make_unique<DutyStations>();
     m_personGrids = {new PersonGrid(PersonGrid::Complainant, dbgdComplainant, m_dutyStations.get(), this),
                      new PersonGrid(PersonGrid::Victim, dbgdVictim, m_dutyStations.get(), this),
                      new PersonGrid(PersonGrid::Witness, dbgdWitness, m_dutyStations.get(), this),
                      new PersonGrid(PersonGrid::Suspect, dbgdSuspect, m_dutyStations.get(), this)};
+    m_officerGrid = new OfficerGrid(dbgdOfficer, m_dutyStations.get(), this);
     connectRowDialog(dbgdComplainant, "frmDComplainant", dataComplain.get());
     connectRowDialog(dbgdVictim, "frmDVictim", dataVictim.get());
     connectRowDialog(dbgdWitness, "frmDWitness", dataWitness.get());
@@ -144,9 +148,11 @@ void frmICRAdd::Form_Load() {
         dataCrimeLocation->Open("Select * from tblTypeLocation order by CODE;");
         dataTypeVictim->Open("select * from tblTypeVictim");
         m_offenseGrid->Load(m_incidId, dataCrimeLocation.get());
+        m_enclosureGrid->Load(m_incidId);
         m_dutyStations->Load();
         for (PersonGrid* g : m_personGrids)
             g->Load(m_incidId, dataTypeVictim.get());
+        m_officerGrid->Load(m_incidId);
         for (DataGrid* g : grids())
             g->setUpdatesEnabled(true);
         ::setScreen(this);

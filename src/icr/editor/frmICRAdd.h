@@ -7,7 +7,9 @@
 
 class DataGrid;
 class DutyStations;
+class EnclosureGrid;
 class OffenseGrid;
+class OfficerGrid;
 class PersonGrid;
 class QCheckBox;
 class QComboBox;
@@ -98,6 +100,8 @@ private:
     QStringList m_addedDutyStations;
     QStringList m_addedOfficers;
     OffenseGrid* m_offenseGrid = nullptr;
+    EnclosureGrid* m_enclosureGrid = nullptr;
+    OfficerGrid* m_officerGrid = nullptr;
     std::unique_ptr<DutyStations> m_dutyStations;
     QList<PersonGrid*> m_personGrids;
     int m_referChoice = -1;
