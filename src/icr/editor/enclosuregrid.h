@@ -7,7 +7,6 @@ class QKeyEvent;
 // The enclosure grid of the report editor: a number that is not 0 (of up to nine digits, which the
 // store holds whole) and a description, each new row stamped with the report's IncidID.
 class EnclosureGrid : public QObject {
-    Q_OBJECT
 public:
     EnclosureGrid(DataGrid* grid, QWidget* editor);
     void Load(qint64 incidId);

@@ -14,6 +14,7 @@
 namespace {
 
 constexpr int kHelpId = 4301;
+const QStringList kColumns{"OffenseNo", "Basis", "OffenseCode", "OffenseDescription", "AC", "Location", "Address"};
 enum Column { kNo = 0, kBasis, kCode, kDescription, kAC, kLocation, kAddress };
 
 QString Text(const QVariant& v) {
@@ -58,8 +59,8 @@ void OffenseGrid::Load(qint64 incidId, Recordset* locationTypes) {
     m_incidId = incidId;
     m_newRow = false;
     Guarded("ICRAdd - dbgdOffense_InitColumnProps", [&] {
-        m_grid->setDropDown(kBasis, {"U;UCMJ", "F;Federal", "S;State", "L;Local", "X;Foreign"});
-        m_grid->setDropDown(kAC, {"A;Attempted", "C;Completed"});
+        m_grid->setDropDown(m_grid->column("Basis"), {"U;UCMJ", "F;Federal", "S;State", "L;Local", "X;Foreign"});
+        m_grid->setDropDown(m_grid->column("AC"), {"A;Attempted", "C;Completed"});
         m_crimeTypes.clear();
         if (gRsCrimeType)
             m_crimeTypes = Rows(*gRsCrimeType, "Code", [](Recordset& rs) {
@@ -70,14 +71,14 @@ void OffenseGrid::Load(qint64 incidId, Recordset* locationTypes) {
         QStringList crimeRows;
         for (const QStringList& row : m_crimeTypes)
             crimeRows << row.join(';');
-        m_grid->setDropDown(kCode, crimeRows);
+        m_grid->setDropDown(m_grid->column("OffenseCode"), crimeRows);
         m_locations.clear();
         if (locationTypes)
             m_locations = Rows(*locationTypes, "Code", [](Recordset& rs) { return Text(rs.field("Description")); });
         QStringList locationRows;
         for (const QStringList& row : m_locations)
             locationRows << row.join(';');
-        m_grid->setDropDown(kLocation, locationRows);
+        m_grid->setDropDown(m_grid->column("Location"), locationRows);
     });
 }
 
@@ -90,8 +91,13 @@ bool OffenseGrid::IsAssault(const QString& code) {
     return code == "13A" || code == "13B" || code == "13C";
 }
 
+// The offense column of a grid column; -1 for the others.
+static int OffenseColumn(const DataGrid* grid, int column) {
+    return kColumns.indexOf(grid->recordset()->FieldNames().value(column));
+}
+
 void OffenseGrid::KeyPress(QKeyEvent* key, bool& drop) {
-    const int column = m_grid->currentIndex().column();
+    const int column = OffenseColumn(m_grid, m_grid->currentIndex().column());
     if (column < 0)
         return;
     static const GridColumnKeys kKeys[] = {
@@ -116,7 +122,8 @@ bool OffenseGrid::refuse(const QString& message) {
     return true;
 }
 
-void OffenseGrid::BeforeColUpdate(int column, bool& cancel) {
+void OffenseGrid::BeforeColUpdate(int gridColumn, bool& cancel) {
+    const int column = OffenseColumn(m_grid, gridColumn);
     const int row = m_grid->currentIndex().row();
     const bool addLine = row >= m_grid->Rows();
     if (m_grid->Rows() + (addLine ? 1 : 0) > kMaxRows && refuse("Only 10 items are allowed.")) {
@@ -153,7 +160,8 @@ void OffenseGrid::BeforeColUpdate(int column, bool& cancel) {
     }
 }
 
-void OffenseGrid::AfterColUpdate(int column) {
+void OffenseGrid::AfterColUpdate(int gridColumn) {
+    const int column = OffenseColumn(m_grid, gridColumn);
     if (column == kCode) {
         const QString code = Text(m_grid->value("OffenseCode"));
         for (const QStringList& row : m_crimeTypes)

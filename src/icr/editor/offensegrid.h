@@ -10,7 +10,6 @@ class Recordset;
 // the assault codes, a new row's defaults, the per-column key filter, the description and address
 // taken from the drop-downs, and the list refresh flags raised by what the user commits.
 class OffenseGrid : public QObject {
-    Q_OBJECT
 public:
     static constexpr int kMaxRows = 10;
 

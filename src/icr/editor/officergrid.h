@@ -10,7 +10,6 @@ class DutyStations;
 // other cells, names and duty stations missing from the look-ups join their drop-downs once, and a
 // row is written as a person of type "P" with the UIC of its duty station.
 class OfficerGrid : public QObject {
-    Q_OBJECT
 public:
     OfficerGrid(DataGrid* grid, DutyStations* stations, QWidget* editor);
     // Takes the officers of gRsOfficer and attaches the drop-downs while the editor loads.

@@ -12,7 +12,6 @@ class Recordset;
 // the key filter, the SSN look-up, the duty station's UIC, the stamps of a new row, and the removal
 // of a deleted person's rows.
 class PersonGrid : public QObject {
-    Q_OBJECT
 public:
     enum Kind { Complainant, Victim, Witness, Suspect };
 
