@@ -13,10 +13,10 @@ QVariant Stored(qint64 id, const QString& column, int offenseNo) {
     return q.next() ? q.value(0) : QVariant();
 }
 
-TEST_F(EditorTest, DISABLED_OffenseGridRefusesAndCompletesWhatIsCommitted) {
+TEST_F(EditorTest, OffenseGridRefusesAndCompletesWhatIsCommitted) {
     struct Case {
         const char* name;
-        int seeded; // offenses stored before, numbered 1.., codes "0n0"
+        int seeded; // offenses stored before, numbered 1.., codes 100 + n
         int row;    // -1: the add line
         const char* column;
         QVariant value;
@@ -27,8 +27,8 @@ TEST_F(EditorTest, DISABLED_OffenseGridRefusesAndCompletesWhatIsCommitted) {
     const Case cases[] = {
         {"an eleventh row is refused", 10, -1, "OffenseCode", "11A", "Only 10 items are allowed.", "OffenseCode", {}},
         {"a tenth row may still change", 10, 9, "OffenseCode", "11A", "", "OffenseCode", "11A"},
-        {"a code of another row is refused", 2, 0, "OffenseCode", "020", "Offense Codes must be unique.", "OffenseCode",
-         "010"},
+        {"a code of another row is refused", 2, 0, "OffenseCode", "102", "Offense Codes must be unique.", "OffenseCode",
+         "101"},
         {"the assault code forces completed", 1, 0, "OffenseCode", "13B", "", "AC", "C"},
         {"a # of 0 becomes 1 with the message", 1, 0, "OffenseNo", "0", "# cannot be 0.", "OffenseNo", 1},
         {"a new row without a # gets 1", 1, -1, "Basis", "F", "# cannot be 0.", "OffenseNo", 1},
@@ -38,7 +38,7 @@ TEST_F(EditorTest, DISABLED_OffenseGridRefusesAndCompletesWhatIsCommitted) {
         const qint64 id = seedReport();
         for (int n = 1; n <= c.seeded; ++n)
             seed("tblOffense",
-                 {{"IncidID", id}, {"OffenseNo", n}, {"OffenseCode", QString("0%10").arg(n)}, {"AC", "A"}});
+                 {{"IncidID", id}, {"OffenseNo", n}, {"OffenseCode", QString::number(100 + n)}, {"AC", "A"}});
         Messages messages;
         edit(id, "ANN", [&](frmICRAdd* w) {
             if (*c.message)
