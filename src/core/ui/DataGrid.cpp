@@ -323,7 +323,9 @@ bool DataGrid::editCell(int row, int column, const QVariant& value) {
         if (old.toString() == value.toString())
             return;
         bool cancel = false;
+        m_committing = value;
         emit BeforeColUpdate(column, old, cancel);
+        m_committing.clear();
         if (cancel || !startRow(row))
             return;
         setField(name, value.toString().isEmpty() ? QVariant() : value);
@@ -499,7 +501,10 @@ void DataGrid::deleteCurrentRow() {
     const RecordConflict::Outcome outcome = conflict.Write([&] {
         if (m_rs->AbsolutePosition() != row)
             m_rs->Move(row);
-        m_rs->Delete();
+        if (m_deleter)
+            m_deleter(*m_rs);
+        else
+            m_rs->Delete();
     });
     m_quiet = true;
     m_model->sync();

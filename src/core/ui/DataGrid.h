@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <QTableView>
 #include <QVariant>
+#include <functional>
 
 class Recordset;
 class QKeyEvent;
@@ -36,6 +37,9 @@ public:
     void refresh();
     // The help topic of the delete question and the conflict messages, and the tag of reported errors.
     void setAnswers(int helpId, const QString& errorTag);
+    // How Delete removes the current row, in place of the recordset's Delete: a row that takes
+    // other rows with it removes them in the same write.
+    void setRowDeleter(std::function<void(Recordset&)> deleter) { m_deleter = std::move(deleter); }
 
     bool AllowAddNew() const { return m_allowAddNew; }
     bool AllowDelete() const { return m_allowDelete; }
@@ -65,6 +69,8 @@ public:
     bool DataChanged() const;
     // Writes the pending row; false when it stays pending (refused or not written).
     bool Update();
+    // While BeforeColUpdate runs: the value about to be put into the cell.
+    QVariant committing() const { return m_committing; }
 
     // The text of a drop-down row as the list shows it.
     static QString dropDownText(const QStringList& cells);
@@ -115,6 +121,8 @@ private:
     QString m_errorTag = QStringLiteral("DataGrid");
     // The fields typed into the pending row, in the order typed.
     QStringList m_typed;
+    QVariant m_committing;
+    std::function<void(Recordset&)> m_deleter;
     QHash<int, QString> m_captions;
     QSet<int> m_locked;
     QSet<int> m_buttons;

@@ -12,6 +12,12 @@
 #include "core/ui/twips.h"
 #include "core/ui/windowroutines.h"
 #include "icr/editor/detailrights.h"
+#include "icr/editor/dutystations.h"
+#include "icr/editor/enclosuregrid.h"
+#include "icr/editor/offensegrid.h"
+#include "icr/editor/officergrid.h"
+#include "icr/editor/persongrids.h"
+#include "icr/editor/rowbutton.h"
 #include "icr/list/icrdetails.h"
 #include "icr/list/icrstate.h"
 #include "icr/list/setscreen.h"
@@ -80,6 +86,14 @@ frmICRAdd::frmICRAdd(QWidget* parent) : ProgramDialog(parent) {
         if (QueryUnload())
             reject();
     });
+    m_offenseGrid = new OffenseGrid(dbgdOffense, this);
+    m_enclosureGrid = new EnclosureGrid(dbgdEnclosure, this);
+    m_dutyStations = std::make_unique<DutyStations>();
+    m_personGrids = {new PersonGrid(PersonGrid::Complainant, dbgdComplainant, m_dutyStations.get(), this),
+                     new PersonGrid(PersonGrid::Victim, dbgdVictim, m_dutyStations.get(), this),
+                     new PersonGrid(PersonGrid::Witness, dbgdWitness, m_dutyStations.get(), this),
+                     new PersonGrid(PersonGrid::Suspect, dbgdSuspect, m_dutyStations.get(), this)};
+    m_officerGrid = new OfficerGrid(dbgdOfficer, m_dutyStations.get(), this);
     connectRowDialog(dbgdComplainant, "frmDComplainant", dataComplain.get());
     connectRowDialog(dbgdVictim, "frmDVictim", dataVictim.get());
     connectRowDialog(dbgdWitness, "frmDWitness", dataWitness.get());
@@ -133,6 +147,12 @@ void frmICRAdd::Form_Load() {
         SetDataControl();
         dataCrimeLocation->Open("Select * from tblTypeLocation order by CODE;");
         dataTypeVictim->Open("select * from tblTypeVictim");
+        m_offenseGrid->Load(m_incidId, dataCrimeLocation.get());
+        m_enclosureGrid->Load(m_incidId);
+        m_dutyStations->Load();
+        for (PersonGrid* g : m_personGrids)
+            g->Load(m_incidId, dataTypeVictim.get());
+        m_officerGrid->Load(m_incidId);
         for (DataGrid* g : grids())
             g->setUpdatesEnabled(true);
         ::setScreen(this);
@@ -233,7 +253,18 @@ void frmICRAdd::LoadRS(Recordset& data, const QString& table, const QString& sor
 void frmICRAdd::connectRowDialog(DataGrid* grid, const QString& formName, Recordset* data) {
     connect(grid, &DataGrid::BtnClick, this, [this, grid, formName, data] {
         Guarded("ICRAdd - " + grid->objectName() + "_BtnClick", [&] {
-            OpenIcrDetail(formName, {*data, m_incidNo, m_incidId, this, grid, MaskedText(txtICR1[2])});
+            QStringList anyOf{"SequenceNo", "SSN"};
+            if (grid == dbgdOffense)
+                anyOf = {"OffenseNo", "Basis", "OffenseCode", "OffenseDescription"};
+            else if (grid == dbgdComplainant)
+                anyOf << "LastName";
+            const auto counts = [this, grid] {
+                const int box = grid == dbgdVictim ? 15 : grid == dbgdWitness ? 16 : -1;
+                if (QLineEdit* count = txtICR.value(box))
+                    count->setText(GetNumber(grid == dbgdVictim ? "V" : "W", m_incidId));
+            };
+            OpenRowDialog(grid, formName, {*data, m_incidNo, m_incidId, this, grid, MaskedText(txtICR1[2])}, anyOf,
+                          counts);
         });
     });
 }

@@ -6,6 +6,11 @@
 #include <memory>
 
 class DataGrid;
+class DutyStations;
+class EnclosureGrid;
+class OffenseGrid;
+class OfficerGrid;
+class PersonGrid;
 class QCheckBox;
 class QComboBox;
 class QFrame;
@@ -94,6 +99,11 @@ private:
     bool m_unloaded = false;
     QStringList m_addedDutyStations;
     QStringList m_addedOfficers;
+    OffenseGrid* m_offenseGrid = nullptr;
+    EnclosureGrid* m_enclosureGrid = nullptr;
+    OfficerGrid* m_officerGrid = nullptr;
+    std::unique_ptr<DutyStations> m_dutyStations;
+    QList<PersonGrid*> m_personGrids;
     int m_referChoice = -1;
     int m_statusChoice = -1;
 

@@ -12,6 +12,8 @@ inline bool gICREditable = false;
 // Set by the editor: a value that the list shows has changed; the report's offenses have changed.
 inline bool gICRListChanged = false;
 inline bool gOffensesChanged = false;
+// The PersonID of the person row whose detail dialog is open.
+inline qint64 gPersonID = 0;
 // The text typed into the report password prompt, until it has been compared.
 inline QString gICRPassInput;
 

@@ -1,0 +1,132 @@
+#include "icr/editor/officergrid.h"
+#include "core/data/errorreport.h"
+#include "core/data/general.h"
+#include "core/data/recordset.h"
+#include "core/ui/DataGrid.h"
+#include "core/ui/inputroutines.h"
+#include "icr/editor/dutystations.h"
+#include "icr/editor/gridkeys.h"
+#include "icr/list/icrstate.h"
+
+#include <QKeyEvent>
+
+namespace {
+
+const QStringList kOfficerFields{"LName", "FName", "MI", "RATE", "DUTYSTN", "BadgeNo"};
+// The grid's cells that an officer's fields fill, in the order above.
+const QStringList kRowFields{"LastName", "FirstName", "MiddleName", "Grade", "DutyStation", "BadgeNo"};
+
+} // namespace
+
+OfficerGrid::OfficerGrid(DataGrid* grid, DutyStations* stations, QWidget* editor)
+    : QObject(editor), m_grid(grid), m_stations(stations) {
+    connect(grid, &DataGrid::KeyPress, this, [this](QKeyEvent* key, bool& drop) {
+        Guarded("ICRAdd - dbgdOfficer_KeyPress", [&] {
+            const QString name = m_grid->recordset()->FieldNames().value(m_grid->currentIndex().column());
+            static const QHash<QString, GridColumnKeys> kKeys{
+                {"SequenceNo", {3, true, false}},  {"LastName", {25, false, false}},
+                {"FirstName", {25, false, false}}, {"MiddleName", {25, false, false}},
+                {"Grade", {15, false, false}},     {"DutyStation", {50, false, false}},
+                {"BadgeNo", {10, false, false}}};
+            if (kKeys.contains(name))
+                FilterGridKey(key, drop, kKeys.value(name));
+        });
+    });
+    connect(grid, &DataGrid::BeforeInsert, this, [this](bool&) { m_newRow = true; });
+    connect(grid, &DataGrid::BeforeColUpdate, this, [this](int column, const QVariant&, bool&) {
+        Guarded("ICRAdd - dbgdOfficer_BeforeColUpdate", [&] { BeforeColUpdate(column); });
+    });
+    connect(grid, &DataGrid::AfterColUpdate, this,
+            [this](int column) { Guarded("ICRAdd - dbddOfficer_Click", [&] { AfterColUpdate(column); }); });
+    connect(grid, &DataGrid::BeforeUpdate, this,
+            [this](bool&) { Guarded("ICRAdd - dbgdOfficer_BeforeUpdate", [&] { BeforeUpdate(); }); });
+    connect(grid, &DataGrid::AfterDelete, this, [] {
+        Guarded("frmICRAdd - dbgdOfficer_AfterDelete", [] {
+            if (gRsPeople && gRsPeople->IsOpen())
+                gRsPeople->Requery();
+        });
+    });
+}
+
+void OfficerGrid::Load(qint64 incidId) {
+    m_incidId = incidId;
+    m_newRow = false;
+    m_dutyChanged = false;
+    m_officers.clear();
+    m_added.clear();
+    Guarded("ICRAdd - dbddOfficer_InitColumnProps", [&] {
+        Recordset* rs = gRsOfficer.get();
+        if (rs && rs->IsOpen() && rs->RecordCount() > 0) {
+            for (rs->MoveFirst(); !rs->IsEOF(); rs->MoveNext()) {
+                QStringList row;
+                for (const QString& field : kOfficerFields)
+                    row << NullToEmpty(rs->field(field));
+                m_officers << row;
+            }
+        }
+    });
+    showOfficers();
+    m_stations->Attach(m_grid, m_grid->column("DutyStation"));
+}
+
+void OfficerGrid::showOfficers() {
+    QStringList rows;
+    for (const QStringList& officer : m_officers)
+        rows << officer.join(';');
+    for (const QString& name : m_added)
+        rows << name + ";;;;;";
+    m_grid->setDropDown(m_grid->column("LastName"), rows);
+}
+
+// A last name or duty station that the look-ups do not hold joins its drop-down; the commit goes on.
+void OfficerGrid::BeforeColUpdate(int column) {
+    const QString name = m_grid->recordset()->FieldNames().value(column);
+    const QString text = NullToEmpty(m_grid->committing());
+    if (name == "DutyStation") {
+        m_dutyChanged = true;
+        m_stations->Typed(text);
+        return;
+    }
+    if (name != "LastName" || text.isEmpty())
+        return;
+    for (const QStringList& officer : m_officers) {
+        bool same = officer[0] == text;
+        for (int i = 1; same && i < 4; ++i)
+            same = officer[i] == NullToEmpty(m_grid->value(kRowFields[i]));
+        if (same)
+            return;
+    }
+    if (NotExist(m_added, text)) {
+        m_added << text;
+        showOfficers();
+    }
+}
+
+// A last name of the officer list fills the row from the first officer of that name.
+void OfficerGrid::AfterColUpdate(int column) {
+    if (m_grid->recordset()->FieldNames().value(column) != "LastName")
+        return;
+    const QString text = NullToEmpty(m_grid->value("LastName"));
+    for (const QStringList& officer : m_officers) {
+        if (officer[0] != text)
+            continue;
+        for (int i = 1; i < kRowFields.size(); ++i)
+            m_grid->setValue(kRowFields[i], officer[i]);
+        m_dutyChanged = true;
+        return;
+    }
+}
+
+// The grid may already stand on the row the user moved to: the fields go to the row being written.
+void OfficerGrid::BeforeUpdate() {
+    Recordset& rs = *m_grid->recordset();
+    if (m_newRow) {
+        rs.setField("IncidID", m_incidId);
+        rs.setField("Type", "P");
+        m_newRow = false;
+    }
+    if (m_dutyChanged) {
+        rs.setField("UIC", m_stations->Uic(NullToEmpty(rs.field("DutyStation"))));
+        m_dutyChanged = false;
+    }
+}

@@ -1,0 +1,176 @@
+#include "icr/editor/persongrids.h"
+#include "core/data/database.h"
+#include "core/data/errorreport.h"
+#include "core/data/recordset.h"
+#include "core/data/state.h"
+#include "core/ui/DataGrid.h"
+#include "core/ui/frmMsgBox.h"
+#include "icr/editor/dutystations.h"
+#include "icr/editor/gridkeys.h"
+#include "icr/list/icrstate.h"
+
+#include <QKeyEvent>
+#include <QSqlQuery>
+
+namespace {
+
+constexpr int kHelpId = 4301;
+
+const char* Tag(PersonGrid::Kind kind) {
+    static const char* const kTags[] = {"ICRAdd - dbgdComplainant", "ICRAdd - dbgdVictim", "ICRAdd - dbgdWitness",
+                                        "ICRAdd - dbgdSuspect"};
+    return kTags[kind];
+}
+
+CopyKind CopyKindOf(PersonGrid::Kind kind) {
+    return kind == PersonGrid::Victim ? kCopyVictim : kind == PersonGrid::Suspect ? kCopySuspect : kCopyCommon;
+}
+
+QString Text(const QVariant& v) {
+    return v.isNull() ? QString() : v.toString();
+}
+
+} // namespace
+
+PersonGrid::PersonGrid(Kind kind, DataGrid* grid, DutyStations* stations, QWidget* editor)
+    : QObject(editor), m_kind(kind), m_grid(grid), m_stations(stations), m_editor(editor) {
+    const QString tag = Tag(kind);
+    connect(grid, &DataGrid::KeyPress, this,
+            [this, tag](QKeyEvent* key, bool& drop) { Guarded(tag + "_KeyPress", [&] { KeyPress(key, drop); }); });
+    connect(grid, &DataGrid::BeforeInsert, this, [this](bool&) { m_newRow = true; });
+    connect(grid, &DataGrid::BeforeColUpdate, this, [this, tag](int column, const QVariant&, bool& cancel) {
+        Guarded(tag + "_BeforeColUpdate", [&] { BeforeColUpdate(column, cancel); });
+    });
+    connect(grid, &DataGrid::AfterColUpdate, this,
+            [this, tag](int column) { Guarded(tag + "_AfterColUpdate", [&] { AfterColUpdate(column); }); });
+    connect(grid, &DataGrid::BeforeUpdate, this,
+            [this, tag](bool&) { Guarded(tag + "_BeforeUpdate", [&] { BeforeUpdate(); }); });
+    connect(grid, &DataGrid::AfterInsert, this, [this] { m_newRow = false; });
+    grid->setRowDeleter(DeletePerson);
+    // The look-ups of the list must no longer find a removed person.
+    connect(grid, &DataGrid::AfterDelete, this, [tag] {
+        Guarded(tag + "_AfterDelete", [] {
+            if (gRsPeople && gRsPeople->IsOpen())
+                gRsPeople->Requery();
+        });
+    });
+}
+
+void PersonGrid::Load(qint64 incidId, Recordset* victimTypes) {
+    m_incidId = incidId;
+    m_newRow = false;
+    Guarded(QString(Tag(m_kind)) + "_InitColumnProps", [&] {
+        m_stations->Attach(m_grid, dutyColumn());
+        if (m_kind == Witness)
+            m_grid->setDropDown(m_grid->column("Type"), {"W;Witness", "S;Sponsor"});
+        else if (m_kind == Suspect)
+            m_grid->setDropDown(m_grid->column("Type"), {"O;Offender/Suspect", "A;Arrestee"});
+        else if (m_kind == Victim && victimTypes)
+            m_grid->setDropDown(m_grid->column("OtherType"), victimTypes);
+    });
+}
+
+int PersonGrid::dutyColumn() const {
+    return m_grid->column("DutyStation");
+}
+
+void PersonGrid::KeyPress(QKeyEvent* key, bool& drop) {
+    const int column = m_grid->currentIndex().column();
+    if (column < 0 || m_grid->isColumnHidden(column))
+        return;
+    const QString name = m_grid->recordset()->FieldNames().value(column);
+    GridColumnKeys keys;
+    if (name == "SequenceNo")
+        keys = {m_kind == Suspect ? 2 : 3, true, false};
+    else if (name == "SSN")
+        keys = {15, true, false};
+    else if (name == "LastName" || name == "FirstName")
+        keys = {25, false, false};
+    else if (name == "Grade")
+        keys = {15, false, false};
+    else if (name == "DutyStation")
+        keys = {50, false, false};
+    else if ((m_kind != Complainant && name == "Type") || (m_kind == Victim && name == "OtherType"))
+        keys = {1, false, false};
+    // The SSN takes digits and "-".
+    if (name == "SSN" && key->text() == "-") {
+        if (CurrentCellLength() >= keys.maxLength)
+            drop = true;
+        return;
+    }
+    FilterGridKey(key, drop, keys);
+}
+
+void PersonGrid::BeforeColUpdate(int column, bool& cancel) {
+    const QString name = m_grid->recordset()->FieldNames().value(column);
+    const QString text = Text(m_grid->committing());
+    if (m_kind == Complainant && name == "SequenceNo" && text.trimmed().toInt() == 0 && !gMsgBoxShown) {
+        frmMsgBox box(m_editor);
+        box.Display("# cannot be 0.", "Data Error", kHelpId, false, false, false, false);
+        cancel = true;
+        return;
+    }
+    if (column == dutyColumn())
+        m_stations->Typed(text);
+}
+
+void PersonGrid::AfterColUpdate(int column) {
+    const QString name = m_grid->recordset()->FieldNames().value(column);
+    const QString text = Text(m_grid->value(name));
+    if (name == "SSN")
+        LookUpSSN(m_grid, text, CopyKindOf(m_kind));
+    else if (column == dutyColumn() && !text.isEmpty())
+        m_grid->setValue("UIC", m_stations->Uic(text));
+}
+
+// The grid may already stand on the row the user moved to: the stamps go to the row being written.
+void PersonGrid::BeforeUpdate() {
+    if (!m_newRow)
+        return;
+    Recordset& rs = *m_grid->recordset();
+    rs.setField("IncidID", m_incidId);
+    const auto fill = [&](const char* field, const char* letter) {
+        if (Text(rs.field(field)).isEmpty())
+            rs.setField(field, letter);
+    };
+    switch (m_kind) {
+    case Complainant:
+        rs.setField("Type", "C");
+        break;
+    case Victim:
+        rs.setField("Type", "V");
+        fill("OtherType", "I");
+        break;
+    case Witness:
+        fill("Type", "W");
+        break;
+    case Suspect:
+        fill("Type", "O");
+        break;
+    }
+}
+
+void DeletePerson(Recordset& rs) {
+    const qint64 personId = rs.field("PersonID").toLongLong();
+    Transaction transaction;
+    for (const char* table : {"tblPeopleArrest", "tblPeopleDescription", "tblPeopleOffense"})
+        ExecuteSQL(QString("delete from %1 where PersonID = ?").arg(table), {personId});
+    for (int slot = 1; slot <= 10; ++slot) {
+        const QString n = QString("%1").arg(slot, 2, 10, QChar('0'));
+        ExecuteSQL("update tblPeopleOffense set Offender" + n + " = null, Relationship" + n + " = null where Offender" +
+                       n + " = ?",
+                   {personId});
+    }
+    rs.Delete();
+    transaction.Commit();
+}
+
+QString GetNumber(const QString& type, qint64 incidId) {
+    QString count;
+    Guarded("ModICR - GetNumber", [&] {
+        QSqlQuery q = Query("select count(*) as Total from tblPeople where Type = ? and DD2701 <> 0 and IncidID = ?",
+                            {type, incidId});
+        count = q.next() ? q.value(0).toString() : QStringLiteral("0");
+    });
+    return count;
+}

@@ -1,0 +1,99 @@
+#include "editorfixture.h"
+#include "gridsupport.h"
+
+#include "icr/list/icrstate.h"
+
+#include <QSqlQuery>
+#include <functional>
+
+namespace {
+
+QVariant Stored(qint64 id, const QString& column, int offenseNo) {
+    QSqlQuery q = Query("select " + column + " from tblOffense where IncidID = ? and OffenseNo = ?", {id, offenseNo});
+    return q.next() ? q.value(0) : QVariant();
+}
+
+TEST_F(EditorTest, OffenseGridRefusesAndCompletesWhatIsCommitted) {
+    struct Case {
+        const char* name;
+        int seeded; // offenses stored before, numbered 1.., codes 100 + n
+        int row;    // -1: the add line
+        const char* column;
+        QVariant value;
+        const char* message; // "" for none
+        const char* column2; // a column checked afterwards in the grid, and its value
+        QVariant expected;
+    };
+    const Case cases[] = {
+        {"an eleventh row is refused", 10, -1, "OffenseCode", "11A", "Only 10 items are allowed.", "OffenseCode", {}},
+        {"a tenth row may still change", 10, 9, "OffenseCode", "11A", "", "OffenseCode", "11A"},
+        {"a code of another row is refused", 2, 0, "OffenseCode", "102", "Offense Codes must be unique.", "OffenseCode",
+         "101"},
+        {"the assault code forces completed", 1, 0, "OffenseCode", "13B", "", "AC", "C"},
+        {"a # of 0 becomes 1 with the message", 1, 0, "OffenseNo", "0", "# cannot be 0.", "OffenseNo", 1},
+        {"a new row without a # gets 1", 1, -1, "Basis", "F", "# cannot be 0.", "OffenseNo", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const qint64 id = seedReport();
+        for (int n = 1; n <= c.seeded; ++n)
+            seed("tblOffense",
+                 {{"IncidID", id}, {"OffenseNo", n}, {"OffenseCode", QString::number(100 + n)}, {"AC", "A"}});
+        Messages messages;
+        edit(id, "ANN", [&](frmICRAdd* w) {
+            if (*c.message)
+                messages.expect();
+            DataGrid* g = w->dbgdOffense;
+            const int row = c.row < 0 ? g->Rows() : c.row;
+            Commit(g, row, c.column, c.value);
+            EXPECT_EQ(g->value(c.column2).toString(), c.expected.toString());
+            g->refresh();
+        });
+        EXPECT_EQ(messages.seen, *c.message ? QStringList{c.message} : QStringList{});
+        ExecuteSQL("delete from tblOffense");
+    }
+}
+
+TEST_F(EditorTest, OffenseGridLetsARowKeepItsOwnCodeAndHoldsCompletedForAssaults) {
+    const qint64 id = seedReport();
+    seed("tblOffense", {{"IncidID", id}, {"OffenseNo", 1}, {"OffenseCode", "13A"}, {"AC", "C"}});
+    seed("tblOffense", {{"IncidID", id}, {"OffenseNo", 2}, {"OffenseCode", "120"}, {"AC", "A"}});
+    gICRListChanged = false;
+    edit(id, "ANN", [&](frmICRAdd* w) {
+        DataGrid* g = w->dbgdOffense;
+        EXPECT_TRUE(Commit(g, 1, "OffenseCode", "210"));
+        EXPECT_TRUE(Commit(g, 1, "OffenseCode", "120"));
+        EXPECT_TRUE(g->Update());
+        Commit(g, 0, "AC", "A");
+        EXPECT_EQ(g->value("AC").toString(), "C");
+    });
+    EXPECT_EQ(Stored(id, "OffenseCode", 2).toString(), "120");
+    EXPECT_TRUE(gICRListChanged);
+}
+
+TEST_F(EditorTest, ANewOffenseWithOnlyACodeIsSavedWithItsDefaults) {
+    struct Case {
+        const char* code;
+        const char* ac;
+    };
+    for (const Case& c : {Case{"120", "A"}, Case{"13C", "C"}}) {
+        SCOPED_TRACE(c.code);
+        const qint64 id = seedReport();
+        gOffensesChanged = false;
+        Messages messages;
+        edit(id, "ANN", [&](frmICRAdd* w) {
+            messages.expect();
+            DataGrid* g = w->dbgdOffense;
+            Commit(g, 0, "OffenseCode", c.code);
+            EXPECT_TRUE(g->Update());
+        });
+        EXPECT_EQ(messages.seen, QStringList{"# cannot be 0."});
+        EXPECT_EQ(Stored(id, "Basis", 1).toString(), "U");
+        EXPECT_EQ(Stored(id, "AC", 1).toString(), c.ac);
+        EXPECT_EQ(Stored(id, "Bias", 1).toInt(), 0);
+        EXPECT_FALSE(Stored(id, "Bias", 1).isNull());
+        EXPECT_TRUE(gOffensesChanged);
+    }
+}
+
+} // namespace
