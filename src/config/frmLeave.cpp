@@ -9,18 +9,13 @@
 #include "print/pagedispatch.h"
 #include "print/reportpreview.h"
 
+#include <QScopeGuard>
 #include <QTableView>
 
 namespace {
 
 constexpr int kHelpId = 7200;
 constexpr int kReportNo = 13;
-
-// The period dialog leaves the hourglass on after OK; the normal pointer returns once the
-// printout is done.
-struct HourglassUntilDone {
-    ~HourglassUntilDone() { HourglassOff(); }
-};
 
 ListWindowDesign Design(frmLeave* window, const std::function<void()>& print) {
     ListWindowDesign d;
@@ -82,9 +77,10 @@ void frmLeave::cmdPrint_Click() {
     }
     if (!print)
         return;
-    HourglassUntilDone hourglass;
+    // The period dialog leaves the hourglass on after OK; it goes when the work is done.
+    const auto hourglass = qScopeGuard([] { HourglassOff(); });
     const SqlCondition where = PeriodFilter({"DATE", "TIME"}, {mFromDate, mFromTime, mToDate, mToTime});
     PreviewReport("Select DATE, TIME, SSN, LNAME || ', ' || FNAME AS NAME, IO, DAYS, TYPE, SN, LEAVECTRL from LEAVE" +
-                      (where.sql.isEmpty() ? QString() : " where " + where.sql) + " order by DATE, TIME;",
+                      WhereClause(where) + " order by DATE, TIME;",
                   kReportNo, kHelpId, where.binds);
 }

@@ -3,30 +3,20 @@
 #include "core/ui/ListGridModel.h"
 #include "core/ui/frmMsgBox.h"
 #include "core/ui/windowroutines.h"
-#include "print/PeriodFilter.h"
 #include "logs/PeriodLock.h"
 #include "logs/frmAddCommLog.h"
+#include "print/PeriodFilter.h"
 #include "print/frmPrint.h"
 #include "print/pagedispatch.h"
 #include "print/reportpreview.h"
 
+#include <QScopeGuard>
 #include <QTableView>
 
 namespace {
 
 constexpr int kHelpId = 4100;
 constexpr int kReportNo = 1;
-
-// The period dialog leaves the hourglass on after OK; the normal pointer returns when the work of
-// the period is done.
-struct HourglassUntilDone {
-    ~HourglassUntilDone() { HourglassOff(); }
-};
-
-// " where " and the condition, or nothing.
-QString Where(const SqlCondition& condition) {
-    return condition.sql.isEmpty() ? QString() : " where " + condition.sql;
-}
 
 ListWindowDesign Design(frmCommunication* window, const std::function<void()>& print,
                         const std::function<void()>& spell) {
@@ -87,12 +77,13 @@ void frmCommunication::cmdPrint_Click() {
     }
     if (!print)
         return;
-    HourglassUntilDone hourglass;
+    // The period dialog leaves the hourglass on after OK; it goes when the work is done.
+    const auto hourglass = qScopeGuard([] { HourglassOff(); });
     const SqlCondition where =
         PeriodFilter(kCommLogColumns, {mStartDate, m_report.mStartTime, mEndDate, m_report.mEndTime},
                      UnitCondition(mUnitTo, mUnitFrom));
-    PreviewReport("Select * from COMMLOG" + Where(where) + " order by LOG_DATE asc,LOG_TIME asc;", kReportNo, 4160,
-                  where.binds);
+    PreviewReport("Select * from COMMLOG" + WhereClause(where) + " order by LOG_DATE asc,LOG_TIME asc;", kReportNo,
+                  4160, where.binds);
 }
 
 void frmCommunication::cmdSpell_Click() {
@@ -112,10 +103,11 @@ void frmCommunication::cmdSpell_Click() {
         return;
     Recordset mSpellRS;
     {
-        HourglassUntilDone hourglass;
+        // The period dialog leaves the hourglass on after OK; it goes when the work is done.
+        const auto hourglass = qScopeGuard([] { HourglassOff(); });
         const SqlCondition where =
             PeriodFilter(kCommLogColumns, {mStartDate, m_report.mStartTime, mEndDate, m_report.mEndTime});
-        mSpellRS.Open("Select * from COMMLOG" + Where(where), where.binds);
+        mSpellRS.Open("Select * from COMMLOG" + WhereClause(where), where.binds);
     }
     if (mSpellRS.RecordCount() > 0) {
         frmAddCommLog dialog(this);

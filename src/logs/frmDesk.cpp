@@ -5,30 +5,21 @@
 #include "core/ui/ListGridModel.h"
 #include "core/ui/frmMsgBox.h"
 #include "core/ui/windowroutines.h"
-#include "print/PeriodFilter.h"
 #include "logs/PeriodLock.h"
 #include "logs/frmAddDesk.h"
 #include "logs/journalrules.h"
+#include "print/PeriodFilter.h"
 #include "print/frmPrint.h"
 #include "print/pagedispatch.h"
 #include "print/reportpreview.h"
 
+#include <QScopeGuard>
 #include <QTableView>
 
 namespace {
 
 constexpr int kHelpId = 4200;
 constexpr int kReportNo = 2;
-
-// The period dialog leaves the hourglass on after OK; the normal pointer returns when the work of
-// the period is done.
-struct HourglassUntilDone {
-    ~HourglassUntilDone() { HourglassOff(); }
-};
-
-QString Where(const SqlCondition& condition) {
-    return condition.sql.isEmpty() ? QString() : " where " + condition.sql;
-}
 
 } // namespace
 
@@ -104,11 +95,12 @@ void frmDesk::cmdPrint_Click() {
     }
     if (!print)
         return;
-    HourglassUntilDone hourglass;
+    // The period dialog leaves the hourglass on after OK; it goes when the work is done.
+    const auto hourglass = qScopeGuard([] { HourglassOff(); });
     const SqlCondition where =
         PeriodFilter(kJournalColumns, {mStartDate, mStartTime, mEndDate, mEndTime}, StatusCondition(mStatusCodes));
-    PreviewReport("Select * from JOURNAL" + Where(where) + " order by JRN_DATE asc,JRN_TIME asc;", kReportNo, 4260,
-                  where.binds);
+    PreviewReport("Select * from JOURNAL" + WhereClause(where) + " order by JRN_DATE asc,JRN_TIME asc;", kReportNo,
+                  4260, where.binds);
 }
 
 void frmDesk::cmdSpell_Click() {
@@ -128,9 +120,10 @@ void frmDesk::cmdSpell_Click() {
         return;
     Recordset mSpellRS;
     {
-        HourglassUntilDone hourglass;
+        // The period dialog leaves the hourglass on after OK; it goes when the work is done.
+        const auto hourglass = qScopeGuard([] { HourglassOff(); });
         const SqlCondition where = PeriodFilter(kJournalColumns, {mStartDate, mStartTime, mEndDate, mEndTime});
-        mSpellRS.Open("Select * from JOURNAL" + Where(where), where.binds);
+        mSpellRS.Open("Select * from JOURNAL" + WhereClause(where), where.binds);
     }
     if (mSpellRS.RecordCount() > 0) {
         frmAddDesk dialog("", this);

@@ -21,6 +21,11 @@ struct SqlCondition {
     bool operator==(const SqlCondition&) const = default;
 };
 
+// " where " and the condition, or nothing when it is empty.
+inline QString WhereClause(const SqlCondition& condition) {
+    return condition.sql.isEmpty() ? QString() : " where " + condition.sql;
+}
+
 // The condition that selects the log entries of a period, with a further condition `extra` (the
 // units of a communications log printout; empty for none) joined to it. When the two dates are the
 // same text (both empty included) each given part of the period adds its own condition: that day,
