@@ -80,7 +80,10 @@ void frmLeave::cmdPrint_Click() {
     // The period dialog leaves the hourglass on after OK; it goes when the work is done.
     const auto hourglass = qScopeGuard([] { HourglassOff(); });
     const SqlCondition where = PeriodFilter({"DATE", "TIME"}, {mFromDate, mFromTime, mToDate, mToTime});
-    PreviewReport("Select DATE, TIME, SSN, LNAME || ', ' || FNAME AS NAME, IO, DAYS, TYPE, SN, LEAVECTRL from LEAVE" +
-                      WhereClause(where) + " order by DATE, TIME;",
-                  kReportNo, kHelpId, where.binds);
+    PreviewReport(ReportSql(where), kReportNo, kHelpId, where.binds);
+}
+
+QString frmLeave::ReportSql(const SqlCondition& where) {
+    return "Select DATE, TIME, SSN, LNAME || ', ' || FNAME AS NAME, IO, DAYS, TYPE, SN, LEAVECTRL from LEAVE" +
+           WhereClause(where) + " order by DATE, TIME;";
 }

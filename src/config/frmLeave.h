@@ -2,6 +2,7 @@
 #include "core/ui/ListWindow.h"
 
 class Recordset;
+struct SqlCondition;
 
 // The leave control list: every LEAVE row (check-outs and check-ins) by last and first name, added
 // and edited in frmAddLeave, found by date, searched by last name and printed as the leave control
@@ -21,6 +22,9 @@ public:
     void PrintContents(int nPage, int nContents);
     // The current row of rs on the line at frame height y.
     void PrintRecord(Recordset& rs, float x, float y);
+
+    // The rows of report 13 for a period condition over DATE and TIME, in date and time order.
+    static QString ReportSql(const SqlCondition& where);
 
     // The period of the last printout: dates in gDateFormat, times "hh:mm:ss" or "hh:mm", "" for
     // a part not given.

@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
@@ -65,6 +66,8 @@ protected:
     }
     static void type(QWidget* d, const QString& name, const QString& keys) {
         auto* box = d->findChild<QLineEdit*>(name);
+        d->activateWindow(); // as after a message box: focus moves count only in the active window
+        QTest::qWaitForWindowActive(d);
         box->setFocus();
         box->selectAll();
         QTest::keyClicks(box, keys);
@@ -175,6 +178,63 @@ TEST_F(LeaveList, ARowChangedOnAnotherConnectionBringsTheOverwriteQuestion) {
     EXPECT_EQ(shown[0].title, "Update Warning");
     EXPECT_EQ(shown[0].helpId, 7200);
     EXPECT_EQ(column(w, kDays), QStringList{"12"});
+}
+
+TEST_F(LeaveList, TheEntryDialogChecksTimesAndDays) {
+    ListWindow* w = openLeave();
+    const auto text = [](QWidget* d, const char* name) { return d->findChild<QLineEdit*>(name)->text(); };
+    const auto leave = [](QWidget* d, const char* name) {
+        QTest::keyClick(d->findChild<QLineEdit*>(name), Qt::Key_Tab);
+        QTest::qWait(0);
+    };
+    dialog(w, "cmdAdd", [&](QWidget* d) {
+        for (const char* refused : {"2400", "1260"}) {
+            answer();
+            type(d, "txtAdd1_1", refused);
+            leave(d, "txtAdd1_1");
+            EXPECT_TRUE(QTest::qWaitFor([&] { return d->focusWidget() == d->findChild<QWidget*>("txtAdd1_1"); }))
+                << refused;
+        }
+        type(d, "txtAdd1_1", "930");
+        leave(d, "txtAdd1_1");
+        EXPECT_EQ(text(d, "txtAdd1_1"), "0930");
+        type(d, "txtAdd_0", "DOE");
+        type(d, "txtAdd_4", "40000");
+        Modal::next([&](QWidget* box) {
+            shown.append({box->windowTitle(), qobject_cast<QMessageBox*>(box)->text(), 0});
+            Modal::click(box, "OK");
+        });
+        Modal::click(d, "cmdOK");
+        EXPECT_TRUE(d->isVisible());
+        EXPECT_EQ(text(d, "txtAdd_0"), "DOE");
+        EXPECT_EQ(text(d, "txtAdd_4"), "40000");
+        d->findChild<QLineEdit*>("txtAdd_4")->clear(); // a full box takes no key, selected or not
+        type(d, "txtAdd_4", "00012");
+        Modal::click(d, "cmdOK");
+    });
+    ASSERT_EQ(shown.size(), 3);
+    for (int i : {0, 1})
+        EXPECT_EQ(shown[i].text, "Invalid time or format.  Please input as hhmm.");
+    EXPECT_TRUE(shown[2].text.contains("AddLeave - WriteBackData")) << shown[2].text.toStdString();
+    EXPECT_EQ(stored().join('\n').toStdString(),
+              "2024-03-05|1899-12-30 09:30:00|<null>|<null>|DOE|<null>|<null>|12|<null>|<null>|N1234-");
+}
+
+TEST_F(LeaveList, AStoredTypeOutsideItsGroupTicksNoTypeAndTheOtherGroupsStillLoad) {
+    seed({{"2005-03-14", "14:30:00", "JOHNSON", "10"}});
+    ExecuteSQL("UPDATE LEAVE SET TYPE = 7, SN = 1");
+    ListWindow* w = openLeave();
+    Modal::next([this](QWidget* box) {
+        shown.append({box->windowTitle(), qobject_cast<QMessageBox*>(box)->text(), 0});
+        Modal::click(box, "OK");
+    });
+    dialog(w, "cmdEdit", [](QWidget* d) {
+        for (QCheckBox* box : d->findChildren<QCheckBox*>())
+            EXPECT_EQ(box->isChecked(), box->objectName() == "chkStaff_0") << box->objectName().toStdString();
+        Modal::click(d, "cmdCancel");
+    });
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].text.contains("AddLeave - ReadDataToControls")) << shown[0].text.toStdString();
 }
 
 } // namespace
