@@ -11,6 +11,7 @@
 #include "core/ui/frmDele.h"
 #include "core/ui/frmMsgBox.h"
 #include "core/ui/help.h"
+#include "core/ui/listkeys.h"
 #include "core/ui/listlayout.h"
 #include "core/ui/setbutton.h"
 #include "core/ui/spellhost.h"
@@ -202,28 +203,14 @@ void frmDictionary::keyPressEvent(QKeyEvent* event) {
 }
 
 bool frmDictionary::Form_KeyDown(const QKeyEvent* event) {
-    const int key = event->key();
-    if (key == Qt::Key_F1) {
-        cmdHelp_Click();
-        return true;
-    }
-    if (key == Qt::Key_Escape) {
-        closeWindow();
-        return true;
-    }
-    if (event->modifiers() & Qt::AltModifier)
-        return false;
-    const QList<std::pair<int, int>> letters = {{Qt::Key_A, 0}, {Qt::Key_D, 1}, {Qt::Key_Delete, 1},
-                                                {Qt::Key_E, 2}, {Qt::Key_H, 3}, {Qt::Key_C, 4}};
-    for (const auto& [letter, index] : letters) {
-        if (key != letter)
-            continue;
-        QPushButton* b = m_buttons[index];
-        if (b->isEnabled() && !b->isHidden())
-            b->click();
-        return true;
-    }
-    return false;
+    return ListWindowKey(
+        event, [this] { cmdHelp_Click(); }, [this] { closeWindow(); },
+        {{Qt::Key_A, m_buttons[0]},
+         {Qt::Key_D, m_buttons[1]},
+         {Qt::Key_Delete, m_buttons[1]},
+         {Qt::Key_E, m_buttons[2]},
+         {Qt::Key_H, m_buttons[3]},
+         {Qt::Key_C, m_buttons[4]}});
 }
 
 // ---- buttons ------------------------------------------------------------------------------------

@@ -67,17 +67,7 @@ void frmLeave::PrintLeave(int nPage1, int nPage2) {
         gFrameHeight = kFrameHeight;
         gFrameWidth = kFrameWidth;
         SetPrintGlobal(gFrameWidth, gFrameHeight);
-        // The font is measured on the printer, whichever surface the page is drawn on.
-        {
-            PrintTarget* const shown = gPrintTarget;
-            struct Restore {
-                PrintTarget* target;
-                ~Restore() { gPrintTarget = target; }
-            } restore{shown};
-            gPrintTarget = &Printer();
-            SetFont(kFont, kFontSize, true);
-            gCharWidth = float(Printer().TextWidth("W"));
-        }
+        SetPrinterCharWidth(kFont, kFontSize, true);
         gLineHeight = kLine;
         if (gTotalPages == 0)
             gTotalPages = GetTotalPages(kContents, 33, 0, "LEAVECTRL", QString());

@@ -7,6 +7,7 @@
 #include "core/security/sitedata.h"
 #include "core/ui/inputroutines.h"
 #include "print/PrinterTarget.h"
+#include "print/framedrawing.h"
 #include "print/frmPrintPreview.h"
 #include "print/printprimitives.h"
 #include "print/printstate.h"
@@ -24,19 +25,6 @@ constexpr int kMessageWidth = 128; // 200 less the time, unit and margin columns
 constexpr float kLinePitch = 4.2f;
 constexpr float kFirstLine = 33;
 constexpr float kMessageLeft = 67;
-
-// Lines and texts of the form, in millimetres from the frame's top left corner.
-void Line(float x1, float y1, float x2, float y2) {
-    PrintLine(gOffsetX + x1, gOffsetY + y1, gOffsetX + x2, gOffsetY + y2, Qt::black, "");
-}
-
-void Frame(float x1, float y1, float x2, float y2) {
-    PrintLine(gOffsetX + x1, gOffsetY + y1, gOffsetX + x2, gOffsetY + y2, Qt::black, "B");
-}
-
-void Text(const QString& text, float x, float y, int centredIn = 0) {
-    PrintString(text, gOffsetX + x, gOffsetY + y, centredIn, centredIn > 0);
-}
 
 // A period time ("hh:mm:ss" or "hh:mm") as hhmm; "" for none.
 QString Hours(const QString& time) {
@@ -60,12 +48,7 @@ void CommLogReport::PrintCommlog(int nPage1, int) {
         gFrameHeight = kFrameHeight;
         gFrameWidth = kFrameWidth;
         SetPrintGlobal(gFrameWidth, gFrameHeight);
-        // The data font is measured on the printer, whichever surface is drawn.
-        PrintTarget* shown = gPrintTarget;
-        gPrintTarget = &Printer();
-        SetFont("Courier New", 11, true);
-        gCharWidth = float(Printer().TextWidth("W"));
-        gPrintTarget = shown;
+        SetPrinterCharWidth("Courier New", 11, true);
         gLineHeight = kLinePitch;
         if (gTotalPages == 0)
             gTotalPages = GetTotalPagesCommlog(kBodyHeight, kMessageWidth, "MESSAGE");
@@ -78,34 +61,34 @@ void CommLogReport::PrintCommlog(int nPage1, int) {
 void CommLogReport::PrintFrame() {
     Guarded("Communication - PrintFrame", [this] {
         // The heavy lines twice, the second 0.1 mm inside the border or beside the rule.
-        Frame(0, 0, 200, 258);
-        Frame(0.1f, 0.1f, 199.9f, 257.9f);
+        FrameBox(0, 0, 200, 258);
+        FrameBox(0.1f, 0.1f, 199.9f, 257.9f);
         for (const float y : {12.0f, 24.0f}) {
-            Line(0, y, 200, y);
-            Line(0, y + 0.1f, 200, y + 0.1f);
+            FrameLine(0, y, 200, y);
+            FrameLine(0, y + 0.1f, 200, y + 0.1f);
         }
         const struct { float x, bottom; } dividers[] = {{100, 12}, {153, 24}, {173, 12}};
         for (const auto& d : dividers) {
-            Line(d.x, 0, d.x, d.bottom);
-            Line(d.x + 0.1f, 0, d.x + 0.1f, d.bottom);
+            FrameLine(d.x, 0, d.x, d.bottom);
+            FrameLine(d.x + 0.1f, 0, d.x + 0.1f, d.bottom);
         }
         gPrintTarget->DrawWidth = 1;
         for (const float x : {21.0f, 43.0f, 65.0f})
-            Line(x, 24, x, 258);
-        Line(0, 32, 200, 32);
+            FrameLine(x, 24, x, 258);
+        FrameLine(0, 32, 200, 32);
 
         SetFont("Arial", 10, true);
         gPrintTarget->FontItalic = true;
-        Text((gService + " " + gCLHead1).toUpper(), 0, 1, 100);
+        FrameText((gService + " " + gCLHead1).toUpper(), 0, 1, 100);
         gPrintTarget->FontItalic = false;
         SetFont("Arial", 18, true);
-        Text(gCLHead2.toUpper(), 0, 4, 100);
+        FrameText(gCLHead2.toUpper(), 0, 4, 100);
         SetFont("Arial", 8, true);
-        Text("1. DATE (From " + Hours(mStartTime) + " to " + Hours(mEndTime) + " Hours)", 101, 1);
-        Text("2. PAGE NO.", 154, 1);
-        Text("3. NO. OF PAGES", 174, 1);
-        Text("4. SHIP OR STATION", 1, 13);
-        Text("5. CALL SIGN", 154, 13);
+        FrameText("1. DATE (From " + Hours(mStartTime) + " to " + Hours(mEndTime) + " Hours)", 101, 1);
+        FrameText("2. PAGE NO.", 154, 1);
+        FrameText("3. NO. OF PAGES", 174, 1);
+        FrameText("4. SHIP OR STATION", 1, 13);
+        FrameText("5. CALL SIGN", 154, 13);
         const struct {
             const char *caption, *letter;
             float x;
@@ -115,12 +98,12 @@ void CommLogReport::PrintFrame() {
                        {"UNIT FROM", "(c)", 43, 22},
                        {"MESSAGE", "(d)", 65, 135}};
         for (const auto& c : columns) {
-            Text(c.caption, c.x, 25, c.width);
-            Text(c.letter, c.x, 28, c.width);
+            FrameText(c.caption, c.x, 25, c.width);
+            FrameText(c.letter, c.x, 28, c.width);
         }
         gPrintTarget->FontBold = false;
-        Text("OPNAV 5527/25 (2-83)", 1, 258.5f);
-        Text("For Official Use Only", 170, 258.5f);
+        FrameText("OPNAV 5527/25 (2-83)", 1, 258.5f);
+        FrameText("For Official Use Only", 170, 258.5f);
     });
 }
 
@@ -128,10 +111,10 @@ void CommLogReport::PrintContents(int nPage) {
     Guarded("Communication - PrintContents", [&] {
         frmPrintPreview::SetLblNumber(nPage, gTotalPages);
         const float lh = gLineHeight;
-        Text(QString::number(nPage), 153, lh + 1, 20);
-        Text(QString::number(gTotalPages), 173, lh + 1, 27);
-        Text(gSiteName, 0, 12 + lh + 1, 153);
-        Text(gCallSign, 154, 12 + lh + 1, 47);
+        FrameText(QString::number(nPage), 153, lh + 1, 20);
+        FrameText(QString::number(gTotalPages), 173, lh + 1, 27);
+        FrameText(gSiteName, 0, 12 + lh + 1, 153);
+        FrameText(gCallSign, 154, 12 + lh + 1, 47);
         if (!gPrintRS || gPrintRS->RecordCount() == 0)
             return;
         if (nPage < 1 || nPage > kMaxListPages)
@@ -165,7 +148,7 @@ void CommLogReport::PrintContents(int nPage) {
             y += lh;
             ++count;
         }
-        Text(last.isEmpty() ? first : first + "-" + last, 100, lh + 1, 53);
+        FrameText(last.isEmpty() ? first : first + "-" + last, 100, lh + 1, 53);
     });
 }
 

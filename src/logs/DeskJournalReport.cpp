@@ -9,6 +9,7 @@
 #include "core/security/sitedata.h"
 #include "core/ui/inputroutines.h"
 #include "print/PrinterTarget.h"
+#include "print/framedrawing.h"
 #include "print/frmPrintPreview.h"
 #include "print/printprimitives.h"
 #include "print/printstate.h"
@@ -29,18 +30,6 @@ constexpr float kActionLeft = 153;
 constexpr float kPrinterShift = 0.3f;
 constexpr int kDateBoxChars = 29;
 constexpr int kEntryDigits = 3;
-
-void Line(float x1, float y1, float x2, float y2) {
-    PrintLine(gOffsetX + x1, gOffsetY + y1, gOffsetX + x2, gOffsetY + y2, Qt::black, "");
-}
-
-void Frame(float x1, float y1, float x2, float y2) {
-    PrintLine(gOffsetX + x1, gOffsetY + y1, gOffsetX + x2, gOffsetY + y2, Qt::black, "B");
-}
-
-void Text(const QString& text, float x, float y, int centredIn = 0) {
-    PrintString(text, gOffsetX + x, gOffsetY + y, centredIn, centredIn > 0);
-}
 
 // The incident text of a row: the incident, then "Incident # " and the incident number on a line
 // of their own (the number alone without an incident), ending with a line break.
@@ -92,12 +81,7 @@ void DeskJournalReport::PrintDesk(int nPage1, int) {
         SetPrintGlobal(gFrameWidth, gFrameHeight);
         if (gPrinting)
             gOffsetX -= kPrinterShift;
-        // The data font is measured on the printer, whichever surface is drawn.
-        PrintTarget* shown = gPrintTarget;
-        gPrintTarget = &Printer();
-        SetFont("Courier New", 11, true);
-        gCharWidth = float(Printer().TextWidth("W"));
-        gPrintTarget = shown;
+        SetPrinterCharWidth("Courier New", 11, true);
         gLineHeight = kLinePitch;
         if (gTotalPages == 0) {
             gTotalPages = GetTotalPagesJournal(228, 104, 43, "INCIDENT", "ACTION");
@@ -197,37 +181,37 @@ int DeskJournalReport::GetTotalPagesJournal(int nHeight, int nWidth1, int nWidth
 
 void DeskJournalReport::PrintFrame() {
     Guarded("Desk - PrintFrame", [] {
-        Frame(0, 0, 200, 258);
-        Frame(0.1f, 0.1f, 199.9f, 257.9f);
-        Line(130, 12.1f, 200, 12.1f);
-        Line(130, 12, 200, 12);
-        Line(0, 24, 200, 24);
-        Line(0, 24.1f, 200, 24.1f);
-        Line(130.1f, 0, 130, 24.1f);
+        FrameBox(0, 0, 200, 258);
+        FrameBox(0.1f, 0.1f, 199.9f, 257.9f);
+        FrameLine(130, 12.1f, 200, 12.1f);
+        FrameLine(130, 12, 200, 12);
+        FrameLine(0, 24, 200, 24);
+        FrameLine(0, 24.1f, 200, 24.1f);
+        FrameLine(130.1f, 0, 130, 24.1f);
         gPrintTarget->DrawWidth = 1;
-        Line(0, 29, 200, 29);
+        FrameLine(0, 29, 200, 29);
         for (const float x : {20.0f, 38.0f, 151.0f})
-            Line(x, 24, x, 258);
+            FrameLine(x, 24, x, 258);
         gPrintTarget->DrawWidth = 2;
 
         SetFont("Arial", 10, true);
         gPrintTarget->FontItalic = true;
-        Text(gService.toUpper(), 0, 3, 130);
+        FrameText(gService.toUpper(), 0, 3, 130);
         gPrintTarget->FontItalic = false;
         SetFont("Arial", 18, true);
-        Text("DESK JOURNAL", 0, 9, 130);
+        FrameText("DESK JOURNAL", 0, 9, 130);
         SetFont("Courier New", 11, true);
-        Text(gSiteName.toUpper(), 0, 18, 130);
+        FrameText(gSiteName.toUpper(), 0, 18, 130);
         SetFont("Arial", 8, true);
-        Text("1.   PAGE NUMBER", 132, 1);
-        Text("2.   DATE", 132, 13);
-        Text(gUseBCN ? "3.   BCN" : "3.   ENTRY", 0, 25, 20);
-        Text("4.   TIME", 20, 25, 18);
-        Text("5.   INCIDENT (Who, what, when and where)", 38, 25, 113);
-        Text("6.   ACTION TAKEN", 151, 25, 50);
+        FrameText("1.   PAGE NUMBER", 132, 1);
+        FrameText("2.   DATE", 132, 13);
+        FrameText(gUseBCN ? "3.   BCN" : "3.   ENTRY", 0, 25, 20);
+        FrameText("4.   TIME", 20, 25, 18);
+        FrameText("5.   INCIDENT (Who, what, when and where)", 38, 25, 113);
+        FrameText("6.   ACTION TAKEN", 151, 25, 50);
         gPrintTarget->FontBold = false;
-        Text("OPNAV 5527/19 (12-82)", 1, 258);
-        Text("For Official Use Only", 169, 258);
+        FrameText("OPNAV 5527/19 (12-82)", 1, 258);
+        FrameText("For Official Use Only", 169, 258);
         gPrintTarget->FontBold = true;
     });
 }
@@ -236,7 +220,7 @@ void DeskJournalReport::PrintContents(int nPage, int) {
     Guarded("Desk - PrintContents", [&] {
         frmPrintPreview::SetLblNumber(nPage, gTotalPages);
         const float lh = gLineHeight;
-        Text(QString::number(nPage) + " of " + QString::number(gTotalPages), 130, lh + 1, 70);
+        FrameText(QString::number(nPage) + " of " + QString::number(gTotalPages), 130, lh + 1, 70);
         QString dates;
         if (gPrintRS && gPrintRS->RecordCount() > 0) {
             if (nPage < 1 || nPage > kMaxListPages)
@@ -280,14 +264,14 @@ void DeskJournalReport::PrintContents(int nPage, int) {
             }
         }
         if (dates.size() <= kDateBoxChars) {
-            Text(dates, 130, 12 + lh + 1, 70);
+            FrameText(dates, 130, 12 + lh + 1, 70);
             return;
         }
         const QString head = dates.left(kDateBoxChars);
         const qsizetype cut = std::max({head.lastIndexOf(','), head.lastIndexOf(' '), head.lastIndexOf('/')}) + 1;
         const qsizetype at = cut > 0 ? cut : kDateBoxChars;
-        Text(dates.left(at), 130, 11 + lh, 70);
-        Text(dates.mid(at), 130, 12 + lh + 3, 70);
+        FrameText(dates.left(at), 130, 11 + lh, 70);
+        FrameText(dates.mid(at), 130, 12 + lh + 3, 70);
     });
 }
 

@@ -46,17 +46,7 @@ void ListReport::PrintPage(int nPage1, int nPage2) {
         gFrameHeight = kFrameHeight;
         gFrameWidth = m_design.frameWidth;
         SetPrintGlobal(gFrameWidth, gFrameHeight);
-        // The font is measured on the printer, whichever surface the page is drawn on.
-        {
-            PrintTarget* const shown = gPrintTarget;
-            struct Restore {
-                PrintTarget* target;
-                ~Restore() { gPrintTarget = target; }
-            } restore{shown};
-            gPrintTarget = &Printer();
-            SetFont(kFont, kFontSize, true);
-            gCharWidth = float(Printer().TextWidth("W"));
-        }
+        SetPrinterCharWidth(kFont, kFontSize, true);
         gLineHeight = kLine;
         if (gTotalPages == 0)
             gTotalPages = GetTotalPages(m_design.contentsHeight, m_design.paginatedWidth, 0, m_design.paginated,

@@ -4,6 +4,8 @@
 #include "print/PrinterTarget.h"
 #include "print/printstate.h"
 
+#include <QScopedValueRollback>
+
 namespace {
 
 bool OnPicture() {
@@ -155,6 +157,12 @@ void PrintStringTurned(const QString& text, float x, float y, const QString& fon
         target.PrintTurned(text, escapement);
         kept.ApplyTo(target);
     });
+}
+
+void SetPrinterCharWidth(const QString& name, float size, bool bold) {
+    const QScopedValueRollback<PrintTarget*> shown(gPrintTarget, &Printer());
+    SetFont(name, size, bold);
+    gCharWidth = float(Printer().TextWidth("W"));
 }
 
 float PrinterTextWidth(const QString& text) {

@@ -25,6 +25,9 @@ void SetFont(const QString& name, float size, bool bold);
 // the target's own font stays as it was.
 void PrintStringTurned(const QString& text, float x, float y, const QString& fontName, float size, bool bold,
                        int escapement);
+// Sets the font on the printer and gCharWidth, the width of its "W" that lists paginate by, as the
+// printer lays it out, whichever surface is the target; the target stays as it was.
+void SetPrinterCharWidth(const QString& name, float size, bool bold);
 // The width of a text in report units in the target's current font, as the printer lays it out,
 // whichever surface is the target.
 float PrinterTextWidth(const QString& text);

@@ -67,7 +67,7 @@ protected:
     static void type(QWidget* d, const QString& name, const QString& keys) {
         auto* box = d->findChild<QLineEdit*>(name);
         d->activateWindow(); // as after a message box: focus moves count only in the active window
-        QTest::qWaitForWindowActive(d);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(d));
         box->setFocus();
         box->selectAll();
         QTest::keyClicks(box, keys);

@@ -10,6 +10,7 @@
 #include "core/ui/frmMsgBox.h"
 #include "core/ui/help.h"
 #include "core/ui/listbutton.h"
+#include "core/ui/listkeys.h"
 #include "core/ui/listlayout.h"
 #include "core/ui/setbutton.h"
 #include "core/ui/twips.h"
@@ -298,27 +299,11 @@ void ListWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 bool ListWindow::Form_KeyDown(const QKeyEvent* event) {
-    const int key = event->key();
-    if (key == Qt::Key_F1) {
-        cmdHelp_Click();
-        return true;
-    }
-    if (key == Qt::Key_Escape) {
-        closeWindow();
-        return true;
-    }
-    if (event->modifiers() & Qt::AltModifier)
-        return false;
-    const QList<std::pair<int, ListButton>>& letters = m_design.letters.isEmpty() ? kStandardLetters : m_design.letters;
-    for (const auto& [letter, which] : letters) {
-        if (key != letter)
-            continue;
-        QPushButton* b = button(which);
-        if (b && b->isEnabled() && !b->isHidden())
-            b->click();
-        return true;
-    }
-    return false;
+    QList<std::pair<int, QPushButton*>> letters;
+    for (const auto& [letter, which] : m_design.letters.isEmpty() ? kStandardLetters : m_design.letters)
+        letters.append({letter, button(which)});
+    return ListWindowKey(
+        event, [this] { cmdHelp_Click(); }, [this] { closeWindow(); }, letters);
 }
 
 // ---- buttons ------------------------------------------------------------------------------------
