@@ -38,24 +38,28 @@ QString Template() {
         for (const QString& index : CreateIndexSql(gTableDefs[t]))
             ExecuteSQL(index);
     }
-    Transaction t;
-    const QString numbers = "WITH RECURSIVE i(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM i WHERE x < ?) ";
-    ExecuteSQL(numbers + "INSERT INTO tblICR (IncidID, IncidNo, Author, Narrative) SELECT x, printf('2400001%05d', x), "
-                         "'ANN', 'A narrative of some length for report ' || x FROM i",
-               {kReports});
-    for (const char* table : {"tblReview", "tblEnclosure"})
-        ExecuteSQL(numbers + "INSERT INTO " + table + " (IncidID) SELECT (x + 1) / 2 FROM i", {2 * kReports});
-    ExecuteSQL(numbers + "INSERT INTO tblOffense (IncidID, OffenseID, OffenseCode) SELECT (x + 1) / 2, x, '13A' FROM i",
-               {2 * kReports});
-    ExecuteSQL(numbers + "INSERT INTO tblProperty (OffenseID, PropertyCode, PropertyDescription) "
-                         "SELECT (x + 1) / 2, '01', 'Property ' || x FROM i",
-               {4 * kReports});
-    ExecuteSQL(numbers +
-                   "INSERT INTO tblPeople (IncidID, PersonID, LastName) SELECT (x + 2) / 3, x, 'NAME' || x FROM i",
-               {3 * kReports});
-    for (const char* table : {"tblPeopleArrest", "tblPeopleDescription", "tblPeopleOffense"})
-        ExecuteSQL(numbers + "INSERT INTO " + table + " (PersonID) SELECT x FROM i", {3 * kReports});
-    t.Commit();
+    {
+        Transaction t;
+        const QString numbers = "WITH RECURSIVE i(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM i WHERE x < ?) ";
+        ExecuteSQL(numbers +
+                       "INSERT INTO tblICR (IncidID, IncidNo, Author, Narrative) SELECT x, printf('2400001%05d', x), "
+                       "'ANN', 'A narrative of some length for report ' || x FROM i",
+                   {kReports});
+        for (const char* table : {"tblReview", "tblEnclosure"})
+            ExecuteSQL(numbers + "INSERT INTO " + table + " (IncidID) SELECT (x + 1) / 2 FROM i", {2 * kReports});
+        ExecuteSQL(numbers +
+                       "INSERT INTO tblOffense (IncidID, OffenseID, OffenseCode) SELECT (x + 1) / 2, x, '13A' FROM i",
+                   {2 * kReports});
+        ExecuteSQL(numbers + "INSERT INTO tblProperty (OffenseID, PropertyCode, PropertyDescription) "
+                             "SELECT (x + 1) / 2, '01', 'Property ' || x FROM i",
+                   {4 * kReports});
+        ExecuteSQL(numbers +
+                       "INSERT INTO tblPeople (IncidID, PersonID, LastName) SELECT (x + 2) / 3, x, 'NAME' || x FROM i",
+                   {3 * kReports});
+        for (const char* table : {"tblPeopleArrest", "tblPeopleDescription", "tblPeopleOffense"})
+            ExecuteSQL(numbers + "INSERT INTO " + table + " (PersonID) SELECT x FROM i", {3 * kReports});
+        t.Commit();
+    }
     CloseSharedConnection();
     return path;
 }
