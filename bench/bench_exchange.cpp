@@ -25,7 +25,7 @@ void BM_ExportDatabase(benchmark::State& state) {
     QTemporaryDir dir;
     const DateCondition range = DateRangeCondition("LOG_DATE", kFirst, kLast);
     for (auto _ : state)
-        WriteExportDatabase(dir.filePath("CL.mdb"), {{"Commlog", "COMMLOG", range.sql, range.binds}});
+        WriteExportDatabase(dir.filePath("CL.mdb"), {{"Commlog", "COMMLOG", range.sql, range.binds, {}}});
     state.SetItemsProcessed(state.iterations() * kEntries);
 }
 BENCHMARK(BM_ExportDatabase)->Unit(benchmark::kMillisecond);

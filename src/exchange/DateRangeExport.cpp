@@ -52,7 +52,7 @@ void DateRangeExport::exportDatabase() {
     HourglassOn();
     const DateCondition range = DateRangeCondition(kind.dateColumn, fromDate(), toDate());
     accept();
-    WriteExportDatabase(path, {{kind.exportTable, kind.table, range.sql, range.binds}});
+    WriteExportDatabase(path, {{kind.exportTable, kind.table, range.sql, range.binds, {}}});
     HourglassOff();
     ShowStatus("Export complete.");
 }

@@ -54,18 +54,39 @@ QString SelectSql(const ExportTable& table, const QString& what) {
     return sql;
 }
 
+qint64 CountRows(const QSqlDatabase& db, const ExportTable& table) {
+    QSqlQuery count = Query(SelectSql(table, "count(*)"), table.binds, db);
+    const qint64 rows = count.next() ? count.value(0).toLongLong() : 0;
+    count.finish();
+    return rows;
+}
+
+bool HasRows(const QSqlDatabase& db, const QList<ExportTable>& tables, const QString& name) {
+    for (const ExportTable& table : tables) {
+        if (table.name == name) {
+            QSqlQuery any = Query(SelectSql(table, "1") + " LIMIT 1", table.binds, db);
+            const bool found = any.next();
+            any.finish();
+            return found;
+        }
+    }
+    throw AppError(kErrNoSuchTable, "The table '" + name + "' is not part of the export.");
+}
+
 // Copies the tables into the attached work file on the writer's connection; the number of rows
-// each should hold.
+// each should hold, -1 for a table left out.
 QList<qint64> CopyTables(const QSqlDatabase& db, const QString& work, const QList<ExportTable>& tables) {
     ExecuteSQL("ATTACH DATABASE ? AS " + QuoteName(kExportSchema), {work}, db);
     GuardMainTableRights(db);
     ExecuteSQL("BEGIN", {}, db);
     QList<qint64> counts;
     for (const ExportTable& table : tables) {
+        if (!table.onlyWith.isEmpty() && !HasRows(db, tables, table.onlyWith)) {
+            counts << -1;
+            continue;
+        }
         ExecuteSQL(CreateExportTableSql(table), {}, db);
-        QSqlQuery count = Query(SelectSql(table, "count(*)"), table.binds, db);
-        counts << (count.next() ? count.value(0).toLongLong() : 0);
-        count.finish();
+        counts << CountRows(db, table);
         const QString columns = ColumnNames(DefinitionOf(table.source)).join(", ");
         ExecuteSQL("INSERT INTO " + QuoteName(kExportSchema) + "." + QuoteName(table.name) + " (" + columns + ") " +
                        SelectSql(table, columns),
@@ -102,6 +123,8 @@ void CheckWritten(const QString& work, const QList<ExportTable>& tables, const Q
                 throw AppError(kErrCorrupt, "The export file is corrupt: " + check.value(0).toString());
             check.finish();
             for (qsizetype i = 0; i < tables.size(); ++i) {
+                if (counts[i] < 0)
+                    continue;
                 QSqlQuery count = Query("SELECT count(*) FROM " + QuoteName(tables[i].name), {}, db);
                 if (!count.next() || count.value(0).toLongLong() != counts[i])
                     throw AppError(kErrDatabase, "The export file does not hold every row of " + tables[i].name + ".");

@@ -13,9 +13,12 @@ struct ExportTable {
     QString source; // the live table, a table of the definition
     QString where;  // the condition on the live rows, with its values bound in order
     QVariantList binds;
+    // Another table of the same export: when set, this table is made only when that one has rows.
+    QString onlyWith;
 };
 
-// Writes the tables in order into a new file at path. The live rows are read on a connection of
+// Writes the tables in order into a new file at path (a table whose `onlyWith` has no rows is left
+// out of it). The live rows are read on a connection of
 // its own that carries the signed-on account's rights, in one read transaction, so that every
 // table comes from one moment of the database. The file is written beside path, read back and
 // checked, and only then takes the place of path (replacing an earlier file); on any failure no

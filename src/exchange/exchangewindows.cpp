@@ -2,6 +2,9 @@
 #include "core/app/childwindows.h"
 #include "exchange/DateRangeDelete.h"
 #include "exchange/DateRangeExport.h"
+#include "exchange/ICRUtilityDialog.h"
+#include "exchange/MarkedICRDelete.h"
+#include "exchange/MarkedICRExport.h"
 
 void RegisterExchangeWindows() {
     for (const LogUtility& utility : ExportUtilities())
@@ -14,4 +17,17 @@ void RegisterExchangeWindows() {
             DateRangeDelete dialog(utility);
             dialog.Display();
         });
+    for (const UtilityDesign& notice : NothingMarkedNotices())
+        RegisterCommand(notice.formName, [&notice] {
+            NothingMarkedNotice dialog(notice);
+            dialog.Display();
+        });
+    RegisterCommand(MarkedICRExport::Design().formName, [] {
+        MarkedICRExport dialog;
+        dialog.Display();
+    });
+    RegisterCommand(MarkedICRDelete::Design().formName, [] {
+        MarkedICRDelete dialog;
+        dialog.Display();
+    });
 }

@@ -1,4 +1,5 @@
 #pragma once
 
-// Registers the dialogs of the log utilities (export and deletion by date range).
+// Registers the dialogs of the log utilities (export and deletion by date range) and of the ICR
+// utilities (export and deletion of the marked ICRs, and the notices shown while none is marked).
 void RegisterExchangeWindows();

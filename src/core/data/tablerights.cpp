@@ -99,8 +99,10 @@ int Authorize(void* mainOnly, int action, const char* first, const char*, const 
     case SQLITE_SAVEPOINT:
         return SQLITE_OK;
     case SQLITE_READ:
-        // The engine's tables and the tables that pragmas read describe the database.
-        if (IsEngineTable(name) || name.startsWith(QLatin1String("pragma_"), Qt::CaseInsensitive))
+        // The engine's tables and the tables that pragmas read describe the database; json_each
+        // reads only the value it is given (a bound list of keys).
+        if (IsEngineTable(name) || name.startsWith(QLatin1String("pragma_"), Qt::CaseInsensitive) ||
+            name.compare(QLatin1String("json_each"), Qt::CaseInsensitive) == 0)
             return SQLITE_OK;
         return TableRight(name, TableOp::Select);
     case SQLITE_INSERT:

@@ -73,6 +73,16 @@ void LockRemove(const QString& key) {
     RemoveLock(kIcrLocks, key, "ModICR - LockRemove");
 }
 
+QHash<QString, QString> IcrLockHolders() {
+    QHash<QString, QString> holders;
+    for (const QString& line : SharedLineFile(kIcrLocks).read()) {
+        const QString key = KeyOf(line);
+        if (!holders.contains(key))
+            holders.insert(key, HolderOf(line));
+    }
+    return holders;
+}
+
 IcrLockLine::IcrLockLine(const QString& key) : m_key(key.trimmed()) {
     try {
         SharedLineFile(kIcrLocks).update([this](const QStringList& lines) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <QHash>
 #include <QString>
 
 // The record-lock files icrlock.txt (ICRs) and perlock.txt (persons) hold one line per record open
@@ -11,6 +12,9 @@ void LockAdd(const QString& key);
 QString LockCheck(const QString& key);
 // Removes every lock line of the key.
 void LockRemove(const QString& key);
+// The holder of each key of the ICR lock file by LockCheck's rule, from one reading of the file;
+// throws when the file cannot be read.
+QHash<QString, QString> IcrLockHolders();
 
 // The lock line of one ICR, held for a scope. The constructor takes the line unless a line of the
 // key is there already, the check and the added line being one step under the file's lock, so that

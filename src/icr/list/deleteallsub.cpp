@@ -2,16 +2,24 @@
 #include "core/data/database.h"
 
 void DeleteAllSub(qint64 incidId) {
-    const QString offenses = QStringLiteral("(SELECT OffenseID FROM tblOffense WHERE IncidID = ?)");
-    const QString people = QStringLiteral("(SELECT PersonID FROM tblPeople WHERE IncidID = ?)");
+    DeleteAllSubIn(QStringLiteral("(?)"), {incidId});
+}
+
+void DeleteAllSubIn(const QString& idSet, const QVariantList& binds) {
+    const QString offenses = "(SELECT OffenseID FROM tblOffense WHERE IncidID IN " + idSet + ")";
+    const QString people = "(SELECT PersonID FROM tblPeople WHERE IncidID IN " + idSet + ")";
     // Property before the offenses through which it is found, the person tables before the people.
-    for (const QString& sql : {QStringLiteral("DELETE FROM tblReview WHERE IncidID = ?"),
-                               QStringLiteral("DELETE FROM tblEnclosure WHERE IncidID = ?"),
-                               "DELETE FROM tblProperty WHERE OffenseID IN " + offenses,
-                               QStringLiteral("DELETE FROM tblOffense WHERE IncidID = ?"),
-                               "DELETE FROM tblPeopleArrest WHERE PersonID IN " + people,
-                               "DELETE FROM tblPeopleDescription WHERE PersonID IN " + people,
-                               "DELETE FROM tblPeopleOffense WHERE PersonID IN " + people,
-                               QStringLiteral("DELETE FROM tblPeople WHERE IncidID = ?")})
-        ExecuteSQL(sql, {incidId});
+    for (const QString& sql :
+         {"DELETE FROM tblReview WHERE IncidID IN " + idSet, "DELETE FROM tblEnclosure WHERE IncidID IN " + idSet,
+          "DELETE FROM tblProperty WHERE OffenseID IN " + offenses, "DELETE FROM tblOffense WHERE IncidID IN " + idSet,
+          "DELETE FROM tblPeopleArrest WHERE PersonID IN " + people,
+          "DELETE FROM tblPeopleDescription WHERE PersonID IN " + people,
+          "DELETE FROM tblPeopleOffense WHERE PersonID IN " + people,
+          "DELETE FROM tblPeople WHERE IncidID IN " + idSet})
+        ExecuteSQL(sql, binds);
+}
+
+void DeleteIncidents(const QString& idSet, const QVariantList& binds) {
+    ExecuteSQL("DELETE FROM tblICR WHERE IncidID IN " + idSet, binds);
+    DeleteAllSubIn(idSet, binds);
 }
