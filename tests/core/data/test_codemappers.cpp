@@ -30,27 +30,33 @@ TEST_P(CodeMappers, MapBothWays) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CodeMappers,
-    ::testing::Values(
-        MapperCase{GetRace, "GetRace", "I", "American Indian/Alaskan Native"},
-        MapperCase{GetRace, "GetRace", "American Indian/Alaskan Native", "I"},
-        MapperCase{GetRace, "GetRace", "Asian/Pacific Islander", "A"}, MapperCase{GetRace, "GetRace", "w", ""},
-        MapperCase{GetRace, "GetRace", "white", ""}, MapperCase{GetEthnicity, "GetEthnicity", "N", "Non-Hispanic"},
-        MapperCase{GetEthnicity, "GetEthnicity", "Hispanic", "H"},
-        MapperCase{GetResidency, "GetResidency", "N", "Nonresident"},
-        MapperCase{GetResidency, "GetResidency", "Unknown", "U"},
-        MapperCase{GetOtherType, "GetOtherType", "S", "Solicitor"},
-        MapperCase{GetOtherType, "GetOtherType", "Accessory", "A"}, MapperCase{GetOtherType, "GetOtherType", "", ""},
-        MapperCase{GetOtherType, "GetOtherType", "U", ""}, MapperCase{GetSex, "GetSex", "M", "Male"},
-        MapperCase{GetSex, "GetSex", "f", "Female"}, MapperCase{GetSex, "GetSex", "female", "F"},
-        MapperCase{GetSex, "GetSex", "UNKNOWN", "U"}, MapperCase{GetSex, "GetSex", "w", "U"},
-        MapperCase{GetSex, "GetSex", "", "U"}, MapperCase{GetArrestType, "GetArrestType", "T", "Taken Into Custody"},
-        MapperCase{GetArrestType, "GetArrestType", "Summoned/Cited", "S"},
-        MapperCase{GetArrestType, "GetArrestType", "on-view arrest", ""},
-        MapperCase{GetMultiple, "GetMultiple", "N", "Not Applicable"},
-        MapperCase{GetMultiple, "GetMultiple", "Count Arrestee", "C"}, MapperCase{GetMultiple, "GetMultiple", "m", ""},
-        MapperCase{GetDisposition, "GetDisposition", "R", "Referred to Other Authorities"},
-        MapperCase{GetDisposition, "GetDisposition", "Handled Within Department", "H"},
-        MapperCase{GetDisposition, "GetDisposition", "", ""}));
+    ::testing::Values(MapperCase{GetRace, "GetRace", "I", "American Indian/Alaskan Native"},
+                      MapperCase{GetRace, "GetRace", "American Indian/Alaskan Native", "I"},
+                      MapperCase{GetRace, "GetRace", "Asian/Pacific Islander", "A"},
+                      MapperCase{GetRace, "GetRace", "w", ""}, MapperCase{GetRace, "GetRace", "white", ""},
+                      MapperCase{GetEthnicity, "GetEthnicity", "N", "Non-Hispanic"},
+                      MapperCase{GetEthnicity, "GetEthnicity", "Hispanic", "H"},
+                      MapperCase{GetResidency, "GetResidency", "N", "Nonresident"},
+                      MapperCase{GetResidency, "GetResidency", "Unknown", "U"},
+                      MapperCase{GetOtherType, "GetOtherType", "S", "Solicitor"},
+                      MapperCase{GetOtherType, "GetOtherType", "Accessory", "A"},
+                      MapperCase{GetOtherType, "GetOtherType", "", ""},
+                      MapperCase{GetOtherType, "GetOtherType", "U", ""}, MapperCase{GetSex, "GetSex", "M", "Male"},
+                      MapperCase{GetSex, "GetSex", "f", "Female"}, MapperCase{GetSex, "GetSex", "female", "F"},
+                      MapperCase{GetSex, "GetSex", "UNKNOWN", "U"}, MapperCase{GetSex, "GetSex", "w", "U"},
+                      MapperCase{GetSex, "GetSex", "", "U"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    ArrestCodes, CodeMappers,
+    ::testing::Values(MapperCase{GetArrestType, "GetArrestType", "T", "Taken Into Custody"},
+                      MapperCase{GetArrestType, "GetArrestType", "Summoned/Cited", "S"},
+                      MapperCase{GetArrestType, "GetArrestType", "on-view arrest", ""},
+                      MapperCase{GetMultiple, "GetMultiple", "N", "Not Applicable"},
+                      MapperCase{GetMultiple, "GetMultiple", "Count Arrestee", "C"},
+                      MapperCase{GetMultiple, "GetMultiple", "m", ""},
+                      MapperCase{GetDisposition, "GetDisposition", "R", "Referred to Other Authorities"},
+                      MapperCase{GetDisposition, "GetDisposition", "Handled Within Department", "H"},
+                      MapperCase{GetDisposition, "GetDisposition", "", ""}));
 
 class CheckBoxGroupTest : public ProgramTest {
 protected:
