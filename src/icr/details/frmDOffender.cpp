@@ -36,7 +36,7 @@ QLabel* Caption(QWidget* parent, const QString& text, int x, int y) {
     return label;
 }
 
-// An input with its caption above it (positions in twips).
+// A named input, placed in twips.
 template <class W> W* Input(QWidget* parent, const QString& name, int x, int y, int width, int height = 315) {
     auto* w = new W(parent);
     w->setObjectName(name);
