@@ -30,6 +30,15 @@ QString GetResidency(const QString& value) {
 QString GetOtherType(const QString& value) {
     return Map(kInvolvementLetters, value);
 }
+QString GetArrestType(const QString& value) {
+    return Map(kArrestTypeLetters, value);
+}
+QString GetMultiple(const QString& value) {
+    return Map(kMultipleClearanceLetters, value);
+}
+QString GetDisposition(const QString& value) {
+    return Map(kJuvenileDispositionLetters, value);
+}
 
 QString GetSex(const QString& value) {
     const QString upper = value.toUpper();

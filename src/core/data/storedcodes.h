@@ -93,6 +93,14 @@ inline const QList<CodeLetter> kResidencyLetters = {{"R", "Resident"}, {"N", "No
 // tblPeople.OtherType of a suspect or arrestee.
 inline const QList<CodeLetter> kInvolvementLetters = {
     {"P", "Principal"}, {"C", "Conspirator"}, {"A", "Accessory"}, {"S", "Solicitor"}};
+// tblPeopleArrest of an arrestee, as the arrest dialog offers them and the NIBRS export writes them:
+// Type (ArrestTypeCode), Multiple (MultipleClearanceCode) and Dispostion (JuvenileDispositionCode).
+inline const QList<CodeLetter> kArrestTypeLetters = {
+    {"O", "On-View Arrest"}, {"S", "Summoned/Cited"}, {"T", "Taken Into Custody"}};
+inline const QList<CodeLetter> kMultipleClearanceLetters = {
+    {"C", "Count Arrestee"}, {"M", "Multiple"}, {"N", "Not Applicable"}};
+inline const QList<CodeLetter> kJuvenileDispositionLetters = {{"H", "Handled Within Department"},
+                                                              {"R", "Referred to Other Authorities"}};
 
 // YesNoFlag of a content column (StatementYes, WaiverYes): True when the text is not empty. The
 // text itself is stored only then; an empty text is stored as Null.

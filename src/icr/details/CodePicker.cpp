@@ -10,15 +10,19 @@
 CodePicker::CodePicker(ICRDetailDialog& dialog, QComboBox* combo, const QList<CodeLetter>& rows, Mapper mapper)
     : m_combo(combo), m_mapper(mapper) {
     SetUpPickList(combo);
-    QStringList texts;
-    for (const CodeLetter& row : rows)
-        texts << row.text;
-    SetPickRows(combo, texts);
+    SetRows(rows);
     dialog.watch(combo);
     FieldCheck::Install(combo, [combo] {
         NotInList(combo);
         return true;
     });
+}
+
+void CodePicker::SetRows(const QList<CodeLetter>& rows) {
+    QStringList texts;
+    for (const CodeLetter& row : rows)
+        texts << row.text;
+    SetPickRows(m_combo, texts);
 }
 
 void CodePicker::Read(const QVariant& stored) {

@@ -15,6 +15,8 @@ public:
 
     CodePicker(ICRDetailDialog& dialog, QComboBox* combo, const QList<CodeLetter>& rows, Mapper mapper);
 
+    // Offers these rows instead; the text stays as it is.
+    void SetRows(const QList<CodeLetter>& rows);
     void Read(const QVariant& stored);
     QString Code() const;
 

@@ -66,7 +66,11 @@ PersonIdentityBlock::PersonIdentityBlock(ICRDetailDialog& dialog, const Identity
     QGroupBox* branch = addGroup("Branch of Service", "chkBranch", kBranchCaptions, y + 1320, 3, 1900, m_branch);
     QLineEdit* other = addText(branch, kOtherText, QString(), 120 + 2 * 1900 + 1080, 600, 1800, 12);
     other->setEnabled(false);
-    addGroup("Status", "chkStatus", kStatusCaptions, y + 2400, 4, 2040, m_status);
+    QGroupBox* status = addGroup("Status", "chkStatus", kStatusCaptions, y + 2400, 4, 2040, m_status);
+    if (!names.frames.isEmpty()) {
+        branch->setObjectName(names.frames + "_0");
+        status->setObjectName(names.frames + "_1");
+    }
 
     Caption(body, "Duty station/Employer (include Department, Command, Division, Unit)", 120, y + 3480);
     m_dutyStation = new QComboBox(body);

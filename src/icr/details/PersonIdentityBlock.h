@@ -14,14 +14,16 @@ class QLineEdit;
 class Recordset;
 
 // Where a person dialog keeps the controls of the identity block: its text-box array, its
-// duty-station box, the caption and length of its sequence number, and the index of its UIC box,
-// after which work telephone, address, city, state and zip follow.
+// duty-station box, the caption and length of its sequence number, the index of its UIC box,
+// after which work telephone, address, city, state and zip follow, and, where the dialog names
+// them, its branch and status frames ("<frames>_0", "<frames>_1").
 struct IdentityNames {
     QString texts;
     QString dutyStation;
     QString sequenceCaption;
     int sequenceMax = 3;
     int uic = 10;
+    QString frames = {};
 };
 
 // The identity fields that the person dialogs share: sequence number (required, digits), names,

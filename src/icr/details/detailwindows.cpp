@@ -1,5 +1,6 @@
 #include "icr/details/detailwindows.h"
 #include "icr/details/frmDComplainant.h"
+#include "icr/details/frmDOffender.h"
 #include "icr/details/frmDOffense.h"
 #include "icr/details/frmDVictim.h"
 #include "icr/details/frmDWitness.h"
@@ -15,6 +16,7 @@ void RegisterIcrDetailWindows() {
         dialog.Display(call.rs, call.incidentNo);
     });
     RegisterIcrDetail("frmDVictim", frmDVictim::Open);
+    RegisterIcrDetail("frmDOffender", frmDOffender::Open);
     RegisterIcrDetail("frmDOffense",
                       [](const IcrDetailCall& c) { frmDOffense(c.editor).Display(c.rs, c.incidentNo, c.incidId); });
 }

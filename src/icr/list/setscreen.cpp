@@ -54,7 +54,7 @@ const QHash<QString, ReadOnlySet>& ReadOnlySets() {
         {"frmdwitness", {{"Picture1"}, {}}},
         {"frmdoffender",
          {Array("txtOffender", 0, 6) + Array("txtOffender", 9, 15) + Members("txtOffender", {17, 18}) +
-              Array("txtOffender", 21, 23) + Array("cmbOffender", 0, 8) + Array("fraOffender", 0, 1) +
+              Array("txtOffender", 20, 23) + Array("cmbOffender", 0, 8) + Array("fraOffender", 0, 1) +
               QStringList{"txtICR1_0"},
           {}}},
         {"frmdoof", {{"fraOf"}, {}}},

@@ -46,6 +46,18 @@ INSTANTIATE_TEST_SUITE_P(
                       MapperCase{GetSex, "GetSex", "UNKNOWN", "U"}, MapperCase{GetSex, "GetSex", "w", "U"},
                       MapperCase{GetSex, "GetSex", "", "U"}));
 
+INSTANTIATE_TEST_SUITE_P(
+    ArrestCodes, CodeMappers,
+    ::testing::Values(MapperCase{GetArrestType, "GetArrestType", "T", "Taken Into Custody"},
+                      MapperCase{GetArrestType, "GetArrestType", "Summoned/Cited", "S"},
+                      MapperCase{GetArrestType, "GetArrestType", "on-view arrest", ""},
+                      MapperCase{GetMultiple, "GetMultiple", "N", "Not Applicable"},
+                      MapperCase{GetMultiple, "GetMultiple", "Count Arrestee", "C"},
+                      MapperCase{GetMultiple, "GetMultiple", "m", ""},
+                      MapperCase{GetDisposition, "GetDisposition", "R", "Referred to Other Authorities"},
+                      MapperCase{GetDisposition, "GetDisposition", "Handled Within Department", "H"},
+                      MapperCase{GetDisposition, "GetDisposition", "", ""}));
+
 class CheckBoxGroupTest : public ProgramTest {
 protected:
     void SetUp() override {

@@ -94,9 +94,10 @@ int DetailTest::count(const QString& sql, const QVariantList& binds) {
     return n;
 }
 
-void DetailTest::open(const QString& formName, Recordset& rs, std::function<void(QWidget*)> action) {
+void DetailTest::open(const QString& formName, Recordset& rs, std::function<void(QWidget*)> action,
+                      const QString& reportDate) {
     Modal::next(std::move(action));
-    ASSERT_TRUE(OpenIcrDetail(formName, IcrDetailCall{rs, kIncidNo, incidId, nullptr, nullptr, QString()}));
+    ASSERT_TRUE(OpenIcrDetail(formName, IcrDetailCall{rs, kIncidNo, incidId, nullptr, nullptr, reportDate}));
     ASSERT_TRUE(Modal::allDone());
 }
 

@@ -31,8 +31,10 @@ protected:
     QVariantMap stored(qint64 personId);
     int count(const QString& sql, const QVariantList& binds = {});
 
-    // Opens the dialog through its registered opener on rs, with the action run on it once shown.
-    void open(const QString& formName, Recordset& rs, std::function<void(QWidget*)> action);
+    // Opens the dialog through its registered opener on rs, with the action run on it once shown;
+    // reportDate is the text of the editor's incident-date box.
+    void open(const QString& formName, Recordset& rs, std::function<void(QWidget*)> action,
+              const QString& reportDate = QString());
     // Answers the next message box (frmMsgBox or error report) with OK and notes what it showed.
     void answer();
 
