@@ -246,6 +246,14 @@ TEST_F(PersonBlockTest, ALongWorkTelephoneTakesTheAddressRowToTheSmallerSize) {
             ASSERT_TRUE(w);
             EXPECT_NEAR((w->yMax - w->yMin) / (name->yMax - name->yMin), expected, 0.02) << w->text.toStdString();
         }
+        const auto printer = record([&] { icr->PrintPeople(*rs, kPersonY0); });
+        for (const RecordingTarget::Text& t : printer->texts) {
+            if (t.text.isEmpty())
+                continue;
+            const bool small = phone.size() > 14 && (t.text == phone || t.text == "MAIN" || t.text == "NORFOLK");
+            EXPECT_EQ(t.font, "Courier New") << t.text.toStdString();
+            EXPECT_EQ(t.size, small ? 8 : 10) << t.text.toStdString();
+        }
     }
 }
 
@@ -446,6 +454,20 @@ TEST_F(PersonBlockTest, ArresteeOnlyReadsUpwardInTheLabelStrip) {
     }
     EXPECT_EQ(font, "Arial 7 0 0");
     EXPECT_TRUE(Find(words, "Custody"));
+    // Turned in their own font, the target's italic kept out of them.
+    const auto printer = record([&] {
+        gPrintTarget->FontItalic = true;
+        icr->PrintFramePs_Section3(0, 8);
+    });
+    QStringList turned;
+    for (const RecordingTarget::Text& t : printer->texts) {
+        if (t.angle == 0)
+            continue;
+        turned.append(t.text);
+        EXPECT_EQ(t.angle, -90) << t.text.toStdString();
+        EXPECT_EQ(QString("%1 %2 %3 %4").arg(t.font).arg(t.size).arg(t.bold).arg(t.italic), "Arial 8 1 0");
+    }
+    EXPECT_EQ(turned, QStringList({"ARRESTEE", "ONLY"}));
 }
 
 TEST_F(PersonBlockTest, RelationshipBoxesShowACrossOrTheSuspectsNumbers) {
