@@ -60,7 +60,7 @@ public:
     void Line(double x1, double y1, double x2, double y2, std::optional<QColor> color = {}, Box box = Box::None);
     // A circle or, with an aspect other than 1, an ellipse (the radius is the longer half-axis),
     // filled with FillColor while FillStyle is Solid.
-    void Circle(double x, double y, double radius, QColor color, double aspect = 1);
+    virtual void Circle(double x, double y, double radius, QColor color, double aspect = 1);
 
     // The surface's font: FontName, FontSize in points, FontBold, FontItalic and FontUnderline.
     QFont CurrentFont() const;

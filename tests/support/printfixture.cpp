@@ -12,6 +12,11 @@ QStringList RecordingTarget::printed() const {
     return out;
 }
 
+void RecordingTarget::Circle(double x, double y, double radius, QColor color, double aspect) {
+    circles.push_back({x, y, radius, color, FillStyle == Solid ? std::optional<QColor>(FillColor) : std::nullopt});
+    PrintTarget::Circle(x, y, radius, color, aspect);
+}
+
 QPainter& RecordingTarget::BeginDrawing() {
     m_painter.begin(&m_image);
     return m_painter;

@@ -7,11 +7,12 @@
 
 #include <QImage>
 #include <QPainter>
+#include <optional>
 #include <vector>
 
-// A print target that records what is printed on it: texts with their top left corner and font,
-// lines and circles drawn on a small image. It stands for the printer (scale 1 in millimetres) or
-// for a page picture of any scale.
+// A print target that records what is printed on it: texts with their top left corner, font and
+// turn, and circles; lines are drawn on a small image. It stands for the printer (scale 1 in
+// millimetres) or for a page picture of any scale.
 class RecordingTarget : public PrintTarget {
 public:
     struct Text {
@@ -20,6 +21,14 @@ public:
         bool underline;
         double size;
         bool italic;
+        QString font;
+        bool bold;
+        double angle; // clockwise degrees about the top left corner; 0 for level text
+    };
+    struct Round {
+        double x, y, radius;
+        QColor color;
+        std::optional<QColor> fill; // none while the fill style is transparent
     };
     explicit RecordingTarget(bool printer = true, double width = kPrintableWidth, double height = kPrintableHeight)
         : m_printer(printer), m_width(width), m_height(height) {}
@@ -28,15 +37,19 @@ public:
     double ScaleWidth() const override { return m_width; }
     double ScaleHeight() const override { return m_height; }
     std::vector<Text> texts;
+    std::vector<Round> circles;
     QStringList printed() const;
+
+    void Circle(double x, double y, double radius, QColor color, double aspect = 1) override;
 
 protected:
     double PixelsPerUnit() const override { return 1; }
     QPointF Origin() const override { return {}; }
     QPainter& BeginDrawing() override;
     void FinishDrawing() override { m_painter.end(); }
-    void DrawText(double x, double y, const QString& text) override {
-        texts.push_back({x, y, text, FontUnderline, FontSize, FontItalic});
+    void DrawText(double x, double y, const QString& text) override { DrawTurnedText(x, y, text, 0); }
+    void DrawTurnedText(double x, double y, const QString& text, double angle) override {
+        texts.push_back({x, y, text, FontUnderline, FontSize, FontItalic, FontName, FontBold, angle});
     }
 
 private:

@@ -125,6 +125,13 @@ public:
     // single relationship, else each box with the numbers of its suspects joined by commas.
     void PrintRelationshipBoxes(float height1);
 
+    // The victim details block, 93 units tall: its artwork at the offset (x0, y0), and the victim of
+    // the tblPeople row rs into the block whose first box row is height1 (y0 + 11.5): the victim
+    // type, the incident's circumstances (two crosses at most), the relationship boxes and the
+    // injuries. Sets mPersonID.
+    void PrintFramePV_Section3(float x0, float y0);
+    void PrintVictim1(Recordset& rs, float height1);
+
     // The victim of the tblPeople row rs into its number block at height1: number, DD2701 cross and
     // the bubbles of its offenses and suspects; page 2's layout above 100, the victim sheet's
     // otherwise. Sets mPersonID.

@@ -106,12 +106,10 @@ void ICRPrint::PrintFramePs_Section3(float x0, float y0) {
         PrintString("ARRESTEE WAS ARMED WITH", X + 174, Y + 2.5f, 111, false);
         PrintString("DISPOSITON OF", X + 275, Y + 3, 54, true);
         PrintString("JUVENILE", X + 275, Y + 8, 54, true);
-        if (gPrintTarget)
-            gPrintTarget->FontItalic = true;
+        SetItalic(true);
         SetFont("Arial", 7, false);
         PrintString("(X up to Two)", X + 237, Y + 2.5f, 111, false);
-        if (gPrintTarget)
-            gPrintTarget->FontItalic = false;
+        SetItalic(false);
         SetFont("Arial", 6, true);
         PrintString("DATE ARRESTED:", X + 33, Y + 32, 60, false);
         SetFont("Arial", 7, false);

@@ -16,6 +16,11 @@ void Rule(float x1, float y1, float x2, float y2) {
     PrintLine(x1, y1, x2, y2, Qt::black, "");
 }
 
+void SetItalic(bool on) {
+    if (gPrintTarget)
+        gPrintTarget->FontItalic = on;
+}
+
 void SheetFrame(float x1, float y1, float x2, float y2) {
     if (!gPrintTarget)
         return;

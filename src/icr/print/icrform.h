@@ -22,5 +22,7 @@ void ShadedBox(float x1, float y1, float x2, float y2, const QColor& fill);
 void OutlinedBox(float x1, float y1, float x2, float y2);
 // A black line.
 void Rule(float x1, float y1, float x2, float y2);
+// Switches the italic of the target's font on or off.
+void SetItalic(bool on);
 // The frame of a sheet from (x1, y1) to (x2, y2), drawn last with line width 2; width 1 after it.
 void SheetFrame(float x1, float y1, float x2, float y2);

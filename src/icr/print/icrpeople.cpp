@@ -11,11 +11,6 @@
 
 namespace {
 
-void SetItalic(bool on) {
-    if (gPrintTarget)
-        gPrintTarget->FontItalic = on;
-}
-
 struct Box {
     float x, y;
 };

@@ -12,11 +12,6 @@ namespace {
 
 constexpr int kReadingDownward = -900;
 
-void SetItalic(bool on) {
-    if (gPrintTarget)
-        gPrintTarget->FontItalic = on;
-}
-
 struct TextAt {
     float y;
     const char* text;

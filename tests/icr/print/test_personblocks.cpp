@@ -5,7 +5,6 @@
 #include "core/data/recordset.h"
 #include "core/ui/errorbox.h"
 #include "icr/print/icrform.h"
-#include "print/PictureTarget.h"
 #include "print/PrinterTarget.h"
 #include "print/formmarks.h"
 #include "print/printprimitives.h"
@@ -54,6 +53,17 @@ protected:
         Printer().EndDoc();
         gPrintTarget = nullptr;
         return PdfWords(pdfPath());
+    }
+    // Draws on a recording stand-in for the printer; what it recorded.
+    std::unique_ptr<RecordingTarget> record(const std::function<void()>& blocks) {
+        auto printer = std::make_unique<RecordingTarget>();
+        gICRScaleMode = true;
+        gICRRatio = kICRRatio;
+        gPrintTarget = printer.get();
+        SetPrintGlobal(200, 258);
+        blocks();
+        gPrintTarget = nullptr;
+        return printer;
     }
     // A person row of these columns; rs stands on it.
     void person(const QVariantMap& values) {
@@ -158,6 +168,33 @@ std::string Describe(const QList<Mark>& boxes) {
     return s;
 }
 
+// The centres of the filled bubbles recorded, in grid units, each spot once; every circle drawn must
+// be a grey bubble of radius 1.
+QList<QPointF> Bubbles(const RecordingTarget& printer) {
+    QList<QPointF> centres;
+    for (const RecordingTarget::Round& c : printer.circles) {
+        EXPECT_EQ(c.fill, std::optional<QColor>(QColor(128, 128, 128)));
+        EXPECT_NEAR(c.radius / kICRRatio, 1, 1e-4);
+        const QPointF centre(c.x / kICRRatio, c.y / kICRRatio);
+        if (std::none_of(centres.begin(), centres.end(),
+                         [&](const QPointF& p) { return (p - centre).manhattanLength() < 0.01; }))
+            centres.append(centre);
+    }
+    return centres;
+}
+
+void ExpectBubblesAt(const QList<QPointF>& found, const QList<QPointF>& expected) {
+    std::string all;
+    for (const QPointF& p : found)
+        all += QString("(%1, %2) ").arg(p.x(), 0, 'f', 2).arg(p.y(), 0, 'f', 2).toStdString();
+    EXPECT_EQ(found.size(), expected.size()) << all;
+    for (const QPointF& e : expected) {
+        EXPECT_TRUE(
+            std::any_of(found.begin(), found.end(), [&](const QPointF& p) { return (p - e).manhattanLength() < 0.01; }))
+            << e.x() << "," << e.y() << ": " << all;
+    }
+}
+
 constexpr float kSuspectY0 = 180; // the suspect section of page 3
 constexpr float kPersonY0 = kSuspectY0 + 21;
 
@@ -208,6 +245,14 @@ TEST_F(PersonBlockTest, ALongWorkTelephoneTakesTheAddressRowToTheSmallerSize) {
         for (const PdfWord* w : {number, Find(words, "MAIN"), Find(words, "NORFOLK")}) {
             ASSERT_TRUE(w);
             EXPECT_NEAR((w->yMax - w->yMin) / (name->yMax - name->yMin), expected, 0.02) << w->text.toStdString();
+        }
+        const auto printer = record([&] { icr->PrintPeople(*rs, kPersonY0); });
+        for (const RecordingTarget::Text& t : printer->texts) {
+            if (t.text.isEmpty())
+                continue;
+            const bool small = phone.size() > 14 && (t.text == phone || t.text == "MAIN" || t.text == "NORFOLK");
+            EXPECT_EQ(t.font, "Courier New") << t.text.toStdString();
+            EXPECT_EQ(t.size, small ? 8 : 10) << t.text.toStdString();
         }
     }
 }
@@ -313,22 +358,8 @@ TEST_F(PersonBlockTest, TheSuspectBlockFillsTheBubblesOfItsOffenses) {
         "INSERT INTO tblPeopleOffense (PersonID, Offense01, Offense02, Offense03) VALUES (?, '13A', '99Z', '13A')",
         {personID});
     ExecuteSQL("INSERT INTO tblPeopleDescription (PersonID, MarksDescription) VALUES (?, 'SCARRED')", {personID});
-    PictureTarget picture;
-    picture.resize(int(kPrintableWidth * 4), int(kPrintableHeight * 4));
-    picture.SetScale(kPrintableWidth, kPrintableHeight);
-    gPrintTarget = &picture;
-    gICRScaleMode = true;
-    gICRRatio = kICRRatio;
-    SetPrintGlobal(200, 258);
-    icr->PrintSuspect(*rs, 54.5f);
-    const double y = icr->nFrameTop + 54.5 + 17;
-    const auto colour = [&](double x) {
-        return picture.Image().pixelColor(int(x * kICRRatio * 4), int(y * kICRRatio * 4));
-    };
-    EXPECT_EQ(colour(151), QColor(128, 128, 128));
-    for (double x : {133.0, 142.0, 160.0, 214.0})
-        EXPECT_EQ(colour(x), QColor(Qt::white)) << x;
-    gPrintTarget = nullptr;
+    const auto printer = record([&] { icr->PrintSuspect(*rs, 54.5f); });
+    ExpectBubblesAt(Bubbles(*printer), {{151, icr->nFrameTop + 54.5 + 17}});
     EXPECT_TRUE(Find(draw([&] { icr->PrintSuspect(*rs, 54.5f); }), "SCARRED"));
     EXPECT_TRUE(Errors().isEmpty()) << Errors().join('|').toStdString();
 }
@@ -423,6 +454,20 @@ TEST_F(PersonBlockTest, ArresteeOnlyReadsUpwardInTheLabelStrip) {
     }
     EXPECT_EQ(font, "Arial 7 0 0");
     EXPECT_TRUE(Find(words, "Custody"));
+    // Turned in their own font, the target's italic kept out of them.
+    const auto printer = record([&] {
+        gPrintTarget->FontItalic = true;
+        icr->PrintFramePs_Section3(0, 8);
+    });
+    QStringList turned;
+    for (const RecordingTarget::Text& t : printer->texts) {
+        if (t.angle == 0)
+            continue;
+        turned.append(t.text);
+        EXPECT_EQ(t.angle, -90) << t.text.toStdString();
+        EXPECT_EQ(QString("%1 %2 %3 %4").arg(t.font).arg(t.size).arg(t.bold).arg(t.italic), "Arial 8 1 0");
+    }
+    EXPECT_EQ(turned, QStringList({"ARRESTEE", "ONLY"}));
 }
 
 TEST_F(PersonBlockTest, RelationshipBoxesShowACrossOrTheSuspectsNumbers) {
@@ -518,27 +563,172 @@ TEST_F(PersonBlockTest, VictimBubblesFillTheOffensesAndSuspectsOfTheVictim) {
     };
     for (const Case c : {Case{100, 110.75, 10.5, 8.75, 21.5}, Case{100.5f, 235.25, 9, 9, 21}}) {
         SCOPED_TRACE(c.height1);
-        PictureTarget picture;
-        picture.resize(int(kPrintableWidth * 4), int(kPrintableHeight * 4));
-        picture.SetScale(kPrintableWidth, kPrintableHeight);
-        gPrintTarget = &picture;
-        gICRScaleMode = true;
-        gICRRatio = kICRRatio;
-        SetPrintGlobal(200, 258);
-        icr->PrintVitim(*rs, c.height1);
-        const auto filled = [&](int n, double y) {
-            const double x = c.firstX + c.pitch * (n - 1), top = icr->nFrameTop + c.height1 + y;
-            return picture.Image().pixelColor(int(x * kICRRatio * 4), int(top * kICRRatio * 4)) ==
-                   QColor(128, 128, 128);
-        };
-        for (int n = 1; n <= 10; ++n) {
-            EXPECT_EQ(filled(n, c.offenseY), n == 2 || n == 5) << "offense " << n;
-            EXPECT_EQ(filled(n, c.offenderY), n == 3) << "suspect " << n;
-        }
-        gPrintTarget = nullptr;
+        const auto printer = record([&] { icr->PrintVitim(*rs, c.height1); });
+        const double top = icr->nFrameTop + c.height1;
+        const auto at = [&](int n, double y) { return QPointF(c.firstX + c.pitch * (n - 1), top + y); };
+        ExpectBubblesAt(Bubbles(*printer), {at(2, c.offenseY), at(5, c.offenseY), at(3, c.offenderY)});
     }
     EXPECT_EQ(icr->mPersonID, rs->field("PersonID").toLongLong());
     EXPECT_TRUE(Errors().isEmpty()) << Errors().join('|').toStdString();
+}
+
+// A cross of the victim details block: the box's left edge and top below the block's first row, and
+// the box's width.
+struct BoxMark {
+    float x, dy, width;
+};
+
+TEST_F(PersonBlockTest, VictimDetailsMarkTypeCircumstancesAndInjuries) {
+    struct Offense {
+        int incidID, offenseNo;
+        QVariant first, second;
+    };
+    const QVariant noRow("no row");
+    struct Case {
+        const char* name;
+        QVariant type;
+        QList<Offense> offenses; // in the order stored
+        QVariant injury;         // noRow: the victim has no tblPeopleOffense row
+        QList<BoxMark> crosses;
+    };
+    const Case cases[] = {
+        {"Type U", "U", {}, noRow, {{71, 21, 9}}},
+        {"Type i in lower case", "i", {}, noRow, {{11, 0, 9}}},
+        {"Type empty", "", {}, noRow, {}},
+        {"Type of no box", "X", {}, noRow, {}},
+        {"Two circumstances at most, in offense order",
+         {},
+         {{1, 2, "02", "08"}, {1, 1, "01", QVariant()}},
+         noRow,
+         {{121, 0, 8}, {173, 0, 8}}},
+        {"One box twice uses up both marks", {}, {{1, 1, "07", "20"}, {1, 2, "01", "02"}}, noRow, {{173, 14, 8}}},
+        {"Codes of no box do not count",
+         {},
+         {{1, 1, "00", "11"}, {1, 2, "", "34"}, {1, 3, "03", "05"}, {2, 1, "06", "06"}},
+         noRow,
+         {{173, 14, 8}, {121, 7, 8}}},
+        {"Injury 0401", {}, {}, "0401", {{278, 0, 7}, {231, 7, 7}}},
+        {"Injury empty", {}, {}, "", {{231, 0, 7}}},
+        {"Injury Null", {}, {}, QVariant(), {{231, 0, 7}}},
+        {"Injury 09", {}, {}, "09", {}},
+        {"Injury of odd length", {}, {}, "070", {{278, 21, 7}}},
+    };
+    constexpr float kHeight1 = 189.5f; // the victim addendum sheet
+    icr->nPrintIncidID = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ExecuteSQL("DELETE FROM tblOffense");
+        ExecuteSQL("DELETE FROM tblPeopleOffense");
+        for (const Offense& o : c.offenses)
+            ExecuteSQL("INSERT INTO tblOffense (IncidID, OffenseNo, OffenseCode, Circumstance1, Circumstance2) "
+                       "VALUES (?, ?, '13A', ?, ?)",
+                       {o.incidID, o.offenseNo, o.first, o.second});
+        person({{"Type", "V"}, {"OtherType", c.type}});
+        const qint64 personID = rs->field("PersonID").toLongLong();
+        if (c.injury != noRow)
+            ExecuteSQL("INSERT INTO tblPeopleOffense (PersonID, Injury) VALUES (?, ?)", {personID, c.injury});
+        const QList<Mark> boxes = CrossedBoxes(draw([&] {
+                                                   DrawReferenceCross(10, true);
+                                                   icr->PrintVictim1(*rs, kHeight1);
+                                               }),
+                                               true);
+        EXPECT_EQ(boxes.size(), c.crosses.size()) << Describe(boxes);
+        for (const BoxMark& m : c.crosses)
+            EXPECT_TRUE(Crossed(boxes, m.x, icr->nFrameTop + kHeight1 + m.dy, m.width))
+                << m.x << "," << m.dy << ": " << Describe(boxes);
+        EXPECT_EQ(icr->mPersonID, personID);
+    }
+    EXPECT_TRUE(Errors().isEmpty()) << Errors().join('|').toStdString();
+}
+
+TEST_F(PersonBlockTest, TheVictimBlockFillsItsRelationshipRows) {
+    constexpr float kHeight1 = 23.5f; // page 3
+    ExecuteSQL("INSERT INTO tblPeople (IncidID, PersonID, Type, SequenceNo) VALUES (1, 101, 'O', '1')");
+    person({{"Type", "V"}, {"OtherType", "B"}});
+    ExecuteSQL(
+        "INSERT INTO tblPeopleOffense (PersonID, Injury, Offender01, Relationship01) VALUES (?, '05', 101, 'ST')",
+        {rs->field("PersonID")});
+    const QList<Mark> boxes = CrossedBoxes(draw([&] {
+                                               DrawReferenceCross(10, true);
+                                               icr->PrintVictim1(*rs, kHeight1);
+                                           }),
+                                           true);
+    const double top = icr->nFrameTop + kHeight1;
+    EXPECT_EQ(boxes.size(), 3) << Describe(boxes);
+    EXPECT_TRUE(Crossed(boxes, 11, top + 7, 9)) << Describe(boxes);
+    EXPECT_TRUE(Crossed(boxes, 259, top + 46.5 + 28, 9)) << Describe(boxes);
+    EXPECT_TRUE(Crossed(boxes, 278, top + 7, 7)) << Describe(boxes);
+    EXPECT_TRUE(Errors().isEmpty()) << Errors().join('|').toStdString();
+}
+
+TEST_F(PersonBlockTest, AFailingVictimBlockKeepsItsEarlierMarksAndReportsUnderItsTag) {
+    icr->nPrintIncidID = 1;
+    ExecuteSQL("INSERT INTO tblOffense (IncidID, OffenseNo, OffenseCode, Circumstance1) VALUES (1, 1, '13A', '04')");
+    person({{"Type", "V"}, {"OtherType", "G"}});
+    ExecuteSQL("DROP TABLE tblPeopleOffense");
+    const QList<Mark> boxes = CrossedBoxes(draw([&] {
+                                               DrawReferenceCross(10, true);
+                                               icr->PrintVictim1(*rs, 189.5f);
+                                               PrintCross(11, 300, 9, 7, Qt::black, 10, true);
+                                           }),
+                                           true);
+    const double top = icr->nFrameTop + 189.5;
+    EXPECT_EQ(boxes.size(), 3) << Describe(boxes);
+    EXPECT_TRUE(Crossed(boxes, 11, top + 21, 9)) << Describe(boxes);
+    EXPECT_TRUE(Crossed(boxes, 121, top + 14, 8)) << Describe(boxes);
+    EXPECT_TRUE(Crossed(boxes, 11, 300, 9)) << Describe(boxes);
+    ASSERT_EQ(Errors().size(), 1);
+    EXPECT_TRUE(Errors().first().contains("ICR - PrintVictim1")) << Errors().first().toStdString();
+}
+
+TEST_F(PersonBlockTest, TheVictimDetailsArtworkSetsItsHeadingsNotesAndLabels) {
+    constexpr float kY0 = 178; // the victim addendum sheet
+    const auto printer = record([&] { icr->PrintFramePV_Section3(0, kY0); });
+    const double top = icr->nFrameTop + kY0;
+    QStringList bold, italic;
+    int labels = 0;
+    for (const RecordingTarget::Text& t : printer->texts) {
+        EXPECT_EQ(t.font, "Arial") << t.text.toStdString();
+        EXPECT_EQ(t.size, t.bold || t.italic ? 7 : 8) << t.text.toStdString();
+        EXPECT_FALSE(t.bold && t.italic) << t.text.toStdString();
+        if (t.bold)
+            bold.append(t.text);
+        else if (t.italic)
+            italic.append(t.text);
+        else
+            ++labels;
+    }
+    EXPECT_EQ(bold, QStringList({"TYPE OF VICTIM", "AGGRAVATED ASSAULT CIRCUMSTANCES", "INJURY TYPE",
+                                 "RELATIONSHIP OF VICTIM TO SUSPECT"}));
+    EXPECT_EQ(italic, QStringList({"(Max 2)", "(Max 5)",
+                                   "(For multiple suspect's relationships, enter suspect's number in block)"}));
+    EXPECT_EQ(labels, 51);
+    EXPECT_FALSE(printer->FontItalic);
+    const auto at = [&](const QString& text) -> const RecordingTarget::Text* {
+        for (const RecordingTarget::Text& t : printer->texts) {
+            if (t.text == text)
+                return &t;
+        }
+        return nullptr;
+    };
+    struct Placed {
+        const char* text;
+        double x, y; // grid position of the text's top left corner below the block's top
+    };
+    for (const Placed p : {Placed{"Individual", 22, 13}, Placed{"Unconsciousness", 287, 34},
+                           Placed{"Stranger", 270, 87.5}, Placed{"(Max 5)", 288, 3}}) {
+        const RecordingTarget::Text* t = at(p.text);
+        ASSERT_TRUE(t) << p.text;
+        EXPECT_NEAR(t->x / kICRRatio, p.x, 0.01) << p.text;
+        EXPECT_NEAR(t->y / kICRRatio, top + p.y, 0.01) << p.text;
+    }
+    const RecordingTarget::Text* heading = at("TYPE OF VICTIM");
+    ASSERT_TRUE(heading);
+    RecordingTarget measure;
+    measure.FontName = "Arial";
+    measure.FontSize = 7;
+    measure.FontBold = true;
+    EXPECT_NEAR((heading->x + measure.TextWidth(heading->text) / 2) / kICRRatio, 11 + 55, 0.1);
 }
 
 } // namespace
