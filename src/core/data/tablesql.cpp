@@ -103,6 +103,7 @@ const IndexedOrder kIndexedOrders[] = {
     {"tblICR", "ix_tblICR_location", "ICRlocation, IncidNo"},
     {"tblICR", "ix_tblICR_author", "Author, IncidNo"},
     {"tblPERSONNEL", "ix_tblPERSONNEL_name", "LastName, FirstName"},
+    {"tblPERSONNEL", "ix_tblPERSONNEL_street", kStreetOrder},
 };
 
 // The columns of an index that gives the rows in that order, the key last: an order whose every
