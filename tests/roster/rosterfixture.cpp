@@ -68,9 +68,9 @@ void RosterTest::seedRegisters(qint64 pid) {
 }
 
 int RosterTest::count(const QString& sql, const QVariantList& binds) {
-    const QSqlDatabase db = OpenConnection("count", gDbPath);
     int n = -1;
     {
+        const QSqlDatabase db = OpenConnection("count", gDbPath);
         QSqlQuery q = Query(sql, binds, db);
         n = q.next() ? q.value(0).toInt() : -1;
     }

@@ -80,13 +80,15 @@ TEST_F(DeletePersonTest, AFailureAtAnyTableRemovesNothing) {
     EXPECT_EQ(column(w), QStringList{"ADAMS"});
 
     // Another workstation's write lock: the locked message, and every row stays.
-    const QSqlDatabase other = OpenConnection("other", gDbPath);
-    ExecuteSQL("BEGIN IMMEDIATE", {}, other);
-    Modal::next([&](QWidget* d) { Modal::click(d, "cmdOK"); });
-    answer();
-    click(w, "cmdDelete");
-    ASSERT_TRUE(Modal::allDone());
-    ExecuteSQL("ROLLBACK", {}, other);
+    {
+        const QSqlDatabase other = OpenConnection("other", gDbPath);
+        ExecuteSQL("BEGIN IMMEDIATE", {}, other);
+        Modal::next([&](QWidget* d) { Modal::click(d, "cmdOK"); });
+        answer();
+        click(w, "cmdDelete");
+        ASSERT_TRUE(Modal::allDone());
+        ExecuteSQL("ROLLBACK", {}, other);
+    }
     CloseConnection("other");
     ASSERT_EQ(shown.size(), 1);
     EXPECT_TRUE(shown[0].text.startsWith("This record is currently open for use by ")) << shown[0].text.toStdString();

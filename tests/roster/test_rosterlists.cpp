@@ -83,10 +83,10 @@ TEST_F(RosterLists, AddStoresTheDefaultsAndHoldsTheLockLineOnlyWhileTheEditorIsO
     seedPerson({{"LastName", "zeta"}});
     struct Case {
         QString site, uic;
-        QVariant station, storedUic;
+        QString station, storedUic;
     };
     const QString longSite = QString(100, 'S') + QString(20, 'T');
-    const Case cases[] = {{"", "", QVariant(), QVariant()}, {longSite, "N1234", QString(100, 'S'), "N1234"}};
+    const Case cases[] = {{"", "", "<null>", "<null>"}, {longSite, "N1234", QString(100, 'S'), "N1234"}};
     ListWindow* w = open("frmPerson");
     for (const Case& c : cases) {
         gSiteName = c.site;
@@ -99,10 +99,12 @@ TEST_F(RosterLists, AddStoresTheDefaultsAndHoldsTheLockLineOnlyWhileTheEditorIsO
         EXPECT_EQ(openings[0].nPersonnel, 0);
         EXPECT_EQ(openings[0].locks, QStringList{pid + "  from " + gUserName});
         EXPECT_EQ(personLocks(), QStringList());
-        QSqlQuery q = Query("SELECT DutyStation, UIC, ARR_DATE FROM tblPERSONNEL WHERE PID = ?", {pid.toLongLong()});
+        QSqlQuery q = Query(
+            "SELECT ifnull(DutyStation, '<null>'), ifnull(UIC, '<null>'), ARR_DATE FROM tblPERSONNEL WHERE PID = ?",
+            {pid.toLongLong()});
         ASSERT_TRUE(q.next());
-        EXPECT_EQ(q.value(0), c.station);
-        EXPECT_EQ(q.value(1), c.storedUic);
+        EXPECT_EQ(q.value(0).toString(), c.station);
+        EXPECT_EQ(q.value(1).toString(), c.storedUic);
         EXPECT_EQ(q.value(2).toString(), "2026-03-04");
         EXPECT_EQ(w->grid()->currentIndex().row(), column(w).size() - 1) << "the new row is last and current";
     }
@@ -163,13 +165,15 @@ TEST_F(RosterLists, AddUnderAnotherWorkstationsWriteLockGivesUpAfterSixTries) {
     const QString housing = "Unable to add records at this time." + gCrLf + "Please see your system administrator.";
     for (const auto& [form, message] : {std::pair{QString("frmPerson"), person}, {QString("frmHousing"), housing}}) {
         ListWindow* w = open(form);
-        const QSqlDatabase other = OpenConnection("other", gDbPath);
-        ExecuteSQL("BEGIN IMMEDIATE", {}, other);
         shown.clear();
-        answer();
-        click(w, "cmdAdd");
-        ASSERT_TRUE(Modal::allDone());
-        ExecuteSQL("ROLLBACK", {}, other);
+        {
+            const QSqlDatabase other = OpenConnection("other", gDbPath);
+            ExecuteSQL("BEGIN IMMEDIATE", {}, other);
+            answer();
+            click(w, "cmdAdd");
+            ASSERT_TRUE(Modal::allDone());
+            ExecuteSQL("ROLLBACK", {}, other);
+        }
         CloseConnection("other");
         ASSERT_EQ(shown.size(), 1) << form.toStdString();
         EXPECT_EQ(shown[0].text, message);

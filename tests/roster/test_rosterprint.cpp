@@ -30,7 +30,10 @@ protected:
     void SetUp() override {
         RosterTest::SetUp();
         for (int report : {14, 15, 30}) {
+            // Noted once per preview: at the call that counts the pages.
             RegisterPagePrintMethod(report, [this, report](int, int) {
+                if (gTotalPages != 0)
+                    return;
                 PageCall call{report, gPrintRS ? FirstColumn(*gPrintRS) : QStringList{"<none>"}, {}};
                 for (auto* rs : {&gPrintRSVehicle, &gPrintRSTraffic, &gPrintRSWeapon, &gPrintRSInterview})
                     call.registers << (*rs ? (*rs)->RecordCount() : -1);
