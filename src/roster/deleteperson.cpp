@@ -16,7 +16,7 @@ const char* const kRegisters[] = {"tblVEHICLE", "TRAFFIC", "WEAPONS", "INTERVW"}
 
 } // namespace
 
-bool DeletePerson(Recordset& rs) {
+bool Roster::DeletePerson(Recordset& rs) {
     try {
         Transaction transaction;
         const qint64 pid = rs.field("PID").toLongLong();

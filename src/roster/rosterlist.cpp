@@ -76,7 +76,7 @@ ListWindowDesign RosterDesign(ListWindow* self, int nPersonnel, int helpId) {
         return true;
     };
     d.deleteRow = [self] {
-        DeletePerson(self->Data1());
+        Roster::DeletePerson(self->Data1());
         for (const char* name : kRosterWindows)
             ReadListAgain(name);
     };
