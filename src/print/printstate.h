@@ -70,6 +70,11 @@ inline constexpr int kAllRemainingRecords = 1000;
 // The report's records, opened by the report's caller before it shows the preview and released
 // after.
 inline std::unique_ptr<Recordset> gPrintRS;
+// The registers of the person in the personnel data sheet, beside the person's row in gPrintRS.
+inline std::unique_ptr<Recordset> gPrintRSVehicle;
+inline std::unique_ptr<Recordset> gPrintRSTraffic;
+inline std::unique_ptr<Recordset> gPrintRSWeapon;
+inline std::unique_ptr<Recordset> gPrintRSInterview;
 // The report in the preview: its number, its pages (0 = not counted yet) and its help context.
 inline int gReportNo = 0;
 inline int gTotalPages = 0;

@@ -12,3 +12,11 @@ inline const QString kIcrListOrder =
                    "ELSE substr(IncidNo, 1, 2) END DESC, substr(IncidNo, -5) DESC");
 // Its "Incident #" heading: the year received, the newest first, then the serial.
 inline const QString kIcrYearOrder = QStringLiteral("substr(ReceivedDate, 1, 4) DESC, substr(IncidNo, -5) DESC");
+// The housing list's street order: an address that is Null, holds "@" or leads with no number
+// but 0 in its first five characters sorts by itself; any other by the seven characters after its
+// first blank (the street) followed by that number in at least four digits (the house). Without
+// regard to case; Null first.
+inline const QString kStreetOrder = QStringLiteral(
+    "(CASE WHEN Address IS NULL OR instr(Address, '@') > 0 OR CAST(substr(Address, 1, 5) AS INTEGER) = 0 "
+    "THEN Address ELSE substr(Address, instr(Address, ' ') + 1, 7) || "
+    "printf('%04d', CAST(substr(Address, 1, 5) AS INTEGER)) END) COLLATE NOCASE");

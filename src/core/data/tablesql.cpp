@@ -103,6 +103,7 @@ const IndexedOrder kIndexedOrders[] = {
     {"tblICR", "ix_tblICR_location", "ICRlocation, IncidNo"},
     {"tblICR", "ix_tblICR_author", "Author, IncidNo"},
     {"tblPERSONNEL", "ix_tblPERSONNEL_name", "LastName, FirstName"},
+    {"tblPERSONNEL", "ix_tblPERSONNEL_street", kStreetOrder},
     {"LEAVE", "ix_LEAVE_name", "LNAME, FNAME"},
     {"LEAVE", "ix_LEAVE_date", "DATE, TIME"},
 };

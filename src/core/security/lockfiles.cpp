@@ -83,9 +83,9 @@ QHash<QString, QString> IcrLockHolders() {
     return holders;
 }
 
-IcrLockLine::IcrLockLine(const QString& key) : m_key(key.trimmed()) {
+RecordLockLine::RecordLockLine(File file, const QString& key) : m_file(file), m_key(key.trimmed()) {
     try {
-        SharedLineFile(kIcrLocks).update([this](const QStringList& lines) {
+        SharedLineFile(m_file == File::Icr ? kIcrLocks : kPersonLocks).update([this](const QStringList& lines) {
             for (const QString& line : lines) {
                 if (KeyOf(line) == m_key) {
                     m_heldElsewhere = true;
@@ -98,13 +98,17 @@ IcrLockLine::IcrLockLine(const QString& key) : m_key(key.trimmed()) {
         });
     } catch (...) {
         m_taken = false;
-        ReportError("ModICR - LockAdd");
+        ReportError(m_file == File::Icr ? "ModICR - LockAdd" : "ICR - LockPerAdd");
     }
 }
 
-IcrLockLine::~IcrLockLine() {
-    if (m_taken)
+RecordLockLine::~RecordLockLine() {
+    if (!m_taken)
+        return;
+    if (m_file == File::Icr)
         LockRemove(m_key);
+    else
+        LockPerRemove(m_key);
 }
 
 void LockPerAdd(const QString& key) {

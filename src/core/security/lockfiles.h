@@ -16,16 +16,17 @@ void LockRemove(const QString& key);
 // throws when the file cannot be read.
 QHash<QString, QString> IcrLockHolders();
 
-// The lock line of one ICR, held for a scope. The constructor takes the line unless a line of the
-// key is there already, the check and the added line being one step under the file's lock, so that
-// two workstations never both take one report; the destructor removes the line it took. When the
-// file cannot be used the error is reported and nothing is held.
-class IcrLockLine {
+// The lock line of one record, held for a scope. The constructor takes the line unless a line of
+// the key is there already, the check and the added line being one step under the file's lock, so
+// that two workstations never both take one record; the destructor removes the line it took. When
+// the file cannot be used the error is reported and nothing is held.
+class RecordLockLine {
 public:
-    explicit IcrLockLine(const QString& key);
-    ~IcrLockLine();
-    IcrLockLine(const IcrLockLine&) = delete;
-    IcrLockLine& operator=(const IcrLockLine&) = delete;
+    enum class File { Icr, Person };
+    RecordLockLine(File file, const QString& key);
+    ~RecordLockLine();
+    RecordLockLine(const RecordLockLine&) = delete;
+    RecordLockLine& operator=(const RecordLockLine&) = delete;
 
     // True when another line of the key kept this one out.
     bool heldElsewhere() const { return m_heldElsewhere; }
@@ -33,10 +34,23 @@ public:
     QString holder() const { return m_holder; }
 
 private:
+    File m_file;
     QString m_key;
     bool m_taken = false;
     bool m_heldElsewhere = false;
     QString m_holder;
+};
+
+// The line of one ICR in icrlock.txt.
+class IcrLockLine : public RecordLockLine {
+public:
+    explicit IcrLockLine(const QString& key) : RecordLockLine(File::Icr, key) {}
+};
+
+// The line of one person in perlock.txt.
+class PersonLockLine : public RecordLockLine {
+public:
+    explicit PersonLockLine(const QString& key) : RecordLockLine(File::Person, key) {}
 };
 
 void LockPerAdd(const QString& key);

@@ -73,9 +73,11 @@ QVariant ListGridModel::data(const QModelIndex& index, int role) const {
         return {};
     }
     const QVariant value = RecordsetModel::data(index, role);
-    if (role != Qt::DisplayRole || value.isNull() || !m_formats.contains(index.column()))
+    if (role != Qt::DisplayRole || value.isNull())
         return value;
-    return FormatNew(value.toString(), m_formats.value(index.column()));
+    if (m_formats.contains(index.column()))
+        return FormatNew(value.toString(), m_formats.value(index.column()));
+    return m_upper ? QVariant(value.toString().toUpper()) : value;
 }
 
 QVariant ListGridModel::headerData(int section, Qt::Orientation orientation, int role) const {

@@ -27,6 +27,8 @@ public:
     void addOwnColumn(const QString& heading, RowText text, RowCheck checked);
     // The text of a field's column in place of the field's value.
     void setFieldText(const QString& field, RowText text);
+    // Every field's text shown in upper case (the stored values keep theirs).
+    void setUpperCase(bool upper) { m_upper = upper; }
     // The recordset's fields: the window's own columns follow them.
     int fieldCount() const;
 
@@ -46,6 +48,7 @@ private:
     QHash<int, QString> m_formats;
     QList<OwnColumn> m_own;
     QHash<QString, RowText> m_fieldTexts; // field in upper case -> its text
+    bool m_upper = false;
 };
 
 // Gives the grid's first date column the display format gDateFormat and every later date column

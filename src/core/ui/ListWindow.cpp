@@ -16,11 +16,13 @@
 #include "core/ui/twips.h"
 #include "core/ui/windowroutines.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTableView>
 
 namespace {
@@ -106,6 +108,7 @@ void ListWindow::buildGrid() {
     grdMain->horizontalHeader()->setSectionsClickable(true);
     grdMain->horizontalHeader()->setStretchLastSection(true);
     m_model = new ListGridModel(&m_data1, this);
+    m_model->setUpperCase(m_design.upperCase);
     for (const ListColumn& column : std::as_const(m_design.columns)) {
         if (column.field.isEmpty()) {
             m_model->addOwnColumn(column.heading, column.text, column.checked);
@@ -241,6 +244,32 @@ void ListWindow::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
 }
 
+// The window's activation among the main window's children: the moment a raised m_bRefresh is
+// consumed.
+bool ListWindow::event(QEvent* event) {
+    if (event->type() == QEvent::ParentChange) {
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+            connect(sub, &QMdiSubWindow::aboutToActivate, this, &ListWindow::Form_Activate, Qt::UniqueConnection);
+    }
+    return QWidget::event(event);
+}
+
+void ListWindow::Form_Activate() {
+    Guarded(tag("Form_Activate"), [this] {
+        if (!m_bRefresh)
+            return;
+        setRecordSource(m_source);
+        m_buttonsEnabled = m_data1.RecordCount() > 0;
+        if (m_buttonsEnabled) {
+            ButtonEnable();
+            setButton(this, PermString(m_design.rights));
+        } else {
+            ButtonUnable();
+        }
+        m_bRefresh = false;
+    });
+}
+
 void ListWindow::closeWindow() {
     if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
         sub->close();
@@ -310,6 +339,10 @@ bool ListWindow::Form_KeyDown(const QKeyEvent* event) {
 
 void ListWindow::openEditor(int addflag) {
     m_reached.clear();
+    if (m_design.openRecord) {
+        m_design.openRecord(addflag);
+        return;
+    }
     const std::unique_ptr<EditDialog> dialog = m_design.editor(this);
     connect(dialog.get(), &EditDialog::listRequeried, this, [this] {
         m_reached.clear();
@@ -323,6 +356,22 @@ void ListWindow::openEditor(int addflag) {
 }
 
 void ListWindow::cmdAdd_Click() {
+    // A window that stores the new row itself holds off the grid's repainting until Add ends.
+    const bool ownRow = bool(m_design.addRow);
+    if (ownRow) {
+        HourglassOn();
+        grdMain->setUpdatesEnabled(false);
+    }
+    const auto release = qScopeGuard([this, ownRow] {
+        if (ownRow) {
+            grdMain->setUpdatesEnabled(true);
+            HourglassOff();
+        }
+    });
+    if (ownRow && !m_design.addRow()) {
+        RefreshGrid();
+        return;
+    }
     openEditor(1);
     if (m_data1.RecordCount() > 0)
         m_data1.MoveLast();
@@ -343,8 +392,15 @@ void ListWindow::FollowRowCount() {
     }
 }
 
+void ListWindow::ReadAgain() {
+    setRecordSource(m_source);
+    FollowRowCount();
+}
+
 void ListWindow::cmdDelete_Click() {
     if (m_data1.RecordCount() == 0)
+        return;
+    if (m_design.deleteRefused && m_design.deleteRefused())
         return;
     bool confirmed = false;
     {
@@ -355,7 +411,10 @@ void ListWindow::cmdDelete_Click() {
     if (!confirmed)
         return;
     m_reached.clear();
-    DeleteRecord();
+    if (m_design.deleteRow)
+        m_design.deleteRow();
+    else
+        DeleteRecord();
     FollowRowCount();
     RefreshGrid();
 }
@@ -490,4 +549,23 @@ void ListWindow::SetRowButtons(bool enabled) {
 void ListWindow::showNotice(const QString& message, const QString& title, int helpId) {
     frmMsgBox box(this);
     box.Display(message, title, helpId, false, false, false, false);
+}
+
+ListWindow* OpenListWindow(const QString& formName) {
+    for (QWidget* w : QApplication::allWidgets()) {
+        if (auto* list = qobject_cast<ListWindow*>(w);
+            list && list->objectName().compare(formName, Qt::CaseInsensitive) == 0)
+            return list;
+    }
+    return nullptr;
+}
+
+void RequestListRefresh(const QString& formName) {
+    if (ListWindow* list = OpenListWindow(formName))
+        list->m_bRefresh = true;
+}
+
+void ReadListAgain(const QString& formName) {
+    if (ListWindow* list = OpenListWindow(formName))
+        list->ReadAgain();
 }

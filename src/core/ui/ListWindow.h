@@ -66,9 +66,19 @@ struct ListWindowDesign {
     std::optional<ListPrompt> search;
     // The record dialog of Add and Edit.
     std::function<std::unique_ptr<EditDialog>(QWidget* parent)> editor;
+    // A record editor of the window's own in place of the record dialog, opened on Data1's current
+    // row with the add flag (1 after Add, 2 for Edit); it returns when the editor has closed.
+    std::function<void(int addflag)> openRecord;
+    // Add stores the new row through Data1 this way before the editor opens; false ends Add.
+    std::function<bool()> addRow;
     // Run by Edit once the current row is read afresh: true keeps the dialog closed (the test has
     // told the user why).
     std::function<bool()> editRefused;
+    // Run by Delete before its confirmation: true keeps the row (the test has told the user why).
+    std::function<bool()> deleteRefused;
+    // Removes the current row after the confirmation in place of Data1's Delete, and reads the
+    // window's rows again.
+    std::function<void()> deleteRow;
     // The listing (Print, called only while the window has rows) and the spell check (Spell).
     std::function<void()> print;
     std::function<void()> spell;
@@ -78,6 +88,8 @@ struct ListWindowDesign {
     QList<std::pair<int, ListButton>> letters;
     // The first show makes the last row current; otherwise the first row stays current.
     bool startAtLastRow = true;
+    // Every cell of the grid shown in upper case; the stored values keep their case.
+    bool upperCase = false;
     // A refused read of the table on load is told as "You have no permission to access this form."
     // rather than reported as an error.
     bool noPermissionNotice = false;
@@ -113,6 +125,12 @@ public:
     // After the window's own command added or deleted rows: the buttons that need a row are enabled
     // again (and the rights applied) when there are rows, disabled when there are none.
     void FollowRowCount();
+    // Reads the rows of the current record source again, then follows their count.
+    void ReadAgain();
+
+    // Set from outside (a record editor that saved a row this window shows): the rows are read
+    // again at the window's next activation, which clears it.
+    bool m_bRefresh = false;
 
 protected:
     // Add: the design's record dialog over Data1 in mode 1, then the list on its last row.
@@ -122,6 +140,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     void buildButtons();
@@ -131,6 +150,7 @@ private:
     void Form_Load();
     void FormResize();
     void FirstResize();
+    void Form_Activate();
     bool Form_KeyDown(const QKeyEvent* event);
     void cmdDelete_Click();
     void cmdEdit_Click();
@@ -167,3 +187,10 @@ private:
     QString m_sort;
     QList<int> m_reached; // positions of the rows a record dialog moved to
 };
+
+// The open list window of that form name (compared without regard to case); nullptr when none is.
+ListWindow* OpenListWindow(const QString& formName);
+// Raises m_bRefresh of the open list window of that form name; nothing when none is open.
+void RequestListRefresh(const QString& formName);
+// Reads the rows of the open list window of that form name again; nothing when none is open.
+void ReadListAgain(const QString& formName);

@@ -153,16 +153,18 @@ TEST_F(LockFilesTest, AReportLineIsTakenOnlyWhenFreeAndGoesWithItsScope) {
     EXPECT_EQ(icrLocks(), "7  from ANN\r\n") << "only the line taken goes";
 }
 
-// The child run of the test below: takes the lines of the keys 0 to 59, says each key it took and
-// then "done", and holds them until it is stopped.
+// The child run of the test below: takes the lines of the keys 0 to 59 in the file of its role's
+// letter (I icrlock.txt, P perlock.txt), says each key it took and then "done", and holds them
+// until it is stopped.
 TEST(LockFilesChild, TakesLines) {
-    const auto id = ChildTest::enter();
-    if (!id)
-        GTEST_SKIP() << "run by LockFilesTest.TwoWorkstationsNeverTakeOneReport";
-    gUserName = "WS" + *id;
-    std::vector<std::unique_ptr<IcrLockLine>> lines;
+    const auto role = ChildTest::enter();
+    if (!role)
+        GTEST_SKIP() << "run by LockFilesTest.TwoWorkstationsNeverTakeOneRecord";
+    gUserName = "WS" + *role;
+    const auto file = role->startsWith('P') ? RecordLockLine::File::Person : RecordLockLine::File::Icr;
+    std::vector<std::unique_ptr<RecordLockLine>> lines;
     for (int n = 0; n < kChildLines; ++n) {
-        lines.push_back(std::make_unique<IcrLockLine>(QString::number(n)));
+        lines.push_back(std::make_unique<RecordLockLine>(file, QString::number(n)));
         if (!lines.back()->heldElsewhere())
             ChildTest::say(QString::number(n));
     }
@@ -171,21 +173,24 @@ TEST(LockFilesChild, TakesLines) {
         QThread::msleep(20);
 }
 
-TEST_F(LockFilesTest, TwoWorkstationsNeverTakeOneReport) {
-    QStringList taken;
-    {
-        ChildTest first("LockFilesChild.TakesLines", folder->path(), "1");
-        ChildTest second("LockFilesChild.TakesLines", folder->path(), "2");
-        for (ChildTest* child : {&first, &second}) {
-            for (QString line = child->readLine(); !line.isEmpty() && line != "done"; line = child->readLine())
-                taken << line;
+TEST_F(LockFilesTest, TwoWorkstationsNeverTakeOneRecord) {
+    for (const auto& [letter, file] : {std::pair{"I", "icrlock.txt"}, {"P", "perlock.txt"}}) {
+        SCOPED_TRACE(file);
+        QStringList taken;
+        {
+            ChildTest first("LockFilesChild.TakesLines", folder->path(), letter + QString("1"));
+            ChildTest second("LockFilesChild.TakesLines", folder->path(), letter + QString("2"));
+            for (ChildTest* child : {&first, &second}) {
+                for (QString line = child->readLine(); !line.isEmpty() && line != "done"; line = child->readLine())
+                    taken << line;
+            }
+            EXPECT_EQ(ReadTextLines(folder->file(file)).size(), kChildLines);
         }
-        EXPECT_EQ(ReadTextLines(folder->file("icrlock.txt")).size(), kChildLines);
+        std::sort(taken.begin(), taken.end(), [](const QString& a, const QString& b) { return a.toInt() < b.toInt(); });
+        QStringList every;
+        for (int n = 0; n < kChildLines; ++n)
+            every << QString::number(n);
+        EXPECT_EQ(taken, every) << "each record taken by exactly one workstation";
+        EXPECT_EQ(ReadTextLines(folder->file(file)), QStringList()) << "each line goes with its holder";
     }
-    std::sort(taken.begin(), taken.end(), [](const QString& a, const QString& b) { return a.toInt() < b.toInt(); });
-    QStringList every;
-    for (int n = 0; n < kChildLines; ++n)
-        every << QString::number(n);
-    EXPECT_EQ(taken, every) << "each report taken by exactly one workstation";
-    EXPECT_EQ(ReadTextLines(folder->file("icrlock.txt")), QStringList()) << "each line goes with its holder";
 }

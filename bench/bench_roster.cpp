@@ -1,0 +1,181 @@
+// The person list and the housing list over a roster of 50,000 persons with 100,000 vehicles, each
+// figure beside the bare SQLite work through Qt SQL that gives the rows the window shows (the same
+// SELECT stepped to the first screen of rows, with the count the window's scroll bar needs):
+// opening the person list, Find by last name, the housing list's Address heading (the street
+// order) and one delete of a person with the rows of the registers. Prompts, confirmations and
+// notices are answered at once.
+#include "core/data/database.h"
+#include "core/data/listorders.h"
+#include "core/data/tabledefs.h"
+#include "core/data/tablesql.h"
+#include "core/ui/ListWindow.h"
+#include "roster/frmHousing.h"
+#include "roster/frmPerson.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QSqlRecord>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int kPersons = 50000;
+constexpr int kScreen = 50;
+
+// The roster in a database of its own: persons in no name order in the file, two vehicles each.
+void OpenRoster() {
+    static QTemporaryDir dir;
+    const QString path = dir.filePath("roster.mdb");
+    OpenSharedConnection(path);
+    ReadStructureData();
+    Transaction t;
+    for (const char* table : {"tblPERSONNEL", "tblVEHICLE", "TRAFFIC", "WEAPONS", "INTERVW"}) {
+        const TableDefinition& def = gTableDefs[TableIndex(table)];
+        ExecuteSQL(CreateTableSql(def));
+        for (const QString& sql : CreateIndexSql(def))
+            ExecuteSQL(sql);
+    }
+    ExecuteSQL("WITH RECURSIVE i(x) AS (SELECT 0 UNION ALL SELECT x + 1 FROM i WHERE x + 1 < ?) "
+               "INSERT INTO tblPERSONNEL (LastName, FirstName, Grade, Rate, DutyStation, Address, City, HomePhone) "
+               "SELECT 'Name' || (n % 9973), 'First' || (n % 101), 'E' || (n % 9), 'MA' || (n % 3), 'Station', "
+               "(n % 3000 + 1) || ' Street ' || (n % 211), 'City', '555-0100' FROM (SELECT (x * 7919) % ? AS n FROM i)",
+               {kPersons, kPersons});
+    ExecuteSQL("INSERT INTO tblVEHICLE (PID, VehPlate) SELECT PID, 'A' || PID FROM tblPERSONNEL");
+    ExecuteSQL("INSERT INTO tblVEHICLE (PID, VehPlate) SELECT PID, 'B' || PID FROM tblPERSONNEL");
+    t.Commit();
+}
+
+void Bare(const QString& sql, const QVariantList& binds = {}) {
+    QSqlQuery q = PrepareBound(Db(), sql, binds);
+    if (!q.exec())
+        throw std::runtime_error("query failed");
+    const int columns = q.record().count();
+    while (q.next())
+        for (int c = 0; c < columns; ++c)
+            benchmark::DoNotOptimize(q.value(c));
+}
+
+void FirstScreen(const QString& where, const QString& order, const QVariantList& binds = {}) {
+    Bare("select count(*) from tblPERSONNEL" + where, binds);
+    Bare("select * from tblPERSONNEL" + where + " order by " + order + " limit " + QString::number(kScreen), binds);
+}
+
+void Show(ListWindow& window) {
+    window.resize(1600, 1000);
+    window.show();
+    QApplication::processEvents();
+}
+
+// Answers every prompt with the text and presses OK on every notice, as soon as it shows.
+class Answerer {
+public:
+    explicit Answerer(const QString& text) {
+        m_timer.setInterval(0);
+        QObject::connect(&m_timer, &QTimer::timeout, [text] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            if (!dialog || !dialog->isVisible())
+                return;
+            for (auto* box : dialog->findChildren<QLineEdit*>())
+                if (box->isVisible())
+                    box->setText(text);
+            if (auto* ok = dialog->findChild<QAbstractButton*>("cmdOK"))
+                ok->click();
+        });
+        m_timer.start();
+    }
+
+private:
+    QTimer m_timer;
+};
+
+void OursOpen(benchmark::State& state) {
+    for (auto _ : state) {
+        frmPerson window;
+        Show(window);
+        if (window.Data1().AbsolutePosition() != 0)
+            state.SkipWithError("not on the first row");
+    }
+}
+void BareOpen(benchmark::State& state) {
+    for (auto _ : state)
+        FirstScreen("", "LastName, FirstName");
+}
+
+void OursFind(benchmark::State& state) {
+    frmPerson window;
+    Show(window);
+    Answerer answerer("Name977");
+    QAbstractButton* find = window.findChild<QAbstractButton*>("cmdFind");
+    for (auto _ : state) {
+        find->click();
+        QApplication::processEvents();
+    }
+}
+void BareFind(benchmark::State& state) {
+    for (auto _ : state)
+        FirstScreen(" where LastName like ? escape '\\'", "LastName,FirstName", {"%Name977%"});
+}
+
+void OursStreet(benchmark::State& state) {
+    frmHousing window;
+    Show(window);
+    int address = 0;
+    while (window.Data1().FieldNames().value(address) != "Address")
+        ++address;
+    for (auto _ : state) {
+        emit window.grid()->horizontalHeader()->sectionClicked(address);
+        QApplication::processEvents();
+    }
+}
+void BareStreet(benchmark::State& state) {
+    for (auto _ : state)
+        FirstScreen("", kStreetOrder);
+}
+
+void OursDelete(benchmark::State& state) {
+    frmPerson window;
+    Show(window);
+    Answerer answerer("");
+    QAbstractButton* del = window.findChild<QAbstractButton*>("cmdDelete");
+    for (auto _ : state) {
+        del->click();
+        QApplication::processEvents();
+    }
+}
+void BareDelete(benchmark::State& state) {
+    for (auto _ : state) {
+        QSqlQuery q = Query("select PID from tblPERSONNEL order by LastName, FirstName limit 1");
+        const qint64 pid = q.next() ? q.value(0).toLongLong() : 0;
+        q.finish();
+        {
+            Transaction t;
+            for (const char* table : {"tblPERSONNEL", "tblVEHICLE", "TRAFFIC", "WEAPONS", "INTERVW"})
+                ExecuteSQL(QString("delete from %1 where PID = ?").arg(table), {pid});
+            t.Commit();
+        }
+        FirstScreen("", "LastName, FirstName");
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    OpenRoster();
+    const std::pair<const char*, void (*)(benchmark::State&)> figures[] = {
+        {"PersonListOpen/ours", OursOpen}, {"PersonListOpen/sqlite", BareOpen}, {"FindLastName/ours", OursFind},
+        {"FindLastName/sqlite", BareFind}, {"AddressHeading/ours", OursStreet}, {"AddressHeading/sqlite", BareStreet},
+        {"DeletePerson/ours", OursDelete}, {"DeletePerson/sqlite", BareDelete},
+    };
+    for (const auto& [name, run] : figures)
+        benchmark::RegisterBenchmark(name, run)->Unit(benchmark::kMillisecond);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    CloseSharedConnection();
+}

@@ -1,0 +1,18 @@
+#pragma once
+#include "core/ui/ListWindow.h"
+#include "roster/rosterprint.h"
+
+// The housing addresses: every person with rank, home phone, address and city; the Address heading
+// orders them street by street.
+class frmHousing : public ListWindow {
+    Q_OBJECT
+public:
+    explicit frmHousing(QWidget* parent = nullptr);
+
+    // The filters of the last Print, for the frame of the housing directory.
+    HousingListFilters m_filters;
+
+private:
+    static ListWindowDesign Design(frmHousing* self);
+    void cmdPrint_Click();
+};

@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the roster's windows with the main window (program start).
+void RegisterRosterWindows();
