@@ -8,6 +8,7 @@
 #include "icr/list/icrwindows.h"
 #include "logs/logswindows.h"
 #include "quicktext/quicktextwindows.h"
+#include "reports/reportswindows.h"
 
 #include <QApplication>
 
@@ -20,6 +21,7 @@ int main(int argc, char* argv[]) {
     RegisterIcrDetailWindows();
     RegisterLogsWindows();
     RegisterQuickTextWindows();
+    RegisterReportsWindows();
     RegisterExchangeWindows();
     if (!Main(QCoreApplication::applicationDirPath()))
         return 0;
