@@ -115,12 +115,15 @@ TEST(Schedule, PagesHold54LinesTheClosingRuleIncluded) {
     struct Case {
         int events;
         QList<int> pageLines;
+        QString lowest = "0";
     };
-    for (const Case& c : {Case{60, {54, 14}}, Case{47, {54, 1}}, Case{0, {8}}}) {
+    // A range line longer than 70 characters prints on two lines: page 1 holds one event less.
+    for (const Case& c : {Case{60, {54, 14}}, Case{47, {54, 1}}, Case{0, {8}}, Case{47, {54, 2}, QString(30, u'0')}}) {
         SCOPED_TRACE(c.events);
         ScheduleInput input = Defaults();
         input.number = QString::number(c.events);
         input.spread = "0";
+        input.lowest = c.lowest;
         const QStringList pages = SplitToPage(Draw(input).text, kScheduleWidth, kScheduleLinesPerPage, true);
         QList<int> lines;
         for (const QString& p : pages)
