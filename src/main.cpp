@@ -8,6 +8,7 @@
 #include "icr/list/icrwindows.h"
 #include "logs/logswindows.h"
 #include "quicktext/quicktextwindows.h"
+#include "reports/reportswindows.h"
 #include "roster/rosterwindows.h"
 
 #include <QApplication>
@@ -21,6 +22,7 @@ int main(int argc, char* argv[]) {
     RegisterIcrDetailWindows();
     RegisterLogsWindows();
     RegisterQuickTextWindows();
+    RegisterReportsWindows();
     RegisterExchangeWindows();
     RegisterRosterWindows();
     if (!Main(QCoreApplication::applicationDirPath()))

@@ -19,10 +19,10 @@ constexpr float kFrameWidth = 200;
 constexpr float kFrameHeight = 245;
 
 // Length of the first piece of a line longer than width.
-qsizetype CutLength(QStringView line, int width) {
+qsizetype CutLength(QStringView line, int width, bool blanksOnly) {
     for (qsizetype i = std::min<qsizetype>(width, line.size()) - 1; i >= 0; --i) {
         const QChar c = line.at(i);
-        if (c == u' ' || c == u',' || c == u':')
+        if (c == u' ' || (!blanksOnly && (c == u',' || c == u':')))
             return i + 1;
     }
     return width;
@@ -55,7 +55,7 @@ private:
 
 } // namespace
 
-QStringList SplitToPage(const QString& text, int width, int linesPerPage) {
+QStringList SplitToPage(const QString& text, int width, int linesPerPage, bool blanksOnly) {
     QStringList pages;
     QString page;
     int lines = 0;
@@ -77,7 +77,7 @@ QStringList SplitToPage(const QString& text, int width, int linesPerPage) {
         const QStringView lineBreak = brk < 0 ? QStringView() : QStringView(text).mid(brk, 2);
         QStringView line = QStringView(text).mid(start, end - start);
         while (line.size() > width) {
-            const qsizetype cut = CutLength(line, width);
+            const qsizetype cut = CutLength(line, width, blanksOnly);
             put(line.left(cut), gCrLf);
             line = line.mid(cut);
         }

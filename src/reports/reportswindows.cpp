@@ -1,0 +1,9 @@
+#include "reports/reportswindows.h"
+#include "core/app/childwindows.h"
+#include "reports/frmICRLog.h"
+#include "reports/frmRandomizer.h"
+
+void RegisterReportsWindows() {
+    RegisterChildWindow("frmICRLog", [] { return new frmICRLog; });
+    RegisterChildWindow("frmRandomizer", [] { return new frmRandomizer; });
+}
