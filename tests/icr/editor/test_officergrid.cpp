@@ -9,7 +9,8 @@
 
 namespace {
 
-// The texts of a drop-down of a grid's cell, as its list shows them.
+// The first cells of the rows of a grid cell's drop-down, read from the cell's own editor: the
+// editor of a cell edited before is deleted only later.
 QStringList DropDown(DataGrid* g, int row, const QString& column) {
     const QModelIndex cell = g->model()->index(row, g->column(column));
     g->setCurrentIndex(cell);
@@ -18,7 +19,6 @@ QStringList DropDown(DataGrid* g, int row, const QString& column) {
     if (auto* combo = qobject_cast<QComboBox*>(g->indexWidget(cell)))
         for (int i = 0; i < combo->count(); ++i)
             rows << combo->itemData(i).toString();
-    g->closePersistentEditor(cell);
     return rows;
 }
 
