@@ -81,8 +81,8 @@ QString CreateTableSql(const TableDefinition& table) {
 
 namespace {
 
-// The orders in which the list windows show the tables that grow without end, each with the name
-// of the index that serves it.
+// The orders in which the list windows show the tables that grow without end, and the look-ups of
+// a person by SSN, each with the name of the index that serves it.
 struct IndexedOrder {
     const char* table;
     const char* index;
@@ -106,6 +106,8 @@ const IndexedOrder kIndexedOrders[] = {
     {"tblPERSONNEL", "ix_tblPERSONNEL_street", kStreetOrder},
     {"LEAVE", "ix_LEAVE_name", "LNAME, FNAME"},
     {"LEAVE", "ix_LEAVE_date", "DATE, TIME"},
+    {"tblPERSONNEL", "ix_tblPERSONNEL_SSN", "SSN"},
+    {"tblPeople", "ix_tblPeople_SSN", "SSN"},
 };
 
 // The columns of an index that gives the rows in that order, the key last: an order whose every

@@ -25,7 +25,8 @@ bool HasAutoKey(const TableDefinition& table);
 // CREATE TABLE for a table of the definition.
 QString CreateTableSql(const TableDefinition& table);
 QString CreateTableSql(const QString& name, const QStringList& declarations);
-// CREATE INDEX IF NOT EXISTS for the link columns of a table and for the orders of its list window.
+// CREATE INDEX IF NOT EXISTS for the link columns of a table, the orders of its list window and its
+// look-ups.
 QStringList CreateIndexSql(const TableDefinition& table);
 
 // A column of a stored table as the database declares it.

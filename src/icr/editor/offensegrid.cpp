@@ -1,4 +1,5 @@
 #include "icr/editor/offensegrid.h"
+#include "core/data/database.h"
 #include "core/data/errorreport.h"
 #include "core/data/recordset.h"
 #include "core/data/state.h"
@@ -51,6 +52,7 @@ OffenseGrid::OffenseGrid(DataGrid* grid, QWidget* editor) : QObject(editor), m_g
     };
     connect(grid, &DataGrid::AfterInsert, this, written);
     connect(grid, &DataGrid::AfterUpdate, this, written);
+    grid->setRowDeleter(DeleteOffense);
     // A deleted offense must leave the list's offense column too.
     connect(grid, &DataGrid::AfterDelete, this, [] { gOffensesChanged = true; });
 }
@@ -80,6 +82,13 @@ void OffenseGrid::Load(qint64 incidId, Recordset* locationTypes) {
             locationRows << row.join(';');
         m_grid->setDropDown(m_grid->column("Location"), locationRows);
     });
+}
+
+void DeleteOffense(Recordset& rs) {
+    Transaction transaction;
+    ExecuteSQL("delete from tblProperty where OffenseID = ?", {rs.field("OffenseID").toLongLong()});
+    rs.Delete();
+    transaction.Commit();
 }
 
 QString OffenseGrid::Description(const QString& rowText) {

@@ -36,3 +36,6 @@ private:
     QList<QStringList> m_crimeTypes;
     QList<QStringList> m_locations;
 };
+
+// Removes the offense of the recordset's current row with its property rows, in one transaction.
+void DeleteOffense(Recordset& rs);

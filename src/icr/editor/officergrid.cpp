@@ -40,6 +40,13 @@ OfficerGrid::OfficerGrid(DataGrid* grid, DutyStations* stations, QWidget* editor
             [this](int column) { Guarded("ICRAdd - dbddOfficer_Click", [&] { AfterColUpdate(column); }); });
     connect(grid, &DataGrid::BeforeUpdate, this,
             [this](bool&) { Guarded("ICRAdd - dbgdOfficer_BeforeUpdate", [&] { BeforeUpdate(); }); });
+    // A write that did not happen (another user's lock) is tried again with the same stamps.
+    const auto written = [this] {
+        m_newRow = false;
+        m_dutyChanged = false;
+    };
+    connect(grid, &DataGrid::AfterInsert, this, written);
+    connect(grid, &DataGrid::AfterUpdate, this, written);
     connect(grid, &DataGrid::AfterDelete, this, [] {
         Guarded("frmICRAdd - dbgdOfficer_AfterDelete", [] {
             if (gRsPeople && gRsPeople->IsOpen())
@@ -123,10 +130,7 @@ void OfficerGrid::BeforeUpdate() {
     if (m_newRow) {
         rs.setField("IncidID", m_incidId);
         rs.setField("Type", "P");
-        m_newRow = false;
     }
-    if (m_dutyChanged) {
+    if (m_dutyChanged)
         rs.setField("UIC", m_stations->Uic(NullToEmpty(rs.field("DutyStation"))));
-        m_dutyChanged = false;
-    }
 }

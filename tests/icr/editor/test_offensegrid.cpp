@@ -1,9 +1,11 @@
 #include "editorfixture.h"
 #include "gridsupport.h"
 
+#include "core/data/state.h"
 #include "icr/list/icrstate.h"
 
 #include <QSqlQuery>
+#include <QTest>
 #include <functional>
 
 namespace {
@@ -93,6 +95,48 @@ TEST_F(EditorTest, ANewOffenseWithOnlyACodeIsSavedWithItsDefaults) {
         EXPECT_EQ(Stored(id, "Bias", 1).toInt(), 0);
         EXPECT_FALSE(Stored(id, "Bias", 1).isNull());
         EXPECT_TRUE(gOffensesChanged);
+    }
+}
+
+TEST_F(EditorTest, DeletingAnOffenseTakesItsPropertyWithItOrNothingAtAll) {
+    // The shared connection may not change the schema: a connection of its own sets the trigger.
+    const auto onSchema = [](const QString& sql) {
+        {
+            const QSqlDatabase schema = OpenConnection("schema", gDbPath);
+            ExecuteSQL(sql, {}, schema);
+        }
+        CloseConnection("schema");
+    };
+    const auto count = [](const char* table, qint64 offense) {
+        QSqlQuery q = Query(QString("select count(*) from %1 where OffenseID = ?").arg(table), {offense});
+        return q.next() ? q.value(0).toInt() : -1;
+    };
+    for (const bool refused : {false, true}) {
+        SCOPED_TRACE(refused ? "the store refuses to delete the offense" : "deleted");
+        const qint64 id = seedReport();
+        const qint64 first = seed("tblOffense", {{"IncidID", id}, {"OffenseNo", 1}, {"OffenseCode", "120"}});
+        const qint64 second = seed("tblOffense", {{"IncidID", id}, {"OffenseNo", 2}, {"OffenseCode", "220"}});
+        seed("tblProperty", {{"OffenseID", first}, {"PropertyCode", "03"}});
+        seed("tblProperty", {{"OffenseID", first}, {"PropertyCode", "13"}});
+        seed("tblProperty", {{"OffenseID", second}, {"PropertyCode", "03"}});
+        if (refused)
+            onSchema("CREATE TRIGGER keep BEFORE DELETE ON tblOffense BEGIN SELECT RAISE(ABORT, 'kept'); END");
+        gOffensesChanged = false;
+        errors().clear();
+        edit(id, "ANN", [&](frmICRAdd* w) {
+            Modal::press("cmdOK");
+            w->dbgdOffense->setCurrentIndex(w->dbgdOffense->model()->index(0, 0));
+            QTest::keyClick(w->dbgdOffense, Qt::Key_Delete);
+        });
+        EXPECT_EQ(count("tblOffense", first), refused ? 1 : 0);
+        EXPECT_EQ(count("tblProperty", first), refused ? 2 : 0);
+        EXPECT_EQ(count("tblProperty", second), 1);
+        EXPECT_EQ(gOffensesChanged, !refused);
+        EXPECT_EQ(errors().size(), refused ? 1 : 0);
+        if (refused)
+            onSchema("DROP TRIGGER keep");
+        ExecuteSQL("delete from tblProperty");
+        ExecuteSQL("delete from tblOffense");
     }
 }
 

@@ -2,22 +2,23 @@
 #include "gridsupport.h"
 
 #include "core/data/general.h"
+#include "core/data/state.h"
 
 #include <QComboBox>
 #include <QSqlQuery>
 
 namespace {
 
-// The texts of a drop-down of a grid's cell, as its list shows them.
+// The first cells of the rows of a grid cell's drop-down, read from the cell's own editor: the
+// editor of a cell edited before is deleted only later.
 QStringList DropDown(DataGrid* g, int row, const QString& column) {
     const QModelIndex cell = g->model()->index(row, g->column(column));
     g->setCurrentIndex(cell);
     g->edit(cell);
     QStringList rows;
-    if (auto* combo = g->findChild<QComboBox*>())
+    if (auto* combo = qobject_cast<QComboBox*>(g->indexWidget(cell)))
         for (int i = 0; i < combo->count(); ++i)
             rows << combo->itemData(i).toString();
-    g->closePersistentEditor(cell);
     return rows;
 }
 
@@ -27,6 +28,9 @@ protected:
         EditorTest::SetUp();
         seed("OFFICER", {{"LName", "SMITH"}, {"FName", "ANN"}, {"RATE", "MA1"}, {"DUTYSTN", "HQ"}, {"BadgeNo", "77"}});
         seed("COMMAND", {{"DUTYSTN", "HQ"}, {"UIC", "N0001"}});
+        openLookUps();
+    }
+    void openLookUps() {
         gRsOfficer = std::make_unique<Recordset>("select * from OFFICER order by LNAME");
         gRsCommand = std::make_unique<Recordset>("select DUTYSTN, UIC from COMMAND order by DUTYSTN");
     }
@@ -53,7 +57,38 @@ TEST_F(OfficerGridTest, APickedOfficerFillsTheRowAndItsDutyStationGivesTheUic) {
     EXPECT_EQ(stored("IncidID", "SMITH"), QString::number(id));
 }
 
-TEST_F(OfficerGridTest, DISABLED_ANameAndADutyStationUnknownToTheLookUpsAreAcceptedAndOfferedOnce) {
+TEST_F(OfficerGridTest, AWriteMetByAnotherWorkstationsLockIsToldAndTheRowWrittenWholeLater) {
+    // Signed on anew, so that a write waits only briefly for the lock.
+    gRsOfficer.reset();
+    gRsCommand.reset();
+    signOff();
+    SetBusyTimeout(100);
+    logIn("admin", "");
+    openLookUps();
+    const qint64 id = seedReport();
+    Messages messages;
+    {
+        const QSqlDatabase other = OpenConnection("other", gDbPath);
+        edit(id, "ANN", [&](frmICRAdd* w) {
+            DataGrid* g = w->dbgdOfficer;
+            Commit(g, 0, "LastName", "KEPT");
+            Commit(g, 0, "DutyStation", "HQ");
+            ExecuteSQL("BEGIN IMMEDIATE", {}, other);
+            messages.expect();
+            EXPECT_FALSE(g->Update());
+            EXPECT_EQ(NullToEmpty(g->value("LastName")) + NullToEmpty(g->value("DutyStation")), "KEPTHQ");
+            ExecuteSQL("ROLLBACK", {}, other);
+            EXPECT_TRUE(g->Update());
+        });
+    }
+    CloseConnection("other");
+    SetBusyTimeout(kBusyTimeoutMs);
+    EXPECT_EQ(messages.seen, QStringList{"This record is currently open for use by another user."});
+    EXPECT_EQ(stored("Type", "KEPT") + stored("UIC", "KEPT"), "PN0001");
+    EXPECT_EQ(stored("IncidID", "KEPT"), QString::number(id));
+}
+
+TEST_F(OfficerGridTest, ANameAndADutyStationUnknownToTheLookUpsAreAcceptedAndOfferedOnce) {
     const qint64 id = seedReport();
     edit(id, "ANN", [&](frmICRAdd* w) {
         DataGrid* g = w->dbgdOfficer;
