@@ -68,7 +68,7 @@ TEST_F(EditorTest, StoredRowsOpenWithTheirTicksAndSaveBackByTheirRules) {
          {"chkInciStatus_1"},
          {{"IncidentStatus", "0"}, {"Cleared", "6"}}},
         {"referral Other keeps the case number",
-         {{"ReferredTo", 4}, {"RefSpecify", "FBI"}, {"Case", "C-1"}},
+         {{"ReferredTo", 4}, {"RefSpecify", "FBI"}, {"\"Case\"", "C-1"}},
          {"chkReferA_3"},
          {},
          {{"ReferredTo", "4"}, {"RefSpecify", "FBI"}, {"Case", "C-1"}}},
