@@ -74,6 +74,8 @@ frmICRAdd::frmICRAdd(QWidget* parent) : ProgramDialog(parent) {
         EnterMovesOn(box);
         SelectAllOnFocus(box);
     }
+    ConnectCheckGroups();
+    InstallFieldChecks();
     for (int i = 0; i < cmdOffender.size(); ++i)
         connect(cmdOffender[i], &QPushButton::clicked, this, [this, i] { cmdOffender_Click(i); });
     connect(cmdOK, &QPushButton::clicked, this, [this] {
@@ -144,6 +146,7 @@ void frmICRAdd::Form_Load() {
             SetDateMask(txtICR1[i]);
         for (int i : {1, 4, 5})
             SetTimeMask(txtICR1[i]);
+        SetUpCombos();
         SetDataControl();
         dataCrimeLocation->Open("Select * from tblTypeLocation order by CODE;");
         dataTypeVictim->Open("select * from tblTypeVictim");
@@ -339,14 +342,18 @@ bool frmICRAdd::QueryUnload() {
         HourglassOff();
         return false;
     }
-    Form_Unload();
+    if (!Form_Unload()) {
+        m_closing = false;
+        return false;
+    }
     return true;
 }
 
-void frmICRAdd::Form_Unload() {
+bool frmICRAdd::Form_Unload() {
     m_unloaded = true;
     const auto hourglass = qScopeGuard([] { HourglassOff(); });
-    Guarded("ICRAdd - Form_Unload", [this] {
+    bool saved = true;
+    Guarded("ICRAdd - Form_Unload", [&] {
         if (gICREditable) {
             // The box that held the focus runs its check, in closing mode.
             if (txtICR.value(0)->isEnabled())
@@ -356,18 +363,12 @@ void frmICRAdd::Form_Unload() {
         SetHelpID(1000);
         m_closing = true;
         if (m_saveOnClose && m_changed)
-            WriteBackData(*m_rs);
+            saved = SaveReport();
         else if (m_rs->EditMode())
             m_rs->CancelUpdate();
     });
-}
-
-void frmICRAdd::ReadDataToControls(Recordset&) {}
-
-void frmICRAdd::WriteBackData(Recordset&) {}
-
-bool frmICRAdd::CheckORI() {
-    return true;
+    m_unloaded = saved;
+    return saved;
 }
 
 QString frmICRAdd::GetPlace(const QString& code) {

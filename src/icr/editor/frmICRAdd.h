@@ -72,13 +72,29 @@ private:
     void cmdOffender_Click(int index);
     void DiscardChange();
     bool QueryUnload();
-    void Form_Unload();
+    // False when the report could not be saved: the window then stays open with every entry.
+    bool Form_Unload();
     void CheckChange(int index);
 
     // Fills and writes back the report row's fields; checks the incident number before closing.
     void ReadDataToControls(Recordset& rs);
     void WriteBackData(Recordset& rs);
+    // The close save of a changed report, in one transaction; false when nothing was written
+    // because the row was locked or the write failed.
+    bool SaveReport();
     bool CheckORI();
+    // The checks of the boxes as they are left; each true when the focus may go.
+    void InstallFieldChecks();
+    bool IncidentNumberPasses();
+    bool DateBoxPasses(int index);
+    bool TimeBoxPasses(int index);
+    void Tell(const QString& message, const QString& title);
+    // Connects the click behaviour of the coded check-box groups.
+    void ConnectCheckGroups();
+    // Fills the section combos from the lookups and connects their behaviour.
+    void SetUpCombos();
+    // The text of a QuickText code of the narrative; "" when none.
+    static QString QuickTextOf(const QString& code);
 
     // What Display received.
     Recordset* m_rs = nullptr;
@@ -106,6 +122,8 @@ private:
     QList<PersonGrid*> m_personGrids;
     int m_referChoice = -1;
     int m_statusChoice = -1;
+    // Columns of coded groups whose stored code the load could not show.
+    QStringList m_unreadColumns;
 
 public:
     // The page.
