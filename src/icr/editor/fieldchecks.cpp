@@ -127,7 +127,8 @@ bool frmICRAdd::TimeBoxPasses(int index) {
 
 // An incident number and ORI carry one Initial report at most.
 bool frmICRAdd::IncidentNumberPasses() {
-    if (!chkReport[0]->isChecked())
+    // Esc leaves without the check: the report row is not saved then, nor is the box's number.
+    if (m_discarding || !chkReport[0]->isChecked())
         return true;
     const QString number = txtICR[1]->text().trimmed();
     if (number.size() != 12 && !number.isEmpty()) {

@@ -113,10 +113,11 @@ TEST_F(FieldCheckTest, AnInitialReportKeepsItsIncidentNumberToItself) {
             answer();
             Modal::click(w, button);
             EXPECT_TRUE(w->isVisible());
-            QTest::keyClick(w, Qt::Key_Escape);
             answer("cmdOK");
+            QTest::keyClick(w, Qt::Key_Escape);
+            EXPECT_FALSE(w->isVisible());
         });
-        EXPECT_EQ(shown.value(0), "Data Error: Incident # must be 12 digits.");
+        EXPECT_EQ(shown, QStringList({"Data Error: Incident # must be 12 digits.", "Warning: Discard the change?"}));
     }
 
     // Its own number is no conflict; another Initial report's is, unless this one is supplemental.
