@@ -4,11 +4,13 @@
 #include "core/data/clock.h"
 #include "core/data/database.h"
 #include "core/data/dbdates.h"
+#include "core/data/dberror.h"
 #include "core/data/errorreport.h"
 #include "core/data/general.h"
 #include "core/data/programdefaults.h"
 #include "core/data/recordset.h"
 #include "core/data/state.h"
+#include "core/ui/DataGrid.h"
 #include "core/ui/RecordConflict.h"
 #include "core/ui/checkboxgroup.h"
 #include "core/ui/inputbox.h"
@@ -265,19 +267,40 @@ void frmICRAdd::WriteBackData(Recordset& rs) {
 }
 
 // No message box opens while the transaction holds the write lock: the conflict answers come
-// after the rollback. A lock or an error keeps the window open with every entry, so that OK can
-// be tried again.
+// after the rollback, and an overwrite repeats the whole transaction. A lock or an error keeps the
+// window open with every entry and pending row, so that OK can be tried again.
 bool frmICRAdd::SaveReport() {
     RecordConflict answer(*m_rs, helpId(), "ICRAdd - WriteBackData");
-    answer.around = [](const std::function<void()>& write) {
-        Transaction transaction;
-        write();
-        transaction.Commit();
+    answer.around = [this](const std::function<void()>& write) {
+        try {
+            Transaction transaction;
+            for (DataGrid* g : grids()) {
+                try {
+                    g->WritePending();
+                } catch (const AppError& e) {
+                    // Another user's work on a grid's row is no conflict of the report row.
+                    if (e.number() == kErrChanged || e.number() == kErrDeleted)
+                        throw AppError(kErrDatabase, e.description());
+                    throw;
+                }
+            }
+            write();
+            transaction.Commit();
+        } catch (...) {
+            for (DataGrid* g : grids())
+                g->EndPendingWrite(false);
+            throw;
+        }
+        for (DataGrid* g : grids())
+            g->EndPendingWrite(true);
     };
     switch (answer.Write([this] { WriteBackData(*m_rs); })) {
     case RecordConflict::Outcome::Deleted:
         m_discarding = true;
         return true;
+    case RecordConflict::Outcome::TheirsKept:
+        // The other user's report row stays; the grids' rows are still the user's.
+        return WritePendingRows();
     case RecordConflict::Outcome::Locked:
     case RecordConflict::Outcome::Failed:
         return false;

@@ -1,14 +1,17 @@
 #include "editorfixture.h"
+#include "gridsupport.h"
 #include "storedcolumn.h"
 
 #include "core/data/database.h"
 #include "core/data/general.h"
 #include "core/data/state.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSqlQuery>
+#include <QTest>
 
 namespace {
 
@@ -156,44 +159,125 @@ TEST_F(EditorTest, TheNotificationCountsShowVictimsAndWitnessesGivenTheForm) {
     });
 }
 
-TEST_F(EditorTest, ASaveMeetingALockKeepsTheEditorOpenAndADeletedReportCloses) {
-    const qint64 id = seedReport();
+int Officers(qint64 id) {
+    QSqlQuery q = Query("select count(*) from tblPeople where IncidID = ? and Type = 'P'", {id});
+    return q.next() ? q.value(0).toInt() : -1;
+}
+
+// True when this connection holds no transaction open.
+bool NoTransactionOpen() {
+    QSqlQuery q(Db());
+    if (!q.exec("BEGIN"))
+        return false;
+    q.exec("ROLLBACK");
+    return true;
+}
+
+TEST_F(EditorTest, TheCloseSaveWritesTheReportRowAndAPendingGridRowTogetherAndAnswersOtherUsersAfterwards) {
+    struct Case {
+        const char* name;
+        QString meanwhile; // what the other workstation does before OK
+        QString message;
+        QString answer; // to the message
+        QString ori;    // stored at the end
+        int officers;
+    };
+    const QString locked = "Data Alert: This record is currently open for use by another user.";
+    const QString changed = "Update Warning: Another user has changed this record during your edit.\r\nDo you want to "
+                            "overwrite with your changes?";
+    const Case cases[] = {
+        {"locked, then OK again", "BEGIN IMMEDIATE", locked, "cmdOK", "MINE", 1},
+        {"changed, overwritten", "UPDATE tblICR SET ORI = 'THEIRS' WHERE IncidID = ?", changed, "cmdOK", "MINE", 1},
+        {"changed, theirs kept", "UPDATE tblICR SET ORI = 'THEIRS' WHERE IncidID = ?", changed, "cmdCancel", "THEIRS",
+         1},
+        {"deleted", "DELETE FROM tblICR WHERE IncidID = ?",
+         "Delete Alert: This record has been deleted by another user.", "cmdOK", "<no row>", 0},
+    };
     SetBusyTimeout(200);
     QSqlDatabase other = OpenConnection("other", Db().databaseName());
-    QStringList shown;
-    bool openAfterLock = false;
-    edit(id, "ANN", [&](frmICRAdd* w) {
-        w->findChild<QLineEdit*>("txtICR_0")->setText("MINE");
-        ExecuteSQL("BEGIN IMMEDIATE", {}, other);
-        Modal::next([&](QWidget* d) {
-            shown << d->windowTitle() + ": " + Modal::text(d, "lblmsg");
-            Modal::click(d, "cmdOK");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const qint64 id = seedReport();
+        QStringList shown;
+        bool closedAtOnce = false;
+        edit(id, "ANN", [&](frmICRAdd* w) {
+            w->findChild<QLineEdit*>("txtICR_0")->setText("MINE");
+            DataGrid* g = w->dbgdOfficer;
+            Commit(g, g->Rows(), "LastName", "SMITH");
+            const bool lock = c.meanwhile.startsWith("BEGIN");
+            ExecuteSQL(c.meanwhile, lock ? QVariantList() : QVariantList{id}, other);
+            Modal::next([&](QWidget* d) {
+                shown << d->windowTitle() + ": " + Modal::text(d, "lblmsg");
+                EXPECT_TRUE(NoTransactionOpen()) << "a message box while the save's transaction is open";
+                Modal::click(d, c.answer);
+            });
+            Modal::click(w, "cmdOK");
+            closedAtOnce = !w->isVisible();
+            if (!lock)
+                return;
+            // Nothing was written and every entry is still there, the grid's row too.
+            EXPECT_EQ(Stored(id, "ORI"), "<null>");
+            EXPECT_EQ(Officers(id), 0);
+            EXPECT_EQ(w->findChild<QLineEdit*>("txtICR_0")->text(), "MINE");
+            EXPECT_TRUE(g->DataChanged());
+            EXPECT_EQ(g->value("LastName").toString(), "SMITH");
+            ExecuteSQL("ROLLBACK", {}, other);
+            Modal::click(w, "cmdOK");
+            EXPECT_FALSE(w->isVisible());
         });
-        Modal::click(w, "cmdOK");
-        openAfterLock = w->isVisible();
-        EXPECT_EQ(w->findChild<QLineEdit*>("txtICR_0")->text(), "MINE");
-        ExecuteSQL("ROLLBACK", {}, other);
-        Modal::click(w, "cmdOK");
-        EXPECT_FALSE(w->isVisible());
-    });
-    EXPECT_TRUE(openAfterLock);
-    EXPECT_EQ(Stored(id, "ORI"), "MINE");
-
-    edit(id, "ANN", [&](frmICRAdd* w) {
-        w->findChild<QLineEdit*>("txtICR_0")->setText("GONE");
-        ExecuteSQL("DELETE FROM tblICR WHERE IncidID = ?", {id}, other);
-        Modal::next([&](QWidget* d) {
-            shown << d->windowTitle() + ": " + Modal::text(d, "lblmsg");
-            Modal::click(d, "cmdOK");
-        });
-        Modal::click(w, "cmdOK");
-        EXPECT_FALSE(w->isVisible());
-    });
+        EXPECT_EQ(closedAtOnce, !c.meanwhile.startsWith("BEGIN"));
+        EXPECT_EQ(shown, QStringList{c.message});
+        EXPECT_EQ(Stored(id, "ORI"), c.ori);
+        EXPECT_EQ(Officers(id), c.officers);
+    }
     other = QSqlDatabase();
     CloseConnection("other");
     SetBusyTimeout(kBusyTimeoutMs);
-    EXPECT_EQ(shown, QStringList({"Data Alert: This record is currently open for use by another user.",
-                                  "Delete Alert: This record has been deleted by another user."}));
+    EXPECT_EQ(errors(), QStringList());
+}
+
+TEST_F(EditorTest, EveryWayOutWritesTheRowBeingTypedInAGrid) {
+    struct Way {
+        const char* name;
+        std::function<void(frmICRAdd*)> close;
+        QString ori; // stored afterwards
+    };
+    const Way ways[] = {
+        {"OK", [](frmICRAdd* w) { QTest::mouseClick(w->findChild<QPushButton*>("cmdOK"), Qt::LeftButton); }, "MINE"},
+        {"Cancel", [](frmICRAdd* w) { QTest::mouseClick(w->findChild<QPushButton*>("cmdCancel"), Qt::LeftButton); },
+         "<null>"},
+        {"the close box", [](frmICRAdd* w) { w->close(); }, "MINE"},
+        {"Esc",
+         [](frmICRAdd* w) {
+             Modal::press("cmdOK");
+             QTest::keyClick(w, Qt::Key_Escape);
+         },
+         "<null>"},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        const qint64 id = seedReport();
+        edit(id, "ANN", [&](frmICRAdd* w) {
+            w->findChild<QLineEdit*>("txtICR_0")->setText("MINE");
+            DataGrid* g = w->dbgdEnclosure;
+            Commit(g, g->Rows(), "EnclNo", "4");
+            // The description is still being typed when the window closes.
+            w->activateWindow();
+            g->setFocus();
+            const QModelIndex cell = g->model()->index(g->currentIndex().row(), g->column("Description"));
+            g->setCurrentIndex(cell);
+            g->edit(cell);
+            QWidget* editor = QApplication::focusWidget();
+            ASSERT_NE(editor, nullptr);
+            QTest::keyClicks(editor, "Sketch");
+            way.close(w);
+            EXPECT_FALSE(w->isVisible());
+        });
+        EXPECT_EQ(Stored(id, "ORI"), way.ori);
+        QSqlQuery q = Query("select Description from tblEnclosure where IncidID = ? and EnclNo = 4", {id});
+        EXPECT_TRUE(q.next() && q.value(0).toString() == "Sketch");
+    }
+    EXPECT_EQ(errors(), QStringList());
 }
 
 } // namespace
