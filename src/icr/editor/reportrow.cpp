@@ -58,6 +58,13 @@ QVariant StoredTime(const QLineEdit* box) {
     return time.isValid() ? TimeToStored(time) : QVariant();
 }
 
+// The code of a general location shown as "code: place"; a code may be shorter than three
+// characters, so the place's separator must not go with it.
+QString LocationCode(const QString& shown) {
+    const int separator = shown.indexOf(": ");
+    return (separator < 0 ? shown : shown.left(separator)).left(3);
+}
+
 // A stored code out of its group's range stops nothing but that group.
 struct BadCode : AppError {
     using AppError::AppError;
@@ -236,7 +243,7 @@ void frmICRAdd::WriteBackData(Recordset& rs) {
     rs.setField("EndDate", StoredDate(txtICR1[3]));
     rs.setField("StartTime", StoredTime(txtICR1[4]));
     rs.setField("EndTime", StoredTime(txtICR1[5]));
-    rs.setField("ICRlocation", TextOrNull(cmbICR[1]->currentText().left(3)));
+    rs.setField("ICRlocation", TextOrNull(LocationCode(cmbICR[1]->currentText())));
     if (!unread("Weather", chkWeather))
         rs.setField("Weather", TextOrNull(WeatherCode(chkWeather)));
     if (chkWeather[7]->isChecked())
