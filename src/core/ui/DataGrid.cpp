@@ -412,6 +412,63 @@ bool DataGrid::Update() {
     return true;
 }
 
+void DataGrid::WritePending() {
+    if (!m_rs || !DataChanged() || m_writing)
+        return;
+    if (m_typed.isEmpty()) {
+        m_rs->CancelUpdate();
+        m_adding = false;
+        m_model->sync();
+        return;
+    }
+    bool cancel = false;
+    emit BeforeUpdate(cancel);
+    if (cancel)
+        return;
+    // What the row holds now is what a retry must write again: the typed fields, and for a new
+    // row also those that BeforeUpdate filled in.
+    Typed typed{m_adding, m_adding ? 0 : m_rs->Bookmark(), m_typed, {}};
+    if (m_adding) {
+        for (const QString& name : m_rs->FieldNames())
+            if (!typed.fields.contains(name) && !m_rs->field(name).isNull())
+                typed.fields << name;
+    }
+    for (const QString& name : typed.fields)
+        typed.values << m_rs->field(name);
+    m_written = typed;
+    m_rs->Update();
+}
+
+void DataGrid::EndPendingWrite(bool committed) {
+    if (!m_written)
+        return;
+    const Typed typed = *std::exchange(m_written, std::nullopt);
+    if (committed) {
+        m_typed.clear();
+        m_adding = false;
+    } else {
+        Guarded(m_errorTag, [&] {
+            m_rs->Requery();
+            if (typed.adding) {
+                m_rs->AddNew();
+            } else if (!m_rs->SetBookmark(typed.key)) {
+                // The row is gone meanwhile: nothing is left to edit.
+                m_typed.clear();
+                return;
+            }
+            for (int i = 0; i < typed.fields.size(); ++i)
+                m_rs->setField(typed.fields[i], typed.values[i]);
+        });
+    }
+    m_quiet = true;
+    m_model->sync();
+    m_quiet = false;
+    if (committed && typed.adding)
+        emit AfterInsert();
+    else if (committed)
+        emit AfterUpdate();
+}
+
 void DataGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
     QTableView::currentChanged(current, previous);
     if (m_quiet || !m_rs || !m_rs->IsOpen() || !current.isValid())
@@ -439,7 +496,8 @@ bool DataGrid::inside(const QWidget* widget) const {
 // Leaving the grid for another control of its window writes the pending row; a dialog opened
 // meanwhile (the delete question, a message) is no leaving.
 void DataGrid::followFocus(QWidget* old, QWidget* now) {
-    if (!old || !now || !inside(old) || inside(now) || now->window() != window() || !DataChanged())
+    if (!old || !now || !inside(old) || inside(now) || now->window() != window() || !DataChanged() ||
+        m_keepPendingFor.contains(now))
         return;
     Update();
 }

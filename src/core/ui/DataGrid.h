@@ -1,10 +1,12 @@
 #pragma once
 #include <QHash>
+#include <QPointer>
 #include <QSet>
 #include <QStringList>
 #include <QTableView>
 #include <QVariant>
 #include <functional>
+#include <optional>
 
 class Recordset;
 class QKeyEvent;
@@ -69,6 +71,15 @@ public:
     bool DataChanged() const;
     // Writes the pending row; false when it stays pending (refused or not written).
     bool Update();
+    // The pending row's write inside the window's own transaction, where no message may show:
+    // WritePending writes it and raises the data layer's error as it is. Once the transaction has
+    // ended, EndPendingWrite(true) settles the row as written; EndPendingWrite(false), after a
+    // rollback, reads the rows again and makes the row pending again as it was typed.
+    void WritePending();
+    void EndPendingWrite(bool committed);
+    // A control that closes the window: leaving the grid for it leaves the row pending, for the
+    // window's close to write.
+    void KeepPendingFor(QWidget* control) { m_keepPendingFor << control; }
     // While BeforeColUpdate runs: the value about to be put into the cell.
     QVariant committing() const { return m_committing; }
 
@@ -121,6 +132,15 @@ private:
     QString m_errorTag = QStringLiteral("DataGrid");
     // The fields typed into the pending row, in the order typed.
     QStringList m_typed;
+    // The pending row as it was when WritePending wrote it.
+    struct Typed {
+        bool adding;
+        qint64 key;
+        QStringList fields;
+        QVariantList values;
+    };
+    std::optional<Typed> m_written;
+    QList<QPointer<QWidget>> m_keepPendingFor;
     QVariant m_committing;
     std::function<void(Recordset&)> m_deleter;
     QHash<int, QString> m_captions;

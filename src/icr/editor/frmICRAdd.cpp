@@ -16,6 +16,7 @@
 #include "icr/editor/enclosuregrid.h"
 #include "icr/editor/offensegrid.h"
 #include "icr/editor/officergrid.h"
+#include "icr/editor/personcount.h"
 #include "icr/editor/persongrids.h"
 #include "icr/editor/rowbutton.h"
 #include "icr/list/icrdetails.h"
@@ -74,6 +75,8 @@ frmICRAdd::frmICRAdd(QWidget* parent) : ProgramDialog(parent) {
         EnterMovesOn(box);
         SelectAllOnFocus(box);
     }
+    ConnectCheckGroups();
+    InstallFieldChecks();
     for (int i = 0; i < cmdOffender.size(); ++i)
         connect(cmdOffender[i], &QPushButton::clicked, this, [this, i] { cmdOffender_Click(i); });
     connect(cmdOK, &QPushButton::clicked, this, [this] {
@@ -99,6 +102,11 @@ frmICRAdd::frmICRAdd(QWidget* parent) : ProgramDialog(parent) {
     connectRowDialog(dbgdWitness, "frmDWitness", dataWitness.get());
     connectRowDialog(dbgdSuspect, "frmDOffender", dataSuspect.get());
     connectRowDialog(dbgdOffense, "frmDOffense", dataOffense.get());
+    // The close writes the row being edited in a grid, with the report row when that is saved.
+    for (DataGrid* g : grids()) {
+        g->KeepPendingFor(cmdOK);
+        g->KeepPendingFor(cmdCancel);
+    }
 }
 
 frmICRAdd::~frmICRAdd() {
@@ -144,6 +152,7 @@ void frmICRAdd::Form_Load() {
             SetDateMask(txtICR1[i]);
         for (int i : {1, 4, 5})
             SetTimeMask(txtICR1[i]);
+        SetUpCombos();
         SetDataControl();
         dataCrimeLocation->Open("Select * from tblTypeLocation order by CODE;");
         dataTypeVictim->Open("select * from tblTypeVictim");
@@ -170,8 +179,6 @@ void frmICRAdd::FirstActivate() {
     m_changed = false;
     m_saveOnClose = true;
     m_closing = false;
-    m_addedDutyStations.clear();
-    m_addedOfficers.clear();
 }
 
 void frmICRAdd::showEvent(QShowEvent* event) {
@@ -339,35 +346,55 @@ bool frmICRAdd::QueryUnload() {
         HourglassOff();
         return false;
     }
-    Form_Unload();
+    if (!Form_Unload()) {
+        m_closing = false;
+        return false;
+    }
     return true;
 }
 
-void frmICRAdd::Form_Unload() {
+bool frmICRAdd::Form_Unload() {
     m_unloaded = true;
     const auto hourglass = qScopeGuard([] { HourglassOff(); });
-    Guarded("ICRAdd - Form_Unload", [this] {
+    bool saved = true;
+    Guarded("ICRAdd - Form_Unload", [&] {
         if (gICREditable) {
-            // The box that held the focus runs its check, in closing mode.
-            if (txtICR.value(0)->isEnabled())
+            // The box that held the focus runs its check, in closing mode. In a grid the focus
+            // only leaves the cell, which the grid takes into its pending row; the row is written
+            // below.
+            if (DataGrid* grid = GridHolding(focusWidget()))
+                grid->setFocus();
+            else if (txtICR.value(0)->isEnabled())
                 txtICR.value(0)->setFocus();
             QApplication::processEvents();
         }
         SetHelpID(1000);
         m_closing = true;
-        if (m_saveOnClose && m_changed)
-            WriteBackData(*m_rs);
-        else if (m_rs->EditMode())
+        if (m_saveOnClose && m_changed) {
+            saved = SaveReport();
+            return;
+        }
+        if (m_rs->EditMode())
             m_rs->CancelUpdate();
+        if (gICREditable)
+            saved = WritePendingRows();
     });
+    m_unloaded = saved;
+    return saved;
 }
 
-void frmICRAdd::ReadDataToControls(Recordset&) {}
+DataGrid* frmICRAdd::GridHolding(const QWidget* focus) const {
+    for (DataGrid* g : grids())
+        if (focus && (g == focus || g->isAncestorOf(focus)))
+            return g;
+    return nullptr;
+}
 
-void frmICRAdd::WriteBackData(Recordset&) {}
-
-bool frmICRAdd::CheckORI() {
-    return true;
+bool frmICRAdd::WritePendingRows() {
+    bool written = true;
+    for (DataGrid* g : grids())
+        written = g->Update() && written;
+    return written;
 }
 
 QString frmICRAdd::GetPlace(const QString& code) {

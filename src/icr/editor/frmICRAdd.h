@@ -29,7 +29,8 @@ class Recordset;
 //
 // Closing: OK saves a changed report, Cancel leaves the report row as it was, the close box saves
 // like OK, and Esc discards after asking when something changed. Rows of the grids are written
-// by the grids themselves as the user leaves them.
+// by the grids themselves as the user leaves them; every way out writes a row still pending, in
+// one transaction with the report row when that is saved.
 class frmICRAdd : public ProgramDialog {
     Q_OBJECT
 public:
@@ -72,13 +73,33 @@ private:
     void cmdOffender_Click(int index);
     void DiscardChange();
     bool QueryUnload();
-    void Form_Unload();
+    // False when the report could not be saved: the window then stays open with every entry.
+    bool Form_Unload();
     void CheckChange(int index);
 
     // Fills and writes back the report row's fields; checks the incident number before closing.
     void ReadDataToControls(Recordset& rs);
     void WriteBackData(Recordset& rs);
+    // The close save of a changed report with the grids' pending rows, in one transaction; false
+    // when nothing was written because the database was locked or the write failed.
+    bool SaveReport();
+    // Writes the grids' pending rows on their own; false when one stays pending.
+    bool WritePendingRows();
+    // The grid that holds the focus widget, if any.
+    DataGrid* GridHolding(const QWidget* focus) const;
     bool CheckORI();
+    // The checks of the boxes as they are left; each true when the focus may go.
+    void InstallFieldChecks();
+    bool IncidentNumberPasses();
+    bool DateBoxPasses(int index);
+    bool TimeBoxPasses(int index);
+    void Tell(const QString& message, const QString& title);
+    // Connects the click behaviour of the coded check-box groups.
+    void ConnectCheckGroups();
+    // Fills the section combos from the lookups and connects their behaviour.
+    void SetUpCombos();
+    // The text of a QuickText code of the narrative; "" when none.
+    static QString QuickTextOf(const QString& code);
 
     // What Display received.
     Recordset* m_rs = nullptr;
@@ -97,8 +118,6 @@ private:
     bool m_saveOnClose = false;
     bool m_activated = false;
     bool m_unloaded = false;
-    QStringList m_addedDutyStations;
-    QStringList m_addedOfficers;
     OffenseGrid* m_offenseGrid = nullptr;
     EnclosureGrid* m_enclosureGrid = nullptr;
     OfficerGrid* m_officerGrid = nullptr;
@@ -106,6 +125,8 @@ private:
     QList<PersonGrid*> m_personGrids;
     int m_referChoice = -1;
     int m_statusChoice = -1;
+    // Columns of coded groups whose stored code the load could not show.
+    QStringList m_unreadColumns;
 
 public:
     // The page.

@@ -190,7 +190,7 @@ void frmICRAdd::buildPage() {
         auto* weather = new QGridLayout(fraICR[7]);
         for (int i = 0; i < chkWeather.size(); ++i)
             weather->addWidget(chkWeather[i], i / 4, i % 4);
-        weather->addWidget(textBox(fraICR[7], 11, 12), 2, 0, 1, 4);
+        weather->addWidget(textBox(fraICR[7], 11, 10), 2, 0, 1, 4);
         fraICR[8] = new QGroupBox("Lighting", p);
         fraICR[8]->setObjectName("fraICR_8");
         chkLighting = checkArray(fraICR[8], "chkLighting",
@@ -265,12 +265,12 @@ void frmICRAdd::buildPage() {
                 l->addWidget(c);
             return l;
         };
-        QGroupBox* status = frame(2, "Incident Status");
+        QGroupBox* status = frame(3, "Incident Status");
         chkInciStatus =
             checkArray(status, "chkInciStatus",
                        {"Under Investigation", "Unfounded", "Cleared by Apprehension", "Cleared Exceptionally"});
         column(status, chkInciStatus);
-        QGroupBox* cleared = frame(3, "Cleared Exceptionally");
+        QGroupBox* cleared = frame(2, "Cleared Exceptionally");
         chkCleared = checkArray(cleared, "chkCleared",
                                 {"Death of Offender", "Prosecution Declined", "Extradition Declined",
                                  "Refused to Cooperate", "Juvenile No Custody", "Not Applicable"});
@@ -282,13 +282,13 @@ void frmICRAdd::buildPage() {
         QGroupBox* referred = frame(5, "Referred to/assumed by");
         chkReferA = checkArray(referred, "chkReferA", {"NCIS", "Investigations", "Local Police", "Other:"});
         QVBoxLayout* referredColumn = column(referred, chkReferA);
-        referredColumn->addWidget(textBox(referred, 18, 20));
+        referredColumn->addWidget(textBox(referred, 18, 12));
         referredColumn->addLayout(Row({Caption("Case #:", referred), textBox(referred, 20, 20)}));
         QGroupBox* distribution = frame(6, "Distribution");
         chkRefer = checkArray(distribution, "chkRefer",
                               {"Commanding Officer", "Legal Officer/SJA", "Family Advocacy", "Equal Opportunity",
                                "Medical/Mental Health", "Drug && Alcohol (DAPA)", "Other:"});
-        column(distribution, chkRefer)->addWidget(textBox(distribution, 19, 20));
+        column(distribution, chkRefer)->addWidget(textBox(distribution, 19, 12));
         layout->addWidget(status, 0, 0);
         layout->addWidget(cleared, 0, 1);
         layout->addWidget(notification, 1, 0);

@@ -10,7 +10,6 @@
 #include "icr/list/icrstate.h"
 
 #include <QKeyEvent>
-#include <QSqlQuery>
 
 namespace {
 
@@ -163,14 +162,4 @@ void DeletePerson(Recordset& rs) {
     }
     rs.Delete();
     transaction.Commit();
-}
-
-QString GetNumber(const QString& type, qint64 incidId) {
-    QString count;
-    Guarded("ModICR - GetNumber", [&] {
-        QSqlQuery q = Query("select count(*) as Total from tblPeople where Type = ? and DD2701 <> 0 and IncidID = ?",
-                            {type, incidId});
-        count = q.next() ? q.value(0).toString() : QStringLiteral("0");
-    });
-    return count;
 }

@@ -38,6 +38,3 @@ private:
 // rows, and empties the offender slots (with their relationship) of the victims that name it, in
 // one transaction.
 void DeletePerson(Recordset& rs);
-
-// The number of the report's people of a type whose notification form was given, as text.
-QString GetNumber(const QString& type, qint64 incidId);
