@@ -4,14 +4,6 @@
 #include "core/security/lockfiles.h"
 #include "icr/list/deleteallsub.h"
 
-IdSet BoundIdSet(const QList<qint64>& ids) {
-    QStringList numbers;
-    numbers.reserve(ids.size());
-    for (qint64 id : ids)
-        numbers << QString::number(id);
-    return {QStringLiteral("(SELECT value FROM json_each(?))"), {"[" + numbers.join(',') + "]"}};
-}
-
 QList<qint64> MarkedIncidents() {
     QList<qint64> ids;
     for (size_t id = 0; id < gICRMarks.size(); ++id) {

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/data/idset.h"
 #include "exchange/ExportDatabase.h"
 
 #include <QList>
@@ -8,14 +9,6 @@
 
 // The marked ICRs that the ICR utilities work on: the ids whose flag in gICRMarks is True (an id
 // beyond the array is unmarked).
-
-// A set of ids for SQL: `sql` stands after IN, and the ids are bound as one value in `binds`, so
-// that a statement has the same length whatever the number of ids.
-struct IdSet {
-    QString sql;
-    QVariantList binds;
-};
-IdSet BoundIdSet(const QList<qint64>& ids);
 
 // The marked ids in ascending order.
 QList<qint64> MarkedIncidents();

@@ -5,6 +5,7 @@
 #include "core/data/dberror.h"
 #include "core/data/errorreport.h"
 #include "core/data/general.h"
+#include "core/data/idset.h"
 #include "core/data/state.h"
 #include "core/ui/inputroutines.h"
 #include "print/vbround.h"
@@ -140,17 +141,16 @@ void AddPeople(LogEntry& entry, const QString& label, qint64 incidId, const QStr
 }
 
 QList<qint64> SortMarkArray(const std::vector<bool>& marks) {
-    // The marked identifiers travel as one bound text, each between commas.
-    QString marked = ",";
+    QList<qint64> marked;
     for (std::size_t id = 0; id < marks.size(); ++id)
         if (marks[id])
-            marked += QString::number(id) + ",";
+            marked << qint64(id);
     QList<qint64> ids;
-    if (marked.size() == 1)
+    if (marked.isEmpty())
         return ids;
-    QSqlQuery rows = Query("Select IncidID from tblICR where instr(?, ',' || IncidID || ',') > 0"
-                           " ORDER by ReceivedDate, ReceivedTime",
-                           {marked});
+    const IdSet set = BoundIdSet(marked);
+    QSqlQuery rows = Query(
+        "Select IncidID from tblICR where IncidID IN " + set.sql + " ORDER by ReceivedDate, ReceivedTime", set.binds);
     while (rows.next())
         ids << rows.value(0).toLongLong();
     return ids;
