@@ -3,57 +3,21 @@
 #include "core/data/errorreport.h"
 #include "core/security/accountnames.h"
 #include "core/security/workgroup.h"
-#include "core/ui/FieldCheck.h"
 #include "core/ui/frmMsgBox.h"
-#include "core/ui/inputbox.h"
-#include "core/ui/picturebutton.h"
-#include "core/ui/twips.h"
 #include "core/ui/windowroutines.h"
 
-#include <QFrame>
-#include <QLabel>
 #include <QLineEdit>
-#include <QRegularExpressionValidator>
 
-frmSAdd::frmSAdd(QWidget* parent) : ProgramDialog(parent) {
+frmSAdd::frmSAdd(QWidget* parent)
+    : SingleEntryDialog({QSize(4215, 1950), "Frame1", QRect(120, 120, 3975, 855), "Label1",
+                         "Name:", QRect(120, 285, 960, 285), false, "txtAdd", QRect(1200, 285, 2400, 285), 7,
+                         // Names reach the signed-on-user and lock files: what is pasted is held to the
+                         // same letters.
+                         QRegularExpression("[A-Za-z0-9]{0,7}"), 1215, 840, 2400},
+                        parent) {
     setObjectName("frmSAdd");
     setWindowTitle("New Entry");
     setResetsHelpOnClose(true);
-    resize(Twips(4215), Twips(1950));
-    auto* frame = new QFrame(this);
-    frame->setObjectName("Frame1");
-    frame->setFrameShape(QFrame::Panel);
-    frame->setFrameShadow(QFrame::Raised);
-    frame->setGeometry(Twips(120), Twips(120), Twips(3975), Twips(855));
-    auto* label = new QLabel("Name:", frame);
-    label->setObjectName("Label1");
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    label->setGeometry(Twips(120), Twips(285), Twips(960), Twips(285));
-    txtAdd = new QLineEdit(frame);
-    txtAdd->setObjectName("txtAdd");
-    txtAdd->setMaxLength(7);
-    // Names reach the signed-on-user and lock files: what is pasted is held to the same letters.
-    txtAdd->setValidator(new QRegularExpressionValidator(QRegularExpression("[A-Za-z0-9]{0,7}"), txtAdd));
-    txtAdd->setGeometry(Twips(1200), Twips(285), Twips(2400), Twips(285));
-    EnterMovesOn(txtAdd);
-    cmdOK = MakePictureButton(this, "cmdOK", ButtonFace::OK);
-    cmdOK->setGeometry(Twips(840), Twips(1215), Twips(945), Twips(435));
-    cmdCancel = MakePictureButton(this, "cmdCancel", ButtonFace::Cancel);
-    cmdCancel->setGeometry(Twips(2400), Twips(1215), Twips(945), Twips(435));
-    setCancelButton(cmdCancel);
-    setTabOrder(txtAdd, cmdOK);
-    setTabOrder(cmdOK, cmdCancel);
-
-    connect(txtAdd, &QLineEdit::textChanged, this, [this] { mDirty = true; });
-    FieldCheck::Install(txtAdd, [this] { return txtAdd_Validate(); });
-    connect(cmdOK, &QPushButton::clicked, this, [this] {
-        if (FieldCheck::Passes(this))
-            accept();
-    });
-    connect(cmdCancel, &QPushButton::clicked, this, [this] {
-        mCancelled = true;
-        reject();
-    });
 }
 
 void frmSAdd::Display(int helpId, int mode) {
@@ -63,14 +27,14 @@ void frmSAdd::Display(int helpId, int mode) {
     mDirty = false;
     m_addResult.clear();
     CenterForm(this);
-    txtAdd->setFocus();
+    m_box->setFocus();
     exec();
 }
 
-bool frmSAdd::txtAdd_Validate() {
+bool frmSAdd::Validate() {
     bool passed = false;
     Guarded("SAdd - txtAdd_Validate", [&] {
-        const QString refusal = NameRefusal(txtAdd->text().trimmed());
+        const QString refusal = NameRefusal(m_box->text().trimmed());
         if (!refusal.isEmpty()) {
             frmMsgBox box;
             box.Display(refusal, "Data Error", helpId(), false, false, false, false);
@@ -111,19 +75,8 @@ bool frmSAdd::CheckGroups(const QString& name) const {
     return found;
 }
 
-bool frmSAdd::closeBox() {
-    // The close box saves as OK does, and only a name that passes the checks.
-    return !mDirty || txtAdd_Validate();
-}
-
-void frmSAdd::done(int result) {
-    if (!mCancelled && mDirty)
-        WriteBackData();
-    ProgramDialog::done(result);
-}
-
 void frmSAdd::WriteBackData() {
-    const QString name = txtAdd->text().trimmed();
+    const QString name = m_box->text().trimmed();
     if (name.isEmpty())
         return;
     HourglassOn();
