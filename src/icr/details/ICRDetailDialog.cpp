@@ -1,4 +1,5 @@
 #include "icr/details/ICRDetailDialog.h"
+#include "core/data/apperror.h"
 #include "core/data/errorreport.h"
 #include "core/data/recordset.h"
 #include "core/ui/FieldCheck.h"
@@ -141,4 +142,11 @@ void ICRDetailDialog::done(int result) {
         m_data = m_rs;
     }
     ProgramDialog::done(result);
+}
+
+qint64 ICRDetailDialog::callerPersonId() const {
+    const QVariant personId = m_rs->field("PersonID");
+    if (personId.isNull())
+        throw AppError(94, "Invalid use of Null");
+    return personId.toLongLong();
 }

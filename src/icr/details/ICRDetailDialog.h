@@ -65,6 +65,9 @@ protected:
     bool OpenOwnRow(const QString& table, const QStringList& columns, const QVariantMap& newRowValues = {});
 
     Recordset& callerRows() const { return *m_rs; }
+    // The PersonID of the caller's current row, for a person's sub-dialogs; a row without one
+    // raises "Invalid use of Null".
+    qint64 callerPersonId() const;
     const QString& sNo() const { return m_sNo; }
     qint64 nPID() const { return m_nPID; }
     qint64 nID() const { return m_nID; }

@@ -1,5 +1,4 @@
 #include "icr/details/frmDOffender.h"
-#include "core/data/apperror.h"
 #include "core/data/codemappers.h"
 #include "core/data/errorreport.h"
 #include "core/data/general.h"
@@ -252,10 +251,7 @@ void frmDOffender::Form_Unload() {
 
 void frmDOffender::cmdOffender_Click(int index) {
     Guarded(errorTag("cmdOffender_Click"), [this, index] {
-        const QVariant personId = callerRows().field("PersonID");
-        if (personId.isNull())
-            throw AppError(94, "Invalid use of Null");
-        const qint64 pid = personId.toLongLong();
+        const qint64 pid = callerPersonId();
         if (index == 0) {
             frmDOOf dialog(this);
             dialog.Display(callerRows(), sNo(), pid, nID());

@@ -1,5 +1,4 @@
 #include "icr/details/frmDVictim.h"
-#include "core/data/apperror.h"
 #include "core/data/codemappers.h"
 #include "core/data/database.h"
 #include "core/data/errorreport.h"
@@ -198,10 +197,7 @@ void frmDVictim::Form_Unload() {
 
 void frmDVictim::cmdVictim_Click(int index) {
     Guarded(errorTag("cmdVictim_Click"), [this, index] {
-        const QVariant personId = callerRows().field("PersonID");
-        if (personId.isNull())
-            throw AppError(94, "Invalid use of Null");
-        const qint64 pid = personId.toLongLong();
+        const qint64 pid = callerPersonId();
         if (index == 0) {
             frmDVOf dialog(this);
             dialog.Display(callerRows(), sNo(), pid, nID());
