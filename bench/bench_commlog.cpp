@@ -11,6 +11,8 @@
 #include "print/pagedispatch.h"
 #include "print/printstate.h"
 
+#include "answerer.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
@@ -52,27 +54,6 @@ void FillCommLog() {
     }
     t.Commit();
 }
-
-// Answers the Find prompt with the date and presses OK on every dialog, as soon as it shows.
-class Answerer {
-public:
-    explicit Answerer(const QString& date) {
-        m_timer.setInterval(0);
-        QObject::connect(&m_timer, &QTimer::timeout, [date] {
-            QWidget* dialog = QApplication::activeModalWidget();
-            if (!dialog || !dialog->isVisible())
-                return;
-            if (auto* box = dialog->findChild<QLineEdit*>("txtInput1"))
-                box->setText(date);
-            if (auto* ok = dialog->findChild<QAbstractButton*>("cmdOK"))
-                ok->click();
-        });
-        m_timer.start();
-    }
-
-private:
-    QTimer m_timer;
-};
 
 // Steps through the rows of a query, as a bare client reads them.
 int Rows(const QString& sql, const QVariantList& binds = {}) {

@@ -9,6 +9,8 @@
 #include "core/data/database.h"
 #include "core/ui/ListWindow.h"
 
+#include "answerer.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QHeaderView>
@@ -67,29 +69,6 @@ void Show(ListWindow& window) {
     window.show();
     QApplication::processEvents();
 }
-
-// Answers every prompt with the text and presses OK on every notice, as soon as it shows.
-class Answerer {
-public:
-    explicit Answerer(const QString& text) {
-        m_timer.setInterval(0);
-        QObject::connect(&m_timer, &QTimer::timeout, [text] {
-            QWidget* dialog = QApplication::activeModalWidget();
-            if (!dialog || !dialog->isVisible())
-                return;
-            // The text box of a prompt, or its date box.
-            for (auto* box : dialog->findChildren<QLineEdit*>())
-                if (box->isVisible())
-                    box->setText(text);
-            if (auto* ok = dialog->findChild<QAbstractButton*>("cmdOK"))
-                ok->click();
-        });
-        m_timer.start();
-    }
-
-private:
-    QTimer m_timer;
-};
 
 void OursOpen(benchmark::State& state) {
     const int rows = Rows(state);
