@@ -1,6 +1,8 @@
 // The communications log over 200,000 entries, 500 a day, in a temporary database: opening the
 // window on its last entry, Find of one date, and printing that day's form into a PDF, each beside
 // the bare SQLite query of the same rows.
+#include "benchdb.h"
+
 #include "core/data/database.h"
 #include "core/data/recordset.h"
 #include "core/data/tabledefs.h"
@@ -144,15 +146,5 @@ BENCHMARK(BM_FindDateBareQuery)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PrintDay)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir dir;
-    ReadStructureData();
-    OpenSharedConnection(dir.filePath("vornadb.mdb"));
-    FillCommLog();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    CloseSharedConnection();
-    return 0;
+    return RunOverDatabase(argc, argv, FillCommLog);
 }

@@ -2,6 +2,8 @@
 // table definitions: opening the window until its first rows are shown with their primary
 // offense, beside the bare SQLite query that reads those rows in the list's order with their first
 // offense.
+#include "benchdb.h"
+
 #include "core/data/database.h"
 #include "core/data/tabledefs.h"
 #include "core/data/tablesql.h"
@@ -22,12 +24,7 @@ constexpr int kOffensesPerReport = 2;
 constexpr int kShownRows = 40;
 
 void Fill() {
-    ReadStructureData();
-    for (int t = 0; t < kTableCount; ++t) {
-        ExecuteSQL(CreateTableSql(gTableDefs[t]));
-        for (const QString& index : CreateIndexSql(gTableDefs[t]))
-            ExecuteSQL(index);
-    }
+    CreateAllTables();
     Transaction t;
     QSqlQuery report = PrepareBound(Db(),
                                     "INSERT INTO tblICR (IncidNo, ReportType, ICRstatus, StartDate, "
@@ -106,14 +103,5 @@ BENCHMARK(BM_BareQuery)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenList)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir dir;
-    OpenSharedConnection(dir.filePath("vornadb.mdb"));
-    Fill();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    CloseSharedConnection();
-    return 0;
+    return RunOverDatabase(argc, argv, Fill);
 }

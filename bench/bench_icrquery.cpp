@@ -1,6 +1,8 @@
 // The ICR query over 100,000 reports, each with two offenses, two persons and one property item,
 // in a temporary database built from the table definitions: one offense filter and one person
 // filter, and one of each with the property total.
+#include "benchdb.h"
+
 #include "core/data/database.h"
 #include "core/data/tabledefs.h"
 #include "core/data/tablesql.h"
@@ -16,11 +18,7 @@ constexpr int kReports = 100000;
 
 void Fill() {
     ReadStructureData();
-    for (int t = 0; t < kTableCount; ++t) {
-        ExecuteSQL(CreateTableSql(gTableDefs[t]));
-        for (const QString& index : CreateIndexSql(gTableDefs[t]))
-            ExecuteSQL(index);
-    }
+    CreateAllTables();
     Transaction t;
     QSqlQuery report =
         PrepareBound(Db(), "INSERT INTO tblICR (IncidNo, ReceivedDate, ICRlocation) VALUES (?, ?, 'GAT')", {});

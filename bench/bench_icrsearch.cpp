@@ -2,6 +2,8 @@
 // a temporary database built from the table definitions: reading the rows with their incident
 // numbers and marks into the grid and the printed list, and drawing the list's last page on the
 // preview's page picture.
+#include "benchdb.h"
+
 #include "core/data/database.h"
 #include "core/data/recordset.h"
 #include "core/data/tabledefs.h"
@@ -22,12 +24,7 @@ constexpr int kReports = 1000;
 constexpr int kPeople = 10000;
 
 void Fill() {
-    ReadStructureData();
-    for (int t = 0; t < kTableCount; ++t) {
-        ExecuteSQL(CreateTableSql(gTableDefs[t]));
-        for (const QString& index : CreateIndexSql(gTableDefs[t]))
-            ExecuteSQL(index);
-    }
+    CreateAllTables();
     Transaction t;
     QSqlQuery report = PrepareBound(Db(), "INSERT INTO tblICR (IncidNo) VALUES (?)", {});
     for (int i = 1; i <= kReports; ++i) {
@@ -91,14 +88,5 @@ BENCHMARK(BM_DrawLastPage)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir dir;
-    OpenSharedConnection(dir.filePath("vornadb.mdb"));
-    Fill();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    CloseSharedConnection();
-    return 0;
+    return RunOverDatabase(argc, argv, Fill);
 }

@@ -1,6 +1,8 @@
 // The leave control report over 100,000 leave rows in a temporary database: the rows of the whole
 // period read, the pages counted and the last page drawn into a PDF, beside the bare SQLite query
 // of the same rows.
+#include "benchdb.h"
+
 #include "config/frmLeave.h"
 #include "core/data/database.h"
 #include "core/data/recordset.h"
@@ -100,15 +102,5 @@ BENCHMARK(BM_CountPagesAndDrawTheLast)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareQuery)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir dir;
-    ReadStructureData();
-    OpenSharedConnection(dir.filePath("vornadb.mdb"));
-    FillLeave();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    CloseSharedConnection();
-    return 0;
+    return RunOverDatabase(argc, argv, FillLeave);
 }

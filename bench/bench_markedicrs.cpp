@@ -2,6 +2,8 @@
 // 3 people with an arrest, a description and an offense-link row each, beside 10,000 unmarked
 // reports of the same shape: the export of the marked reports into an export database, and their
 // deletion.
+#include "benchdb.h"
+
 #include "core/data/database.h"
 #include "core/data/state.h"
 #include "core/data/tabledefs.h"
@@ -33,11 +35,7 @@ QString Template() {
     path = Folder().filePath("template.mdb");
     OpenSharedConnection(path);
     ReadStructureData();
-    for (int t = 0; t < kTableCount; ++t) {
-        ExecuteSQL(CreateTableSql(gTableDefs[t]));
-        for (const QString& index : CreateIndexSql(gTableDefs[t]))
-            ExecuteSQL(index);
-    }
+    CreateAllTables();
     {
         Transaction t;
         const QString numbers = "WITH RECURSIVE i(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM i WHERE x < ?) ";

@@ -1,6 +1,8 @@
 // An SSN committed in the suspect grid of the report editor, with 100,000 people stored in 10,000
 // reports and a roster of 50,000 records, in a temporary database built from the table definitions
 // and indexes: one SSN found among the stored people, one found only in the roster.
+#include "benchdb.h"
+
 #include "core/data/database.h"
 #include "core/data/recordset.h"
 #include "core/data/tabledefs.h"
@@ -24,12 +26,7 @@ constexpr int kRoster = 50000;
 // Stored person n has the SSN 100000000 + n % 60,000, so most SSNs name two people; roster record
 // n has the SSN 200000000 + n, and the first 10,000 of them name stored people as well.
 void Fill() {
-    ReadStructureData();
-    for (int t = 0; t < kTableCount; ++t) {
-        ExecuteSQL(CreateTableSql(gTableDefs[t]));
-        for (const QString& index : CreateIndexSql(gTableDefs[t]))
-            ExecuteSQL(index);
-    }
+    CreateAllTables();
     Transaction t;
     ExecuteSQL("WITH RECURSIVE i(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM i WHERE x < ?) "
                "INSERT INTO tblICR (IncidNo) SELECT '2400012' || substr('0000' || x, -5) FROM i",
@@ -109,14 +106,5 @@ BENCHMARK(BM_CommitRosterSsn)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir dir;
-    OpenSharedConnection(dir.filePath("vornadb.mdb"));
-    Fill();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    CloseSharedConnection();
-    return 0;
+    return RunOverDatabase(argc, argv, Fill);
 }

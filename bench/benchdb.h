@@ -1,0 +1,34 @@
+#pragma once
+#include "core/data/database.h"
+#include "core/data/tabledefs.h"
+#include "core/data/tablesql.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <functional>
+
+// Every table of the definitions with its indexes, in the shared connection's database.
+inline void CreateAllTables() {
+    for (int t = 0; t < kTableCount; ++t) {
+        ExecuteSQL(CreateTableSql(gTableDefs[t]));
+        for (const QString& index : CreateIndexSql(gTableDefs[t]))
+            ExecuteSQL(index);
+    }
+}
+
+// Runs the registered benchmarks over a database of their own in a temporary folder, filled first,
+// on the offscreen platform.
+inline int RunOverDatabase(int argc, char** argv, const std::function<void()>& fill) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir dir;
+    ReadStructureData();
+    OpenSharedConnection(dir.filePath("vornadb.mdb"));
+    fill();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    CloseSharedConnection();
+    return 0;
+}
