@@ -3,7 +3,8 @@
 // SELECT stepped to the first screen of rows, with the count the window's scroll bar needs):
 // opening the person list, Find by last name, the housing list's Address heading (the street
 // order) and one delete of a person with the rows of the registers. Prompts, confirmations and
-// notices are answered at once.
+// notices are answered at once. Beside the opening, the least any window showing those rows costs:
+// the same first screen read into a plain item model and painted by a plain table view.
 #include "core/data/database.h"
 #include "core/data/listorders.h"
 #include "core/data/tabledefs.h"
@@ -19,6 +20,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QSqlRecord>
+#include <QStandardItemModel>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -86,6 +88,26 @@ void BareOpen(benchmark::State& state) {
         FirstScreen("", "LastName, FirstName");
 }
 
+void PlainViewOpen(benchmark::State& state) {
+    for (auto _ : state) {
+        Bare("select count(*) from tblPERSONNEL");
+        QSqlQuery q = Query("select * from tblPERSONNEL order by LastName, FirstName limit " + QString::number(kScreen));
+        const int columns = q.record().count();
+        QStandardItemModel model(0, columns);
+        while (q.next()) {
+            QList<QStandardItem*> row;
+            for (int c = 0; c < columns; ++c)
+                row.append(new QStandardItem(q.value(c).toString()));
+            model.appendRow(row);
+        }
+        QTableView view;
+        view.setModel(&model);
+        view.resize(1600, 1000);
+        view.show();
+        QApplication::processEvents();
+    }
+}
+
 void OursFind(benchmark::State& state) {
     frmPerson window;
     Show(window);
@@ -149,7 +171,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     OpenRoster();
     const std::pair<const char*, void (*)(benchmark::State&)> figures[] = {
-        {"PersonListOpen/ours", OursOpen}, {"PersonListOpen/sqlite", BareOpen}, {"FindLastName/ours", OursFind},
+        {"PersonListOpen/ours", OursOpen}, {"PersonListOpen/sqlite", BareOpen},
+        {"PersonListOpen/plainview", PlainViewOpen}, {"FindLastName/ours", OursFind},
         {"FindLastName/sqlite", BareFind}, {"AddressHeading/ours", OursStreet}, {"AddressHeading/sqlite", BareStreet},
         {"DeletePerson/ours", OursDelete}, {"DeletePerson/sqlite", BareDelete},
     };
