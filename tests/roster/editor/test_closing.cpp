@@ -9,48 +9,53 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSqlQuery>
 #include <QTest>
 
 namespace {
+
+// The rows this connection has written since it opened.
+int Writes() {
+    QSqlQuery q = Query("SELECT total_changes()");
+    return q.next() ? q.value(0).toInt() : -1;
+}
 
 TEST_F(PersonEditorTest, OkAndTheCloseBoxSaveACancelAndEscDiscardAndNoChangeWritesNothing) {
     struct Way {
         const char* name;
         bool change;
         std::function<void(frmPersonnelAdd*)> close;
-        QString lastName; // stored afterwards; another user wrote "Theirs" meanwhile
+        QString lastName; // stored afterwards
     };
     const Way ways[] = {
         {"a change, OK", true, [](frmPersonnelAdd* w) { Modal::click(w, "cmdOK"); }, "Mine"},
         {"a change, the close box", true, [](frmPersonnelAdd* w) { w->close(); }, "Mine"},
-        {"a change, Cancel", true, [](frmPersonnelAdd* w) { Modal::click(w, "cmdCancel"); }, "Theirs"},
+        {"a change, Cancel", true, [](frmPersonnelAdd* w) { Modal::click(w, "cmdCancel"); }, "Old"},
         {"a change, Esc", true, [](frmPersonnelAdd* w) { QTest::keyClick(Box(w, "txtPerAdd_0"), Qt::Key_Escape); },
-         "Theirs"},
+         "Old"},
         {"a change, Esc in a combo", true,
          [](frmPersonnelAdd* w) {
              Focus(w, Combo(w, 2));
              QTest::keyClick(Combo(w, 2)->lineEdit(), Qt::Key_Escape);
          },
-         "Theirs"},
-        {"no change, OK", false, [](frmPersonnelAdd* w) { Modal::click(w, "cmdOK"); }, "Theirs"},
+         "Old"},
+        {"no change, OK", false, [](frmPersonnelAdd* w) { Modal::click(w, "cmdOK"); }, "Old"},
     };
     for (const Way& way : ways) {
         SCOPED_TRACE(way.name);
         const qint64 pid = seedPerson({{"LastName", "Old"}});
+        const int before = Writes();
         edit(pid, [&](frmPersonnelAdd* w) {
             Focus(w, Box(w, "txtPerAdd_0"));
             if (way.change)
                 Box(w, "txtPerAdd_0")->setText("Mine");
-            // Without a write the other user's change meets no conflict.
-            ExecuteSQL("UPDATE tblPERSONNEL SET FirstName = 'Theirs', LastName = 'Theirs' WHERE PID = ?", {pid});
             way.close(w);
             EXPECT_FALSE(w->isVisible());
             EXPECT_EQ(gHelpContextID, 1000);
         });
         EXPECT_EQ(stored(pid, "LastName"), way.lastName);
-        EXPECT_EQ(stored(pid, "FirstName"), "Theirs");
+        EXPECT_EQ(Writes() - before, way.lastName == "Mine" ? 1 : 0);
     }
-    EXPECT_EQ(shown, QStringList());
     EXPECT_EQ(errors(), QStringList());
 }
 

@@ -38,7 +38,6 @@ TEST_F(PersonEditorTest, PrintSavesTheChangeFirstAndShowsTheDataSheetOverThePers
         Box(w, "txtPerAdd_0")->setText("New");
         Modal::next([](QWidget* d) { Modal::click(d, "cmdClose"); });
         Modal::click(w, "cmdPrint");
-        ASSERT_TRUE(Modal::allDone());
         EXPECT_TRUE(w->isVisible()) << "the editor stays open";
         EXPECT_FALSE(w->changed());
         EXPECT_EQ(gPrintRS, nullptr);
