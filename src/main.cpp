@@ -9,6 +9,7 @@
 #include "logs/logswindows.h"
 #include "quicktext/quicktextwindows.h"
 #include "reports/reportswindows.h"
+#include "roster/editor/personneleditorwindow.h"
 #include "roster/rosterwindows.h"
 
 #include <QApplication>
@@ -25,6 +26,7 @@ int main(int argc, char* argv[]) {
     RegisterReportsWindows();
     RegisterExchangeWindows();
     RegisterRosterWindows();
+    RegisterPersonnelEditorWindow();
     if (!Main(QCoreApplication::applicationDirPath()))
         return 0;
     const int result = app.exec();

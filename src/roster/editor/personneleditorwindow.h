@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the person editor as the editor that the roster windows open.
+void RegisterPersonnelEditorWindow();
