@@ -5,6 +5,7 @@
 #include "exchange/ICRUtilityDialog.h"
 #include "exchange/MarkedICRDelete.h"
 #include "exchange/MarkedICRExport.h"
+#include "exchange/NibrsExport.h"
 
 void RegisterExchangeWindows() {
     for (const LogUtility& utility : ExportUtilities())
@@ -28,6 +29,10 @@ void RegisterExchangeWindows() {
     });
     RegisterCommand(MarkedICRDelete::Design().formName, [] {
         MarkedICRDelete dialog;
+        dialog.Display();
+    });
+    RegisterCommand(NibrsExport::Design().formName, [] {
+        NibrsExport dialog;
         dialog.Display();
     });
 }

@@ -1,0 +1,62 @@
+// 10,000 marked ICRs, each a Group A incident with 3 offenses and 2 property rows per offense, and
+// the lookups of a full installation: the NIBRS file of the marked reports.
+#include "benchdb.h"
+
+#include "core/data/database.h"
+#include "exchange/nibrsfile.h"
+
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int kMarked = 10000;
+
+QList<qint64> Marked;
+
+void Fill() {
+    CreateAllTables();
+    Transaction t;
+    const QString numbers = "WITH RECURSIVE i(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM i WHERE x < ?) ";
+    ExecuteSQL(numbers + "INSERT INTO tblICR (IncidID, ORI, IncidNo, ReportType, StartDate, StartTime, Cleared, "
+                         "ClearedDate) SELECT x, 'VA0123456', printf('24-%06d', x), 1, '2031-05-04', "
+                         "'1899-12-30 23:40:00', 1 + x % 6, '2031-05-20' FROM i",
+               {kMarked});
+    ExecuteSQL(numbers + "INSERT INTO tblOffense (IncidID, OffenseID, OffenseNo, OffenseCode, AC, Alcohol, Location, "
+                         "Entered, Force, Activity1, Weapon1, Bias) SELECT (x + 2) / 3, x, 1 + (x + 2) % 3, "
+                         "CASE x % 3 WHEN 0 THEN '220' WHEN 1 THEN '13A' ELSE '35A' END, 'C', x % 2, 5, '2', 1, "
+                         "1 + x % 5, '11A', x % 4 FROM i",
+               {3 * kMarked});
+    ExecuteSQL(numbers + "INSERT INTO tblProperty (OffenseID, PropertyCode, LossType, Qty, Value, Recovered, "
+                         "QtyRecovered, Drug1, DrugQty1, DrugUnits1) SELECT (x + 1) / 2, "
+                         "CASE x % 4 WHEN 0 THEN '03' WHEN 1 THEN '10' ELSE '77' END, 1 + x % 8, 1, x * 10000, "
+                         "'2031-05-21', 1, 'A', 2.5, 'GM' FROM i",
+               {6 * kMarked});
+    ExecuteSQL(numbers + "INSERT INTO tblTypeCrime (Code, \"Group\") SELECT printf('%03d', x), "
+                         "CASE x % 3 WHEN 0 THEN 'A' WHEN 1 THEN 'B' ELSE 'C' END FROM i",
+               {60});
+    ExecuteSQL("INSERT INTO tblTypeCrime (Code, \"Group\") VALUES ('13A', 'A'), ('220', 'A'), ('35A', 'A')");
+    ExecuteSQL(numbers + "INSERT INTO tblTypeLocation (Code, ExportCode) SELECT x, printf('%02d', x) FROM i", {58});
+    ExecuteSQL(numbers + "INSERT INTO tblTypeActivity (Code, ExportCode) SELECT x, char(64 + x) FROM i", {8});
+    t.Commit();
+    for (qint64 id = 1; id <= kMarked; ++id)
+        Marked << id;
+}
+
+void BM_NibrsFile(benchmark::State& state) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("NI203106.PRN");
+    int errors = 0;
+    for (auto _ : state)
+        WriteNibrsFile(path, "06", "2031", Marked, [&](const QString&) { ++errors; });
+    if (errors)
+        state.SkipWithError("a segment failed");
+    state.SetItemsProcessed(state.iterations() * kMarked);
+}
+BENCHMARK(BM_NibrsFile)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    return RunOverDatabase(argc, argv, Fill);
+}

@@ -1,0 +1,162 @@
+#include "exchange/NibrsExport.h"
+#include "core/data/apperror.h"
+#include "core/data/clock.h"
+#include "core/data/errorreport.h"
+#include "core/data/general.h"
+#include "core/data/state.h"
+#include "core/ui/frmMsgBox.h"
+#include "core/ui/picklist.h"
+#include "core/ui/twips.h"
+#include "core/ui/windowroutines.h"
+#include "exchange/filechoice.h"
+#include "exchange/markedicrs.h"
+#include "exchange/nibrsfile.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+
+namespace {
+
+// Enter in a pick-only list moves the focus on as Tab does.
+class EnterMovesOn : public QObject {
+public:
+    explicit EnterMovesOn(QComboBox* combo) : QObject(combo), m_combo(combo) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key != Qt::Key_Return && key != Qt::Key_Enter)
+            return false;
+        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+        QCoreApplication::sendEvent(m_combo, &tab);
+        return true;
+    }
+
+private:
+    QComboBox* m_combo;
+};
+
+QComboBox* MakePickOnlyList(QWidget* parent, const QString& name, const QList<QStringList>& rows) {
+    auto* combo = new QComboBox(parent);
+    combo->setObjectName(name);
+    combo->setEditable(true);
+    combo->setCompleter(nullptr);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    combo->lineEdit()->setReadOnly(true);
+    SetPickColumns(combo, rows);
+    auto* enter = new EnterMovesOn(combo);
+    combo->installEventFilter(enter);
+    combo->lineEdit()->installEventFilter(enter);
+    return combo;
+}
+
+QList<QStringList> MonthRows() {
+    QList<QStringList> rows;
+    for (int month = 1; month <= 12; ++month)
+        rows.append({QString("%1").arg(month, 2, 10, QChar('0')), QLocale::c().monthName(month)});
+    return rows;
+}
+
+QList<QStringList> YearRows() {
+    QList<QStringList> rows;
+    for (int year = 1998; year <= 2009; ++year)
+        rows.append({QString::number(year)});
+    return rows;
+}
+
+} // namespace
+
+const UtilityDesign& NibrsExport::Design() {
+    static const UtilityDesign design{
+        .formName = "frmUtExR4",
+        .caption = "NIBRS Crime Data Submission",
+        .helpId = 2192,
+        .width = 6045,
+        .height = 2955,
+        .okLeft = 1440,
+        .cancelLeft = 2640,
+        .helpLeft = 3840,
+        .buttonTop = 2400,
+        .lines = {{2, 120, "You are about to export # ICR records to an ASCII file in NIBRS "},
+                  {3, 360, "format for submission directly to the FBI.  VORNA will create an "},
+                  {4, 600, "ASCII file containing data related to the ICRs you have marked."},
+                  {0, 960, "Only the 53 data fields required by NIBRS will be exported."},
+                  {5, 1320, "Enter a date and year for this export and then click OK.  You will "},
+                  {6, 1560, "then be provided with an opportunity to specify a file name and "},
+                  {7, 1800, "path where your export file will be created."},
+                  {8, 1980, "Month:"},
+                  {1, 1980, "Year:"}},
+        .errorPrefix = "UtExR4"};
+    return design;
+}
+
+NibrsExport::NibrsExport(QWidget* parent) : ICRUtilityDialog(Design(), parent) {
+    lblUtility[8]->setGeometry(Twips(1440), Twips(2010), Twips(720), Twips(255));
+    cmbMonth = MakePickOnlyList(this, "cmbMonth", MonthRows());
+    cmbMonth->setGeometry(Twips(2160), Twips(1980), Twips(735), Twips(315));
+    lblUtility[1]->setGeometry(Twips(3120), Twips(2010), Twips(600), Twips(255));
+    cmbYear = MakePickOnlyList(this, "cmbYear", YearRows());
+    cmbYear->setGeometry(Twips(3720), Twips(1980), Twips(975), Twips(315));
+    setTabOrder(cmbMonth, cmbYear);
+    setTabOrder(cmbYear, cmdOK);
+    setTabOrder(cmdOK, cmdCancel);
+    setTabOrder(cmdCancel, cmdHelp);
+}
+
+void NibrsExport::load() {
+    lblUtility[2]->setText("You are about to export " + QString::number(gTotalMarked) +
+                           " ICR records to an ASCII file in NIBRS ");
+}
+
+void NibrsExport::showEvent(QShowEvent* event) {
+    ICRUtilityDialog::showEvent(event);
+    if (!m_firstActivation)
+        return;
+    m_firstActivation = false;
+    Guarded(tag("Form_Activate"), [this] {
+        const QDate today = Clock::today();
+        cmbMonth->setEditText(today.toString("MM"));
+        cmbYear->setEditText(today.toString("yyyy"));
+    });
+}
+
+bool NibrsExport::CheckMonthYear() {
+    const bool noMonth = cmbMonth->currentText().trimmed().isEmpty();
+    if (!noMonth && !cmbYear->currentText().trimmed().isEmpty())
+        return true;
+    frmMsgBox message;
+    message.Display("Month and Year cannot be null.", m_design.caption, helpId(), false, false, false, false);
+    (noMonth ? cmbMonth : cmbYear)->setFocus();
+    return false;
+}
+
+void NibrsExport::run() {
+    Guarded(tag("cmdOk_Click"), [this] {
+        if (!CheckMonthYear())
+            return;
+        const QString month = cmbMonth->currentText().trimmed();
+        const QString year = cmbYear->currentText().trimmed();
+        const QString path =
+            ChooseFileToWrite(this, {"Select a NIBRS file to export", "Text fixed width (*.prn)",
+                                     [&] { return "NI" + year + month + ".PRN"; }, m_design.caption, helpId()});
+        if (path.isEmpty())
+            return;
+        // The user has agreed to replace a file of that name.
+        if (FileExists(path) && !QFile::remove(path))
+            throw AppError(75, "Path/File access error: " + path);
+        ShowStatus("Exporting data to " + path + ", please wait.....");
+        HourglassOn();
+        WriteNibrsFile(path, month, year, MarkedIncidents(), [](const QString& errorTag) { ReportError(errorTag); });
+        ShowStatus("Export complete.");
+        HourglassOff();
+        accept();
+    });
+}

@@ -1,0 +1,28 @@
+#pragma once
+#include "exchange/ICRUtilityDialog.h"
+
+class QComboBox;
+
+// frmUtExR4: the NIBRS file of the marked ICRs. The month and year of submission are picked from
+// two pick-only lists (typing is discarded, Enter moves on) that first show today's month and year,
+// listed or not; OK checks them, offers "NI" + year + month + ".PRN" in the common file dialog and
+// writes the file (nibrsfile.h). The dialog closes after the export; Cancel in the file dialog
+// and any error leave it open for another attempt.
+class NibrsExport : public ICRUtilityDialog {
+    Q_OBJECT
+public:
+    explicit NibrsExport(QWidget* parent = nullptr);
+    static const UtilityDesign& Design();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void load() override;
+    void run() override;
+    bool CheckMonthYear();
+
+    QComboBox* cmbMonth;
+    QComboBox* cmbYear;
+    bool m_firstActivation = true;
+};

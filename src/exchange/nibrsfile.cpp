@@ -1,0 +1,125 @@
+#include "exchange/nibrsfile.h"
+#include "core/data/database.h"
+#include "core/data/dberror.h"
+#include "core/data/idset.h"
+#include "core/data/tablesql.h"
+
+#include <QFile>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace {
+
+// The rows of a query that has run, every column as text; Value is a currency column.
+QList<NibrsRow> RowsOf(QSqlQuery& q) {
+    const QSqlRecord record = q.record();
+    QStringList names;
+    for (int i = 0; i < record.count(); ++i)
+        names << record.fieldName(i);
+    const int value = int(names.indexOf("Value"));
+    QList<NibrsRow> rows;
+    while (q.next()) {
+        NibrsRow row;
+        row.reserve(names.size());
+        for (int i = 0; i < names.size(); ++i) {
+            const QVariant stored = q.value(i);
+            row.insert(names[i], i == value ? CurrencyDigits(stored) : stored.isNull() ? QString() : stored.toString());
+        }
+        rows << row;
+    }
+    q.finish();
+    return rows;
+}
+
+QList<NibrsRow> RowsFor(QSqlQuery& q, qint64 id) {
+    q.bindValue(0, id);
+    if (!q.exec())
+        throw DbErrorFrom(q.lastError());
+    return RowsOf(q);
+}
+
+// A lookup list: the first row of each key (upper-cased) in the list's order.
+QHash<QString, QString> Lookup(const QString& sql, const QString& key, const QString& value) {
+    QSqlQuery q = Query(sql);
+    QHash<QString, QString> lookup;
+    for (const NibrsRow& row : RowsOf(q)) {
+        const QString k = row.value(key).toUpper();
+        if (!lookup.contains(k))
+            lookup.insert(k, row.value(value));
+    }
+    return lookup;
+}
+
+NibrsLookups ReadLookups() {
+    const QString group = QuoteName("Group");
+    return {Lookup("SELECT DISTINCT Code, " + group + " FROM tblTypeCrime ORDER BY Code", "Code", "Group"),
+            Lookup("SELECT DISTINCT ArrestDate, PersonID FROM tblPeopleArrest ORDER BY ArrestDate", "PersonID",
+                   "ArrestDate"),
+            Lookup("SELECT DISTINCT Code, ExportCode FROM tblTypeLocation ORDER BY Code", "Code", "ExportCode"),
+            Lookup("SELECT DISTINCT Code, ExportCode FROM tblTypeActivity ORDER BY Code", "Code", "ExportCode")};
+}
+
+void Write(QFile& file, QByteArray& lines) {
+    if (file.write(lines) != lines.size())
+        throw AppError(75, "Path/File access error: " + file.fileName() + " (" + file.errorString() + ")");
+    lines.clear();
+}
+
+} // namespace
+
+bool WriteNibrsFile(const QString& path, const QString& month, const QString& year, const QList<qint64>& incidents,
+                    const NibrsWriter::ErrorCallback& onSegmentError) {
+    const IdSet marked = BoundIdSet(incidents);
+    QSqlQuery selection = Query("SELECT IncidID, ORI, IncidNo, ReportType, StartDate, StartTime, ReceivedDate, "
+                                "Cleared, ClearedDate FROM tblICR WHERE IncidID IN " +
+                                    marked.sql + " ORDER BY ORI, IncidNo, ReportType, IncidID",
+                                marked.binds);
+    const QList<NibrsRow> reports = RowsOf(selection);
+    if (reports.isEmpty())
+        return false;
+
+    const NibrsLookups lookups = ReadLookups();
+    const QSqlDatabase db = Db();
+    QSqlQuery offenses = PrepareBound(db,
+                                      "SELECT OffenseID, OffenseNo, OffenseCode, AC, Alcohol, Computers, Drugs, "
+                                      "Location, Entered, Force, Activity1, Activity2, Activity3, Weapon1, Weapon2, "
+                                      "Weapon3, Bias FROM tblOffense WHERE IncidID = ? ORDER BY OffenseNo, OffenseID",
+                                      {QVariant()});
+    QSqlQuery arrestees = PrepareBound(
+        db, "SELECT PersonID FROM tblPeople WHERE IncidID = ? AND Type = 'A' ORDER BY PersonID", {QVariant()});
+    QSqlQuery property = PrepareBound(
+        db,
+        "SELECT OffenseID, PropertyCode, LossType, Qty, Value, Recovered, QtyRecovered, Drug1, DrugQty1, DrugUnits1, "
+        "Drug2, DrugQty2, DrugUnits2, Drug3, DrugQty3, DrugUnits3 FROM tblProperty WHERE OffenseID IN "
+        "(SELECT OffenseID FROM tblOffense WHERE IncidID = ?) ORDER BY Value IS NULL, Value DESC, rowid",
+        {QVariant()});
+
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
+        throw AppError(75, "Path/File access error: " + path + " (" + file.errorString() + ")");
+    const NibrsWriter writer(month, year, lookups, onSegmentError);
+    QByteArray lines;
+    for (const NibrsRow& report : reports) {
+        const qint64 id = report.value("IncidID").toLongLong();
+        const QList<NibrsRow> offenseList = RowsFor(offenses, id);
+        if (offenseList.isEmpty())
+            continue;
+        const auto arrestedPersons = [&] {
+            QStringList persons;
+            for (const NibrsRow& person : RowsFor(arrestees, id))
+                persons << person.value("PersonID");
+            return persons;
+        };
+        if (ClassifyReport(offenseList, arrestedPersons, lookups) == NibrsGroup::A) {
+            writer.ExportSegment1(lines, report, offenseList);
+            writer.ExportSegment2(lines, report, offenseList);
+            writer.ExportSegment3(lines, report, offenseList, RowsFor(property, id));
+        }
+        Write(file, lines);
+    }
+    file.close();
+    if (file.error() != QFileDevice::NoError)
+        throw AppError(75, "Path/File access error: " + path + " (" + file.errorString() + ")");
+    return true;
+}

@@ -1,0 +1,17 @@
+#pragma once
+#include "exchange/nibrswriter.h"
+
+#include <QList>
+#include <QString>
+
+// Writes the NIBRS file of the reports with those ids for the month and year of submission. The
+// reports go in ORI, IncidNo and ReportType order; each is classified by its offenses (OffenseNo
+// order) and a Group A incident gets its administrative, offense and property segments. The
+// lookups are read once and every per-report statement is prepared once.
+//
+// False when no id names a report: no file is written then. Otherwise the file is created anew
+// (empty when no report qualifies) and written report by report; every write is checked and the
+// file is closed before this returns, so that a failure to create, write or close it throws
+// AppError 75 (the lines written before stay). A segment's own error goes to onSegmentError.
+bool WriteNibrsFile(const QString& path, const QString& month, const QString& year, const QList<qint64>& incidents,
+                    const NibrsWriter::ErrorCallback& onSegmentError);

@@ -1,0 +1,357 @@
+#include "exchange/nibrswriter.h"
+#include "core/data/dbdates.h"
+#include "core/data/dberror.h"
+
+#include <cmath>
+
+namespace {
+
+bool IsYes(const QString& stored) {
+    return !stored.isEmpty() && stored != "0";
+}
+
+QString SegmentLength(const NibrsLine& line, const QString&) {
+    return QString("%1").arg(line.segment.length, 4, 10, QChar('0'));
+}
+QString SegmentLevel(const NibrsLine& line, const QString&) {
+    return QString::number(line.segment.level);
+}
+QString IncidentReport(const NibrsLine&, const QString&) {
+    return "I";
+}
+QString Month(const NibrsLine& line, const QString&) {
+    return line.month;
+}
+QString Year(const NibrsLine& line, const QString&) {
+    return line.year;
+}
+QString Blank(const NibrsLine&, const QString&) {
+    return {};
+}
+QString Upper(const NibrsLine& line, const QString& source) {
+    return line.value(source).toUpper();
+}
+QString Date(const NibrsLine& line, const QString& source) {
+    return NibrsDate(line.value(source));
+}
+QString Hour(const NibrsLine& line, const QString& source) {
+    return NibrsHour(line.value(source));
+}
+
+QString IncidentDate(const NibrsLine& line, const QString&) {
+    const QString start = NibrsDate(line.value("StartDate"));
+    return start.isEmpty() ? NibrsDate(line.value("ReceivedDate")) : start;
+}
+QString ReportDateIndicator(const NibrsLine& line, const QString&) {
+    return NibrsDate(line.value("StartDate")).isEmpty() ? "R" : "";
+}
+QString ClearedExceptionally(const NibrsLine& line, const QString& source) {
+    const QString cleared = line.value(source);
+    if (cleared.isEmpty() || cleared == "6")
+        return "N";
+    static const QHash<QString, QString> codes = {{"1", "A"}, {"2", "B"}, {"3", "C"}, {"4", "D"}, {"5", "E"}};
+    return codes.value(cleared, cleared);
+}
+
+QString SuspectedOfUsing(const NibrsLine& line, const QString& source) {
+    if (!IsYes(line.value(source)))
+        return "N";
+    return source == "Alcohol" ? "A" : source == "Computers" ? "C" : "D";
+}
+bool IsBurglary(const NibrsLine& line) {
+    return line.value("OffenseCode") == "220";
+}
+QString PremisesEntered(const NibrsLine& line, const QString& source) {
+    const QString location = line.value("Location");
+    if (!IsBurglary(line) || (location != "5" && location != "17"))
+        return {};
+    const QString entered = line.value(source);
+    return entered.isEmpty() ? "00" : entered;
+}
+QString MethodOfEntry(const NibrsLine& line, const QString& source) {
+    if (!IsBurglary(line))
+        return {};
+    return IsYes(line.value(source)) ? "F" : "N";
+}
+QString LocationType(const NibrsLine& line, const QString& source) {
+    return line.lookups.locationCodes.value(line.value(source)).toUpper();
+}
+QString CriminalActivity(const NibrsLine& line, const QString& source) {
+    return line.lookups.activityCodes.value(line.value(source)).toUpper();
+}
+// The weapon's two-character code and the automatic indicator, taken apart from the stored text.
+QString Weapon(const NibrsLine& line, const QString& source) {
+    const QString weapon = line.value(source).toUpper();
+    if (weapon.isEmpty())
+        return {};
+    return weapon.left(2).leftJustified(2, ' ') + (weapon.endsWith('A') ? "A" : " ");
+}
+QString BiasMotivation(const NibrsLine& line, const QString& source) {
+    const QString bias = line.value(source);
+    return bias.isEmpty() || bias == "0" ? "99" : bias;
+}
+
+using F = NibrsFill;
+
+QList<NibrsField> Head() {
+    return {{1, 4, F::Zeros, "Segment Length", SegmentLength},
+            {5, 1, F::Blanks, "Segment Level", SegmentLevel},
+            {6, 1, F::Blanks, "Segment Action Type", IncidentReport},
+            {7, 2, F::Blanks, "Month of Submission", Month},
+            {9, 4, F::Blanks, "Year of Submission", Year},
+            {13, 4, F::Blanks, "City Indicator", Blank},
+            {17, 9, F::Blanks, "ORI"},
+            {26, 12, F::Blanks, "IncidNo"}};
+}
+
+NibrsSegment Administrative() {
+    NibrsSegment segment{1, 87, Head()};
+    segment.fields += QList<NibrsField>{{38, 8, F::Blanks, "Incident Date", IncidentDate},
+                                        {46, 1, F::Blanks, "Report Date Indicator", ReportDateIndicator},
+                                        {47, 2, F::Blanks, "StartTime", Hour},
+                                        {49, 1, F::Blanks, "Cleared", ClearedExceptionally},
+                                        {50, 8, F::Blanks, "ClearedDate", Date}};
+    for (int n = 1; n <= 10; ++n)
+        segment.fields.append({55 + 3 * n, 3, F::Blanks, QString("OffenseCode %1").arg(n), Upper});
+    return segment;
+}
+
+NibrsSegment Offense() {
+    NibrsSegment segment{2, 63, Head()};
+    segment.fields += QList<NibrsField>{{38, 3, F::Blanks, "OffenseCode", Upper},
+                                        {41, 1, F::Blanks, "AC", Upper},
+                                        {42, 1, F::Blanks, "Alcohol", SuspectedOfUsing},
+                                        {43, 1, F::Blanks, "Computers", SuspectedOfUsing},
+                                        {44, 1, F::Blanks, "Drugs", SuspectedOfUsing},
+                                        {45, 2, F::Blanks, "Location", LocationType},
+                                        {47, 2, F::Zeros, "Entered", PremisesEntered},
+                                        {49, 1, F::Blanks, "Force", MethodOfEntry},
+                                        {50, 1, F::Blanks, "Activity1", CriminalActivity},
+                                        {51, 1, F::Blanks, "Activity2", CriminalActivity},
+                                        {52, 1, F::Blanks, "Activity3", CriminalActivity},
+                                        {53, 3, F::Blanks, "Weapon1", Weapon},
+                                        {56, 3, F::Blanks, "Weapon2", Weapon},
+                                        {59, 3, F::Blanks, "Weapon3", Weapon},
+                                        {62, 2, F::Zeros, "Bias", BiasMotivation}};
+    return segment;
+}
+
+// The property segment's row holds its values under the names of its fields: "LossType", then
+// per entry k "PropertyCode k", "Value k" and "Recovered k", the two vehicle counts and per drug
+// entry j "Drug j", "DrugQty j" and "DrugUnits j".
+NibrsSegment Property() {
+    NibrsSegment segment{3, 307, Head()};
+    segment.fields.append({38, 1, F::Blanks, "LossType"});
+    for (int k = 1; k <= 10; ++k) {
+        const int at = 39 + 19 * (k - 1);
+        segment.fields += QList<NibrsField>{{at, 2, F::Blanks, QString("PropertyCode %1").arg(k)},
+                                            {at + 2, 9, F::Zeros, QString("Value %1").arg(k)},
+                                            {at + 11, 8, F::Blanks, QString("Recovered %1").arg(k)}};
+    }
+    segment.fields +=
+        QList<NibrsField>{{229, 2, F::Zeros, "Stolen Motor Vehicles"}, {231, 2, F::Zeros, "Recovered Motor Vehicles"}};
+    for (int j = 1; j <= 3; ++j) {
+        const int at = 233 + 15 * (j - 1);
+        segment.fields += QList<NibrsField>{{at, 1, F::Blanks, QString("Drug %1").arg(j)},
+                                            {at + 1, 12, F::Zeros, QString("DrugQty %1").arg(j)},
+                                            {at + 13, 2, F::Blanks, QString("DrugUnits %1").arg(j)}};
+    }
+    segment.fields.append({278, 30, F::Blanks, "Reserved", Blank});
+    return segment;
+}
+
+QString Fill(const QString& value, const NibrsField& field) {
+    if (field.fill == NibrsFill::Blanks)
+        return value.leftJustified(field.width, ' ');
+    return value.isEmpty() ? QString(field.width, ' ') : value.rightJustified(field.width, '0');
+}
+
+bool IsMotorVehicle(const QString& propertyCode) {
+    static const QStringList vehicles = {"03", "05", "24", "28", "37"};
+    return vehicles.contains(propertyCode);
+}
+
+// A vehicle count on two characters: "99" for any sum of three or more digits.
+QString VehicleCount(bool seen, int sum) {
+    if (!seen)
+        return {};
+    return sum > 99 ? "99" : QString::number(sum);
+}
+
+} // namespace
+
+const NibrsSegment& NibrsSegmentLayout(int level) {
+    static const QList<NibrsSegment> segments = {Administrative(), Offense(), Property()};
+    return segments.at(level - 1);
+}
+
+QString NibrsLine::value(const QString& column) const {
+    const auto it = row.constFind(column);
+    return it != row.constEnd() ? *it : report.value(column);
+}
+
+QString BuildNibrsLine(const NibrsLine& line) {
+    QString text;
+    text.reserve(line.segment.length);
+    for (const NibrsField& field : line.segment.fields) {
+        const QString value = field.map ? field.map(line, field.source) : line.value(field.source);
+        if (value.size() > field.width)
+            throw AppError(
+                kErrTextTooLong,
+                QString("The value \"%1\" of %2 does not fit its %3 characters (ICR %4, incident number %5).")
+                    .arg(value, field.source)
+                    .arg(field.width)
+                    .arg(line.report.value("IncidID"), line.report.value("IncidNo")));
+        text += Fill(value, field);
+    }
+    return text;
+}
+
+QString CurrencyDigits(const QVariant& stored) {
+    if (stored.isNull())
+        return {};
+    const qint64 amount = stored.toLongLong();
+    const qint64 whole = amount / 10000;
+    const qint64 fraction = std::abs(amount % 10000);
+    QString digits = QString::number(whole);
+    if (amount < 0 && whole == 0)
+        digits.prepend('-');
+    if (fraction != 0) {
+        QString decimals = QString("%1").arg(fraction, 4, 10, QChar('0'));
+        while (decimals.endsWith('0'))
+            decimals.chop(1);
+        digits += '.' + decimals;
+    }
+    return digits;
+}
+
+QString NibrsDate(const QString& stored) {
+    if (stored.size() >= 10 && stored[4] == '-' && stored[7] == '-')
+        return stored.left(4) + stored.mid(5, 2) + stored.mid(8, 2);
+    const QDate date = StoredToDate(stored.isEmpty() ? QVariant() : QVariant(stored));
+    return date.isValid() ? date.toString("yyyyMMdd") : QString();
+}
+
+QString NibrsHour(const QString& stored) {
+    if (stored.size() == 19 && stored[13] == ':')
+        return stored.mid(11, 2);
+    const QDateTime moment = StoredToDateTime(stored.isEmpty() ? QVariant() : QVariant(stored));
+    return moment.isValid() ? moment.time().toString("HH") : QString();
+}
+
+QString NibrsDrugQuantity(const QString& stored) {
+    if (stored.isEmpty())
+        return {};
+    const double thousandths = std::nearbyint(stored.toDouble() * 1000.0);
+    const qint64 whole = qint64(thousandths / 1000.0);
+    const qint64 rest = qint64(thousandths) - whole * 1000;
+    return QString::number(whole) + QString("%1").arg(rest, 3, 10, QChar('0'));
+}
+
+NibrsGroup ClassifyReport(const QList<NibrsRow>& offenses, const std::function<QStringList()>& arrestees,
+                          const NibrsLookups& lookups) {
+    bool groupB = false;
+    for (const NibrsRow& offense : offenses) {
+        const QString group = lookups.crimeGroups.value(offense.value("OffenseCode").toUpper()).toUpper();
+        if (group == "A")
+            return NibrsGroup::A;
+        groupB = groupB || group == "B";
+    }
+    if (!groupB)
+        return NibrsGroup::None;
+    for (const QString& person : arrestees())
+        if (!lookups.arrestDates.value(person).isEmpty())
+            return NibrsGroup::B;
+    return NibrsGroup::None;
+}
+
+NibrsWriter::NibrsWriter(QString month, QString year, const NibrsLookups& lookups, ErrorCallback onError)
+    : m_month(std::move(month)), m_year(std::move(year)), m_lookups(lookups), m_onError(std::move(onError)) {}
+
+void NibrsWriter::append(QByteArray& out, int level, const NibrsRow& report, const NibrsRow& row) const {
+    out += BuildNibrsLine({NibrsSegmentLayout(level), m_month, m_year, report, row, m_lookups}).toLatin1();
+    out += "\r\n";
+}
+
+void NibrsWriter::guarded(int segment, const std::function<void()>& write) const {
+    try {
+        write();
+    } catch (...) {
+        m_onError(QString("UtExR4 - ExportSegment%1").arg(segment));
+    }
+}
+
+void NibrsWriter::ExportSegment1(QByteArray& out, const NibrsRow& report, const QList<NibrsRow>& offenses) const {
+    guarded(1, [&] {
+        NibrsRow codes;
+        for (int n = 1; n <= 10; ++n) {
+            QString code;
+            for (const NibrsRow& offense : offenses)
+                if (offense.value("OffenseNo") == QString::number(n)) {
+                    code = offense.value("OffenseCode");
+                    break;
+                }
+            codes.insert(QString("OffenseCode %1").arg(n), code);
+        }
+        append(out, 1, report, codes);
+    });
+}
+
+void NibrsWriter::ExportSegment2(QByteArray& out, const NibrsRow& report, const QList<NibrsRow>& offenses) const {
+    guarded(2, [&] {
+        for (const NibrsRow& offense : offenses)
+            append(out, 2, report, offense);
+    });
+}
+
+void NibrsWriter::ExportSegment3(QByteArray& out, const NibrsRow& report, const QList<NibrsRow>& offenses,
+                                 const QList<NibrsRow>& property) const {
+    guarded(3, [&] {
+        QHash<QString, QString> offenseCodes;
+        for (const NibrsRow& offense : offenses)
+            offenseCodes.insert(offense.value("OffenseID"), offense.value("OffenseCode").toUpper());
+        for (int n = 1; n <= 8; ++n) {
+            const QString loss = QString::number(n);
+            NibrsRow segment{{"LossType", loss}};
+            int entries = 0, stolen = 0, recovered = 0;
+            bool sawStolen = false, sawRecovered = false, drugsSettled = false;
+            for (const NibrsRow& row : property) {
+                if (row.value("LossType") != loss)
+                    continue;
+                if (++entries > 10)
+                    break;
+                const QString code = row.value("PropertyCode");
+                const QString k = QString::number(entries);
+                segment.insert("PropertyCode " + k, code);
+                segment.insert("Value " + k, n == 6 && code == "10" ? QString() : row.value("Value"));
+                segment.insert("Recovered " + k, n == 5 ? NibrsDate(row.value("Recovered")) : QString());
+                if (IsMotorVehicle(code) && n == 7) {
+                    stolen += row.value("Qty").toInt();
+                    sawStolen = true;
+                }
+                if (IsMotorVehicle(code) && n == 5) {
+                    recovered += row.value("QtyRecovered").toInt();
+                    sawRecovered = true;
+                }
+                const bool seized = n == 6 && code == "10";
+                const bool possession = n == 1 && offenseCodes.value(row.value("OffenseID")) == "35A";
+                if (drugsSettled || !(seized || possession))
+                    continue;
+                for (int j = 1; j <= 3; ++j) {
+                    const QString drug = QString::number(j);
+                    segment.insert("Drug " + drug, row.value("Drug" + drug));
+                    segment.insert("DrugQty " + drug, seized ? NibrsDrugQuantity(row.value("DrugQty" + drug)) : "");
+                    segment.insert("DrugUnits " + drug, seized ? row.value("DrugUnits" + drug) : "");
+                    drugsSettled = drugsSettled || !segment.value("Drug " + drug).trimmed().isEmpty() ||
+                                   !segment.value("DrugQty " + drug).isEmpty() ||
+                                   !segment.value("DrugUnits " + drug).trimmed().isEmpty();
+                }
+            }
+            if (entries == 0)
+                continue;
+            segment.insert("Stolen Motor Vehicles", VehicleCount(sawStolen, stolen));
+            segment.insert("Recovered Motor Vehicles", VehicleCount(sawRecovered, recovered));
+            append(out, 3, report, segment);
+        }
+    });
+}

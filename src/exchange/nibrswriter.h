@@ -1,0 +1,112 @@
+#pragma once
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <functional>
+
+// The NIBRS file's fixed-width lines, built without any window. Every segment is a table of fields
+// (position, width, filling, source, mapping); one routine turns a table and its values into a
+// line. A text value is blank-filled on the right, a number zero-filled on the left; a value longer
+// than its field is never cut or shifted: it is error 3163 naming the report, the field and the
+// value, and the line is not written. Lines are Latin-1, one byte per character, each followed by
+// CR LF.
+
+// One row read for the file: each column as text, Null as "".
+using NibrsRow = QHash<QString, QString>;
+
+// The lookups read once per export; keys are upper-cased codes.
+struct NibrsLookups {
+    QHash<QString, QString> crimeGroups;   // tblTypeCrime: Code -> Group
+    QHash<QString, QString> arrestDates;   // tblPeopleArrest: PersonID -> ArrestDate of its first row
+    QHash<QString, QString> locationCodes; // tblTypeLocation: Code -> ExportCode
+    QHash<QString, QString> activityCodes; // tblTypeActivity: Code -> ExportCode
+};
+
+struct NibrsLine;
+
+enum class NibrsFill {
+    Blanks, // text: blanks on the right
+    Zeros,  // digits: "0" on the left; an empty value is all blanks
+};
+
+struct NibrsField {
+    int position; // of the first character, from 1
+    int width;
+    NibrsFill fill;
+    QString source; // the column of the line's row (or of the report row), and the field's name
+    // The value from the line; none: the source column's value as it stands.
+    QString (*map)(const NibrsLine& line, const QString& source) = nullptr;
+};
+
+struct NibrsSegment {
+    int level;
+    int length;
+    QList<NibrsField> fields;
+};
+
+// The layout of a segment level (1 to 3).
+const NibrsSegment& NibrsSegmentLayout(int level);
+
+// What one line is built from: the submission month and year, the report row, the row of the
+// line (an offense, the offense slots, a property segment's values) and the lookups.
+struct NibrsLine {
+    const NibrsSegment& segment;
+    const QString& month;
+    const QString& year;
+    const NibrsRow& report;
+    const NibrsRow& row;
+    const NibrsLookups& lookups;
+
+    // The column of the row, or else of the report.
+    QString value(const QString& column) const;
+};
+
+// The line's text without its line end; throws AppError 3163 for a value longer than its field.
+QString BuildNibrsLine(const NibrsLine& line);
+
+// A currency value (whole ten-thousandths) as plain digits: no thousands separator, a fraction
+// only when the amount has one; "" for Null.
+QString CurrencyDigits(const QVariant& stored);
+// A stored date as yyyymmdd; "" when empty.
+QString NibrsDate(const QString& stored);
+// The hour of a stored time of day as two digits; "" when empty.
+QString NibrsHour(const QString& stored);
+// A drug quantity rounded to three decimals: its whole part, then its thousandths as three
+// digits; "" when empty.
+QString NibrsDrugQuantity(const QString& stored);
+
+// How a report is exported, from its offenses in OffenseNo order: a Group A incident when an
+// offense's code is of group A; a Group B arrest when one is of group B and an arrestee (the
+// PersonIDs, asked for only then) has a dated arrest row; otherwise not at all.
+enum class NibrsGroup { A, B, None };
+NibrsGroup ClassifyReport(const QList<NibrsRow>& offenses, const std::function<QStringList()>& arrestees,
+                          const NibrsLookups& lookups);
+
+// The segment writers of one export: each appends its lines to `out` (CR LF after each) and
+// reports its own error through `onError` with its tag while the error is being handled, leaving
+// out the rest of its lines.
+class NibrsWriter {
+public:
+    using ErrorCallback = std::function<void(const QString& errorTag)>;
+    NibrsWriter(QString month, QString year, const NibrsLookups& lookups, ErrorCallback onError);
+
+    // The administrative segment of a report.
+    void ExportSegment1(QByteArray& out, const NibrsRow& report, const QList<NibrsRow>& offenses) const;
+    // One offense segment per offense.
+    void ExportSegment2(QByteArray& out, const NibrsRow& report, const QList<NibrsRow>& offenses) const;
+    // One property segment per type of loss that has property; `property` holds the report's
+    // property rows ordered by Value, highest first.
+    void ExportSegment3(QByteArray& out, const NibrsRow& report, const QList<NibrsRow>& offenses,
+                        const QList<NibrsRow>& property) const;
+
+private:
+    void append(QByteArray& out, int level, const NibrsRow& report, const NibrsRow& row) const;
+    void guarded(int segment, const std::function<void()>& write) const;
+
+    QString m_month, m_year;
+    const NibrsLookups& m_lookups;
+    ErrorCallback m_onError;
+};

@@ -1,0 +1,337 @@
+#include "exchangefixture.h"
+#include "support/filebytes.h"
+#include "support/filesizelimit.h"
+#include "support/modal.h"
+
+#include "core/app/frmMDIMain.h"
+#include "core/data/apperror.h"
+#include "core/data/clock.h"
+#include "core/data/database.h"
+#include "core/data/state.h"
+#include "exchange/nibrsfile.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTest>
+
+namespace {
+
+class NibrsFileTest : public ExchangeTest {
+protected:
+    void SetUp() override {
+        ExchangeTest::SetUp();
+        Clock::setNow(QDateTime(QDate(2031, 6, 15), QTime(9, 0)));
+        signOnAdmin();
+        for (const char* table : {"tblTypeCrime", "tblTypeLocation", "tblTypeActivity"})
+            ExecuteSQL(QString("DELETE FROM ") + table);
+        seed("tblTypeCrime", {"Code", "\"Group\""}, {{"13A", "A"}, {"220", "a"}, {"90Z", "B"}, {"XXX", "C"}});
+        seed("tblTypeLocation", {"Code", "ExportCode"}, {{5, "20"}});
+        seed("tblTypeActivity", {"Code", "ExportCode"}, {{2, "B"}, {8, "XY"}});
+    }
+
+    QString path(const QString& name) const { return folder->file(name); }
+
+    static void report(int id, const QString& ori, const QString& incidNo, int type = 1,
+                       const QVariant& startDate = "2031-06-01") {
+        seed("tblICR", {"IncidID", "ORI", "IncidNo", "ReportType", "StartDate"}, {{id, ori, incidNo, type, startDate}});
+    }
+    static void offense(int incidId, int offenseId, int no, const QString& code) {
+        seed("tblOffense", {"IncidID", "OffenseID", "OffenseNo", "OffenseCode"}, {{incidId, offenseId, no, code}});
+    }
+    static void mark(const QList<int>& ids) {
+        gICRMarks.assign(size_t(*std::max_element(ids.begin(), ids.end())) + 1, false);
+        for (int id : ids)
+            gICRMarks[size_t(id)] = true;
+    }
+
+    // Writes the file of the reports and notes the segment errors; the lines without their ends.
+    QStringList write(const QList<qint64>& ids, const QString& file = "out.prn") {
+        EXPECT_TRUE(WriteNibrsFile(path(file), "06", "2031", ids, [this](const QString& tag) { errors << tag; }));
+        const QByteArray bytes = FileBytes(path(file));
+        EXPECT_TRUE(bytes.isEmpty() || bytes.endsWith("\r\n"));
+        return QString::fromLatin1(bytes).split("\r\n", Qt::SkipEmptyParts);
+    }
+
+    // Opens the NIBRS dialog from Tools > ICR Utilities with the marks set.
+    static void openFromMenu(std::function<void(QWidget*)> act, const std::function<void()>& answers = {}) {
+        Modal::next(std::move(act));
+        if (answers)
+            answers();
+        QAction* action = frmMDIMain::instance()->findChild<QAction*>("mnuToolsICRNIBRS");
+        ASSERT_TRUE(action && action->isEnabled());
+        action->trigger();
+    }
+};
+
+// A line as "level IncidNo", with the incident date for an administrative segment.
+QString Key(const QString& line) {
+    QString key = line.mid(4, 1) + " " + line.mid(25, 12).trimmed();
+    if (line.mid(4, 1) == "1")
+        key += " " + line.mid(37, 8);
+    return key;
+}
+
+QStringList Keys(const QStringList& lines) {
+    QStringList keys;
+    for (const QString& line : lines)
+        keys << Key(line);
+    return keys;
+}
+
+QComboBox* Combo(QWidget* dialog, const char* name) {
+    auto* combo = dialog->findChild<QComboBox*>(name);
+    EXPECT_NE(combo, nullptr) << name;
+    return combo;
+}
+
+} // namespace
+
+TEST_F(NibrsFileTest, ReportsAreClassifiedAndWrittenInOriIncidentAndTypeOrder) {
+    report(1, "VA0000001", "A-B");
+    offense(1, 11, 1, "13A");
+    offense(1, 12, 2, "90Z");
+    report(2, "VA0000001", "B-NOARREST");
+    offense(2, 21, 1, "90Z");
+    seed("tblPeople", {"IncidID", "PersonID", "Type"}, {{2, 21, "A"}, {5, 51, "A"}});
+    seed("tblPeopleArrest", {"PersonID", "ArrestNo"}, {{21, "X21"}});
+    report(4, "VA0000001", "MISSING");
+    offense(4, 41, 1, "999");
+    offense(4, 42, 2, "");
+    report(5, "VA0000001", "NO-OFFENSE");
+    report(6, "VA0000001", "SUP", 2, "2031-02-02");
+    report(7, "VA0000001", "SUP", 1, "2031-01-01");
+    report(8, "VA0000000", "ZZZ", 1, "2031-03-03");
+    for (int id : {6, 7, 8})
+        offense(id, id * 10 + 1, 1, "220");
+
+    struct Case {
+        const char* what;
+        QList<qint64> ids;
+        QStringList keys;
+    };
+    const QList<Case> cases = {
+        {"an A and a B offense", {1}, {"1 A-B 20310601", "2 A-B", "2 A-B"}},
+        {"B without a dated arrest, missing codes, no offenses", {2, 4, 5}, {}},
+        {"initial and supplemental",
+         {6, 7, 8},
+         {"1 ZZZ 20310303", "2 ZZZ", "1 SUP 20310101", "2 SUP", "1 SUP 20310202", "2 SUP"}},
+    };
+    for (const Case& c : cases) {
+        QFile::remove(path("out.prn"));
+        EXPECT_EQ(Keys(write(c.ids)), c.keys) << c.what;
+        EXPECT_TRUE(QFile::exists(path("out.prn"))) << c.what;
+    }
+    EXPECT_EQ(errors, QStringList());
+    EXPECT_FALSE(WriteNibrsFile(path("none.prn"), "06", "2031", {700, 701}, [](const QString&) {}));
+    EXPECT_FALSE(QFile::exists(path("none.prn")));
+}
+
+TEST_F(NibrsFileTest, PropertyGoesByValueHighestFirstAndTheAmountAsPlainDigits) {
+    report(1, "VA0000001", "P");
+    offense(1, 11, 1, "13A");
+    offense(1, 12, 2, "220");
+    QList<QVariantList> property;
+    for (int i = 1; i <= 11; ++i)
+        property.append({i % 2 ? 11 : 12, "77", 7, qint64(i) * 10000 * 100});
+    property.append({11, "77", 7, QVariant()});
+    property.append({12, "10", 6, qint64(4500000)});
+    seed("tblProperty", {"OffenseID", "PropertyCode", "LossType", "Value"}, property);
+
+    const QStringList lines = write({1});
+    ASSERT_EQ(Keys(lines), QStringList({"1 P 20310601", "2 P", "2 P", "3 P", "3 P"}));
+    QStringList values;
+    for (int k = 0; k < 10; ++k)
+        values << lines[4].mid(38 + 19 * k + 2, 9);
+    EXPECT_EQ(values, QStringList({"000001100", "000001000", "000000900", "000000800", "000000700", "000000600",
+                                   "000000500", "000000400", "000000300", "000000200"}));
+    EXPECT_EQ(lines[3].mid(37, 1), "6");
+    EXPECT_EQ(lines[4].mid(37, 1), "7");
+}
+
+TEST_F(NibrsFileTest, FifteenHundredMarkedReportsGiveFifteenHundredAdministrativeSegments) {
+    ExecuteSQL("WITH RECURSIVE n(i) AS (SELECT 1000 UNION ALL SELECT i + 1 FROM n WHERE i < 2499) "
+               "INSERT INTO tblICR (IncidID, ORI, IncidNo, ReportType) SELECT i, 'VA0000001', 'N' || i, 1 FROM n");
+    ExecuteSQL("INSERT INTO tblOffense (IncidID, OffenseID, OffenseNo, OffenseCode) "
+               "SELECT IncidID, IncidID, 1, '13A' FROM tblICR");
+    QList<qint64> ids;
+    for (qint64 id = 1000; id < 2500; ++id)
+        ids << id;
+    const QStringList lines = write(ids);
+    EXPECT_EQ(lines.filter(QRegularExpression("^00871")).size(), 1500);
+    EXPECT_EQ(lines.size(), 3000);
+}
+
+TEST_F(NibrsFileTest, DialogTakesMonthAndYearAndOffersTheFileName) {
+    report(1, "VA0000001", "A");
+    offense(1, 11, 1, "13A");
+    report(2, "VA0000001", "B");
+    report(3, "VA0000001", "C");
+    mark({1, 2, 3});
+    const QString existing = path("NI203106.PRN");
+    WriteBytes(existing, "old");
+    QString label, month, year, typed, focusAfterEnter, shown;
+    bool focusInMonth = false, openAfterCancel = false, closed = false;
+    openFromMenu([&](QWidget* d) {
+        label = Modal::text(d, "lblUtility_2");
+        QComboBox* cmbMonth = Combo(d, "cmbMonth");
+        QComboBox* cmbYear = Combo(d, "cmbYear");
+        month = cmbMonth->currentText();
+        year = cmbYear->currentText();
+        d->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(d));
+        cmbMonth->setFocus();
+        QTest::keyClicks(cmbMonth, "12x");
+        typed = cmbMonth->currentText();
+        QTest::keyClick(cmbMonth, Qt::Key_Return);
+        focusAfterEnter = QApplication::focusWidget() == cmbYear || cmbYear->isAncestorOf(QApplication::focusWidget())
+                              ? "cmbYear"
+                              : "elsewhere";
+
+        cmbMonth->setEditText("");
+        cmbYear->setFocus();
+        answerMessage();
+        Modal::click(d, "cmdOK");
+        // The message box leaves no window active here: the dialog's own focus widget is the one it
+        // gives the focus to when it is active again.
+        focusInMonth = d->focusWidget() == cmbMonth;
+
+        cmbMonth->setEditText("06");
+        answerFile(existing);
+        answerMessage(false);
+        answerFile("");
+        Modal::click(d, "cmdOK");
+        openAfterCancel = d->isVisible();
+
+        answerFile(existing);
+        answerMessage(true);
+        Modal::click(d, "cmdOK");
+        shown = status();
+        closed = !d->isVisible();
+    });
+    EXPECT_TRUE(Modal::allDone());
+    EXPECT_EQ(label, "You are about to export 3 ICR records to an ASCII file in NIBRS ");
+    EXPECT_EQ(month, "06");
+    EXPECT_EQ(year, "2031");
+    EXPECT_EQ(typed, "06");
+    EXPECT_EQ(focusAfterEnter, "cmbYear");
+    EXPECT_TRUE(focusInMonth);
+    EXPECT_EQ(messages,
+              QStringList({"NIBRS Crime Data Submission: Month and Year cannot be null. (2192)",
+                           "NIBRS Crime Data Submission: " + existing + " already exists.  Overwrite it? (2192)",
+                           "NIBRS Crime Data Submission: " + existing + " already exists.  Overwrite it? (2192)"}));
+    EXPECT_EQ(proposals, QStringList({"NI203106.PRN", "NI203106.PRN", "NI203106.PRN"}));
+    EXPECT_TRUE(openAfterCancel);
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(shown, "Export complete.");
+    const QByteArray bytes = FileBytes(existing);
+    EXPECT_EQ(bytes.size(), 87 + 2 + 63 + 2);
+    EXPECT_TRUE(bytes.startsWith("00871I062031    VA0000001A           20310601"));
+}
+
+TEST_F(NibrsFileTest, OverlongValuesAreReportedAndTheRestIsWritten) {
+    report(11, "VA01234", "CLEARED");
+    ExecuteSQL("UPDATE tblICR SET Cleared = 12 WHERE IncidID = 11");
+    offense(11, 111, 1, "13A");
+    report(12, "VA0000001", "VALUE");
+    offense(12, 121, 1, "13A");
+    ExecuteSQL("UPDATE tblOffense SET Activity1 = 8 WHERE OffenseID = 121");
+    seed("tblProperty", {"OffenseID", "PropertyCode", "LossType", "Value"},
+         {{121, "01", 5, qint64(1000000)}, {121, "01", 7, qint64(12345678900000)}});
+    mark({11, 12});
+    const QString file = path("NI203106.PRN");
+    QString shown;
+    bool closed = false;
+    openFromMenu(
+        [&](QWidget* d) {
+            Modal::click(d, "cmdOK");
+            shown = status();
+            closed = !d->isVisible();
+        },
+        [&] {
+            answerFile(file);
+            answerError();
+            answerError();
+            answerError();
+        });
+    EXPECT_TRUE(Modal::allDone());
+    EXPECT_EQ(errors, QStringList({"UtExR4 - ExportSegment2", "UtExR4 - ExportSegment3", "UtExR4 - ExportSegment1"}));
+    EXPECT_EQ(shown, "Export complete.");
+    EXPECT_TRUE(closed);
+
+    const QByteArray bytes = FileBytes(file);
+    ASSERT_TRUE(bytes.endsWith("\r\n"));
+    EXPECT_EQ(bytes.count("\r\n"), bytes.count('\n'));
+    QStringList shapes;
+    for (const QString& line : QString::fromLatin1(bytes).split("\r\n", Qt::SkipEmptyParts)) {
+        EXPECT_EQ(QString::number(line.size()).rightJustified(4, '0'), line.left(4));
+        shapes << line.mid(4, 1) + " " + line.mid(16, 21);
+    }
+    // Report 12 (its ORI sorts first): administrative and recovered property; report 11: its offense.
+    EXPECT_EQ(shapes, QStringList({"1 VA0000001VALUE       ", "3 VA0000001VALUE       ", "2 VA01234  CLEARED     "}));
+}
+
+TEST_F(NibrsFileTest, AFailedWriteIsTheDriversErrorAndNoSuccessFollows) {
+    report(1, "VA0000001", "A");
+    offense(1, 11, 1, "13A");
+    offense(1, 12, 2, "13A");
+    mark({1});
+    QString shown;
+    bool open = false;
+    {
+        const FileSizeLimit full(100);
+        openFromMenu(
+            [&](QWidget* d) {
+                Modal::click(d, "cmdOK");
+                shown = status();
+                open = d->isVisible();
+                QTest::keyClick(d, Qt::Key_Escape);
+            },
+            [&] {
+                answerFile(path("full.prn"));
+                answerError();
+            });
+        EXPECT_TRUE(Modal::allDone());
+    }
+    EXPECT_EQ(errors, QStringList({"UtExR4 - cmdOk_Click"}));
+    EXPECT_TRUE(open);
+    EXPECT_EQ(shown, "Exporting data to " + path("full.prn") + ", please wait.....");
+}
+
+TEST_F(NibrsFileTest, OnlyDeletedReportsMarkedWritesNoFileAndCloses) {
+    mark({700, 701});
+    const QString file = path("NI203106.PRN");
+    QString shown;
+    bool closed = false;
+    openFromMenu(
+        [&](QWidget* d) {
+            Modal::click(d, "cmdOK");
+            shown = status();
+            closed = !d->isVisible();
+        },
+        [&] { answerFile(file); });
+    EXPECT_TRUE(Modal::allDone());
+    EXPECT_FALSE(QFile::exists(file));
+    EXPECT_EQ(shown, "Export complete.");
+    EXPECT_TRUE(closed);
+}
+
+TEST_F(NibrsFileTest, CancelInTheFileDialogLeavesTheDialogOpenAndNoFile) {
+    report(1, "VA0000001", "A");
+    offense(1, 11, 1, "13A");
+    mark({1});
+    bool open = false;
+    openFromMenu(
+        [&](QWidget* d) {
+            Modal::click(d, "cmdOK");
+            open = d->isVisible();
+            Modal::click(d, "cmdCancel");
+        },
+        [&] { answerFile(""); });
+    EXPECT_TRUE(Modal::allDone());
+    EXPECT_TRUE(open);
+    EXPECT_TRUE(QDir(folder->path()).entryList({"*.PRN", "*.prn"}).isEmpty());
+}
