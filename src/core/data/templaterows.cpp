@@ -194,6 +194,49 @@ TemplateTable Crimes(const QString& folder) {
     return t;
 }
 
+// The loss types that a property item of an offense may have, by the offense's code and whether it
+// was attempted or completed: an attempt leaves the property untouched or its fate unknown; a
+// completed offense has the outcomes that its kind allows.
+TemplateTable Losses(const QString& folder, const TemplateTable& crimes) {
+    static const QList<QPair<QStringList, QList<int>>> completed = {
+        {{"280"}, {1, 5}},
+        {{"100", "220", "510"}, {1, 5, 7, 8}},
+        {{"35A", "35B"}, {1, 6}},
+        {{"200"}, {2}},
+        {{"250"}, {3, 5, 6}},
+        {{"290"}, {4}},
+        {{"120", "210", "23A", "23B", "23C", "23D", "23E", "23F", "23G", "23H", "240", "26A", "26B", "26C", "26D",
+          "26E", "26F", "26G", "270"},
+         {5, 7}},
+        {{"39A", "39B", "39C", "39D"}, {6}},
+    };
+    QHash<int, QString> statuses;
+    for (const Code& c : ReadCodes(folder, "ItemStatusCode")) {
+        const Code nibrs = SplitNibrsCode(c.description);
+        statuses.insert(nibrs.code.toInt(), Fit(nibrs.description, 20));
+    }
+    const int code = int(crimes.columns.indexOf("Code"));
+    const int infoProperty = int(crimes.columns.indexOf("InfoProperty"));
+    TemplateTable t{"tblTypeLoss", {"Code", "AC", "LossType", "Description"}, {}};
+    for (const QVariantList& crime : crimes.rows) {
+        if (!crime.at(infoProperty).toBool())
+            continue;
+        const QString offense = crime.at(code).toString();
+        const auto add = [&](const QString& ac, const QList<int>& types) {
+            for (int type : types) {
+                if (!statuses.contains(type))
+                    throw AppError(13, "No NIBRS item status " + QString::number(type));
+                t.rows.append({offense, ac, type, statuses.value(type)});
+            }
+        };
+        add("A", {1, 8});
+        for (const auto& [offenses, types] : completed)
+            if (offenses.contains(offense))
+                add("C", types);
+    }
+    return t;
+}
+
 TemplateTable Drugs(const QString& folder) {
     TemplateTable t{"tblTypeDrug", {"Code", "Description"}, {}};
     for (const Code& c : ReadCodes(folder, "DrugCategoryCode"))
@@ -383,11 +426,13 @@ TemplateTable Defaults() {
 } // namespace
 
 QList<TemplateTable> TemplateRows(const QString& codeFolder) {
+    const TemplateTable crimes = Crimes(codeFolder);
     return {Activities(codeFolder),
             Biases(codeFolder),
             Circumstances(codeFolder),
             ExtraCircumstances(codeFolder),
-            Crimes(codeFolder),
+            crimes,
+            Losses(codeFolder, crimes),
             Drugs(codeFolder),
             Locations(codeFolder),
             PersonTypes(),

@@ -231,6 +231,11 @@ void DataGrid::setColumnLocked(int column, bool locked) {
         m_locked.remove(column);
 }
 
+void DataGrid::setColumnWording(int column, std::function<QVariant(const FieldReader&)> show,
+                                std::function<void(const QVariant&)> store) {
+    m_wordings.insert(column, {std::move(show), std::move(store)});
+}
+
 void DataGrid::setButtonColumn(int column) {
     m_buttons.insert(column);
 }
@@ -277,6 +282,19 @@ bool DataGrid::editable(int row, int column) const {
 QVariant DataGrid::cell(int row, int column) const {
     if (!m_rs || !m_rs->IsOpen())
         return {};
+    if (const auto wording = m_wordings.constFind(column); wording != m_wordings.constEnd()) {
+        const QStringList fields = m_rs->FieldNames();
+        return wording->show([&](const QString& name) {
+            for (int c = 0; c < fields.size(); ++c)
+                if (fields[c].compare(name, Qt::CaseInsensitive) == 0)
+                    return stored(row, c);
+            return QVariant();
+        });
+    }
+    return stored(row, column);
+}
+
+QVariant DataGrid::stored(int row, int column) const {
     try {
         if (isAddLine(row))
             return m_adding ? m_rs->field(m_rs->FieldNames().value(column)) : QVariant();
@@ -328,7 +346,10 @@ bool DataGrid::editCell(int row, int column, const QVariant& value) {
         m_committing.clear();
         if (cancel || !startRow(row))
             return;
-        setField(name, value.toString().isEmpty() ? QVariant() : value);
+        if (const auto wording = m_wordings.constFind(column); wording != m_wordings.constEnd())
+            wording->store(value);
+        else
+            setField(name, value.toString().isEmpty() ? QVariant() : value);
         done = true;
         emit m_model->dataChanged(m_model->index(row, 0), m_model->index(row, m_model->columnCount() - 1));
         emit AfterColUpdate(column);

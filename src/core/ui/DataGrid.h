@@ -60,6 +60,13 @@ public:
     void setButtonColumn(int column);
     void setDropDown(int column, const QStringList& rows);
     void setDropDown(int column, Recordset* rows);
+    // A column whose cell the window words: show gives the cell's text from the row's fields (read
+    // by name, as typed in the pending row), and a committed text goes to store, which puts what it
+    // means into the row's fields with setValue. For a column that the SELECT computes (for
+    // example '' AS Owner) this is the only way it takes typing.
+    using FieldReader = std::function<QVariant(const QString& name)>;
+    void setColumnWording(int column, std::function<QVariant(const FieldReader&)> show,
+                          std::function<void(const QVariant&)> store);
 
     // The number of rows, the add line not counted.
     int Rows() const;
@@ -112,6 +119,7 @@ private:
     bool editable(int row, int column) const;
     bool isAddLine(int row) const;
     QVariant cell(int row, int column) const;
+    QVariant stored(int row, int column) const;
     bool editCell(int row, int column, const QVariant& value);
     bool startRow(int row);
     void setField(const QString& name, const QVariant& value);
@@ -147,4 +155,9 @@ private:
     QSet<int> m_locked;
     QSet<int> m_buttons;
     QHash<int, QList<QStringList>> m_dropDowns;
+    struct Wording {
+        std::function<QVariant(const FieldReader&)> show;
+        std::function<void(const QVariant&)> store;
+    };
+    QHash<int, Wording> m_wordings;
 };

@@ -2,8 +2,10 @@
 #include "icr/details/frmDComplainant.h"
 #include "icr/details/frmDOffender.h"
 #include "icr/details/frmDOffense.h"
+#include "icr/details/frmDVehicle.h"
 #include "icr/details/frmDVictim.h"
 #include "icr/details/frmDWitness.h"
+#include "icr/details/frmDetailReview.h"
 #include "icr/list/icrdetails.h"
 
 void RegisterIcrDetailWindows() {
@@ -17,6 +19,8 @@ void RegisterIcrDetailWindows() {
     });
     RegisterIcrDetail("frmDVictim", frmDVictim::Open);
     RegisterIcrDetail("frmDOffender", frmDOffender::Open);
-    RegisterIcrDetail("frmDOffense",
-                      [](const IcrDetailCall& c) { frmDOffense(c.editor).Display(c.rs, c.incidentNo, c.incidId); });
+    RegisterIcrDetail("frmDOffense", [](const IcrDetailCall& c) { frmDOffense(c.editor).Display(c.rs, c.incidentNo); });
+    RegisterIcrDetail("frmDVehicle", [](const IcrDetailCall& c) { frmDVehicle(c.editor).Display(c.rs, c.incidentNo); });
+    RegisterIcrDetail("frmDetailReview",
+                      [](const IcrDetailCall& c) { frmDetailReview(c.editor).Display(c.rs, c.incidentNo, c.incidId); });
 }

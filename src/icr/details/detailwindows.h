@@ -1,4 +1,4 @@
 #pragma once
 
-// Registers the ICR detail dialogs of the people of a report with the ICR editor.
+// Registers the ICR detail dialogs of a report and of its people and offenses with the ICR editor.
 void RegisterIcrDetailWindows();

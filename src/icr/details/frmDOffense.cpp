@@ -10,7 +10,7 @@
 #include "icr/details/frmDBurglary.h"
 #include "icr/details/frmDCircumstance.h"
 #include "icr/details/frmDDrug.h"
-#include "icr/list/icrdetails.h"
+#include "icr/details/frmDProperty.h"
 #include "icr/list/icrstate.h"
 
 #include <QCheckBox>
@@ -241,7 +241,8 @@ void frmDOffense::openDetail(int button) {
     case 1:
         if (Dirty())
             Guarded(errorTag("WriteBackData"), [this, &rs] { WriteBackData(rs); });
-        OpenIcrDetail("frmDProperty", IcrDetailCall{rs, sNo(), m_incidId, this, nullptr, QString()});
+        // An offense without a code or status opens with empty texts, so with no loss types.
+        frmDProperty(this).Display(rs, sNo(), offenseCode(), NullToEmpty(rs.field("AC")));
         break;
     case 2:
         frmDDrug(this).Display(rs, sNo());

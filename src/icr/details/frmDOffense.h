@@ -15,10 +15,7 @@ class frmDOffense : public ICRDetailDialog {
 public:
     explicit frmDOffense(QWidget* parent = nullptr);
 
-    void Display(Recordset& rs, const QString& sNo, qint64 incidId = 0) {
-        m_incidId = incidId;
-        Run(rs, sNo);
-    }
+    void Display(Recordset& rs, const QString& sNo) { Run(rs, sNo); }
 
 protected:
     void Form_Load() override;
@@ -40,5 +37,4 @@ private:
     CodeLookup m_weapons, m_activities, m_bias;
     bool m_crimeFound = false;
     bool m_infoWeapon = false, m_infoType = false, m_infoProperty = false;
-    qint64 m_incidId = 0;
 };

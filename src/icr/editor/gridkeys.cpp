@@ -21,7 +21,7 @@ void FilterGridKey(QKeyEvent* key, bool& drop, const GridColumnKeys& column) {
     if (text.isEmpty() || text.at(0).unicode() < 32 || column.maxLength <= 0)
         return;
     const int ascii = text.at(0).unicode();
-    if (ICR_CheckGrd(CurrentCellLength(), column.maxLength, ascii, column.digitsOnly, {}) == 0) {
+    if (ICR_CheckGrd(CurrentCellLength(), column.maxLength, ascii, column.digitsOnly, column.allowed) == 0) {
         drop = true;
         return;
     }

@@ -10,6 +10,8 @@ struct GridColumnKeys {
     int maxLength = 0;
     bool digitsOnly = false;
     bool upperCase = false;
+    // In a digits-only column, the other characters it takes.
+    QString allowed;
 };
 void FilterGridKey(QKeyEvent* key, bool& drop, const GridColumnKeys& column);
 // The length of the text in the grid's current cell, as the cell editor holds it while typing.

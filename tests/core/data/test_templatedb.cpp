@@ -13,7 +13,7 @@ TEST_F(TemplateDatabase, HoldsTheCodeListsAndTheStartingRows) {
     const QSqlDatabase db = connection.db();
 
     // Lookup tables that no public code list or program list fills stay empty.
-    const QStringList empty = {"tblTypeColor", "tblTypeLoss", "tblTypeMake"};
+    const QStringList empty = {"tblTypeColor", "tblTypeMake"};
     for (int t = 0; t < kTableCount; ++t) {
         const QString& name = gTableDefs[t].Name;
         const int rows = QueryValue(db, "SELECT count(*) FROM \"" + name + "\"").toInt();
@@ -47,6 +47,15 @@ TEST_F(TemplateDatabase, HoldsTheCodeListsAndTheStartingRows) {
         {"SELECT Description FROM tblTypeCircumstance WHERE OffenseCode = '09A' AND Code = '07'", "Mercy Killing"},
         {"SELECT count(*) FROM tblTypeCircumstanceExtra WHERE OffenseCode = '09C'", 7},
         {"SELECT Code FROM tblTypeBias WHERE ExportCode = '88'", 88},
+        {"SELECT group_concat(LossType, ',') FROM (SELECT LossType FROM tblTypeLoss WHERE Code = '220' AND AC = 'C' "
+         "ORDER BY LossType)",
+         "1,5,7,8"},
+        {"SELECT group_concat(LossType, ',') FROM (SELECT LossType FROM tblTypeLoss WHERE Code = '35A' AND AC = 'A' "
+         "ORDER BY LossType)",
+         "1,8"},
+        {"SELECT Description FROM tblTypeLoss WHERE Code = '250' AND AC = 'C' AND LossType = 3",
+         "Counterfeited/Forged"},
+        {"SELECT count(*) FROM tblTypeLoss WHERE Code IN (SELECT Code FROM tblTypeCrime WHERE InfoProperty = 0)", 0},
         {"SELECT CLHEAD1 || '/' || CLHEAD2 FROM DEFAULTS", "LAW ENFORCEMENT/COMMUNICATIONS LOG"},
     };
     for (const auto& [sql, expected] : facts)
