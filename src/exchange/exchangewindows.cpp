@@ -2,6 +2,7 @@
 #include "core/app/childwindows.h"
 #include "exchange/DateRangeDelete.h"
 #include "exchange/DateRangeExport.h"
+#include "exchange/DosImport.h"
 #include "exchange/ICRUtilityDialog.h"
 #include "exchange/MarkedICRDelete.h"
 #include "exchange/MarkedICRExport.h"
@@ -29,5 +30,9 @@ void RegisterExchangeWindows() {
     RegisterCommand(MarkedICRDelete::Design().formName, [] {
         MarkedICRDelete dialog;
         dialog.Display();
+    });
+    RegisterCommand("mnuFileImport_Click", [] {
+        DosImport run;
+        run.mnuFileImport_Click();
     });
 }
