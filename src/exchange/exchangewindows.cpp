@@ -2,6 +2,7 @@
 #include "core/app/childwindows.h"
 #include "exchange/DateRangeDelete.h"
 #include "exchange/DateRangeExport.h"
+#include "exchange/DosImport.h"
 #include "exchange/ICRUtilityDialog.h"
 #include "exchange/MarkedICRDelete.h"
 #include "exchange/MarkedICRExport.h"
@@ -34,5 +35,9 @@ void RegisterExchangeWindows() {
     RegisterCommand(NibrsExport::Design().formName, [] {
         NibrsExport dialog;
         dialog.Display();
+    });
+    RegisterCommand("mnuFileImport_Click", [] {
+        DosImport run;
+        run.mnuFileImport_Click();
     });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
 // Registers the dialogs of the log utilities (export and deletion by date range) and of the ICR
-// utilities (export and deletion of the marked ICRs, and the notices shown while none is marked).
+// utilities (export and deletion of the marked ICRs, and the notices shown while none is marked), and
+// the import of the DOS edition's files.
 void RegisterExchangeWindows();

@@ -20,6 +20,10 @@ QString AskPath(QWidget* parent, const FileChoice& choice) {
 
 } // namespace
 
+QString ChooseFile(QWidget* parent, const FileChoice& choice) {
+    return AskPath(parent, choice);
+}
+
 QString ChooseFileToWrite(QWidget* parent, const FileChoice& choice) {
     for (;;) {
         const QString path = AskPath(parent, choice);

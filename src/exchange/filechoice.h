@@ -16,5 +16,7 @@ struct FileChoice {
     int helpId = 1000;
 };
 
+// The chosen path, or "" when the file dialog was cancelled; any name is taken, without a question.
+QString ChooseFile(QWidget* parent, const FileChoice& choice);
 // The chosen path, or "" when the file dialog was cancelled. The file itself is left as it is.
 QString ChooseFileToWrite(QWidget* parent, const FileChoice& choice);

@@ -1,0 +1,286 @@
+#include "exchange/DosCopy.h"
+#include "core/data/apperror.h"
+#include "core/data/database.h"
+#include "core/data/dberror.h"
+#include "core/data/errorreport.h"
+#include "core/data/general.h"
+#include "core/data/tabledefs.h"
+#include "core/data/tablesql.h"
+#include "core/ui/frmMsgBox.h"
+#include "core/ui/windowroutines.h"
+#include "exchange/ImportSource.h"
+#include "exchange/dosrules.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace {
+
+constexpr int kHelpImport = 7110;
+
+// A rule with its columns found.
+struct BoundRule {
+    ColumnDefinition column;
+    int dos = -1;
+    int dos2 = -1;
+    DosRule rule = DosRule::Copied;
+};
+
+const TableDefinition& Definition(const QString& table) {
+    const int index = TableIndex(table);
+    if (index < 0)
+        throw AppError(3078, "Could not find the table '" + table + "'.");
+    return gTableDefs[size_t(index)];
+}
+
+const ColumnDefinition& DefinedColumn(const TableDefinition& table, const QString& name) {
+    for (int c = 0; c < table.columnCount(); ++c) {
+        if (table.Columns[size_t(c)].Name.compare(name, Qt::CaseInsensitive) == 0)
+            return table.Columns[size_t(c)];
+    }
+    throw AppError(3265, "Item " + name + " cannot be found in the collection corresponding to the requested name.");
+}
+
+DosRule RuleByPosition(const ColumnDefinition& target, const QString& dosName) {
+    if ((target.Type == adVarWChar && target.Size > 60) || target.Type == adLongVarWChar)
+        return DosRule::CleanMemo;
+    if (target.Type == adDate) {
+        const QString name = dosName.toUpper();
+        return name.contains("DOB") || name.contains("DATE") || name.contains("TRANSFER") ? DosRule::Date
+                                                                                          : DosRule::Time;
+    }
+    return DosRule::Copied;
+}
+
+QList<BoundRule> Bind(const DosCopy& copy, const ImportRows& rows) {
+    const TableDefinition& table = Definition(copy.target);
+    QList<BoundRule> bound;
+    if (copy.rules.isEmpty()) {
+        const QList<ImportColumn>& columns = rows.columns();
+        if (columns.size() > table.columnCount())
+            throw AppError(3265, "The DOS table " + copy.dosTable + " has " + QString::number(columns.size()) +
+                                     " columns; the table " + table.Name + " has " +
+                                     QString::number(table.columnCount()) + ".");
+        for (int p = 0; p < columns.size(); ++p) {
+            const ColumnDefinition& column = table.Columns[size_t(p)];
+            bound << BoundRule{column, p, -1, RuleByPosition(column, columns[p].name)};
+        }
+        return bound;
+    }
+    for (const DosColumnRule& rule : copy.rules) {
+        bound << BoundRule{DefinedColumn(table, rule.target), rows.indexOf(rule.dos),
+                           rule.dos2.isEmpty() ? -1 : rows.indexOf(rule.dos2), rule.rule};
+    }
+    return bound;
+}
+
+// Blanks only, as the DOS texts pad with them.
+QString TrimBlanks(const QString& text) {
+    qsizetype first = 0;
+    qsizetype last = text.size();
+    while (first < last && text[first] == QLatin1Char(' '))
+        ++first;
+    while (last > first && text[last - 1] == QLatin1Char(' '))
+        --last;
+    return text.mid(first, last - first);
+}
+
+QVariant TextOrNull(const QString& text) {
+    return text.isEmpty() ? QVariant() : QVariant(text);
+}
+
+int Code(const QVariant& value, std::initializer_list<const char*> codes) {
+    const QString text = NullToEmpty(value).toUpper();
+    int number = 1;
+    for (const char* code : codes) {
+        if (text == QLatin1String(code))
+            return number;
+        ++number;
+    }
+    return 0;
+}
+
+QVariant Apply(const BoundRule& rule, const ImportRows& rows) {
+    const QVariant value = rows.value(rule.dos);
+    switch (rule.rule) {
+    case DosRule::Copied:
+        return ColumnValue(value, rule.column);
+    case DosRule::Date:
+        return DosDate(value);
+    case DosRule::Time:
+        return DosTime(value);
+    case DosRule::CleanMemo:
+        return TextOrNull(ImportClean(NullToEmpty(value)));
+    case DosRule::TrimmedCopy:
+        return TextOrNull(TrimBlanks(NullToEmpty(value)));
+    case DosRule::First35:
+        return TextOrNull(NullToEmpty(value).left(35));
+    case DosRule::YFlag:
+        return YFlag(value) ? 1 : 0;
+    case DosRule::InOut:
+        return Code(value, {"I", "O"});
+    case DosRule::LeaveType:
+        return Code(value, {"REG", "EMG", "PCS", "SIQ", "CON", "TAD"});
+    case DosRule::StaffCode:
+        return Code(value, {"S", "N"});
+    case DosRule::SqnNis: {
+        const QString sqn = NullToEmpty(value);
+        const QString nis = TrimBlanks(NullToEmpty(rows.value(rule.dos2)));
+        return !nis.isEmpty() && sqn.size() == 13 ? QVariant(sqn + "-" + nis) : QVariant();
+    }
+    }
+    return QVariant();
+}
+
+bool HoldsRows(const QString& table) {
+    QSqlQuery query = Query("SELECT count(*) FROM " + QuoteName(table));
+    return query.next() && query.value(0).toLongLong() > 0;
+}
+
+void Fill(const ImportSource& source, const DosCopy& copy) {
+    const QString progress = "Importing " + copy.dosTable + " data, please wait... ";
+    const std::unique_ptr<ImportRows> rows = source.rows(copy.dosTable);
+    const QList<BoundRule> rules = Bind(copy, *rows);
+
+    QStringList names;
+    for (const BoundRule& rule : rules)
+        names << QuoteName(rule.column.Name);
+    Transaction transaction;
+    ExecuteSQL("DELETE FROM " + QuoteName(copy.target));
+    QSqlQuery insert(Db());
+    if (!insert.prepare("INSERT INTO " + QuoteName(copy.target) + " (" + names.join(", ") + ") VALUES (" +
+                        QStringList(names.size(), "?").join(", ") + ")"))
+        throw DbErrorFrom(insert.lastError(), copy.target);
+
+    const qint64 count = rows->count();
+    const qint64 step = ProgressStep(int(count));
+    qint64 counter = 0;
+    qint64 report = 1;
+    while (rows->next()) {
+        ++counter;
+        if (counter > step * report) {
+            ShowStatus(progress + " " + QString::number(counter * 100 / count) + "%");
+            ++report;
+        }
+        for (int i = 0; i < rules.size(); ++i)
+            insert.bindValue(i, Apply(rules[i], *rows));
+        if (!insert.exec())
+            throw DbErrorFrom(insert.lastError(), copy.target);
+    }
+    insert.finish();
+    transaction.Commit();
+}
+
+} // namespace
+
+CopyOutcome RunDosCopy(const ImportSource& source, const DosCopy& copy) {
+    try {
+        if (HoldsRows(copy.target)) {
+            frmMsgBox question;
+            question.Display("There is data in your " + copy.target + " table.  Do you want to overwrite it?",
+                             "Data Import", kHelpImport, false, true, true, true);
+            if (question.ReturnNO())
+                return CopyOutcome::Kept;
+        }
+        HourglassOn();
+        ShowStatus("Importing " + copy.dosTable + " data, please wait... 0%");
+        Fill(source, copy);
+        HourglassOff();
+        return CopyOutcome::Copied;
+    } catch (...) {
+        HourglassOff();
+        ReportError(copy.errorTag);
+        return CopyOutcome::Failed;
+    }
+}
+
+const DosCopy& LeaveCopy() {
+    using R = DosRule;
+    static const DosCopy copy{"LEAVE",
+                              "LEAVE",
+                              "MDIMain - CopyLeave",
+                              {{"DATE", "DATE", R::Date},
+                               {"TIME", "TIME", R::Time},
+                               {"SSN", "SSN", R::Copied},
+                               {"RANK", "RANK", R::Copied},
+                               {"LNAME", "LNAME", R::Copied},
+                               {"FNAME", "FNAME", R::Copied},
+                               {"IO", "IO", R::InOut},
+                               {"DAYS", "DAYS", R::Copied},
+                               {"TYPE", "TYPE", R::LeaveType},
+                               {"SN", "SN", R::StaffCode},
+                               {"LEAVECTRL", "LEAVECTRL", R::Copied}}};
+    return copy;
+}
+
+const DosCopy& DefaultsCopy() {
+    using R = DosRule;
+    static const DosCopy copy{"DEFAULTS",
+                              "DEFAULTS",
+                              "MDIMain - CopyDefaults",
+                              {{"SENT_FROM", "SENT_FROM", R::TrimmedCopy},
+                               {"VIA", "VIA", R::First35},
+                               {"SENT_TO", "SENT_TO", R::TrimmedCopy},
+                               {"DIST_TO2", "DIST_TO2", R::TrimmedCopy},
+                               {"DIST_TO3", "DIST_TO3", R::TrimmedCopy},
+                               {"CLHEAD1", "CLHEAD1", R::Copied},
+                               {"CLHEAD2", "CLHEAD2", R::Copied},
+                               {"CALLSIGN", "CALLSIGN", R::Copied},
+                               {"SECONDS", "SECONDS", R::YFlag},
+                               {"DOWONDJ", "DOWONDJ", R::YFlag},
+                               {"ULDJ", "ULDJ", R::YFlag},
+                               {"DJCODE", "DJCODE", R::YFlag},
+                               {"USEBCN", "USEBCN", R::YFlag},
+                               {"LOCKDATE", "LOCKDATE", R::Date},
+                               // Six digits are hhmmss; other lengths are read as hh:mm, as every DOS time.
+                               {"LOCKTIME", "LOCKTIME", R::Time},
+                               {"LOCKALL", "LOCKALL", R::YFlag}}};
+    return copy;
+}
+
+const DosCopy& OfficerCopy() {
+    using R = DosRule;
+    static const DosCopy copy{"OFFICER",
+                              "OFFICER",
+                              "MDIMain - CopyOfficer",
+                              {{"LNAME", "LNAME", R::Copied},
+                               {"FNAME", "FNAME", R::Copied},
+                               {"USERID", "USERID", R::Copied},
+                               {"RATE", "RANK", R::Copied},
+                               {"BRANCH", "BRANCH", R::Copied},
+                               {"SSN", "SSN", R::Copied},
+                               {"DUTYSTN", "DUTYSTN", R::Copied},
+                               {"UIC", "UIC", R::Copied},
+                               {"POSITION", "POSITION", R::Copied},
+                               {"SUPER", "SUPER", R::YFlag}}};
+    return copy;
+}
+
+const DosCopy& JournalCopy() {
+    using R = DosRule;
+    static const DosCopy copy{"JOURNAL",
+                              "JOURNAL",
+                              "MDIMain - CopyJournal",
+                              {{"JRN_DATE", "JRN_DATE", R::Date},
+                               {"JRN_TIME", "JRN_TIME", R::Time},
+                               {"ENTRY", "ENTRY", R::Copied},
+                               {"BCN", "BCN", R::Copied},
+                               {"SQN", "SQN", R::SqnNis, "NIS"},
+                               {"INCIDENT", "INCIDENT", R::CleanMemo},
+                               {"ACTION", "ACTION", R::CleanMemo}}};
+    return copy;
+}
+
+void CleanNullRecords(const QString& table) {
+    try {
+        const TableDefinition& definition = Definition(table);
+        QStringList empty;
+        for (int c = 2; c < definition.columnCount(); ++c)
+            empty << QuoteName(definition.Columns[size_t(c)].Name) + " IS NULL";
+        if (empty.isEmpty())
+            return;
+        ExecuteSQL("DELETE FROM " + QuoteName(definition.Name) + " WHERE " + empty.join(" AND "));
+    } catch (...) {
+        ReportError("MDIMain - CleanNullRecords");
+    }
+}

@@ -1,0 +1,5 @@
+#include "exchange/PersonnelImport.h"
+
+bool CopyPHVWTINew(const QString&) {
+    return false;
+}
