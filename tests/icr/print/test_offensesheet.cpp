@@ -60,11 +60,15 @@ TEST_F(OffenseSheetTest, OffenseFourFillsRowFourOfTheSheetUnderTheLegend) {
     for (qsizetype i = 0; i + 1 < legend.size(); ++i) {
         if (legend[i].text != "(")
             continue;
-        for (qsizetype j = i + 1; j < legend.size() && legend[j].text != ")"; ++j) {
-            if (legend[j].text.size() == 1 && legend[j].text[0].isUpper()) {
-                letters.append(legend[j].text);
-                EXPECT_GT(legend[j].xMin, legend[i].xMax - 0.1) << legend[j].text.toStdString();
-            }
+        qsizetype close = i + 1;
+        while (close < legend.size() && legend[close].text != ")")
+            ++close;
+        ASSERT_LT(close, legend.size());
+        for (qsizetype j = i + 1; j < close; ++j) {
+            const double middle = (legend[j].xMin + legend[j].xMax) / 2;
+            letters.append(legend[j].text);
+            EXPECT_GT(middle, legend[i].xMax) << legend[j].text.toStdString();
+            EXPECT_LT(middle, legend[close].xMin) << legend[j].text.toStdString();
         }
     }
     EXPECT_EQ(letters, QStringList({"U", "F", "S", "L", "X"}));

@@ -56,10 +56,10 @@ protected:
 
 // A recorded text's grid position on a portrait sheet.
 double GridX(const RecordingTarget::Text& t) {
-    return (t.x - gOffsetX) / kICRRatio;
+    return t.x / kICRRatio;
 }
 double GridY(const RecordingTarget::Text& t) {
-    return (t.y - gOffsetY) / kICRRatio;
+    return t.y / kICRRatio;
 }
 
 TEST_F(PersonSheetTest, EveryPersonPrintsOnceOnThePageAndInTheSlotOfThePlan) {
@@ -213,7 +213,8 @@ TEST_F(PersonSheetTest, RemarksStopAboveTheFrameBottom) {
         QChar kind;
         int printedLines;
     };
-    for (const Case& c : {Case{'V', 11}, Case{'A', 6}}) {
+    // The victim's remarks lose their empty lines at either end, the arrestee's keep them.
+    for (const Case& c : {Case{'V', 11}, Case{'A', 4}}) {
         const auto printer = record([&] {
             const PlanEntry entry{QString(c.kind) + "02", {{c.kind, 2}}};
             c.kind == 'V' ? icr->PrintRecordV(*gPrintRS, entry) : icr->PrintRecordS(*gPrintRS, entry);
@@ -238,7 +239,9 @@ TEST_F(PersonSheetTest, ASuspectWithAnArrestRowGetsTheArrestBlock) {
     const qint64 arrested = person("O", "3", "Susp3");
     ExecuteSQL("INSERT INTO tblPeopleArrest (PersonID, ArrestDate) VALUES (?, '2026-03-04')", {arrested});
     ExecuteSQL("INSERT INTO tblPeopleArrest (PersonID, ArrestDate) VALUES (?, '2026-05-06')", {suspect});
-    const QString date = FormatNew("2026-03-04", gDateFormat);
+    Recordset arrest("SELECT ArrestDate FROM tblPeopleArrest WHERE PersonID = ?", {arrested});
+    const QString date = FormatNew(NullToEmpty(arrest.field("ArrestDate")), gDateFormat);
+    ASSERT_FALSE(date.isEmpty());
     for (int ordinal : {2, 3}) {
         const auto printer = record([&] {
             icr->PrintRecordS(*gPrintRS, {QString("O0%1").arg(ordinal), {{'O', ordinal}}});
