@@ -29,6 +29,7 @@ ICRPrint::ICRPrint() {
     SetColors();
     SetPageRoutines('N', {[this](int nPage) { PrintFramePageN(nPage); },
                           [this](Recordset& rs, const PlanEntry& entry) { PrintNarrative(rs, entry.number() - 1); }});
+    RegisterSheetRoutines();
     RegisterPagePrintMethod(kReportNo, [this](int nPage1, int nPage2) { PrintICR(nPage1, nPage2); });
 }
 
@@ -39,6 +40,23 @@ ICRPrint::~ICRPrint() {
 void ICRPrint::SetColors() {
     lHeadColor = kHeadColor;
     lTitleColor = kTitleColor;
+}
+
+void ICRPrint::RegisterSheetRoutines() {
+    SetPageRoutines('3', {[this](int nPage) { PrintFramePage3(nPage); },
+                          [this](Recordset& rs, const PlanEntry&) { PrintRecord3(rs); }});
+    for (QChar kind : {u'C', u'W', u'S'})
+        SetPageRoutines(kind, {[this](int nPage) { PrintFramePageW(nPage); },
+                               [this](Recordset& rs, const PlanEntry& entry) { PrintRecordC(rs, entry); }});
+    SetPageRoutines('V', {[this](int nPage) { PrintFramePageV(nPage); },
+                          [this](Recordset& rs, const PlanEntry& entry) { PrintRecordV(rs, entry); }});
+    for (QChar kind : {u'A', u'O'})
+        SetPageRoutines(kind, {[this](int nPage) { PrintFramePageS(nPage); },
+                               [this](Recordset& rs, const PlanEntry& entry) { PrintRecordS(rs, entry); }});
+    SetPageRoutines('F', {[this](int nPage) { PrintFramePageO(nPage); },
+                          [this](Recordset& rs, const PlanEntry&) { PrintRecordO(rs); }});
+    SetPageRoutines('P', {[this](int nPage) { PrintFramePageP(nPage); },
+                          [this](Recordset& rs, const PlanEntry& entry) { PrintRecordP(rs, entry); }});
 }
 
 void ICRPrint::SetPageRoutines(QChar kind, PageRoutines routines) {

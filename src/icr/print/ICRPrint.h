@@ -18,9 +18,9 @@ class Recordset;
 // right and y downwards from the top left corner of the printable area. A routine reports its own
 // errors under its tag and returns; what it drew stays and the page goes on.
 //
-// The fixed pages 1 to 4 and every sheet but the narrative sheet are drawn by the routines that
-// SetPageRoutines gives a kind of page: the digit of a fixed page, or the first letter of a plan
-// entry. A kind without routines draws nothing.
+// Every page is drawn by the routines of its kind: the digit of a fixed page, or the first letter
+// of a plan entry. Page 3 and the sheets have their own; SetPageRoutines gives those of the other
+// fixed pages (or replaces any). A kind without routines draws nothing.
 class ICRPrint {
 public:
     static constexpr int kReportNo = 20;
@@ -137,6 +137,55 @@ public:
     // otherwise. Sets mPersonID.
     void PrintVitim(Recordset& rs, float height1);
 
+    // Page 3: the Section V heading and footer, the victim details, the Section VI witness or
+    // sponsor, the Section VII suspect or arrestee with its description; and its data: the
+    // report's first victim, witness (else sponsor) and arrestee (else suspect).
+    void PrintFramePage3(int nPage);
+    void PrintFrameP3_Section1(float x0, float y0);
+    void PrintFrameP3_Section2(float x0, float y0);
+    void PrintRecord3(Recordset& rs);
+    // The suspect/arrestee block, 123 units tall from y0, with its heading bar (the heading centred
+    // across the frame when b, else at the left, followed by the note), and the description block,
+    // 113 units tall, under it.
+    void PrintFrameP3_Section3(bool b, float x0, float y0, const QString& heading, const QString& note);
+    void PrintFrameP3_Section3Desc(float x0, float y0);
+
+    // The complainant, witness and sponsor sheet: four person slots; the persons that the plan
+    // entry names fill the slots from the top.
+    void PrintFramePageW(int nPage);
+    void PrintFramePw_Section1(float x0, float y0, const QString& heading);
+    void PrintFramePw_Section2(float x0, float y0);
+    void PrintRecordC(Recordset& rs, const PlanEntry& entry);
+
+    // The victim sheet: one victim, the one that the plan entry names, with its remarks.
+    void PrintFramePageV(int nPage);
+    void PrintFramePV_Section1(float x0, float y0);
+    void PrintFramePV_Section4(float x0, float y0);
+    void PrintRecordV(Recordset& rs, const PlanEntry& entry);
+
+    // The suspect/arrestee sheet: one suspect or arrestee, the one that the plan entry names, with
+    // its arrest data when it has an arrest row, and its remarks.
+    void PrintFramePageS(int nPage);
+    void PrintFramePs_Section4(float x0, float y0);
+    void PrintRecordS(Recordset& rs, const PlanEntry& entry);
+
+    // The offense sheet: offenses numbered 4 to 10, each in the row of its number.
+    void PrintFramePageO(int nPage);
+    void PrintFramePo_Section1(float x0, float y0);
+    void PrintFramePo_Section2(float x0, float y0);
+    void PrintFramePo_Section3(float x0, float y0);
+    void PrintFramePo_Section4(float x0, float y0);
+    void PrintRecordO(Recordset& rs);
+
+    // The landscape property sheet (frame top 6 while it draws): property items 4 to 10 on the
+    // first sheet, 11 to 17 on the second and so on, and the drug entry of the first offense.
+    void PrintFramePageP(int nPage);
+    void PrintFramePp_Title(float x0, float y0);
+    void PrintFramePp_Section1(float x0, float y0);
+    void PrintFramePp_Section2(float x0, float y0);
+    void PrintFramePp_Section3(float x0, float y0);
+    void PrintRecordP(Recordset& rs, const PlanEntry& entry);
+
     // The ICR print state.
     int nFrameTop = 8;  // top edge of the frame; the landscape sheet sets 6 while it draws
     QColor lHeadColor;  // fill of the heading bars
@@ -153,6 +202,7 @@ public:
 
 private:
     void SetColors();
+    void RegisterSheetRoutines();
     void DrawPage(int nPage);
     const PlanEntry& EntryOf(int nPage) const;
 

@@ -15,6 +15,7 @@ void ICRPrintTest::SetUp() {
     ASSERT_TRUE(QFile::copy(folder->file("stru2000.mdb"), db));
     OpenSharedConnection(db);
     icr = std::make_unique<ICRPrint>();
+    standInFixedPages();
     ICRPrint& p = *icr;
     const auto title = [this, &p](QChar kind, const QString& second) {
         p.SetPageRoutines(kind, {[this, &p, kind, second](int) {
@@ -31,22 +32,12 @@ void ICRPrintTest::SetUp() {
     title('A', "SUSPECT/ARRESTEE");
     title('O', "SUSPECT/ARRESTEE");
     title('F', "OFFENSE");
-    p.SetPageRoutines('1', {[this, &p](int) {
-                                ++frameCalls['1'];
-                                p.PrintFrame_Title(0, 0, "INCIDENT REPORT", QString(), false);
-                                p.PrintBottom("1", p.sPageKind);
+    p.SetPageRoutines('3', {[this, &p](int) {
+                                ++frameCalls['3'];
+                                p.PrintBottom("3", p.sPageKind);
                                 SheetFrame(kFrameLeft, p.nFrameTop, kFrameRight, p.nFrameTop + kFrameHeight);
                             },
-                            [&p](Recordset& rs, const PlanEntry&) { p.printIncident(rs); }});
-    for (int n = 2; n <= 4; ++n) {
-        const QChar kind(u'0' + n);
-        p.SetPageRoutines(kind, {[this, &p, kind, n](int) {
-                                     ++frameCalls[kind];
-                                     p.PrintBottom(QString::number(n), p.sPageKind);
-                                     SheetFrame(kFrameLeft, p.nFrameTop, kFrameRight, p.nFrameTop + kFrameHeight);
-                                 },
-                                 [&p](Recordset& rs, const PlanEntry&) { p.PrintHead(rs); }});
-    }
+                            [&p](Recordset& rs, const PlanEntry&) { p.PrintHead(rs); }});
     p.SetPageRoutines('P', {[this, &p](int) {
                                 ++frameCalls['P'];
                                 p.nFrameTop = 6;
@@ -55,6 +46,32 @@ void ICRPrintTest::SetUp() {
                                 p.nFrameTop = 8;
                             },
                             {}});
+}
+
+void ICRPrintTest::drawSheets() {
+    icr.reset(); // one print registered at a time
+    icr = std::make_unique<ICRPrint>();
+    standInFixedPages();
+}
+
+void ICRPrintTest::standInFixedPages() {
+    ICRPrint& p = *icr;
+    p.SetPageRoutines('1', {[this, &p](int) {
+                                ++frameCalls['1'];
+                                p.PrintFrame_Title(0, 0, "INCIDENT REPORT", QString(), false);
+                                p.PrintBottom("1", p.sPageKind);
+                                SheetFrame(kFrameLeft, p.nFrameTop, kFrameRight, p.nFrameTop + kFrameHeight);
+                            },
+                            [&p](Recordset& rs, const PlanEntry&) { p.printIncident(rs); }});
+    for (int n : {2, 4}) {
+        const QChar kind(u'0' + n);
+        p.SetPageRoutines(kind, {[this, &p, kind, n](int) {
+                                     ++frameCalls[kind];
+                                     p.PrintBottom(QString::number(n), p.sPageKind);
+                                     SheetFrame(kFrameLeft, p.nFrameTop, kFrameRight, p.nFrameTop + kFrameHeight);
+                                 },
+                                 [&p](Recordset& rs, const PlanEntry&) { p.PrintHead(rs); }});
+    }
 }
 
 void ICRPrintTest::TearDown() {

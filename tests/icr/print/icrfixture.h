@@ -7,13 +7,15 @@
 #include <memory>
 
 // A print test over a database of the program's tables with one ICR print registered as report 20.
-// The pages of the form that other routines draw stand in as their frames do: the title block and
-// incident number of each sheet, the incident number down the margin of pages 2 to 4, the footer
-// and the frame (the landscape property sheet with its own frame top of 6).
+// Every page but the narrative stands in as its frame does: the title block and incident number of
+// each sheet, the incident number down the margin of pages 2 to 4, the footer and the frame (the
+// landscape property sheet with its own frame top of 6). drawSheets keeps the stand-ins of pages 1,
+// 2 and 4 only, so that page 3 and the sheets are drawn by the print itself.
 class ICRPrintTest : public PrintTest {
 protected:
     void SetUp() override;
     void TearDown() override;
+    void drawSheets();
 
     // Adds a report of that narrative; its IncidID.
     qint64 addReport(const QString& narrative = {}, const QVariant& reportType = 1,
@@ -35,6 +37,9 @@ protected:
     // Calls of each stand-in page routine, by kind.
     QMap<QChar, int> frameCalls;
     std::unique_ptr<ICRPrint> icr;
+
+private:
+    void standInFixedPages();
 };
 
 // `count` short narrative paragraphs "Paragraph 001", ...

@@ -1,0 +1,37 @@
+#pragma once
+#include <QList>
+#include <QString>
+
+// The offense blocks of the incident report form for `count` offenses numbered from `first`: the
+// status boxes (a group of ATTEMPTED and COMPLETED boxes an offense), the rows of the offense
+// table, one an offense number, and the 31 location boxes, one a location code. Positions are the
+// absolute grid positions of each block's origin.
+
+// One offense of the incident as the blocks print it.
+struct OffenseLine {
+    int number = 0;
+    QString status; // "A" attempted, "C" completed
+    QString basis;
+    QString code, description;
+    int location = 0;
+    QString address;
+    bool onBoard = false;
+};
+
+// The incident's offenses numbered first to first + count - 1, by number; of two offenses of one
+// number the first stored.
+QList<OffenseLine> OffensesNumbered(qint64 incidID, int first, int count);
+
+// The status block from (X, Y): a number over each group, the boxes at Y + 13 and Y + 17.875.
+void OffenseStatusFrame(float X, float Y, int first, int count);
+// The row numbers of the table whose first row begins at top, 13 units a row.
+void OffenseRowNumbers(float X, float top, int first, int count);
+// The location boxes and their labels, the first row of boxes at Y + 7.
+void OffenseLocationFrame(float X, float Y);
+
+// The data into those blocks: a cross in each offense's status box; its statutory basis, code and
+// description, address and on-board answer in its row; and in the location boxes a cross when
+// every offense with a location has the same one, else the numbers of each box's offenses.
+void PrintOffenseStatus(const QList<OffenseLine>& offenses, float X, float Y, int first);
+void PrintOffenseRows(const QList<OffenseLine>& offenses, float X, float top, int first);
+void PrintOffenseLocations(const QList<OffenseLine>& offenses, float X, float Y);
