@@ -4,6 +4,8 @@
 #include "icr/details/frmDOffense.h"
 #include "icr/details/frmDVictim.h"
 #include "icr/details/frmDWitness.h"
+#include "icr/details/frmDetailAuthor.h"
+#include "icr/details/frmDetailSW.h"
 #include "icr/list/icrdetails.h"
 
 void RegisterIcrDetailWindows() {
@@ -19,4 +21,8 @@ void RegisterIcrDetailWindows() {
     RegisterIcrDetail("frmDOffender", frmDOffender::Open);
     RegisterIcrDetail("frmDOffense",
                       [](const IcrDetailCall& c) { frmDOffense(c.editor).Display(c.rs, c.incidentNo, c.incidId); });
+    RegisterIcrDetail("frmDetailSW",
+                      [](const IcrDetailCall& c) { frmDetailSW(c.editor).Display(c.incidentNo, c.incidId); });
+    RegisterIcrDetail("frmDetailAuthor",
+                      [](const IcrDetailCall& c) { frmDetailAuthor(c.editor).Display(c.rs, c.incidentNo); });
 }

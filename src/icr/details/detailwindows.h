@@ -1,4 +1,5 @@
 #pragma once
 
-// Registers the ICR detail dialogs of the people of a report with the ICR editor.
+// Registers the ICR detail dialogs of the people of a report, its author and password, and its
+// statements and waivers with the ICR editor.
 void RegisterIcrDetailWindows();
