@@ -42,11 +42,6 @@ RecordConflict::Outcome RecordConflict::Write(const std::function<void()>& write
                 tell(LockedMessage(e.description()), "Data Alert");
                 return Outcome::Locked;
             case kErrDeleted:
-                if (!requeryDeleted) {
-                    m_rs.CancelUpdate();
-                    ReportError(m_errorTag);
-                    return Outcome::Deleted;
-                }
                 tell(deletedMessage, deletedTitle);
                 requery();
                 return Outcome::Deleted;

@@ -13,7 +13,7 @@ public:
         Written,    // the row was written (over the other user's change when the user said so)
         TheirsKept, // the user kept the other user's change: the recordset was requeried and read back
         Locked,     // another user holds the row: nothing was written
-        Deleted,    // the row is gone: nothing was written and the recordset was requeried (see requeryDeleted)
+        Deleted,    // the row is gone: nothing was written and the recordset was requeried
         Failed,     // any other error, reported: nothing was written
         Refused,    // the write refused itself (WriteRefused), told: nothing was written
     };
@@ -41,9 +41,6 @@ public:
     // another user." or title it "Data Alert".
     QString deletedMessage = QStringLiteral("This record has been deleted by another user.");
     QString deletedTitle = QStringLiteral("Delete Alert");
-    // False: a deleted row is reported under the error tag like any other error and the recordset
-    // is left as it stands, for a window whose recordset must not move to another row.
-    bool requeryDeleted = true;
 
     // Runs the write (the steps up to the recordset's Update). After a failure the recordset
     // holds no pending edit.

@@ -61,6 +61,17 @@ FormMeasures Measures(bool waiver) {
     return waiver ? FormMeasures{240, 30, 30, 252} : FormMeasures{245, 35, 37, 257};
 }
 
+// The lines that PrintMulString prints of a text: its paragraphs cut at blanks only.
+int PrintedLines(const QString& text) {
+    int lines = 0;
+    QString rest = text;
+    for (int at = GetReturnPosition(rest); at > 0; at = GetReturnPosition(rest)) {
+        lines += int(CutAtBlanks(rest.left(at - 1), kCharsPerLine).size());
+        rest.remove(0, at + 1);
+    }
+    return lines + int(CutAtBlanks(rest, kCharsPerLine).size());
+}
+
 QString PagesText(const QString& form, int nPage) {
     return form + " Page " + QString::number(nPage) + " of " + QString::number(gTotalPages) + " pages";
 }
@@ -200,7 +211,7 @@ void StatementDialog::PrintPage(int nPage1, int) {
             printout = SplitWaiverText(printout.body);
         if (gTotalPages == 0) {
             // Counted with the wrapping that prints the lines, so that none falls past the last page.
-            gTotalPages = (PrintedLines(printout.body, kCharsPerLine) + kLinesPerPage - 1) / kLinesPerPage;
+            gTotalPages = (PrintedLines(printout.body) + kLinesPerPage - 1) / kLinesPerPage;
             if (gTotalPages > 1)
                 frmPrintPreview::EnableNextPage();
         }

@@ -1,4 +1,7 @@
 #include "icr/details/frmDetailAuthor.h"
+#include "core/data/apperror.h"
+#include "core/data/dberror.h"
+#include "core/data/errorreport.h"
 #include "core/data/general.h"
 #include "core/data/recordset.h"
 #include "core/ui/FieldCheck.h"
@@ -95,8 +98,6 @@ void frmDetailAuthor::WriteBackData(Recordset& rs) {
     const QString password = txtPassword->text();
     const bool passwordTyped = m_passwordTyped;
     RecordConflict conflict(rs, helpId(), errorTag("WriteBackData"));
-    // The editor's recordset stays on its report: a deleted row is reported, not requeried.
-    conflict.requeryDeleted = false;
     conflict.readBack = [this, &rs] {
         ReadDataToControls(rs);
         setDirty(false);
@@ -105,7 +106,16 @@ void frmDetailAuthor::WriteBackData(Recordset& rs) {
         rs.setField("Author", author.isEmpty() ? QVariant() : QVariant(author));
         if (passwordTyped)
             rs.setField("Password", IcrPasswordValue(password));
-        rs.Update();
+        try {
+            rs.Update();
+        } catch (const AppError& e) {
+            // A report deleted meanwhile is an error of this dialog: the editor's recordset is not
+            // requeried, which would put the editor on another report.
+            if (e.number() != kErrDeleted)
+                throw;
+            rs.CancelUpdate();
+            ReportError(errorTag("WriteBackData"));
+        }
     });
     // The other user's values are shown again, or the row was locked: the dialog stays open.
     m_closes = outcome != RecordConflict::Outcome::TheirsKept && outcome != RecordConflict::Outcome::Locked;

@@ -83,6 +83,7 @@ TEST_F(Author, ATypedPasswordIsStoredAsAHashThatTheCaseBlindCheckAccepts) {
     const QString hash = storedColumn("Password").toString();
     EXPECT_FALSE(hash.contains("abc", Qt::CaseInsensitive));
     addUser("dan");
+    signOff();
     logIn("dan");
     EXPECT_TRUE(opensWith("ABC"));
     EXPECT_FALSE(opensWith("abd"));

@@ -157,37 +157,44 @@ TEST(WaiverTitles, TheFirstLinesOfTheTextBecomeTheTitleLines) {
 }
 
 TEST_F(Statements, PagesAreCountedWithTheWrappingThatPrintsThem) {
-    // A paragraph cut at its commas needs fewer lines than when cut at its blanks, as it prints.
+    // Cut at its commas this paragraph needs 24 lines, cut at its blanks as it prints 41.
     QString commas;
-    for (int i = 0; i < 40; ++i)
-        commas += QString(60, u'a') + " " + QString(30, u'b') + ",";
+    for (int i = 0; i < 20; ++i)
+        commas += QString(10, u'x') + " " + QString("y,").repeated(40);
     const QString longText = Lines(30) + gCrLf + commas;
-    ASSERT_LT((GetStringLines(longText, 78) + 34) / 35, (PrintedLines(longText, 78) + 34) / 35);
+    ASSERT_EQ(GetStringLines(longText, 78), 54);
     struct Case {
         const char* name;
         QString text;
-        int pages;
+        int lines, pages;
     };
-    const Case cases[] = {{"35 lines", Lines(35), 1},
-                          {"36 lines", Lines(36), 2},
-                          {"70 lines", Lines(70), 2},
-                          {"a long paragraph full of commas", longText, (PrintedLines(longText, 78) + 34) / 35}};
+    const Case cases[] = {{"35 lines", Lines(35), 35, 1},
+                          {"36 lines", Lines(36), 36, 2},
+                          {"70 lines", Lines(70), 70, 2},
+                          {"a long paragraph full of commas", longText, 71, 3}};
     gICRScaleMode = false;
     RecordingTarget printer;
     gPrintTarget = &printer;
+    const auto bodyLines = [&printer] {
+        int lines = 0;
+        for (const auto& t : printer.texts)
+            lines += std::abs(t.x - 11) < 0.01 && t.y >= 37 && t.y < 255;
+        return lines;
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         StatementDialog d(kStatementDesign);
         Box(&d, "SWS")->setPlainText(ShownLines(c.text));
         gTotalPages = 0;
         printer.texts.clear();
-        for (int page = 1; page <= std::max(c.pages, 1) + 1; ++page)
-            d.PrintPage(page, page);
+        d.PrintPage(1, 1);
         EXPECT_EQ(gTotalPages, c.pages);
-        int body = 0;
-        for (const auto& t : printer.texts)
-            body += std::abs(t.x - 11) < 0.01 && t.y >= 37 && t.y < 255;
-        EXPECT_EQ(body, PrintedLines(c.text, 78)) << "every line printed within the pages counted";
+        for (int page = 2; page <= c.pages; ++page)
+            d.PrintPage(page, page);
+        EXPECT_EQ(bodyLines(), c.lines) << "every line printed within the pages counted";
+        printer.texts.clear();
+        d.PrintPage(c.pages + 1, c.pages + 1);
+        EXPECT_EQ(bodyLines(), 0);
     }
 }
 
