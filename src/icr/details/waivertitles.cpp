@@ -32,7 +32,7 @@ QString SkipShortLines(QString text) {
 // The text before the first line break as a title line; empty when there is no break.
 QString FirstLine(const QString& text) {
     const int at = GetReturnPosition(text);
-    return at == 0 ? QString() : WithoutLeadingBreaks(TrimBlanks(text.left(at - 1)));
+    return at == 0 ? QString() : TrimBlanks(WithoutLeadingBreaks(TrimBlanks(text.left(at - 1))));
 }
 
 } // namespace
