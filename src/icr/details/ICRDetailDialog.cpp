@@ -132,11 +132,14 @@ void ICRDetailDialog::Form_Activate() {
 
 void ICRDetailDialog::done(int result) {
     if (!m_unloaded) {
+        bool written = true;
+        if (m_saveOnClose && m_dirty)
+            Guarded(errorTag("WriteBackData"), [&] { written = WriteOnClose(*m_data); });
+        if (!written)
+            return;
         m_unloaded = true;
         m_firstActivation = false;
         SetHelpID(1000);
-        if (m_saveOnClose && m_dirty)
-            Guarded(errorTag("WriteBackData"), [this] { WriteBackData(*m_data); });
         Guarded(errorTag("Form_Unload"), [this] { Form_Unload(); });
         m_ownRow.reset();
         m_data = m_rs;

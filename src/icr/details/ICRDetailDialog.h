@@ -27,7 +27,8 @@ class Recordset;
 // first showing left it (on), so that it saves like OK. Every way out unloads alike: the help id
 // goes back to 1000, WriteBackData runs when the save flag is on and something changed, and
 // Form_Unload closes the lookups. Errors are reported through ReportError under "<form name
-// without frm> - <procedure>"; a write that fails is reported and the dialog closes all the same.
+// without frm> - <procedure>"; a write that fails is reported and the dialog closes all the same,
+// unless the dialog's WriteOnClose keeps it open with the user's input.
 //
 // A dialog overrides ReadDataToControls and WriteBackData (a person dialog writes into the
 // caller's row with setField and leaves the saving to the caller; a sub-dialog writes its own row
@@ -38,7 +39,7 @@ public:
     // Marks the dialog changed whenever the user edits, clicks or picks in the input; Enter in it
     // moves on, and a text box selects its whole text when it gets the focus.
     void watch(QWidget* input);
-    void setDirty() { m_dirty = true; }
+    void setDirty(bool dirty = true) { m_dirty = dirty; }
     bool Dirty() const { return m_dirty; }
     QString errorTag(const QString& procedure) const { return m_formName + " - " + procedure; }
 
@@ -57,6 +58,12 @@ protected:
     // Fills the controls from the data row's current row; a recordset without rows fills nothing.
     virtual void ReadDataToControls(Recordset& rs) = 0;
     virtual void WriteBackData(Recordset& rs) = 0;
+    // The write when the dialog closes with a change. A dialog whose write can fail without losing
+    // what the user typed answers false, and the dialog stays open.
+    virtual bool WriteOnClose(Recordset& rs) {
+        WriteBackData(rs);
+        return true;
+    }
     virtual void Form_Unload() {}
 
     // A sub-dialog's own row in `table`: the person's (nPID) row with those columns, added first

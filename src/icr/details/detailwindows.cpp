@@ -5,7 +5,9 @@
 #include "icr/details/frmDVehicle.h"
 #include "icr/details/frmDVictim.h"
 #include "icr/details/frmDWitness.h"
+#include "icr/details/frmDetailAuthor.h"
 #include "icr/details/frmDetailReview.h"
+#include "icr/details/frmDetailSW.h"
 #include "icr/list/icrdetails.h"
 
 void RegisterIcrDetailWindows() {
@@ -23,4 +25,8 @@ void RegisterIcrDetailWindows() {
     RegisterIcrDetail("frmDVehicle", [](const IcrDetailCall& c) { frmDVehicle(c.editor).Display(c.rs, c.incidentNo); });
     RegisterIcrDetail("frmDetailReview",
                       [](const IcrDetailCall& c) { frmDetailReview(c.editor).Display(c.rs, c.incidentNo, c.incidId); });
+    RegisterIcrDetail("frmDetailSW",
+                      [](const IcrDetailCall& c) { frmDetailSW(c.editor).Display(c.incidentNo, c.incidId); });
+    RegisterIcrDetail("frmDetailAuthor",
+                      [](const IcrDetailCall& c) { frmDetailAuthor(c.editor).Display(c.rs, c.incidentNo); });
 }

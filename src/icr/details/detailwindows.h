@@ -1,4 +1,5 @@
 #pragma once
 
-// Registers the ICR detail dialogs of a report and of its people and offenses with the ICR editor.
+// Registers the ICR detail dialogs of a report, its people and offenses, its author and password,
+// and its statements and waivers with the ICR editor.
 void RegisterIcrDetailWindows();
