@@ -50,9 +50,9 @@ private:
 // Length of the text up to and including the last blank, comma or colon among its first width
 // characters; 0 when there is none.
 qsizetype BreakAfter(QStringView text, int width);
-// The lines of a paragraph longer than width, each cut after its last blank, comma or colon among
-// its first width characters (after width characters when there is none) and printed without its
-// leading blanks; the last line takes what is left.
+// The lines of a paragraph: while it is longer than width, a line is cut after its last blank, comma
+// or colon among its first width characters (after width characters when there is none); the last
+// line takes what is left. Every line is given without its leading blanks.
 QStringList WrapParagraph(QString paragraph, int width);
 
 // The item lines of an offense text (code, " - " and description): a first and a second line cut
