@@ -174,6 +174,16 @@ void PrintMulString(const QString& text, float x, float& y, int nChars, int n) {
     }
 }
 
+int PrintedLineCount(const QString& text, int nChars) {
+    int count = 0;
+    qsizetype start = 0;
+    for (qsizetype brk = NextBreak(text); brk >= 0; brk = NextBreak(text, start)) {
+        count += int(CutAtBlanks(text.mid(start, brk - start), nChars).size());
+        start = brk + 2;
+    }
+    return count + int(CutAtBlanks(text.mid(start), nChars).size());
+}
+
 QString GetMultiString(const QString& text, int nLines, int nChars) {
     try {
         if (nLines <= 0)

@@ -16,19 +16,8 @@
 
 namespace {
 
-// The From line's text before the date.
-constexpr int kFromWidth = 67;
-
-// Length of the text up to and including the last blank, comma or colon among its first width
-// characters; 0 when there is none.
-qsizetype BreakAfter(QStringView text, int width) {
-    for (qsizetype i = std::min<qsizetype>(width, text.size()) - 1; i >= 0; --i) {
-        const QChar c = text.at(i);
-        if (c == u' ' || c == u',' || c == u':')
-            return i + 1;
-    }
-    return 0;
-}
+// The date at the end of the From line.
+constexpr int kDateWidth = 10;
 
 QString Rule() {
     return QString(kLogWidth, u'-');
@@ -44,20 +33,46 @@ QString Branch(const QString& branch, const QString& branchOther) {
 
 } // namespace
 
-QString LogHeader(const LogHeadings& headings, const QDate& today) {
+qsizetype BreakAfter(QStringView text, int width) {
+    for (qsizetype i = std::min<qsizetype>(width, text.size()) - 1; i >= 0; --i) {
+        const QChar c = text.at(i);
+        if (c == u' ' || c == u',' || c == u':')
+            return i + 1;
+    }
+    return 0;
+}
+
+QStringList WrapParagraph(QString paragraph, int width) {
+    QStringList lines;
+    while (paragraph.size() > width) {
+        qsizetype n = BreakAfter(paragraph, width);
+        if (n == 0)
+            n = width;
+        lines << TrimBlanksLeft(paragraph.left(n));
+        paragraph.remove(0, n);
+    }
+    return lines << TrimBlanksLeft(paragraph);
+}
+
+QString RoutingHeader(const LogHeadings& headings, int width, const QDate& today) {
     const QString from =
         headings[0].isEmpty() ? QString() : RoutingBlock::PrintedLabel(RoutingBlock::SentFrom) + headings[0];
-    if (from.size() > kFromWidth)
+    const int fromWidth = width - kDateWidth;
+    if (from.size() > fromWidth)
         throw AppError(5, QString("The Sent from text is longer than %1 characters: no room is left for the date.")
-                              .arg(kFromWidth - 8));
-    QString header = from.leftJustified(kFromWidth, u' ') + FormatNew(today.toString(Qt::ISODate), gDateFormat) + gCrLf;
+                              .arg(fromWidth - 8));
+    QString header = from.leftJustified(fromWidth, u' ') + FormatNew(today.toString(Qt::ISODate), gDateFormat) + gCrLf;
     for (const RoutingBlock::Box box :
          {RoutingBlock::Via, RoutingBlock::SentTo, RoutingBlock::Copy1, RoutingBlock::Copy2})
         if (!headings[box].isEmpty())
             header += RoutingBlock::PrintedLabel(box) + headings[box] + gCrLf;
     const QString& title = headings[RoutingBlock::Title];
-    const int blanks = std::max(1, VbRound((kLogWidth - title.size()) / 2.0));
-    return header + gCrLf + QString(blanks, u' ') + title + gCrLf + Rule();
+    const int blanks = std::max(1, VbRound((width - title.size()) / 2.0));
+    return header + gCrLf + QString(blanks, u' ') + title + gCrLf;
+}
+
+QString LogHeader(const LogHeadings& headings, const QDate& today) {
+    return RoutingHeader(headings, kLogWidth, today) + Rule();
 }
 
 QString LogClosing(int count, const QString& preparedBy) {
@@ -111,16 +126,7 @@ QStringList NarrativeLines(const QString& narrative, int width) {
     if (text.isEmpty())
         return {};
     const qsizetype end = text.indexOf(gCrLf);
-    QString rest = TrimBlanks(end < 0 ? text : text.left(end));
-    QStringList lines;
-    while (rest.size() > width) {
-        qsizetype n = BreakAfter(rest, width);
-        if (n == 0)
-            n = width;
-        lines << TrimBlanksLeft(rest.left(n));
-        rest.remove(0, n);
-    }
-    return lines << TrimBlanksLeft(rest);
+    return WrapParagraph(TrimBlanks(end < 0 ? text : text.left(end)), width);
 }
 
 void AddPeople(LogEntry& entry, const QString& label, qint64 incidId, const QString& type) {

@@ -17,9 +17,11 @@ inline constexpr int kLogLinesPerPage = 55;
 // The heading values as printed (trimmed): from, via, to, copy 1, copy 2, title, prepared by.
 using LogHeadings = std::array<QString, 7>;
 
-// The routing lines (the From line carrying today's date at its end), an empty line, the centred
-// title and a rule, without a line break after the rule. A From text too long to leave room for
-// the date is an error.
+// The head of the ICR log and of the summaries on lines of `width` characters: the routing lines
+// (the From line carrying today's date in its last 10 columns), an empty line and the centred title,
+// each ended by a line break. A From text too long to leave room for the date is an error.
+QString RoutingHeader(const LogHeadings& headings, int width, const QDate& today);
+// The routing header of the log and a rule, without a line break after the rule.
 QString LogHeader(const LogHeadings& headings, const QDate& today);
 // The line break after the last entry, a rule, and the count line ending in column 77 with the
 // prepared-by text.
@@ -44,6 +46,14 @@ private:
     int m_indent;
     bool m_first = true;
 };
+
+// Length of the text up to and including the last blank, comma or colon among its first width
+// characters; 0 when there is none.
+qsizetype BreakAfter(QStringView text, int width);
+// The lines of a paragraph: while it is longer than width, a line is cut after its last blank, comma
+// or colon among its first width characters (after width characters when there is none); the last
+// line takes what is left. Every line is given without its leading blanks.
+QStringList WrapParagraph(QString paragraph, int width);
 
 // The item lines of an offense text (code, " - " and description): a first and a second line cut
 // after their last blank, comma or colon (empty when there is none), a third with the rest.
