@@ -15,5 +15,8 @@ void RegisterPersonnelEditor(PersonnelEditor editor);
 // Opens the person in the registered editor (nothing when none is registered) while holding the
 // person's line in perlock.txt, taken in one step with the check and removed when the editor has
 // closed, by whatever way. False, with the holder, when a line of the person stands already,
-// whoever wrote it: the person is open in an editor, here or on another workstation.
-bool OpenPersonnelEditor(Recordset& rs, int addflag, int nPersonnel, const QString& sPID, QString& holder);
+// whoever wrote it: the person is open in an editor, here or on another workstation. `ready`, when
+// given, runs under the line before the editor opens (the caller reads its record); false from it
+// gives up the line without opening the editor.
+bool OpenPersonnelEditor(Recordset& rs, int addflag, int nPersonnel, const QString& sPID, QString& holder,
+                         const std::function<bool()>& ready = {});

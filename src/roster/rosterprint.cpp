@@ -1,10 +1,8 @@
 #include "roster/rosterprint.h"
-#include "core/data/apperror.h"
-#include "core/data/general.h"
-#include "core/data/state.h"
 #include "print/printchoice.h"
 #include "print/printstate.h"
 #include "print/reportpreview.h"
+#include "roster/listfilter.h"
 
 #include <QScopeGuard>
 
@@ -13,42 +11,11 @@ namespace {
 constexpr int kRosterList = 14;
 constexpr int kHousingDirectory = 15;
 constexpr int kDataSheet = 30;
-constexpr int kTypeMismatch = 13;
 const QString kOtherBranch = QStringLiteral("6");
 
 // Rate, first and last name, each trimmed, a missing one as the empty text.
 const QString kNameColumn = QStringLiteral(
     "ifnull(trim(Rate), '') || ' ' || ifnull(trim(FirstName), '') || ' ' || ifnull(trim(LastName), '') AS name");
-
-// The conditions of a list joined with AND, each with its values.
-struct Filter {
-    QStringList conditions;
-    QVariantList binds;
-
-    void add(const QString& condition, const QVariant& value) {
-        conditions << condition;
-        binds << value;
-    }
-    void contains(const QString& column, const QString& text) {
-        add(column + " LIKE ? ESCAPE '\\'", "%" + LikeEscaped(text) + "%");
-    }
-    RecordSource select(const QString& columns, const QString& orderBy) const {
-        QString sql = "SELECT " + columns + " FROM tblPERSONNEL";
-        if (!conditions.isEmpty())
-            sql += " WHERE " + conditions.join(" AND ");
-        return {sql + " ORDER BY " + orderBy, binds};
-    }
-};
-
-// A date filter of the dialog's masked box: none when it was left empty.
-void OnOrAfter(Filter& filter, const QString& column, const QString& text) {
-    if (text.isEmpty() || text == gDateEmpty)
-        return;
-    const QDate date = DateValue(text);
-    if (!date.isValid())
-        throw AppError(kTypeMismatch, "Type mismatch");
-    filter.add(column + " >= ?", date);
-}
 
 } // namespace
 
@@ -62,11 +29,11 @@ HousingListFilters HousingListFilters::From(const PrintChoice& c) {
 }
 
 RecordSource PersonnelListSource(const PersonnelListFilters& f, const QString& orderBy) {
-    Filter filter;
+    ListFilter filter;
     if (!f.m_sRank.isEmpty())
         filter.add("Grade = ?", f.m_sRank);
-    OnOrAfter(filter, "ARR_DATE", f.m_sArrive);
-    OnOrAfter(filter, "DEP_DATE", f.m_sDepart);
+    filter.onOrAfter("ARR_DATE", f.m_sArrive);
+    filter.onOrAfter("DEP_DATE", f.m_sDepart);
     if (!f.m_sRate.isEmpty())
         filter.add("Rate = ?", f.m_sRate);
     if (f.m_sBranch == kOtherBranch)
@@ -79,18 +46,18 @@ RecordSource PersonnelListSource(const PersonnelListFilters& f, const QString& o
         filter.contains("DutyStation", f.m_sDYSN);
     if (!f.m_sStreet.isEmpty())
         filter.contains("Address", f.m_sStreet);
-    return filter.select(kNameColumn + ", WorkPhone, HomePhone, Address", orderBy);
+    return filter.select(kNameColumn + ", WorkPhone, HomePhone, Address", "tblPERSONNEL", orderBy);
 }
 
 RecordSource HousingDirectorySource(const HousingListFilters& f, const QString& orderBy) {
-    Filter filter;
+    ListFilter filter;
     if (!f.m_sStreet.isEmpty())
         filter.contains("Address", f.m_sStreet);
     if (!f.m_sCity.isEmpty())
         filter.contains("City", f.m_sCity);
     return filter.select("PID, ifnull(trim(Address), '') || ' ' || ifnull(trim(City), '') AS CityAdd, " + kNameColumn +
                              ", HomePhone",
-                         orderBy);
+                         "tblPERSONNEL", orderBy);
 }
 
 void PreviewPersonnelDataSheet(qint64 pid) {

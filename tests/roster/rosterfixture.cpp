@@ -36,22 +36,29 @@ ListWindow* RosterTest::open(const QString& formName) {
     if (!frmMDIMain::instance())
         logIn("admin", "");
     frmMDIMain* main = frmMDIMain::instance();
-    main->findChild<QAction*>(formName == "frmPerson" ? "mnuVornaPhvwtiP" : "mnuVornaPhvwtiH")->trigger();
+    const QMap<QString, QString> items{{"frmPerson", "mnuVornaPhvwtiP"},  {"frmHousing", "mnuVornaPhvwtiH"},
+                                       {"frmVehicle", "mnuVornaPhvwtiV"}, {"frmTraffic", "mnuVornaPhvwtiT"},
+                                       {"frmWeapon", "mnuVornaPhvwtiW"},  {"frmInterview", "mnuVornaPhvwtiI"}};
+    main->findChild<QAction*>(items.value(formName))->trigger();
     return main->MDIClient()->findChild<ListWindow*>(formName);
 }
 
 qint64 RosterTest::seedPerson(const QMap<QString, QVariant>& columns) {
-    qint64 pid = 0;
+    return seed("tblPERSONNEL", columns);
+}
+
+qint64 RosterTest::seed(const QString& table, const QMap<QString, QVariant>& columns) {
+    qint64 key = 0;
     {
         const QSqlDatabase db = OpenConnection("seed", gDbPath);
         QStringList marks(columns.size(), "?");
-        ExecuteSQL("INSERT INTO tblPERSONNEL (" + columns.keys().join(", ") + ") VALUES (" + marks.join(", ") + ")",
+        ExecuteSQL("INSERT INTO " + table + " (" + columns.keys().join(", ") + ") VALUES (" + marks.join(", ") + ")",
                    columns.values(), db);
-        QSqlQuery q = Query("SELECT max(PID) FROM tblPERSONNEL", {}, db);
-        pid = q.next() ? q.value(0).toLongLong() : 0;
+        QSqlQuery q = Query("SELECT max(rowid) FROM " + table, {}, db);
+        key = q.next() ? q.value(0).toLongLong() : 0;
     }
     CloseConnection("seed");
-    return pid;
+    return key;
 }
 
 void RosterTest::seedRegisters(qint64 pid) {

@@ -23,10 +23,12 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Signs on and opens the window ("frmPerson" or "frmHousing") from its menu item.
+    // Signs on and opens the roster window ("frmPerson", "frmVehicle", ...) from its menu item.
     ListWindow* open(const QString& formName);
     // Stores a person with these columns (a second connection); its PID.
     qint64 seedPerson(const QMap<QString, QVariant>& columns);
+    // Stores a row with these columns in the table (a second connection); its key.
+    qint64 seed(const QString& table, const QMap<QString, QVariant>& columns);
     // Two rows of each register for the person.
     void seedRegisters(qint64 pid);
     // The number of rows a SELECT count(*) gives.

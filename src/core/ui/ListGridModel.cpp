@@ -77,6 +77,11 @@ QVariant ListGridModel::data(const QModelIndex& index, int role) const {
         return value;
     if (m_formats.contains(index.column()))
         return FormatNew(value.toString(), m_formats.value(index.column()));
+    if (m_dates && fieldType(index.column()) == adDate) {
+        const QString text = value.toString();
+        const QString shown = FormatNew(text, text.contains(':') ? QStringLiteral("hhmm") : gDateFormat);
+        return m_upper ? shown.toUpper() : shown;
+    }
     return m_upper ? QVariant(value.toString().toUpper()) : value;
 }
 

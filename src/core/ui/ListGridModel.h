@@ -29,6 +29,9 @@ public:
     void setFieldText(const QString& field, RowText text);
     // Every field's text shown in upper case (the stored values keep theirs).
     void setUpperCase(bool upper) { m_upper = upper; }
+    // Each date column's text as its time of day "hhmm" when it holds a ":", else as its date in
+    // gDateFormat.
+    void setDateCells(bool dates) { m_dates = dates; }
     // The recordset's fields: the window's own columns follow them.
     int fieldCount() const;
 
@@ -49,6 +52,7 @@ private:
     QList<OwnColumn> m_own;
     QHash<QString, RowText> m_fieldTexts; // field in upper case -> its text
     bool m_upper = false;
+    bool m_dates = false;
 };
 
 // Gives the grid's first date column the display format gDateFormat and every later date column

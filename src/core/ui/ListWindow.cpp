@@ -1,4 +1,5 @@
 #include "core/ui/ListWindow.h"
+#include "core/data/database.h"
 #include "core/data/dberror.h"
 #include "core/data/errorreport.h"
 #include "core/data/general.h"
@@ -109,6 +110,7 @@ void ListWindow::buildGrid() {
     grdMain->horizontalHeader()->setStretchLastSection(true);
     m_model = new ListGridModel(&m_data1, this);
     m_model->setUpperCase(m_design.upperCase);
+    m_model->setDateCells(m_design.dateCells);
     for (const ListColumn& column : std::as_const(m_design.columns)) {
         if (column.field.isEmpty()) {
             m_model->addOwnColumn(column.heading, column.text, column.checked);
@@ -256,17 +258,19 @@ bool ListWindow::event(QEvent* event) {
 
 void ListWindow::Form_Activate() {
     Guarded(tag("Form_Activate"), [this] {
-        if (!m_bRefresh)
-            return;
-        setRecordSource(m_source);
-        m_buttonsEnabled = m_data1.RecordCount() > 0;
-        if (m_buttonsEnabled) {
-            ButtonEnable();
-            setButton(this, PermString(m_design.rights));
-        } else {
-            ButtonUnable();
+        if (m_bRefresh) {
+            setRecordSource(m_source);
+            m_buttonsEnabled = m_data1.RecordCount() > 0;
+            if (m_buttonsEnabled) {
+                ButtonEnable();
+                setButton(this, PermString(m_design.rights));
+            } else {
+                ButtonUnable();
+            }
+            m_bRefresh = false;
         }
-        m_bRefresh = false;
+        if (m_design.activated)
+            m_design.activated();
     });
 }
 
@@ -491,8 +495,17 @@ void ListWindow::ListFind(bool search) {
         }
     } else {
         HourglassOn();
-        setRecordSource(FindSource(m_design.table, prompt.column, kind, typed, m_sort, m_design.condition,
-                                   search ? prompt.orColumn : QString()));
+        if (!search && !prompt.firstOf.isEmpty()) {
+            // The key of the first row found, read on its own; no key shows no row.
+            const RecordSource first = FirstKeySource(m_design.table, prompt.column, prompt.firstOf, typed);
+            QSqlQuery q = Query(first.sql, first.binds);
+            const QVariant key = q.next() ? q.value(0) : QVariant();
+            q.finish();
+            setRecordSource(KeySource(m_design.table, prompt.firstOf, key, m_sort));
+        } else {
+            setRecordSource(FindSource(m_design.table, prompt.column, kind, typed, m_sort, m_design.condition,
+                                       search ? prompt.orColumn : QString()));
+        }
         HourglassOff();
         const int found = m_data1.RecordCount();
         if (found > 0) {

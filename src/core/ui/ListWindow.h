@@ -43,6 +43,9 @@ struct ListPrompt {
     QString foundTitle;              // the title of the found notice ("Find Alart", "Search Alart" when empty)
     int foundHelpId = 0;             // the help id of the found notice; 0 for the window's
     QString orColumn = {};           // a second column that Search also looks in
+    // Find: of the rows equal to the value only the one with the lowest value of this column (the
+    // table's key); empty for every equal row.
+    QString firstOf = {};
 };
 
 // What one list window is: everything in which the list windows differ.
@@ -90,6 +93,11 @@ struct ListWindowDesign {
     bool startAtLastRow = true;
     // Every cell of the grid shown in upper case; the stored values keep their case.
     bool upperCase = false;
+    // Each cell of a date column shows its time of day as "hhmm" when its text holds one (a ":"),
+    // else its date in gDateFormat.
+    bool dateCells = false;
+    // Run at each activation among the main window's children, after a raised m_bRefresh is consumed.
+    std::function<void()> activated;
     // A refused read of the table on load is told as "You have no permission to access this form."
     // rather than reported as an error.
     bool noPermissionNotice = false;

@@ -51,6 +51,14 @@ RecordSource FindSource(const QString& table, const QString& column, FindKind ki
     return {"select * from " + table + " where " + condition + OrderClause(orderBy) + ";", values};
 }
 
+RecordSource FirstKeySource(const QString& table, const QString& column, const QString& key, const QString& typed) {
+    return {"select min(\"" + key + "\") from " + table + " where \"" + column + "\" = ?;", {typed}};
+}
+
+RecordSource KeySource(const QString& table, const QString& key, const QVariant& value, const QString& orderBy) {
+    return {"select * from " + table + " where \"" + key + "\" = ?" + OrderClause(orderBy) + ";", {value}};
+}
+
 QString LikeEscaped(const QString& text) {
     QString escaped;
     for (const QChar c : text) {

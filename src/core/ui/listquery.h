@@ -27,5 +27,11 @@ RecordSource SortedSource(const QString& table, const QString& orderBy, const QS
 RecordSource FindSource(const QString& table, const QString& column, FindKind kind, const QString& typed,
                         const QString& orderBy, const QString& condition = {}, const QString& orColumn = {});
 
+// The lowest key of the rows of the table whose column equals the typed text: a SELECT of one value,
+// Null when no row does.
+RecordSource FirstKeySource(const QString& table, const QString& column, const QString& key, const QString& typed);
+// The row of the table with that key (none for Null), in the order given.
+RecordSource KeySource(const QString& table, const QString& key, const QVariant& value, const QString& orderBy);
+
 // The text as a LIKE pattern of itself: "\", "%" and "_" escaped with "\".
 QString LikeEscaped(const QString& text);

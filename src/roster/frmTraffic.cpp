@@ -1,0 +1,29 @@
+#include "roster/frmTraffic.h"
+
+namespace {
+
+constexpr int kHelpId = 4450;
+
+RegisterDesign Design() {
+    RegisterDesign d{Register::Traffic, "frmTraffic", "Traffic", "TRAFFIC CITATIONS", kHelpId};
+    d.recordSource = "select * from  TRAFFIC order by DATE Desc,TIME Desc;";
+    d.initialSort = "traffic.date desc,traffic.time desc";
+    d.columns = {{"DATE", "Date", 1100},       {"TIME", "Time", 700},          {"CIT_NO", "Citation #", 1400},
+                 {"OFFENSE", "Offense", 2200}, {"LOCATION", "Location", 2200}, {"OFFICER", "Officer", 2000},
+                 {"POINTS", "Points", 700}};
+    d.sortMap = {"TRAFFIC.DATE Desc, TRAFFIC.TIME Desc",
+                 "TRAFFIC.TIME Desc, TRAFFIC.DATE Desc",
+                 "TRAFFIC.CIT_NO",
+                 "TRAFFIC.OFFENSE, TRAFFIC.DATE, TRAFFIC.TIME",
+                 "TRAFFIC.LOCATION, TRAFFIC.DATE, TRAFFIC.TIME",
+                 "TRAFFIC.OFFICER, TRAFFIC.DATE, TRAFFIC.TIME",
+                 "TRAFFIC.POINTS, TRAFFIC.DATE, TRAFFIC.TIME"};
+    d.find = {"Date:", kHelpId, "DATE", FindKind::Date, ""};
+    d.search = {"Remarks:", kHelpId, "REMARKS", FindKind::Contains, ""};
+    d.printChoice = "frmTrafficList";
+    return d;
+}
+
+} // namespace
+
+frmTraffic::frmTraffic(QWidget* parent) : RegisterWindow(Design(), parent) {}

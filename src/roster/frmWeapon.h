@@ -1,0 +1,9 @@
+#pragma once
+#include "roster/RegisterWindow.h"
+
+// The registered weapons of all persons, by registration number.
+class frmWeapon : public RegisterWindow {
+    Q_OBJECT
+public:
+    explicit frmWeapon(QWidget* parent = nullptr);
+};
