@@ -1,4 +1,7 @@
 #include "core/ui/DataGrid.h"
+#include "core/data/apperror.h"
+#include "core/data/database.h"
+#include "core/data/dberror.h"
 #include "core/data/errorreport.h"
 #include "core/data/recordset.h"
 #include "core/ui/RecordConflict.h"
@@ -593,4 +596,27 @@ void DataGrid::deleteCurrentRow() {
     if (row < m_rs->RecordCount())
         Guarded(m_errorTag, [&] { m_rs->Move(row); });
     emit AfterDelete();
+}
+
+void WriteWithPendingRows(const QList<DataGrid*>& grids, const std::function<void()>& write) {
+    try {
+        Transaction transaction;
+        for (DataGrid* g : grids) {
+            try {
+                g->WritePending();
+            } catch (const AppError& e) {
+                if (e.number() == kErrChanged || e.number() == kErrDeleted)
+                    throw AppError(kErrDatabase, e.description());
+                throw;
+            }
+        }
+        write();
+        transaction.Commit();
+    } catch (...) {
+        for (DataGrid* g : grids)
+            g->EndPendingWrite(false);
+        throw;
+    }
+    for (DataGrid* g : grids)
+        g->EndPendingWrite(true);
 }

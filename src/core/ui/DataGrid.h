@@ -161,3 +161,9 @@ private:
     };
     QHash<int, Wording> m_wordings;
 };
+
+// Writes the grids' pending rows and then the window's own record (write) in one transaction, for
+// a record dialog's save. Another user's work on a grid's row is no conflict of the window's
+// record: it is raised as a plain database error. However the transaction ends, every grid is
+// told.
+void WriteWithPendingRows(const QList<DataGrid*>& grids, const std::function<void()>& write);

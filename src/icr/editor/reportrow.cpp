@@ -2,9 +2,7 @@
 // editor's recordset and the controls of the page.
 #include "core/data/apperror.h"
 #include "core/data/clock.h"
-#include "core/data/database.h"
 #include "core/data/dbdates.h"
-#include "core/data/dberror.h"
 #include "core/data/errorreport.h"
 #include "core/data/general.h"
 #include "core/data/programdefaults.h"
@@ -278,29 +276,7 @@ void frmICRAdd::WriteBackData(Recordset& rs) {
 // window open with every entry and pending row, so that OK can be tried again.
 bool frmICRAdd::SaveReport() {
     RecordConflict answer(*m_rs, helpId(), "ICRAdd - WriteBackData");
-    answer.around = [this](const std::function<void()>& write) {
-        try {
-            Transaction transaction;
-            for (DataGrid* g : grids()) {
-                try {
-                    g->WritePending();
-                } catch (const AppError& e) {
-                    // Another user's work on a grid's row is no conflict of the report row.
-                    if (e.number() == kErrChanged || e.number() == kErrDeleted)
-                        throw AppError(kErrDatabase, e.description());
-                    throw;
-                }
-            }
-            write();
-            transaction.Commit();
-        } catch (...) {
-            for (DataGrid* g : grids())
-                g->EndPendingWrite(false);
-            throw;
-        }
-        for (DataGrid* g : grids())
-            g->EndPendingWrite(true);
-    };
+    answer.around = [this](const std::function<void()>& write) { WriteWithPendingRows(grids(), write); };
     switch (answer.Write([this] { WriteBackData(*m_rs); })) {
     case RecordConflict::Outcome::Deleted:
         m_discarding = true;

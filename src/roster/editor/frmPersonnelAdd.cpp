@@ -1,7 +1,4 @@
 #include "roster/editor/frmPersonnelAdd.h"
-#include "core/data/apperror.h"
-#include "core/data/database.h"
-#include "core/data/dberror.h"
 #include "core/data/errorreport.h"
 #include "core/data/general.h"
 #include "core/data/recordset.h"
@@ -237,29 +234,7 @@ bool frmPersonnelAdd::SaveData() {
 bool frmPersonnelAdd::SavePerson() {
     RecordConflict answer(*m_rs, helpId(), "PersonnelAdd - WriteBackData");
     answer.refreshList = [this] { ReloadCaller(); };
-    answer.around = [this](const std::function<void()>& write) {
-        try {
-            Transaction transaction;
-            for (DataGrid* g : grids()) {
-                try {
-                    g->WritePending();
-                } catch (const AppError& e) {
-                    // Another user's work on a grid's row is no conflict of the person's row.
-                    if (e.number() == kErrChanged || e.number() == kErrDeleted)
-                        throw AppError(kErrDatabase, e.description());
-                    throw;
-                }
-            }
-            write();
-            transaction.Commit();
-        } catch (...) {
-            for (DataGrid* g : grids())
-                g->EndPendingWrite(false);
-            throw;
-        }
-        for (DataGrid* g : grids())
-            g->EndPendingWrite(true);
-    };
+    answer.around = [this](const std::function<void()>& write) { WriteWithPendingRows(grids(), write); };
     switch (answer.Write([this] { WriteBackData(*m_rs); })) {
     case RecordConflict::Outcome::Deleted:
         m_rowGone = true;
