@@ -1,6 +1,7 @@
 #include "exchange/nibrswriter.h"
 #include "core/data/dbdates.h"
 #include "core/data/dberror.h"
+#include "core/data/money.h"
 
 #include <cmath>
 
@@ -208,21 +209,8 @@ QString BuildNibrsLine(const NibrsLine& line) {
 }
 
 QString CurrencyDigits(const QVariant& stored) {
-    if (stored.isNull())
-        return {};
-    const qint64 amount = stored.toLongLong();
-    const qint64 whole = amount / 10000;
-    const qint64 fraction = std::abs(amount % 10000);
-    QString digits = QString::number(whole);
-    if (amount < 0 && whole == 0)
-        digits.prepend('-');
-    if (fraction != 0) {
-        QString decimals = QString("%1").arg(fraction, 4, 10, QChar('0'));
-        while (decimals.endsWith('0'))
-            decimals.chop(1);
-        digits += '.' + decimals;
-    }
-    return digits;
+    const std::optional<Money> amount = Money::FromStored(stored);
+    return amount ? amount->DecimalText() : QString();
 }
 
 QString NibrsDate(const QString& stored) {
