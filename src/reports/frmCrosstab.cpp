@@ -265,12 +265,11 @@ void frmCrosstab::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
 }
 
-void frmCrosstab::SetSub(const CheckBoxGroup& boxes, int last, const std::function<void(int)>& handling) {
-    if (Ticked(boxes, last) >= 0)
-        return;
-    boxes[0]->setChecked(true);
-    if (handling)
-        handling(0);
+// Keeps one box of the group ticked, the first when none is; the callers build what the box
+// stands for themselves.
+void frmCrosstab::SetSub(const CheckBoxGroup& boxes, int last) {
+    if (Ticked(boxes, last) < 0)
+        boxes[0]->setChecked(true);
 }
 
 void frmCrosstab::AfterClick_Row(int index) {
@@ -279,12 +278,12 @@ void frmCrosstab::AfterClick_Row(int index) {
         chkCrossCol[d]->setEnabled(d != index);
     MakeInVisible();
     if (GroupingPanel(index)) {
-        SetSub(GroupingBoxes(index), 2, {});
+        SetSub(GroupingBoxes(index), 2);
         BuildHeadings(index, false);
     } else if (index == kCrossUicCase) {
         BuildHeadings(index, false);
     } else {
-        SetSub(chkCrossReport, 6, {});
+        SetSub(chkCrossReport, 6);
     }
     m_choice.reportType = GetRptType();
     if (index == kCrossRank || index == kCrossUicInd)
@@ -304,7 +303,7 @@ void frmCrosstab::AfterClick_Col(int index) {
     }
     MakeInVisible();
     if (IsPersonDimension(index))
-        SetSub(chkCrossReport, 6, {});
+        SetSub(chkCrossReport, 6);
     BuildHeadings(index, true);
     SetRowCol(index, true);
 }

@@ -44,7 +44,7 @@ private:
     void AfterClick_Report(int index);
     void AfterClick_Scope();
     void MakeInVisible();
-    void SetSub(const CheckBoxGroup& boxes, int last, const std::function<void(int)>& handling);
+    void SetSub(const CheckBoxGroup& boxes, int last);
     int GetRptType();
     void BuildHeadings(int dimension, bool isColumn);
     void SetRowCol(int dimension, bool isColumn);
