@@ -140,3 +140,12 @@ void PrintTarget::Circle(double x, double y, double radius, QColor color, double
     painter.drawEllipse(ToDevice(x, y), rx * k, ry * k);
     FinishDrawing();
 }
+
+void PrintTarget::PaintPicture(const QImage& picture, double x, double y, double width, double height) {
+    QPainter& painter = BeginDrawing();
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRectF(ToDevice(x, y), ToDevice(x + width, y + height)), picture);
+    painter.restore();
+    FinishDrawing();
+}

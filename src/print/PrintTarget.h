@@ -5,6 +5,7 @@
 #include <QString>
 #include <optional>
 
+class QImage;
 class QPainter;
 
 // Text is laid out at the resolution of the printer, 600 dots an inch, on every surface.
@@ -61,6 +62,8 @@ public:
     // A circle or, with an aspect other than 1, an ellipse (the radius is the longer half-axis),
     // filled with FillColor while FillStyle is Solid.
     virtual void Circle(double x, double y, double radius, QColor color, double aspect = 1);
+    // Paints a picture into the rectangle of the surface with its top left corner at (x, y).
+    void PaintPicture(const QImage& picture, double x, double y, double width, double height);
 
     // The surface's font: FontName, FontSize in points, FontBold, FontItalic and FontUnderline.
     QFont CurrentFont() const;

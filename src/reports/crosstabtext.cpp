@@ -12,7 +12,11 @@ QString Blanks(qsizetype n) {
     return QString(std::max<qsizetype>(0, n), ' ');
 }
 
+// An empty text stays empty: a line of blanks alone would read as the end of the header when the
+// text is printed.
 QString Centred(const QString& text) {
+    if (text.isEmpty())
+        return text;
     return Blanks(VbRound((60 - text.size()) / 2.0)) + text;
 }
 

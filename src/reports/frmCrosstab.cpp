@@ -9,6 +9,7 @@
 #include "core/ui/picturebutton.h"
 #include "core/ui/twips.h"
 #include "core/ui/windowroutines.h"
+#include "print/PrinterTarget.h"
 #include "print/directprint.h"
 #include "reports/crosstabtext.h"
 
@@ -512,7 +513,33 @@ void frmCrosstab::CreateGraph(bool pie) {
 }
 
 void frmCrosstab::cmdPrint_Click() {
-    if (!Graph1->isVisibleTo(fraResult))
+    if (Graph1->isVisibleTo(fraResult))
+        PrintGraph();
+    else
         PrintMultiLineString(m_resultText);
     cmdPrint->setFocus();
+}
+
+// The chart alone on one page, at the corner of the printable area and at the size it has on the
+// screen; scaled down only where it would not fit.
+void frmCrosstab::PrintGraph() {
+    PrinterTarget& printer = Printer();
+    if (!PrinterReady(this))
+        return;
+    HourglassOn();
+    const auto hourglass = qScopeGuard([] { HourglassOff(); });
+    try {
+        const QImage picture = Graph1->grab().toImage();
+        const double mmPerPixel = 25.4 / Graph1->logicalDpiX();
+        const double width = Graph1->width() * mmPerPixel, height = Graph1->height() * mmPerPixel;
+        const double fit = std::min({1.0, printer.ScaleWidth() / width, printer.ScaleHeight() / height});
+        printer.CurrentX = 0;
+        printer.CurrentY = 0;
+        printer.Print(" ");
+        printer.PaintPicture(picture, 0, 0, width * fit, height * fit);
+        printer.EndDoc();
+    } catch (...) {
+        printer.KillDoc();
+        ReportError(kTag + "PrintGraph");
+    }
 }

@@ -55,6 +55,7 @@ private:
     void chkGraph_Click(int index);
     void CreateGraph(bool pie);
     void cmdPrint_Click();
+    void PrintGraph();
 
     QFrame* picAdd;
     QFrame* fraResult;

@@ -4,6 +4,9 @@
 
 #include "core/data/database.h"
 #include "core/data/state.h"
+#include "core/security/sitedata.h"
+#include "support/pdftext.h"
+#include "support/printfixture.h"
 #include "reports/frmCrosstab.h"
 
 #include <QBarCategoryAxis>
@@ -11,6 +14,7 @@
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
+#include <QFile>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -133,6 +137,52 @@ TEST_F(CrosstabWindow, TheTableThenItsChartsThenBackToTheSameChoices) {
     EXPECT_TRUE(w->findChild<QPushButton*>("cmdCancel")->isEnabled());
     EXPECT_TRUE(box(w, "chkCrossRow_1")->isChecked());
     EXPECT_TRUE(box(w, "chkCrossCol_0")->isChecked());
+}
+
+// Print acts on what is on view: the table goes to the printer as text, page after page with its
+// title repeated (also without a site name, whose empty line once ended the header early); the
+// chart as one picture on one page, at the printable area's corner.
+TEST_F(CrosstabWindow, PrintGivesTheTableOrTheChartOnView) {
+    ExecuteSQL("INSERT INTO tblICR (IncidID, IncidNo, ReportType, ReceivedDate, ICRlocation) VALUES "
+               "(1, '2400001234', 1, '2024-01-05', '100'), (2, '2400001235', 1, '2024-01-06', '200')");
+    for (int code = 100; code < 180; ++code)
+        ExecuteSQL("INSERT INTO tblOffense (IncidID, OffenseCode) VALUES (?, ?)", {1 + code % 2, QString::number(code)});
+    gSiteName.clear();
+    frmCrosstab* w = openWindow();
+    click(w, "chkCrossCrime_2");
+    click(w, "cmdBegin");
+    ASSERT_TRUE(shown(w, "fraResult"));
+
+    AnswerPdfFile(pdfPath());
+    click(w, "cmdPrint");
+    EXPECT_TRUE(Modal::allDone());
+    const QStringList pages = PdfLayoutText(pdfPath()).split('\f', Qt::SkipEmptyParts);
+    ASSERT_GE(pages.size(), 2);
+    EXPECT_TRUE(pages[0].contains("Tally of Offenses"));
+    for (int p = 0; p < pages.size(); ++p) {
+        SCOPED_TRACE(p);
+        EXPECT_TRUE(pages[p].contains("Page " + QString::number(p + 1)));
+        EXPECT_EQ(pages[p].count("Crime type"), 1) << "the table title on every page";
+        EXPECT_EQ(pages[p].contains("(continued)"), p + 1 < pages.size());
+    }
+    EXPECT_TRUE(pages.last().contains("Prepared by"));
+    EXPECT_TRUE(PdfImages(pdfPath()).isEmpty());
+
+    QFile::remove(pdfPath());
+    click(w, "cmdBar");
+    AnswerPdfFile(pdfPath());
+    click(w, "cmdPrint");
+    EXPECT_TRUE(Modal::allDone());
+    EXPECT_EQ(PdfPageSizes(pdfPath()).size(), 1);
+    EXPECT_FALSE(PdfLayoutText(pdfPath()).contains("Tally of Offenses")) << "no table text";
+    const QList<PdfImage> images = PdfImages(pdfPath());
+    ASSERT_EQ(images.size(), 1);
+    const QWidget* chart = w->findChild<QWidget*>("Graph1");
+    const double mmPerPixel = 25.4 / chart->logicalDpiX();
+    EXPECT_NEAR(images[0].left, (215.9 - 203.2002) / 2, 0.5);
+    EXPECT_NEAR(images[0].top, (279.4 - 263.49) / 2, 0.5);
+    EXPECT_NEAR(images[0].width, chart->width() * mmPerPixel, 0.5);
+    EXPECT_NEAR(images[0].height, chart->height() * mmPerPixel, 0.5);
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 #include "support/pdftext.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -57,4 +59,28 @@ QStringList PdfFonts(const QString& pdf) {
         names.append(name.mid(name.indexOf('+') + 1));
     }
     return names;
+}
+
+QList<PdfImage> PdfImages(const QString& pdf) {
+    // pdftohtml writes the images beside its XML, so it works in a folder of its own.
+    QTemporaryDir dir;
+    Run("pdftohtml", {"-xml", "-q", "-zoom", "1", pdf, dir.filePath("out")});
+    QFile xml(dir.filePath("out.xml"));
+    if (!xml.open(QIODevice::ReadOnly))
+        return {};
+    const QString text = QString::fromUtf8(xml.readAll());
+    static const QRegularExpression tag(
+        R"re(<page number="(\d+)"|<image top="([\d.-]+)" left="([\d.-]+)" width="([\d.]+)" height="([\d.]+)")re");
+    QList<PdfImage> images;
+    int page = 0;
+    for (auto it = tag.globalMatch(text); it.hasNext();) {
+        const auto m = it.next();
+        if (!m.captured(1).isEmpty()) {
+            page = m.captured(1).toInt();
+            continue;
+        }
+        images.append({page, m.captured(3).toDouble() * kMmPerPoint, m.captured(2).toDouble() * kMmPerPoint,
+                       m.captured(4).toDouble() * kMmPerPoint, m.captured(5).toDouble() * kMmPerPoint});
+    }
+    return images;
 }

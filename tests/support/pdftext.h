@@ -13,6 +13,13 @@ struct PdfWord {
     QString text;
 };
 
+// An image of a PDF as pdftohtml places it: its page and its rectangle in millimetres from the
+// sheet's top left corner.
+struct PdfImage {
+    int page; // from 1
+    double left, top, width, height;
+};
+
 // Text of a PDF as pdftotext -layout lays it out; pages separated by form feeds.
 QString PdfLayoutText(const QString& pdf);
 QList<PdfWord> PdfWords(const QString& pdf);
@@ -20,3 +27,4 @@ QList<PdfWord> PdfWords(const QString& pdf);
 QList<QSizeF> PdfPageSizes(const QString& pdf);
 // Names of the fonts that a PDF holds, without the subset tag, from pdffonts.
 QStringList PdfFonts(const QString& pdf);
+QList<PdfImage> PdfImages(const QString& pdf);
