@@ -5,18 +5,18 @@
 #include "core/data/database.h"
 #include "core/data/state.h"
 #include "core/security/sitedata.h"
+#include "reports/frmCrosstab.h"
 #include "support/pdftext.h"
 #include "support/printfixture.h"
-#include "reports/frmCrosstab.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
-#include <QFile>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QFrame>
 #include <QPieSeries>
 #include <QPlainTextEdit>
@@ -146,7 +146,8 @@ TEST_F(CrosstabWindow, PrintGivesTheTableOrTheChartOnView) {
     ExecuteSQL("INSERT INTO tblICR (IncidID, IncidNo, ReportType, ReceivedDate, ICRlocation) VALUES "
                "(1, '2400001234', 1, '2024-01-05', '100'), (2, '2400001235', 1, '2024-01-06', '200')");
     for (int code = 100; code < 180; ++code)
-        ExecuteSQL("INSERT INTO tblOffense (IncidID, OffenseCode) VALUES (?, ?)", {1 + code % 2, QString::number(code)});
+        ExecuteSQL("INSERT INTO tblOffense (IncidID, OffenseCode) VALUES (?, ?)",
+                   {1 + code % 2, QString::number(code)});
     gSiteName.clear();
     frmCrosstab* w = openWindow();
     click(w, "chkCrossCrime_2");
@@ -183,6 +184,59 @@ TEST_F(CrosstabWindow, PrintGivesTheTableOrTheChartOnView) {
     EXPECT_NEAR(images[0].top, (279.4 - 263.49) / 2, 0.5);
     EXPECT_NEAR(images[0].width, chart->width() * mmPerPixel, 0.5);
     EXPECT_NEAR(images[0].height, chart->height() * mmPerPixel, 0.5);
+}
+
+// The last count of the result line that begins with the heading: its row total.
+qint64 RowTotal(const QString& text, const QString& heading) {
+    for (const QString& line : text.split('\n')) {
+        if (line.startsWith(heading + " "))
+            return line.split(' ', Qt::SkipEmptyParts).last().toLongLong();
+    }
+    ADD_FAILURE() << "no line " << heading.toStdString();
+    return -1;
+}
+
+// The choices as the user clicks them, through Begin to the table that the window shows.
+TEST_F(CrosstabWindow, TheChosenTableIsTheOneShown) {
+    ExecuteSQL("INSERT INTO tblICR (IncidID, IncidNo, ReportType, ReceivedDate, ReceivedTime, ICRlocation) VALUES "
+               "(1, '2400001234', 1, '2024-01-05', '1899-12-30 23:59:00', '100'), "
+               "(2, '2400001235', 1, '2024-01-06', NULL, '100'), (3, '2400001236', 1, '2024-01-07', NULL, '200')");
+    ExecuteSQL("INSERT INTO tblOffense (IncidID, OffenseCode) VALUES (1, '13A'), (1, '220'), (1, '290'), (3, '13A')");
+    ExecuteSQL("INSERT INTO tblPeople (IncidID, Type, DOB, Sex, Race) VALUES "
+               "(1, 'O', '1990-01-05', 'M', 'W'), (1, 'a', '2025-01-01', 'm', 'B'), (1, 'V', NULL, 'F', 'X'), "
+               "(1, 'V', '1950-01-01', 'F', 'B'), (2, 'V', '1980-01-01', 'F', 'W')");
+    struct Case {
+        const char* name;
+        QStringList clicks;
+        QString heading;
+        qint64 rowTotal, grandTotal;
+    };
+    // Report 3 lies past the marks: unmarked.
+    const QList<Case> cases = {
+        {"crime groups by location groups", {}, "1**", 2, 4},
+        {"every code by 3-hour blocks, a report without a time nowhere",
+         {"chkCrossCrime_2", "chkCrossCol_3", "chkCrossTime_1"},
+         "290",
+         1,
+         3},
+        {"age by sex of suspects", {"chkCrossRow_5", "chkCrossCol_7"}, "26-35", 1, 2},
+        {"crime type by race of victims", {"chkCrossCrime_2", "chkCrossCol_6", "chkCrossReport_1"}, "13A", 2, 2},
+        {"marked reports only", {"chkCrossCrime_2", "chkCross_1"}, "13A", 1, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        gICRMarks.assign(3, false);
+        gICRMarks[1] = gICRMarks[2] = true;
+        frmCrosstab* w = openWindow();
+        for (const QString& name : c.clicks)
+            click(w, name);
+        click(w, "cmdBegin");
+        const QString text = w->findChild<QPlainTextEdit*>("txtResult")->toPlainText();
+        EXPECT_EQ(RowTotal(text, c.heading), c.rowTotal) << text.toStdString();
+        EXPECT_EQ(RowTotal(text, "Totals"), c.grandTotal);
+        w->parentWidget()->close(); // the next case opens the window anew
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 } // namespace
