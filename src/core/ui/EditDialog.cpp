@@ -8,11 +8,37 @@
 #include "core/ui/picturebutton.h"
 #include "core/ui/windowroutines.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+
+namespace {
+
+// Esc in an editable combo whose list is closed cancels the dialog; the combo's box would take it.
+class EscCancels : public QObject {
+public:
+    EscCancels(QComboBox* combo, QPushButton* cancel) : QObject(combo), m_combo(combo), m_cancel(cancel) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape ||
+            m_combo->view()->isVisible())
+            return false;
+        if (m_cancel->isEnabled())
+            m_cancel->click();
+        return true;
+    }
+
+private:
+    QComboBox* m_combo;
+    QPushButton* m_cancel;
+};
+
+} // namespace
 
 EditDialog::EditDialog(const QString& formName, QWidget* parent) : ProgramDialog(parent), m_formName(formName) {
     setObjectName("frm" + formName);
@@ -35,9 +61,10 @@ EditDialog::EditDialog(const QString& formName, QWidget* parent) : ProgramDialog
 void EditDialog::Display(Recordset* rs, int addflag) {
     m_rs = rs;
     m_mode = addflag;
+    m_rowGone = false;
     CenterForm(this);
     Form_Load();
-    if (m_mode == 2) {
+    if (m_mode == 2 && m_rs->RecordCount() > 0) {
         bool read = false;
         Guarded(errorTag("ReadDataToText"), [&] {
             read = conflict().Read([&] {
@@ -79,6 +106,11 @@ void EditDialog::watch(QWidget* control) {
         SelectAllOnFocus(box);
     } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
         connect(combo, &QComboBox::currentTextChanged, this, changed);
+        if (combo->lineEdit()) {
+            auto* esc = new EscCancels(combo, cmdCancel);
+            combo->installEventFilter(esc);
+            combo->lineEdit()->installEventFilter(esc);
+        }
     } else if (auto* check = qobject_cast<QCheckBox*>(control)) {
         connect(check, &QCheckBox::toggled, this, changed);
     } else if (auto* memo = qobject_cast<QPlainTextEdit*>(control)) {
@@ -122,10 +154,12 @@ bool EditDialog::writeOnClose() {
 }
 
 bool EditDialog::SaveChanges() {
-    if (!m_dirty)
+    if (!m_dirty || m_rowGone)
         return true;
     const auto outcome = conflict().Write([this] { WriteBackData(*m_rs); });
     m_rowGone = outcome == RecordConflict::Outcome::Deleted;
+    if (m_rowGone)
+        RowDeleted();
     return outcome != RecordConflict::Outcome::Locked && outcome != RecordConflict::Outcome::Failed &&
            outcome != RecordConflict::Outcome::Refused;
 }
@@ -138,6 +172,7 @@ void EditDialog::PageTo(int keyCode) {
             return;
         if (m_rowGone && m_rs->RecordCount() > 0)
             Guarded(errorTag("ReadDataToText"), [this] { ReadDataToText(*m_rs); });
+        m_rowGone = false;
         m_dirty = false;
     }
     Viewkey(keyCode);

@@ -19,7 +19,11 @@ class Recordset;
 // A dialog of text boxes binds each box to its column (bindText); dialogs with other controls
 // override ReadDataToText and WriteBackData and call watch on each input control. The focus starts
 // in the first control watched. Dialogs that set themselves up by mode override Form_Load; dialogs
-// that store before they close call SaveChanges.
+// that store before they close call SaveChanges. An edit opened on a recordset without rows shows
+// empty controls, and a change then fails to store like any other failed write.
+//
+// Once a store found the row deleted by another user, the recordset stands on another row: the
+// dialog stores nothing more (until Previous or Next reads the row then current).
 //
 // A dialog that edits may page through the list's rows (PageTo with Previous and Next): the row
 // shown is stored first when anything changed, and the dialog stays on it with the entries when the
@@ -64,8 +68,11 @@ protected:
     virtual void Form_Load() {}
 
     // Writes the controls back when anything changed, answering conflicts; false when the write met
-    // a lock or failed, so that the user's entries stay where they are.
+    // a lock or failed, so that the user's entries stay where they are. The dirty flag stays: a later
+    // OK writes again.
     bool SaveChanges();
+    // Called after a store found the row deleted by another user and the recordset was requeried.
+    virtual void RowDeleted() {}
     // Previous (key code 33) or Next (34): stores the row shown, then moves (see above).
     void PageTo(int keyCode);
 

@@ -3,6 +3,7 @@
 #include "core/data/state.h"
 #include "core/ui/inputroutines.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -45,6 +46,18 @@ QString QtMask(const QString& vbMask) {
     return mask + ";_";
 }
 
+// Puts a checked text back into its box. The box tells of a change only when what it shows
+// changed: a check that leaves a box as it was is no edit.
+void Rewrite(QLineEdit* box, const QString& text) {
+    const QString before = box->displayText();
+    {
+        const QSignalBlocker quiet(box);
+        box->setText(text);
+    }
+    if (box->displayText() != before)
+        emit box->textChanged(box->text());
+}
+
 } // namespace
 
 void SelectAllOnFocus(QLineEdit* box) {
@@ -81,12 +94,16 @@ void TypeUpperCase(QLineEdit* box) {
 }
 
 void FilterKeys(QLineEdit* box, int maxLength, bool digitsOnly, const QString& allowed) {
-    new BoxFilter(box, [=](QEvent* event) {
+    const auto filter = [=](QEvent* event) {
         const QKeyEvent* key = TypedKey(event);
         if (!key)
             return false;
         return ICR_CheckGrd(box->text().size(), maxLength, key->text().at(0).unicode(), digitsOnly, allowed) == 0;
-    });
+    };
+    new BoxFilter(box, filter);
+    // An editable combo takes the keys typed into its box and hands them on past the box's filters.
+    if (auto* combo = qobject_cast<QComboBox*>(box->parentWidget()); combo && combo->lineEdit() == box)
+        new BoxFilter(combo, filter);
 }
 
 void SetDateMask(QLineEdit* box) {
@@ -109,10 +126,7 @@ bool CheckDateBox(QLineEdit* box) {
     const QString date = ICR_Trim(MaskedText(box));
     if (!ICR_DateCheckLong(date))
         return false;
-    if (date.isEmpty())
-        box->clear();
-    else
-        box->setText(FormatNew(date, gDateFormat));
+    Rewrite(box, date.isEmpty() ? QString() : FormatNew(date, gDateFormat));
     return true;
 }
 
@@ -120,7 +134,7 @@ bool CheckTimeBox(QLineEdit* box) {
     const QString time = ICR_IsTime(ICR_Trim(MaskedText(box)));
     if (time == "9999")
         return false;
-    box->setText(time);
+    Rewrite(box, time);
     return true;
 }
 
@@ -128,6 +142,6 @@ bool CheckLongTimeBox(QLineEdit* box) {
     const QString time = IsTime(ICR_Trim(MaskedText(box)));
     if (time == "999999")
         return false;
-    box->setText(time == "______" ? QString() : time);
+    Rewrite(box, time == "______" ? QString() : time);
     return true;
 }

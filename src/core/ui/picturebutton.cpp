@@ -38,6 +38,16 @@ QIcon Emblem(ButtonFace face) {
         p.drawText(QRect(0, 0, 16, 16), Qt::AlignCenter, "?");
         break;
     }
+    case ButtonFace::Print:
+        // a printer: its body, the sheet coming out on top and the paper tray below
+        p.setPen(QPen(Qt::black, 1));
+        p.setBrush(Qt::white);
+        p.drawRect(4, 1, 8, 5);
+        p.setBrush(Qt::lightGray);
+        p.drawRect(1, 6, 14, 6);
+        p.setBrush(Qt::white);
+        p.drawRect(4, 10, 8, 5);
+        break;
     }
     return QIcon(pm);
 }
@@ -54,6 +64,8 @@ QString Word(ButtonFace face) {
         return "Yes";
     case ButtonFace::Help:
         return "Help";
+    case ButtonFace::Print:
+        return "Print";
     }
     return {};
 }
