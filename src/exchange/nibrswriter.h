@@ -110,8 +110,10 @@ public:
     // one of its three circumstance columns is not Null.
     void ExportSegment4(QByteArray& out, const NibrsRow& report, const QList<NibrsRow>& offenses,
                         const QList<NibrsRow>& victims) const;
-    // A person row holds its tblPeople columns and those of its first tblPeopleArrest row (empty
-    // without one), the arrest's Type as "ArrestType".
+    // Segments 5 to 7 take person rows: each holds its tblPeople columns and those of its first
+    // tblPeopleArrest row (empty without one), the arrest's Type as "ArrestType". A person's number
+    // longer than its field ends the writer at that person, as any value too long does.
+    //
     // One offender segment per suspect or arrestee.
     void ExportSegment5(QByteArray& out, const NibrsRow& report, const QList<NibrsRow>& persons) const;
     // One arrestee segment per arrestee of a Group A incident.
