@@ -1,5 +1,6 @@
-// 10,000 marked ICRs, each a Group A incident with 3 offenses and 2 property rows per offense, and
-// the lookups of a full installation: the NIBRS file of the marked reports.
+// 10,000 marked ICRs, each a Group A incident with 3 offenses, 2 property rows per offense, 2 victims
+// linked to two offenses and two offenders, and 2 offenders (one an arrestee with an arrest row),
+// and the lookups of a full installation: the NIBRS file of the marked reports.
 #include "benchdb.h"
 
 #include "core/data/database.h"
@@ -32,6 +33,21 @@ void Fill() {
                          "CASE x % 4 WHEN 0 THEN '03' WHEN 1 THEN '10' ELSE '77' END, 1 + x % 8, 1, x * 10000, "
                          "'2031-05-21', 1, 'A', 2.5, 'GM' FROM i",
                {6 * kMarked});
+    ExecuteSQL("UPDATE tblOffense SET Circumstance1 = '01', Circumstance2 = '02' WHERE OffenseID % 3 = 1");
+    // Persons 4r-3 and 4r-2 are the victims of report r, 4r-1 and 4r its suspect and arrestee.
+    ExecuteSQL(numbers + "INSERT INTO tblPeople (IncidID, PersonID, SequenceNo, Type, OtherType, Age1, Age2, Sex, "
+                         "Race, Ethnicity, Residency) SELECT (x + 3) / 4, x, 1 + (x + 1) % 2, "
+                         "CASE x % 4 WHEN 1 THEN 'V' WHEN 2 THEN 'V' WHEN 3 THEN 'O' ELSE 'A' END, 'I', '25', '30', "
+                         "'M', 'W', 'N', 'R' FROM i",
+               {4 * kMarked});
+    ExecuteSQL(numbers + "INSERT INTO tblPeopleOffense (PersonID, Injury, Offense01, Offense02, Offender01, "
+                         "Offender02, Relationship01, Relationship02) SELECT 4 * ((x + 1) / 2) - 3 + (x + 1) % 2, "
+                         "'0301', '13A', '220', 4 * ((x + 1) / 2) - 1, 4 * ((x + 1) / 2), 'AQ', 'SE' FROM i",
+               {2 * kMarked});
+    ExecuteSQL(numbers + "INSERT INTO tblPeopleArrest (PersonID, ArrestNo, ArrestDate, Type, Multiple, OffenseCode, "
+                         "ArmedWith1, Dispostion) SELECT 4 * x, printf('A%06d', x), '2031-05-04', 'O', 'N', '13A', "
+                         "'12A', 'H' FROM i",
+               {kMarked});
     ExecuteSQL(numbers + "INSERT INTO tblTypeCrime (Code, \"Group\") SELECT printf('%03d', x), "
                          "CASE x % 3 WHEN 0 THEN 'A' WHEN 1 THEN 'B' ELSE 'C' END FROM i",
                {60});

@@ -8,6 +8,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <optional>
 
 namespace {
 
@@ -60,6 +61,40 @@ NibrsLookups ReadLookups() {
             Lookup("SELECT DISTINCT Code, ExportCode FROM tblTypeActivity ORDER BY Code", "Code", "ExportCode")};
 }
 
+// The victims of a report with their first link row; beside each offender column the SequenceNo
+// of the person it names, of whatever report.
+QString VictimsSql() {
+    QStringList columns = {"p.PersonID", "p.SequenceNo", "p.OtherType", "p.Age1",      "p.Age2",
+                           "p.Sex",      "p.Race",       "p.Ethnicity", "p.Residency", "o.Injury"};
+    for (int k = 1; k <= 10; ++k) {
+        const QString n = QString("%1").arg(k, 2, 10, QChar('0'));
+        columns << "o.Offense" + n << "o.Relationship" + n << "o.Offender" + n
+                << "(SELECT SequenceNo FROM tblPeople WHERE PersonID = o.Offender" + n + ") AS Offender" + n +
+                       "SequenceNo";
+    }
+    return "SELECT " + columns.join(", ") +
+           " FROM tblPeople p LEFT JOIN tblPeopleOffense o ON o.rowid = "
+           "(SELECT min(rowid) FROM tblPeopleOffense WHERE PersonID = p.PersonID) "
+           "WHERE p.IncidID = ? AND p.Type = 'V' ORDER BY p.PersonID";
+}
+
+// The suspects and arrestees of a report with the first arrest row of each.
+QString PersonsSql() {
+    return "SELECT p.PersonID, p.Type, p.SequenceNo, p.Age1, p.Age2, p.Sex, p.Race, p.Ethnicity, p.Residency, "
+           "a.ArrestNo, a.ArrestDate, a.Type AS ArrestType, a.Multiple, a.OffenseCode, a.ArmedWith1, a.ArmedWith2, "
+           "a.Dispostion FROM tblPeople p LEFT JOIN tblPeopleArrest a ON a.rowid = "
+           "(SELECT min(rowid) FROM tblPeopleArrest WHERE PersonID = p.PersonID) "
+           "WHERE p.IncidID = ? AND p.Type IN ('O', 'A') ORDER BY p.PersonID";
+}
+
+QList<NibrsRow> Arrestees(const QList<NibrsRow>& persons) {
+    QList<NibrsRow> arrestees;
+    for (const NibrsRow& person : persons)
+        if (person.value("Type").compare("A", Qt::CaseInsensitive) == 0)
+            arrestees << person;
+    return arrestees;
+}
+
 void Write(QFile& file, QByteArray& lines) {
     if (file.write(lines) != lines.size())
         throw AppError(75, "Path/File access error: " + file.fileName() + " (" + file.errorString() + ")");
@@ -81,13 +116,15 @@ bool WriteNibrsFile(const QString& path, const QString& month, const QString& ye
 
     const NibrsLookups lookups = ReadLookups();
     const QSqlDatabase db = Db();
-    QSqlQuery offenses = PrepareBound(db,
-                                      "SELECT OffenseID, OffenseNo, OffenseCode, AC, Alcohol, Computers, Drugs, "
-                                      "Location, Entered, Force, Activity1, Activity2, Activity3, Weapon1, Weapon2, "
-                                      "Weapon3, Bias FROM tblOffense WHERE IncidID = ? ORDER BY OffenseNo, OffenseID",
-                                      {QVariant()});
-    QSqlQuery arrestees = PrepareBound(
-        db, "SELECT PersonID FROM tblPeople WHERE IncidID = ? AND Type = 'A' ORDER BY PersonID", {QVariant()});
+    QSqlQuery offenses = PrepareBound(
+        db,
+        "SELECT OffenseID, OffenseNo, OffenseCode, AC, Alcohol, Computers, Drugs, Location, Entered, Force, Activity1, "
+        "Activity2, Activity3, Weapon1, Weapon2, Weapon3, Bias, Circumstance1, Circumstance2, AddlCircumstances, "
+        "(Circumstance1 IS NOT NULL OR Circumstance2 IS NOT NULL OR AddlCircumstances IS NOT NULL) AS HasCircumstances "
+        "FROM tblOffense WHERE IncidID = ? ORDER BY OffenseNo, OffenseID",
+        {QVariant()});
+    QSqlQuery victims = PrepareBound(db, VictimsSql(), {QVariant()});
+    QSqlQuery persons = PrepareBound(db, PersonsSql(), {QVariant()});
     QSqlQuery property = PrepareBound(
         db,
         "SELECT OffenseID, PropertyCode, LossType, Qty, Value, Recovered, QtyRecovered, Drug1, DrugQty1, DrugUnits1, "
@@ -105,16 +142,33 @@ bool WriteNibrsFile(const QString& path, const QString& month, const QString& ye
         const QList<NibrsRow> offenseList = RowsFor(offenses, id);
         if (offenseList.isEmpty())
             continue;
-        const auto arrestedPersons = [&] {
-            QStringList persons;
-            for (const NibrsRow& person : RowsFor(arrestees, id))
-                persons << person.value("PersonID");
-            return persons;
+        // The suspects and arrestees, read once and only when the report needs them.
+        std::optional<QList<NibrsRow>> people;
+        const auto personsOfType = [&](bool arresteesOnly) {
+            if (!people)
+                people = RowsFor(persons, id);
+            return arresteesOnly ? Arrestees(*people) : *people;
         };
-        if (ClassifyReport(offenseList, arrestedPersons, lookups) == NibrsGroup::A) {
+        const auto arrestedPersons = [&] {
+            QStringList ids;
+            for (const NibrsRow& person : personsOfType(true))
+                ids << person.value("PersonID");
+            return ids;
+        };
+        switch (ClassifyReport(offenseList, arrestedPersons, lookups)) {
+        case NibrsGroup::A:
             writer.ExportSegment1(lines, report, offenseList);
             writer.ExportSegment2(lines, report, offenseList);
             writer.ExportSegment3(lines, report, offenseList, RowsFor(property, id));
+            writer.ExportSegment4(lines, report, offenseList, RowsFor(victims, id));
+            writer.ExportSegment5(lines, report, personsOfType(false));
+            writer.ExportSegment6(lines, report, personsOfType(true));
+            break;
+        case NibrsGroup::B:
+            writer.ExportSegment7(lines, report, personsOfType(true));
+            break;
+        case NibrsGroup::None:
+            break;
         }
         Write(file, lines);
     }

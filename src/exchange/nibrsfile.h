@@ -6,7 +6,8 @@
 
 // Writes the NIBRS file of the reports with those ids for the month and year of submission. The
 // reports go in ORI, IncidNo and ReportType order; each is classified by its offenses (OffenseNo
-// order) and a Group A incident gets its administrative, offense and property segments. The
+// order): a Group A incident gets its administrative, offense, property, victim, offender and
+// arrestee segments, a Group B arrest its arrest segments; persons go in PersonID order. The
 // lookups are read once and every per-report statement is prepared once.
 //
 // False when no id names a report: no file is written then. Otherwise the file is created anew

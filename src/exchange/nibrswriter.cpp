@@ -3,6 +3,8 @@
 #include "core/data/dberror.h"
 #include "core/data/money.h"
 
+#include <QRegularExpression>
+#include <QSet>
 #include <cmath>
 
 namespace {
@@ -19,6 +21,9 @@ QString SegmentLevel(const NibrsLine& line, const QString&) {
 }
 QString IncidentReport(const NibrsLine&, const QString&) {
     return "I";
+}
+QString ArrestReport(const NibrsLine&, const QString&) {
+    return "A";
 }
 QString Month(const NibrsLine& line, const QString&) {
     return line.month;
@@ -92,17 +97,74 @@ QString BiasMotivation(const NibrsLine& line, const QString& source) {
     return bias.isEmpty() || bias == "0" ? "99" : bias;
 }
 
+// A person's number: "0" in front up to the field's width; a longer number is left for the
+// width check.
+QString VictimNumber(const NibrsLine& line, const QString& source) {
+    return line.value(source).rightJustified(3, '0');
+}
+QString PersonNumber(const NibrsLine& line, const QString& source) {
+    return line.value(source).rightJustified(2, '0');
+}
+// Sex, race, ethnicity and residency: the stored letter upper-cased, "U" for unknown.
+QString Letter(const NibrsLine& line, const QString& source) {
+    const QString letter = line.value(source).toUpper();
+    return letter.isEmpty() ? "U" : letter;
+}
+
+// The injuries as the injuries dialog stores them, two-digit box numbers with the highest first:
+// one letter per known box, in stored order; "NNNNN" for none.
+QString InjuryTypes(const NibrsLine& line, const QString& source) {
+    const QString stored = line.value(source).toUpper();
+    if (stored.isEmpty())
+        return "NNNNN";
+    static const QHash<QString, QString> letters = {{"01", "B"}, {"02", "I"}, {"03", "L"}, {"04", "M"},
+                                                    {"05", "O"}, {"06", "T"}, {"07", "U"}};
+    QString types;
+    for (qsizetype i = 0; i < stored.size(); i += 2)
+        types += letters.value(stored.mid(i, 2));
+    return types;
+}
+
+// The number that the leading digits of a text form (blanks before it skipped); 0 without any.
+double LeadingNumber(const QString& text) {
+    static const QRegularExpression number(R"(^\s*[+-]?(\d+\.?\d*|\.\d+))");
+    const QRegularExpressionMatch match = number.match(text);
+    return match.hasMatch() ? match.captured(0).trimmed().toDouble() : 0.0;
+}
+
+// The related offender's number, from the SequenceNo of the person that the offender column names
+// (read beside it as "<column>SequenceNo"), rounded half to even; only 1 to 10 are written.
+QString OffenderNumber(const NibrsLine& line, const QString& source) {
+    const double number = std::nearbyint(LeadingNumber(line.value(source + "SequenceNo")));
+    return number >= 1 && number <= 10 ? QString("%1").arg(int(number), 2, 10, QChar('0')) : QString();
+}
+
 using F = NibrsFill;
 
-QList<NibrsField> Head() {
+QString Slot(const char* column, int k) {
+    return QString("%1%2").arg(column).arg(k, 2, 10, QChar('0'));
+}
+
+// The common head; the Group B arrest segment has its own action type and the arrest number in
+// place of the incident number.
+QList<NibrsField> Head(NibrsField::Map action = IncidentReport, const QString& number = "IncidNo") {
     return {{1, 4, F::Zeros, "Segment Length", SegmentLength},
             {5, 1, F::Blanks, "Segment Level", SegmentLevel},
-            {6, 1, F::Blanks, "Segment Action Type", IncidentReport},
+            {6, 1, F::Blanks, "Segment Action Type", action},
             {7, 2, F::Blanks, "Month of Submission", Month},
             {9, 4, F::Blanks, "Year of Submission", Year},
             {13, 4, F::Blanks, "City Indicator", Blank},
             {17, 9, F::Blanks, "ORI"},
-            {26, 12, F::Blanks, "IncidNo"}};
+            {26, 12, F::Blanks, number}};
+}
+
+// The age halves from `at` on (the zero filling gives "5" as "05" and an empty age as blanks),
+// then the one-letter descriptions.
+QList<NibrsField> AgeAndLetters(int at, const QStringList& letters) {
+    QList<NibrsField> fields{{at, 2, F::Zeros, "Age1"}, {at + 2, 2, F::Zeros, "Age2"}};
+    for (const QString& letter : letters)
+        fields.append({at + 2 + int(fields.size()), 1, F::Blanks, letter, Letter});
+    return fields;
 }
 
 NibrsSegment Administrative() {
@@ -161,6 +223,60 @@ NibrsSegment Property() {
     return segment;
 }
 
+NibrsSegment Victim() {
+    NibrsSegment segment{4, 129, Head()};
+    segment.fields.append({38, 3, F::Blanks, "SequenceNo", VictimNumber});
+    for (int k = 1; k <= 10; ++k)
+        segment.fields.append({38 + 3 * k, 3, F::Blanks, Slot("Offense", k), Upper});
+    segment.fields.append({71, 1, F::Blanks, "OtherType", Upper});
+    segment.fields += AgeAndLetters(72, {"Sex", "Race", "Ethnicity", "Residency"});
+    segment.fields += QList<NibrsField>{{80, 2, F::Blanks, "Circumstance1", Upper},
+                                        {82, 2, F::Blanks, "Circumstance2", Upper},
+                                        {84, 1, F::Blanks, "AddlCircumstances", Upper},
+                                        {85, 5, F::Blanks, "Injury", InjuryTypes}};
+    for (int k = 1; k <= 10; ++k) {
+        const int at = 90 + 4 * (k - 1);
+        segment.fields += QList<NibrsField>{{at, 2, F::Blanks, Slot("Offender", k), OffenderNumber},
+                                            {at + 2, 2, F::Blanks, Slot("Relationship", k)}};
+    }
+    return segment;
+}
+
+NibrsSegment Offender() {
+    NibrsSegment segment{5, 45, Head()};
+    segment.fields.append({38, 2, F::Blanks, "SequenceNo", PersonNumber});
+    segment.fields += AgeAndLetters(40, {"Sex", "Race"});
+    return segment;
+}
+
+NibrsSegment Arrestee() {
+    NibrsSegment segment{6, 110, Head()};
+    segment.fields += QList<NibrsField>{{38, 2, F::Blanks, "SequenceNo", PersonNumber},
+                                        {40, 12, F::Blanks, "ArrestNo"},
+                                        {52, 8, F::Blanks, "ArrestDate", Date},
+                                        {60, 1, F::Blanks, "ArrestType"},
+                                        {61, 1, F::Blanks, "Multiple"},
+                                        {62, 3, F::Blanks, "OffenseCode"},
+                                        {65, 3, F::Blanks, "ArmedWith1", Weapon},
+                                        {68, 3, F::Blanks, "ArmedWith2", Weapon}};
+    segment.fields += AgeAndLetters(71, {"Sex", "Race", "Ethnicity", "Residency"});
+    segment.fields += QList<NibrsField>{{79, 1, F::Blanks, "Dispostion"}, {80, 31, F::Blanks, "Reserved", Blank}};
+    return segment;
+}
+
+NibrsSegment GroupBArrest() {
+    NibrsSegment segment{7, 66, Head(ArrestReport, "ArrestNo")};
+    segment.fields += QList<NibrsField>{{38, 2, F::Blanks, "SequenceNo", PersonNumber},
+                                        {40, 8, F::Blanks, "ArrestDate", Date},
+                                        {48, 1, F::Blanks, "ArrestType"},
+                                        {49, 3, F::Blanks, "OffenseCode"},
+                                        {52, 3, F::Blanks, "ArmedWith1", Weapon},
+                                        {55, 3, F::Blanks, "ArmedWith2", Weapon}};
+    segment.fields += AgeAndLetters(58, {"Sex", "Race", "Ethnicity", "Residency"});
+    segment.fields.append({66, 1, F::Blanks, "Dispostion"});
+    return segment;
+}
+
 QString Fill(const QString& value, const NibrsField& field) {
     if (field.fill == NibrsFill::Blanks)
         return value.leftJustified(field.width, ' ');
@@ -182,7 +298,8 @@ QString VehicleCount(bool seen, int sum) {
 } // namespace
 
 const NibrsSegment& NibrsSegmentLayout(int level) {
-    static const QList<NibrsSegment> segments = {Administrative(), Offense(), Property()};
+    static const QList<NibrsSegment> segments = {Administrative(), Offense(),  Property(),    Victim(),
+                                                 Offender(),       Arrestee(), GroupBArrest()};
     return segments.at(level - 1);
 }
 
@@ -196,13 +313,16 @@ QString BuildNibrsLine(const NibrsLine& line) {
     text.reserve(line.segment.length);
     for (const NibrsField& field : line.segment.fields) {
         const QString value = field.map ? field.map(line, field.source) : line.value(field.source);
-        if (value.size() > field.width)
+        if (value.size() > field.width) {
+            const QString person = line.row.value("PersonID");
             throw AppError(
                 kErrTextTooLong,
-                QString("The value \"%1\" of %2 does not fit its %3 characters (ICR %4, incident number %5).")
+                QString("The value \"%1\" of %2 does not fit its %3 characters (ICR %4, incident number %5%6).")
                     .arg(value, field.source)
                     .arg(field.width)
-                    .arg(line.report.value("IncidID"), line.report.value("IncidNo")));
+                    .arg(line.report.value("IncidID"), line.report.value("IncidNo"),
+                         person.isEmpty() ? QString() : ", person " + person));
+        }
         text += Fill(value, field);
     }
     return text;
@@ -259,6 +379,11 @@ NibrsWriter::NibrsWriter(QString month, QString year, const NibrsLookups& lookup
 void NibrsWriter::append(QByteArray& out, int level, const NibrsRow& report, const NibrsRow& row) const {
     out += BuildNibrsLine({NibrsSegmentLayout(level), m_month, m_year, report, row, m_lookups}).toLatin1();
     out += "\r\n";
+}
+
+void NibrsWriter::appendEach(QByteArray& out, int level, const NibrsRow& report, const QList<NibrsRow>& rows) const {
+    for (const NibrsRow& row : rows)
+        append(out, level, report, row);
 }
 
 void NibrsWriter::guarded(int segment, const std::function<void()>& write) const {
@@ -342,4 +467,39 @@ void NibrsWriter::ExportSegment3(QByteArray& out, const NibrsRow& report, const 
             append(out, 3, report, segment);
         }
     });
+}
+
+void NibrsWriter::ExportSegment4(QByteArray& out, const NibrsRow& report, const QList<NibrsRow>& offenses,
+                                 const QList<NibrsRow>& victims) const {
+    guarded(4, [&] {
+        for (NibrsRow victim : victims) {
+            // The circumstances come from the first offense connected to the victim that has any.
+            QSet<QString> connected;
+            for (int k = 1; k <= 10; ++k)
+                if (const QString code = victim.value(Slot("Offense", k)).toUpper(); !code.isEmpty())
+                    connected.insert(code);
+            const NibrsRow* source = nullptr;
+            for (const NibrsRow& offense : offenses)
+                if (offense.value("HasCircumstances") == "1" &&
+                    connected.contains(offense.value("OffenseCode").toUpper())) {
+                    source = &offense;
+                    break;
+                }
+            for (const char* column : {"Circumstance1", "Circumstance2", "AddlCircumstances"})
+                victim.insert(column, source ? source->value(column) : QString());
+            append(out, 4, report, victim);
+        }
+    });
+}
+
+void NibrsWriter::ExportSegment5(QByteArray& out, const NibrsRow& report, const QList<NibrsRow>& persons) const {
+    guarded(5, [&] { appendEach(out, 5, report, persons); });
+}
+
+void NibrsWriter::ExportSegment6(QByteArray& out, const NibrsRow& report, const QList<NibrsRow>& arrestees) const {
+    guarded(6, [&] { appendEach(out, 6, report, arrestees); });
+}
+
+void NibrsWriter::ExportSegment7(QByteArray& out, const NibrsRow& report, const QList<NibrsRow>& arrestees) const {
+    guarded(7, [&] { appendEach(out, 7, report, arrestees); });
 }

@@ -38,7 +38,8 @@ struct NibrsField {
     NibrsFill fill;
     QString source; // the column of the line's row (or of the report row), and the field's name
     // The value from the line; none: the source column's value as it stands.
-    QString (*map)(const NibrsLine& line, const QString& source) = nullptr;
+    using Map = QString (*)(const NibrsLine& line, const QString& source);
+    Map map = nullptr;
 };
 
 struct NibrsSegment {
@@ -47,7 +48,7 @@ struct NibrsSegment {
     QList<NibrsField> fields;
 };
 
-// The layout of a segment level (1 to 3).
+// The layout of a segment level (1 to 7).
 const NibrsSegment& NibrsSegmentLayout(int level);
 
 // What one line is built from: the submission month and year, the report row, the row of the
@@ -64,7 +65,8 @@ struct NibrsLine {
     QString value(const QString& column) const;
 };
 
-// The line's text without its line end; throws AppError 3163 for a value longer than its field.
+// The line's text without its line end; throws AppError 3163 for a value longer than its field
+// (naming the person too when the row is a person's).
 QString BuildNibrsLine(const NibrsLine& line);
 
 // A currency value (whole ten-thousandths) as plain digits: no thousands separator, a fraction
@@ -101,9 +103,27 @@ public:
     // property rows ordered by Value, highest first.
     void ExportSegment3(QByteArray& out, const NibrsRow& report, const QList<NibrsRow>& offenses,
                         const QList<NibrsRow>& property) const;
+    // One victim segment per victim. A victim row holds its tblPeople columns and those of its first
+    // tblPeopleOffense row (empty without one), and for each offender column "Offender01" to
+    // "Offender10" the SequenceNo of the person it names as "Offender01SequenceNo" and so on. The
+    // offenses (OffenseNo order) supply the circumstances; each holds "HasCircumstances" "1" when
+    // one of its three circumstance columns is not Null.
+    void ExportSegment4(QByteArray& out, const NibrsRow& report, const QList<NibrsRow>& offenses,
+                        const QList<NibrsRow>& victims) const;
+    // Segments 5 to 7 take person rows: each holds its tblPeople columns and those of its first
+    // tblPeopleArrest row (empty without one), the arrest's Type as "ArrestType". A person's number
+    // longer than its field ends the writer at that person, as any value too long does.
+    //
+    // One offender segment per suspect or arrestee.
+    void ExportSegment5(QByteArray& out, const NibrsRow& report, const QList<NibrsRow>& persons) const;
+    // One arrestee segment per arrestee of a Group A incident.
+    void ExportSegment6(QByteArray& out, const NibrsRow& report, const QList<NibrsRow>& arrestees) const;
+    // One Group B arrest segment per arrestee of a Group B arrest.
+    void ExportSegment7(QByteArray& out, const NibrsRow& report, const QList<NibrsRow>& arrestees) const;
 
 private:
     void append(QByteArray& out, int level, const NibrsRow& report, const NibrsRow& row) const;
+    void appendEach(QByteArray& out, int level, const NibrsRow& report, const QList<NibrsRow>& rows) const;
     void guarded(int segment, const std::function<void()>& write) const;
 
     QString m_month, m_year;

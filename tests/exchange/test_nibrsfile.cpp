@@ -335,3 +335,75 @@ TEST_F(NibrsFileTest, CancelInTheFileDialogLeavesTheDialogOpenAndNoFile) {
     EXPECT_TRUE(open);
     EXPECT_TRUE(QDir(folder->path()).entryList({"*.PRN", "*.prn"}).isEmpty());
 }
+
+TEST_F(NibrsFileTest, GroupAIncidentsGetTheirPersonsAndGroupBArrestsTheirArrestees) {
+    report(1, "VA0000001", "A");
+    offense(1, 11, 1, "13A");
+    seed("tblProperty", {"OffenseID", "PropertyCode", "LossType", "Value"}, {{11, "77", 7, qint64(1000000)}});
+    report(2, "VA0000001", "B");
+    offense(2, 21, 1, "90Z");
+    report(3, "VA0000001", "C");
+    offense(3, 31, 1, "13A");
+    seed("tblPeople", {"IncidID", "PersonID", "Type", "SequenceNo"},
+         {{1, 104, "A", "2"},
+          {1, 101, "V", "1"},
+          {1, 103, "O", "1"},
+          {1, 102, "V", "2"},
+          {2, 201, "A", "1"},
+          {2, 202, "A", "2"},
+          {3, 301, "O", "123"},
+          {3, 302, "O", "2"},
+          {3, 303, "A", "3"}});
+    seed("tblPeopleArrest", {"PersonID", "ArrestNo", "ArrestDate"},
+         {{104, "X104", "2031-06-02"}, {201, "X201", "2031-06-03"}, {202, "X202", QVariant()}});
+    mark({1, 2, 3});
+    openFromMenu([&](QWidget* d) { Modal::click(d, "cmdOK"); },
+                 [&] {
+                     answerFile(path("NI203106.PRN"));
+                     answerError();
+                 });
+    EXPECT_TRUE(Modal::allDone());
+    EXPECT_EQ(errors, QStringList({"UtExR4 - ExportSegment5"}));
+
+    const QStringList lines = QString::fromLatin1(FileBytes(path("NI203106.PRN"))).split("\r\n", Qt::SkipEmptyParts);
+    const QHash<QString, int> lengths = {{"1", 87}, {"2", 63},  {"3", 307}, {"4", 129},
+                                         {"5", 45}, {"6", 110}, {"7", 66}};
+    // A line as its level, incident or arrest number and person number.
+    QStringList shapes;
+    for (const QString& line : lines) {
+        const QString level = line.mid(4, 1);
+        EXPECT_EQ(line.size(), lengths.value(level)) << line.toStdString();
+        shapes << level + " " + line.mid(25, 12).trimmed() +
+                      (level.toInt() >= 4 ? " " + line.mid(37, level == "4" ? 3 : 2) : QString());
+    }
+    EXPECT_EQ(shapes, QStringList({"1 A", "2 A", "3 A", "4 A 001", "4 A 002", "5 A 01", "5 A 02", "6 A 02", "7 X201 01",
+                                   "7 X202 02", "1 C", "2 C", "6 C 03"}));
+    EXPECT_EQ(lines[8].mid(39, 8), "20310603");
+    EXPECT_EQ(lines[9].mid(39, 8), "        ");
+    EXPECT_EQ(lines[12].mid(39, 12), "            ");
+}
+
+TEST_F(NibrsFileTest, VictimLinksAndArrestRowsAreReadFromTheDatabase) {
+    report(1, "VA0000001", "L");
+    offense(1, 11, 1, "13A");
+    offense(1, 12, 2, "X'Y");
+    ExecuteSQL("UPDATE tblOffense SET Circumstance1 = '05', AddlCircumstances = 'b' WHERE OffenseID = 12");
+    seed("tblPeople", {"IncidID", "PersonID", "Type", "SequenceNo"},
+         {{1, 101, "V", "1"}, {1, 102, "a", "2"}, {9, 901, "O", "3"}});
+    seed("tblPeopleOffense",
+         {"PersonID", "Injury", "Offense01", "Offense02", "Offender01", "Offender02", "Relationship01",
+          "Relationship02"},
+         {{101, "0301", "13a", "x'y", 901, 555, "AQ", "SE"}, {101, "07", "13A", "", QVariant(), QVariant(), "", ""}});
+    seed("tblPeopleArrest", {"PersonID", "ArrestNo", "ArrestDate"},
+         {{102, "FIRST", "2031-06-02"}, {102, "SECOND", "2031-06-01"}});
+
+    const QStringList lines = write({1});
+    EXPECT_EQ(errors, QStringList());
+    ASSERT_EQ(lines.size(), 6);
+    EXPECT_EQ(lines[3].mid(37, 12), "00113AX'Y   ");
+    EXPECT_EQ(lines[3].mid(79, 18), "05  B"
+                                    "LB   "
+                                    "03AQ  SE");
+    EXPECT_EQ(lines[4].left(5) + lines[4].mid(37, 2), "0045502");
+    EXPECT_EQ(lines[5].mid(37, 22), "02FIRST       20310602");
+}

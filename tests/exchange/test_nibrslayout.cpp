@@ -1,63 +1,6 @@
-#include "core/data/apperror.h"
-#include "exchange/nibrswriter.h"
-
-#include <gtest/gtest.h>
+#include "nibrslines.h"
 
 namespace {
-
-const NibrsLookups kLookups{{{"13A", "A"}, {"220", "A"}, {"35A", "A"}, {"90Z", "B"}, {"XXX", "C"}},
-                            {{"51", "2031-05-01"}, {"52", ""}},
-                            {{"5", "20"}, {"17", "14"}, {"9", "xy"}},
-                            {{"2", "b"}, {"7", "x"}, {"8", "XY"}}};
-
-// Every field of the report differs from its neighbours; the ORI has its full nine characters.
-const NibrsRow kReport{{"IncidID", "41"},
-                       {"ORI", "VA0123456"},
-                       {"IncidNo", "24-000117"},
-                       {"ReportType", "1"},
-                       {"StartDate", "2031-05-04"},
-                       {"StartTime", "1899-12-30 23:40:00"},
-                       {"ReceivedDate", "2031-05-05"},
-                       {"Cleared", "3"},
-                       {"ClearedDate", "2031-05-20"}};
-
-const QString kHead = "06"
-                      "2031"
-                      "    "
-                      "VA0123456"
-                      "24-000117   ";
-
-NibrsRow With(NibrsRow row, const NibrsRow& changes) {
-    for (auto it = changes.begin(); it != changes.end(); ++it)
-        row.insert(it.key(), it.value());
-    return row;
-}
-
-NibrsRow Offense(const QString& no, const QString& code, const NibrsRow& more = {}) {
-    return With({{"OffenseID", QString::number(900 + no.toInt())}, {"OffenseNo", no}, {"OffenseCode", code}}, more);
-}
-
-// The lines that the writers give, without their line ends, and the errors they report.
-struct Written {
-    QStringList lines;
-    QStringList errors; // tag, number and description
-};
-
-template <class F> Written Write(F&& writers) {
-    Written written;
-    const NibrsWriter writer("06", "2031", kLookups, [&](const QString& tag) {
-        try {
-            throw;
-        } catch (const AppError& e) {
-            written.errors << tag + " " + QString::number(e.number()) + " " + e.description();
-        }
-    });
-    QByteArray out;
-    writers(writer, out);
-    EXPECT_TRUE(out.isEmpty() || out.endsWith("\r\n"));
-    written.lines = QString::fromLatin1(out).split("\r\n", Qt::SkipEmptyParts);
-    return written;
-}
 
 QString Segment1(const NibrsRow& report, const QList<NibrsRow>& offenses = {Offense("1", "13a")}) {
     const Written w =
@@ -87,7 +30,7 @@ NibrsRow Item(const QString& loss, const QString& code, const QString& value, co
 } // namespace
 
 TEST(NibrsLayout, EachSegmentTableIsContiguousAndSumsToItsLength) {
-    for (int level = 1; level <= 3; ++level) {
+    for (int level = 1; level <= 7; ++level) {
         const NibrsSegment& segment = NibrsSegmentLayout(level);
         EXPECT_EQ(segment.level, level);
         int next = 1;
@@ -100,6 +43,10 @@ TEST(NibrsLayout, EachSegmentTableIsContiguousAndSumsToItsLength) {
     EXPECT_EQ(NibrsSegmentLayout(1).length, 87);
     EXPECT_EQ(NibrsSegmentLayout(2).length, 63);
     EXPECT_EQ(NibrsSegmentLayout(3).length, 307);
+    EXPECT_EQ(NibrsSegmentLayout(4).length, 129);
+    EXPECT_EQ(NibrsSegmentLayout(5).length, 45);
+    EXPECT_EQ(NibrsSegmentLayout(6).length, 110);
+    EXPECT_EQ(NibrsSegmentLayout(7).length, 66);
 }
 
 TEST(NibrsLayout, AdministrativeSegmentWritesEveryPosition) {
