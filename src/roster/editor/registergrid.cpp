@@ -15,6 +15,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QScopeGuard>
+#include <QTimer>
 #include <cmath>
 
 namespace {
@@ -117,6 +118,12 @@ int IndexOf(const Design& design, const QString& name) {
 
 QString Text(const QVariant& v) {
     return NullToEmpty(v);
+}
+
+// The hhmm of a time typed as h, hh, hmm or hhmm, as ICR_IsTime completes it; "" for no time of day.
+QString TypedTime(const QString& t) {
+    const QString hhmm = t.size() == 1 ? "0" + t + "00" : t.size() == 2 ? t + "00" : t.size() == 3 ? "0" + t : t;
+    return t.size() <= 4 && QTime::fromString(hhmm, "HHmm").isValid() ? hhmm : QString();
 }
 
 // The drop-down of the cell being typed into.
@@ -320,14 +327,20 @@ void RegisterGrid::BeforeColUpdate(int column, bool& cancel) {
         cancel = true;
         return;
     }
+    // The message of a refused entry shows once the cell has closed: a message box opening while
+    // the cell's editor is still at work would take the editor away under it.
     if (name == QLatin1String("DATE")) {
-        cancel = !ICR_DateCheckLong(text);
+        cancel = !text.isEmpty() && !IsDate(text);
+        if (cancel)
+            QTimer::singleShot(0, m_editor, [text] { ICR_DateCheckLong(text); });
         return;
     }
     if (text.isEmpty())
         return;
-    m_time = ICR_IsTime(text);
-    cancel = m_time == QLatin1String("9999");
+    m_time = TypedTime(text);
+    cancel = m_time.isEmpty();
+    if (cancel)
+        QTimer::singleShot(0, m_editor, [text] { ICR_IsTime(text); });
 }
 
 // The pending row is stored first; after a new row in any grid this grid is read again in stored

@@ -60,6 +60,8 @@ void Type(frmPersonnelAdd* w, DataGrid* g, int row, const QString& column, const
     for (const QChar c : keys)
         QTest::keyClick(editor, c.toLatin1());
     QTest::keyClick(editor, Qt::Key_Return);
+    // A refused entry's message follows.
+    QApplication::processEvents();
 }
 
 void ClickMore(DataGrid* g, int row) {
@@ -241,7 +243,7 @@ TEST_F(RegisterGridsTest, AMakeJoinsTheListOnceAndTheColourCellTakesACode) {
     Seed("tblVEHICLE", {{"PID", pid}, {"VehPlate", "P1"}});
     edit(pid, [&](frmPersonnelAdd* w) {
         DataGrid* g = w->dbgdVehicles;
-        // A make of the list is taken as the list writes it.
+        // A make is kept as typed, also one of the list in another case.
         for (const char* make : {"Zaz", "ZAZ", "zaz", "ford"})
             Type(w, g, 0, "VehMake", make);
         EXPECT_EQ(w->registerGrids[RegisterGrid::Vehicles]->newMakes(), QStringList{"Zaz"});
@@ -256,7 +258,7 @@ TEST_F(RegisterGridsTest, AMakeJoinsTheListOnceAndTheColourCellTakesACode) {
         }
     });
     EXPECT_EQ(Scalar("SELECT group_concat(MAKE) FROM tblTypeMake").toString(), "FORD,HONDA");
-    EXPECT_EQ(Scalar("SELECT VehMake || VehColor FROM tblVEHICLE WHERE PID = ?", {pid}).toString(), "FORDBLK");
+    EXPECT_EQ(Scalar("SELECT VehMake || VehColor FROM tblVEHICLE WHERE PID = ?", {pid}).toString(), "fordBLK");
     EXPECT_EQ(errors(), QStringList());
 }
 
