@@ -12,6 +12,7 @@
 #include "core/data/recordset.h"
 #include "core/data/tabledefs.h"
 #include "core/data/tablesql.h"
+#include "core/ui/DataGrid.h"
 #include "core/ui/ListWindow.h"
 #include "roster/editor/frmPersonnelAdd.h"
 #include "roster/frmHousing.h"
@@ -23,6 +24,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSqlRecord>
 #include <QStandardItemModel>
 #include <QTableView>
