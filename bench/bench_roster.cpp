@@ -2,14 +2,19 @@
 // figure beside the bare SQLite work through Qt SQL that gives the rows the window shows (the same
 // SELECT stepped to the first screen of rows, with the count the window's scroll bar needs):
 // opening the person list, Find by last name, the housing list's Address heading (the street
-// order) and one delete of a person with the rows of the registers. Prompts, confirmations and
-// notices are answered at once. Beside the opening, the least any window showing those rows costs:
-// the same first screen read into a plain item model and painted by a plain table view.
+// order), one delete of a person with the rows of the registers, and the person editor opened on
+// one person with its four register grids loaded (beside the SELECTs of its row, look-ups and
+// grids). Prompts, confirmations and notices are answered at once. Beside the opening, the least
+// any window showing those rows costs: the same first screen read into a plain item model and
+// painted by a plain table view.
 #include "core/data/database.h"
 #include "core/data/listorders.h"
+#include "core/data/recordset.h"
 #include "core/data/tabledefs.h"
 #include "core/data/tablesql.h"
+#include "core/ui/DataGrid.h"
 #include "core/ui/ListWindow.h"
+#include "roster/editor/frmPersonnelAdd.h"
 #include "roster/frmHousing.h"
 #include "roster/frmPerson.h"
 
@@ -19,6 +24,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSqlRecord>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -38,8 +44,8 @@ void OpenRoster() {
     OpenSharedConnection(path);
     ReadStructureData();
     Transaction t;
-    for (const char* table : {"tblPERSONNEL", "tblVEHICLE", "TRAFFIC", "WEAPONS", "INTERVW"}) {
-        const TableDefinition& def = gTableDefs[TableIndex(table)];
+    for (int table = 0; table < kTableCount; ++table) {
+        const TableDefinition& def = gTableDefs[table];
         ExecuteSQL(CreateTableSql(def));
         for (const QString& sql : CreateIndexSql(def))
             ExecuteSQL(sql);
@@ -91,7 +97,8 @@ void BareOpen(benchmark::State& state) {
 void PlainViewOpen(benchmark::State& state) {
     for (auto _ : state) {
         Bare("select count(*) from tblPERSONNEL");
-        QSqlQuery q = Query("select * from tblPERSONNEL order by LastName, FirstName limit " + QString::number(kScreen));
+        QSqlQuery q =
+            Query("select * from tblPERSONNEL order by LastName, FirstName limit " + QString::number(kScreen));
         const int columns = q.record().count();
         QStandardItemModel model(0, columns);
         while (q.next()) {
@@ -164,6 +171,42 @@ void BareDelete(benchmark::State& state) {
     }
 }
 
+// A person in the middle of the roster.
+qint64 EditedPerson() {
+    QSqlQuery q = Query("select PID from tblPERSONNEL order by PID limit 1 offset ?", {kPersons / 2});
+    return q.next() ? q.value(0).toLongLong() : 0;
+}
+
+void OursEditor(benchmark::State& state) {
+    const QString pid = QString::number(EditedPerson());
+    // Cancel as soon as the editor shows: nothing is written.
+    QTimer closer;
+    closer.setInterval(0);
+    QObject::connect(&closer, &QTimer::timeout, [] {
+        if (auto* editor = qobject_cast<frmPersonnelAdd*>(QApplication::activeModalWidget()))
+            editor->cmdCancel->click();
+    });
+    closer.start();
+    for (auto _ : state) {
+        Recordset rs("select * from tblPERSONNEL where PID = ?", {pid.toLongLong()});
+        frmPersonnelAdd editor;
+        editor.Display(rs, 2, 0, pid);
+        if (editor.dbgdVehicles->Rows() != 2)
+            state.SkipWithError("the vehicles are not loaded");
+    }
+}
+void BareEditor(benchmark::State& state) {
+    const qint64 pid = EditedPerson();
+    for (auto _ : state) {
+        Bare("select * from tblPERSONNEL where PID = ?", {pid});
+        Bare("select DUTYSTN, UIC from COMMAND order by DUTYSTN");
+        Bare("select MAKE from tblTypeMake order by MAKE");
+        Bare("select CODE, Description from tblTypeColor order by CODE");
+        for (const char* table : {"tblVEHICLE", "WEAPONS", "TRAFFIC", "INTERVW"})
+            Bare(QString("select * from %1 where PID = ?").arg(table), {pid});
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -171,10 +214,12 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     OpenRoster();
     const std::pair<const char*, void (*)(benchmark::State&)> figures[] = {
-        {"PersonListOpen/ours", OursOpen}, {"PersonListOpen/sqlite", BareOpen},
+        {"PersonListOpen/ours", OursOpen},           {"PersonListOpen/sqlite", BareOpen},
         {"PersonListOpen/plainview", PlainViewOpen}, {"FindLastName/ours", OursFind},
-        {"FindLastName/sqlite", BareFind}, {"AddressHeading/ours", OursStreet}, {"AddressHeading/sqlite", BareStreet},
-        {"DeletePerson/ours", OursDelete}, {"DeletePerson/sqlite", BareDelete},
+        {"FindLastName/sqlite", BareFind},           {"AddressHeading/ours", OursStreet},
+        {"AddressHeading/sqlite", BareStreet},       {"PersonEditorOpen/ours", OursEditor},
+        {"PersonEditorOpen/sqlite", BareEditor},     {"DeletePerson/ours", OursDelete},
+        {"DeletePerson/sqlite", BareDelete},
     };
     for (const auto& [name, run] : figures)
         benchmark::RegisterBenchmark(name, run)->Unit(benchmark::kMillisecond);

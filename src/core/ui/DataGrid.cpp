@@ -25,6 +25,8 @@ public:
     int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : m_columns; }
 
     QVariant data(const QModelIndex& index, int role) const override {
+        if (index.isValid() && role == Qt::TextAlignmentRole && m_grid->m_alignments.contains(index.column()))
+            return QVariant::fromValue(m_grid->m_alignments.value(index.column()) | Qt::AlignVCenter);
         if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole))
             return {};
         return m_grid->cell(index.row(), index.column());
@@ -232,6 +234,11 @@ void DataGrid::setColumnLocked(int column, bool locked) {
         m_locked.insert(column);
     else
         m_locked.remove(column);
+}
+
+void DataGrid::setColumnAlignment(int column, Qt::Alignment alignment) {
+    m_alignments.insert(column, alignment);
+    viewport()->update();
 }
 
 void DataGrid::setColumnWording(int column, std::function<QVariant(const FieldReader&)> show,
@@ -537,6 +544,8 @@ bool DataGrid::eventFilter(QObject* watched, QEvent* event) {
                 return true;
         }
     }
+    if (event->type() == QEvent::KeyRelease)
+        emit KeyUp(static_cast<QKeyEvent*>(event));
     return QTableView::eventFilter(watched, event);
 }
 

@@ -57,6 +57,8 @@ public:
     void setCaption(int column, const QString& caption);
     // A column the user cannot type into.
     void setColumnLocked(int column, bool locked);
+    // How the cells of a column place their text (left by default).
+    void setColumnAlignment(int column, Qt::Alignment alignment);
     void setButtonColumn(int column);
     void setDropDown(int column, const QStringList& rows);
     void setDropDown(int column, Recordset* rows);
@@ -97,6 +99,8 @@ signals:
     void BtnClick();
     // A typed key, in the grid or in a cell being edited; drop discards it.
     void KeyPress(QKeyEvent* event, bool& drop);
+    // A key let go in a cell being edited, after the key has reached the cell.
+    void KeyUp(QKeyEvent* event);
     void BeforeColUpdate(int column, const QVariant& oldValue, bool& cancel);
     void AfterColUpdate(int column);
     void BeforeInsert(bool& cancel);
@@ -153,6 +157,7 @@ private:
     std::function<void(Recordset&)> m_deleter;
     QHash<int, QString> m_captions;
     QSet<int> m_locked;
+    QHash<int, Qt::Alignment> m_alignments;
     QSet<int> m_buttons;
     QHash<int, QList<QStringList>> m_dropDowns;
     struct Wording {

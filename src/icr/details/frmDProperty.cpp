@@ -6,9 +6,9 @@
 #include "core/data/state.h"
 #include "core/ui/DataGrid.h"
 #include "core/ui/frmMsgBox.h"
+#include "core/ui/gridkeys.h"
 #include "core/ui/inputroutines.h"
 #include "core/ui/twips.h"
-#include "icr/editor/gridkeys.h"
 
 #include <QApplication>
 #include <QFrame>

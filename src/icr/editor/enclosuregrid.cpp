@@ -3,7 +3,7 @@
 #include "core/data/recordset.h"
 #include "core/ui/DataGrid.h"
 #include "core/ui/frmMsgBox.h"
-#include "icr/editor/gridkeys.h"
+#include "core/ui/gridkeys.h"
 
 #include <QKeyEvent>
 

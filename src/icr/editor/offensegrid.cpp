@@ -5,7 +5,7 @@
 #include "core/data/state.h"
 #include "core/ui/DataGrid.h"
 #include "core/ui/frmMsgBox.h"
-#include "icr/editor/gridkeys.h"
+#include "core/ui/gridkeys.h"
 #include "icr/list/icrstate.h"
 
 #include <QKeyEvent>

@@ -3,9 +3,9 @@
 #include "core/data/general.h"
 #include "core/data/recordset.h"
 #include "core/ui/DataGrid.h"
+#include "core/ui/gridkeys.h"
 #include "core/ui/inputroutines.h"
 #include "icr/editor/dutystations.h"
-#include "icr/editor/gridkeys.h"
 #include "icr/list/icrstate.h"
 
 #include <QKeyEvent>

@@ -5,8 +5,8 @@
 #include "core/data/state.h"
 #include "core/ui/DataGrid.h"
 #include "core/ui/frmMsgBox.h"
+#include "core/ui/gridkeys.h"
 #include "icr/editor/dutystations.h"
-#include "icr/editor/gridkeys.h"
 #include "icr/list/icrstate.h"
 
 #include <QKeyEvent>

@@ -72,6 +72,11 @@ frmPersonnelAdd::frmPersonnelAdd(QWidget* parent) : ProgramDialog(parent) {
     setWindowTitle("PERSONNEL / HOUSING / VEHICLES / WEAPONS / CITATIONS / INTERVIEWS");
     setHelpId(kHelpId);
     buildPage();
+    registerGrids = {new RegisterGrid(RegisterGrid::Vehicles, dbgdVehicles, m_gridsState, this),
+                     new RegisterGrid(RegisterGrid::Weapons, dbgdWeapons, m_gridsState, this),
+                     new RegisterGrid(RegisterGrid::Traffic, dbgdTraffic, m_gridsState, this),
+                     new RegisterGrid(RegisterGrid::Interview, dbgdInterview, m_gridsState, this)};
+    registerGrids[RegisterGrid::Traffic]->rowsChanged = [this] { SetPts(); };
     resize(Twips(9900), Twips(6495));
     setCancelButton(cmdCancel);
     ConnectInputs();
@@ -97,7 +102,7 @@ frmPersonnelAdd::frmPersonnelAdd(QWidget* parent) : ProgramDialog(parent) {
 frmPersonnelAdd::~frmPersonnelAdd() = default;
 
 QList<DataGrid*> frmPersonnelAdd::grids() const {
-    return {};
+    return {dbgdVehicles, dbgdWeapons, dbgdTraffic, dbgdInterview};
 }
 
 void frmPersonnelAdd::Display(Recordset& rs, int addflag, int nPersonnel, const QString& sPID) {
@@ -105,6 +110,7 @@ void frmPersonnelAdd::Display(Recordset& rs, int addflag, int nPersonnel, const 
     m_addflag = addflag;
     m_nPersonnel = nPersonnel;
     m_sPID = sPID;
+    m_gridsState = {sPID, false, false};
     Form_Load();
     exec();
     // The program quitting ends the window without a close request: it unloads as by the close box.
@@ -118,6 +124,8 @@ void frmPersonnelAdd::Form_Load() {
     Guarded("PersonnelAdd - Form_Load", [this] {
         for (QLineEdit* box : txtICR1)
             SetDateMask(box);
+        for (RegisterGrid* g : registerGrids)
+            g->ClearTyped();
         m_bFirstTime = true;
         SetLargeFont();
         CenterForm(this);
@@ -125,8 +133,30 @@ void frmPersonnelAdd::Form_Load() {
         Recordset command("SELECT DUTYSTN, UIC FROM COMMAND ORDER BY DUTYSTN");
         for (int r = 0; r < command.RecordCount(); ++r)
             m_command.append({NullToEmpty(command.ValueAt(r, 0)), NullToEmpty(command.ValueAt(r, 1))});
+        // The vehicle grid's lists: the makes and the colour codes.
+        QStringList makes, colors;
+        Recordset make("SELECT MAKE FROM tblTypeMake ORDER BY MAKE");
+        for (int r = 0; r < make.RecordCount(); ++r)
+            makes << NullToEmpty(make.ValueAt(r, 0));
+        Recordset color("SELECT CODE, Description FROM tblTypeColor ORDER BY CODE");
+        for (int r = 0; r < color.RecordCount(); ++r)
+            colors << NullToEmpty(color.ValueAt(r, 0));
+        registerGrids[RegisterGrid::Vehicles]->SetLists(makes, colors);
     });
+    SetDataControl();
     FillCombos();
+}
+
+// The person's register rows, newest first, and the citation points.
+void frmPersonnelAdd::SetDataControl() {
+    for (RegisterGrid* g : registerGrids)
+        Guarded("PersonnelAdd - LoadRS", [g] { g->LoadRS(true); });
+    SetPts();
+}
+
+void frmPersonnelAdd::SetPts() {
+    Guarded("frmPersonnelAdd - SetPts",
+            [this] { sPoint->setText(PointsTotal(registerGrids[RegisterGrid::Traffic]->data())); });
 }
 
 void frmPersonnelAdd::SetLargeFont() {
@@ -151,6 +181,7 @@ void frmPersonnelAdd::Form_Activate() {
         setButtonP();
         if (m_nPersonnel >= 0 && m_nPersonnel < kCallers.size())
             ReadDataToControls(*m_rs);
+        registerGrids[RegisterGrid::Vehicles]->ClearNewMakes();
     });
     m_bChanged = false;
     m_bFirstTime = false;

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/ui/ProgramDialog.h"
+#include "roster/editor/registergrid.h"
 
 #include <QList>
 #include <QPair>
@@ -15,7 +16,6 @@ class QLineEdit;
 class QPushButton;
 class QScrollArea;
 class QVBoxLayout;
-class Recordset;
 
 // The person editor: one row of tblPERSONNEL as a long scrolling page, the person's own fields
 // on top and the person's four registers below, opened modally by the roster windows on their own
@@ -47,6 +47,9 @@ public:
 
     bool changed() const { return m_bChanged; }
 
+    // Shows the total of the person's citation points in sPoint.
+    void SetPts();
+
 protected:
     void showEvent(QShowEvent* event) override;
     bool closeBox() override;
@@ -59,12 +62,13 @@ private:
 
     void buildPage();
     QWidget* personPanel();
-    QWidget* gridRoom(QVBoxLayout* page, const QString& heading, int panelIndex);
+    DataGrid* gridRoom(QVBoxLayout* page, const QString& heading, int panelIndex);
 
     void Form_Load();
     void Form_Activate();
     void SetLargeFont();
     void setButtonP();
+    void SetDataControl();
     void ConnectInputs();
     void ConnectGroups();
     void SetUpCombos();
@@ -108,6 +112,7 @@ private:
     bool m_statusKept = false;
     LastIndexGroup* m_branch = nullptr;
     LastIndexGroup* m_status = nullptr;
+    RegisterGridsState m_gridsState;
 
 public:
     // The page.
@@ -122,6 +127,10 @@ public:
     QPushButton* cmdOK = nullptr;
     QPushButton* cmdCancel = nullptr;
     QPushButton* cmdPrint = nullptr;
+    DataGrid *dbgdVehicles = nullptr, *dbgdWeapons = nullptr, *dbgdTraffic = nullptr, *dbgdInterview = nullptr;
+    QLabel* sPoint = nullptr;
+    // The grids' rows and rules, in the order vehicles, weapons, citations, interviews.
+    QList<RegisterGrid*> registerGrids;
 
     // The register grids whose pending rows every way out stores.
     QList<DataGrid*> grids() const;

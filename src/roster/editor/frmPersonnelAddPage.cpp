@@ -1,5 +1,7 @@
 // The page of the person editor: the person panel, the room of the four register grids under
 // their headings, and the OK and Cancel buttons, in one scrolling view.
+#include "core/ui/DataGrid.h"
+#include "core/ui/inputbox.h"
 #include "core/ui/picturebutton.h"
 #include "core/ui/twips.h"
 #include "roster/editor/frmPersonnelAdd.h"
@@ -67,11 +69,10 @@ void frmPersonnelAdd::buildPage() {
     outer->addWidget(picMain);
 
     page->addWidget(personPanel());
-    // The register grids take their places in these rooms.
-    gridRoom(page, "Label2", -1);
-    gridRoom(page, "Label3", -1);
-    gridRoom(page, "Label4", 5);
-    gridRoom(page, "Label1", 0);
+    dbgdVehicles = gridRoom(page, "Label2", -1);
+    dbgdWeapons = gridRoom(page, "Label3", -1);
+    dbgdTraffic = gridRoom(page, "Label4", 5);
+    dbgdInterview = gridRoom(page, "Label1", 0);
     std::sort(headings.begin(), headings.end(),
               [](const QLabel* a, const QLabel* b) { return a->objectName() < b->objectName(); });
 
@@ -87,7 +88,7 @@ void frmPersonnelAdd::buildPage() {
     picMain->setWidget(fraMain);
 }
 
-QWidget* frmPersonnelAdd::gridRoom(QVBoxLayout* page, const QString& heading, int panelIndex) {
+DataGrid* frmPersonnelAdd::gridRoom(QVBoxLayout* page, const QString& heading, int panelIndex) {
     auto* room = new QFrame(fraMain);
     auto* layout = new QHBoxLayout(room);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -98,8 +99,23 @@ QWidget* frmPersonnelAdd::gridRoom(QVBoxLayout* page, const QString& heading, in
         side->setFrameShadow(QFrame::Raised);
         side->setWordWrap(true);
         side->setFixedWidth(Twips(1100));
-        layout->addWidget(side);
         (panelIndex == 0 ? SSPanel1_0 : SSPanel1_5) = side;
+        if (panelIndex == 5) {
+            // The citation points beside their panel.
+            auto* panel = new QVBoxLayout;
+            panel->addWidget(side, 1);
+            auto* points = new QHBoxLayout;
+            points->addWidget(new QLabel("Pts:", room));
+            sPoint = new QLabel(room);
+            sPoint->setObjectName("sPoint");
+            sPoint->setFrameShape(QFrame::Panel);
+            sPoint->setFrameShadow(QFrame::Sunken);
+            points->addWidget(sPoint, 1);
+            panel->addLayout(points);
+            layout->addLayout(panel);
+        } else {
+            layout->addWidget(side);
+        }
     }
     auto* column = new QVBoxLayout;
     auto* label = new QLabel(room);
@@ -107,10 +123,13 @@ QWidget* frmPersonnelAdd::gridRoom(QVBoxLayout* page, const QString& heading, in
     label->setFont(QFont("Courier New", 8));
     headings << label;
     column->addWidget(label);
-    column->addSpacing(Twips(1500));
+    auto* grid = new DataGrid(room);
+    grid->setFixedHeight(Twips(1500));
+    EnterMovesOn(grid);
+    column->addWidget(grid);
     layout->addLayout(column, 1);
     page->addWidget(room);
-    return room;
+    return grid;
 }
 
 QWidget* frmPersonnelAdd::personPanel() {

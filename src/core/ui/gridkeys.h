@@ -3,7 +3,7 @@
 
 class QKeyEvent;
 
-// The key filter of the editor's grid cells: a key below 32 passes; otherwise ICR_CheckGrd with the
+// The key filter of grid cells: a key below 32 passes; otherwise ICR_CheckGrd with the
 // length of the cell's text and the column's maximum (no maximum: 0), digits only or upper-cased
 // as the column asks. A refused key is dropped; an upper-cased key is sent again in upper case.
 struct GridColumnKeys {

@@ -1,4 +1,4 @@
-#include "icr/editor/gridkeys.h"
+#include "core/ui/gridkeys.h"
 #include "core/ui/inputroutines.h"
 
 #include <QApplication>
