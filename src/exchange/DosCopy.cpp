@@ -1,5 +1,6 @@
 #include "exchange/DosCopy.h"
 #include "core/data/apperror.h"
+#include "core/data/blanks.h"
 #include "core/data/database.h"
 #include "core/data/dberror.h"
 #include "core/data/errorreport.h"
@@ -26,21 +27,6 @@ struct BoundRule {
     DosRule rule = DosRule::Copied;
 };
 
-const TableDefinition& Definition(const QString& table) {
-    const int index = TableIndex(table);
-    if (index < 0)
-        throw AppError(3078, "Could not find the table '" + table + "'.");
-    return gTableDefs[size_t(index)];
-}
-
-const ColumnDefinition& DefinedColumn(const TableDefinition& table, const QString& name) {
-    for (int c = 0; c < table.columnCount(); ++c) {
-        if (table.Columns[size_t(c)].Name.compare(name, Qt::CaseInsensitive) == 0)
-            return table.Columns[size_t(c)];
-    }
-    throw AppError(3265, "Item " + name + " cannot be found in the collection corresponding to the requested name.");
-}
-
 DosRule RuleByPosition(const ColumnDefinition& target, const QString& dosName) {
     if ((target.Type == adVarWChar && target.Size > 60) || target.Type == adLongVarWChar)
         return DosRule::CleanMemo;
@@ -53,7 +39,7 @@ DosRule RuleByPosition(const ColumnDefinition& target, const QString& dosName) {
 }
 
 QList<BoundRule> Bind(const DosCopy& copy, const ImportRows& rows) {
-    const TableDefinition& table = Definition(copy.target);
+    const TableDefinition& table = DefinedTable(copy.target);
     QList<BoundRule> bound;
     if (copy.rules.isEmpty()) {
         const QList<ImportColumn>& columns = rows.columns();
@@ -72,17 +58,6 @@ QList<BoundRule> Bind(const DosCopy& copy, const ImportRows& rows) {
                            rule.dos2.isEmpty() ? -1 : rows.indexOf(rule.dos2), rule.rule};
     }
     return bound;
-}
-
-// Blanks only, as the DOS texts pad with them.
-QString TrimBlanks(const QString& text) {
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && text[first] == QLatin1Char(' '))
-        ++first;
-    while (last > first && text[last - 1] == QLatin1Char(' '))
-        --last;
-    return text.mid(first, last - first);
 }
 
 QVariant TextOrNull(const QString& text) {
@@ -132,11 +107,6 @@ QVariant Apply(const BoundRule& rule, const ImportRows& rows) {
     return QVariant();
 }
 
-bool HoldsRows(const QString& table) {
-    QSqlQuery query = Query("SELECT count(*) FROM " + QuoteName(table));
-    return query.next() && query.value(0).toLongLong() > 0;
-}
-
 void Fill(const ImportSource& source, const DosCopy& copy) {
     const QString progress = "Importing " + copy.dosTable + " data, please wait... ";
     const std::unique_ptr<ImportRows> rows = source.rows(copy.dosTable);
@@ -172,6 +142,11 @@ void Fill(const ImportSource& source, const DosCopy& copy) {
 }
 
 } // namespace
+
+bool HoldsRows(const QString& table) {
+    QSqlQuery query = Query("SELECT count(*) FROM " + QuoteName(table));
+    return query.next() && query.value(0).toLongLong() > 0;
+}
 
 CopyOutcome RunDosCopy(const ImportSource& source, const DosCopy& copy) {
     try {
@@ -272,15 +247,11 @@ const DosCopy& JournalCopy() {
 }
 
 void CleanNullRecords(const QString& table) {
-    try {
-        const TableDefinition& definition = Definition(table);
-        QStringList empty;
-        for (int c = 2; c < definition.columnCount(); ++c)
-            empty << QuoteName(definition.Columns[size_t(c)].Name) + " IS NULL";
-        if (empty.isEmpty())
-            return;
-        ExecuteSQL("DELETE FROM " + QuoteName(definition.Name) + " WHERE " + empty.join(" AND "));
-    } catch (...) {
-        ReportError("MDIMain - CleanNullRecords");
-    }
+    const TableDefinition& definition = DefinedTable(table);
+    QStringList empty;
+    for (int c = 2; c < definition.columnCount(); ++c)
+        empty << QuoteName(definition.Columns[size_t(c)].Name) + " IS NULL";
+    if (empty.isEmpty())
+        return;
+    ExecuteSQL("DELETE FROM " + QuoteName(definition.Name) + " WHERE " + empty.join(" AND "));
 }

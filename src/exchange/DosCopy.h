@@ -51,6 +51,9 @@ const DosCopy& DefaultsCopy();
 const DosCopy& OfficerCopy();
 const DosCopy& JournalCopy();
 
-// Deletes the rows of a table of the definition whose columns after the first two are all empty.
-// Reports its own error.
+// True when the table holds at least one row.
+bool HoldsRows(const QString& table);
+
+// Deletes the rows of a table of the definition whose columns after the first two are all empty;
+// AppError when the statement fails.
 void CleanNullRecords(const QString& table);

@@ -134,9 +134,14 @@ void DosImport::run(const QString& folder, const QString& table) {
 
 void DosImport::importFamily(const QString& table, const QString& folder) {
     CheckHousePersnnl(table, folder);
-    ShowStatus(CopyPHVWTINew(folder)
-                   ? "Import of Personnel, Housing, Vehicle, Weapon, Traffic and Interview was successful."
-                   : "Import of data to Personnel, Housing, Vehicle, Weapon, Traffic and Interview was unsuccessful.");
+    const CopyOutcome outcome = CopyPHVWTINew(folder);
+    const QString line =
+        outcome == CopyOutcome::Copied
+            ? "Import of Personnel, Housing, Vehicle, Weapon, Traffic and Interview was successful."
+            : "Import of data to Personnel, Housing, Vehicle, Weapon, Traffic and Interview was unsuccessful.";
+    ShowStatus(line);
+    if (outcome == CopyOutcome::Failed)
+        mFailureLine = line;
     mPersonnelDone = true;
 }
 

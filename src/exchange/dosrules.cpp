@@ -1,5 +1,6 @@
 #include "exchange/dosrules.h"
 #include "core/data/apperror.h"
+#include "core/data/blanks.h"
 #include "core/data/dbdates.h"
 #include "core/data/general.h"
 #include "core/data/programdefaults.h"
@@ -57,19 +58,13 @@ QString ImportClean(const QString& text) {
         if (i + 1 < text.size() && text[i + 1] == QLatin1Char(' '))
             ++i;
     }
-    qsizetype first = 0;
-    qsizetype last = out.size();
-    while (first < last && out[first] == QLatin1Char(' '))
-        ++first;
-    while (last > first && out[last - 1] == QLatin1Char(' '))
-        --last;
-    return out.mid(first, last - first);
+    return TrimBlanks(out);
 }
 
-QVariant DosDate(const QVariant& value) {
+QVariant DosDate(const QVariant& value, QDate (*read)(const QString&)) {
     if (IsEmpty(value))
         return QVariant();
-    const QDate date = value.typeId() == QMetaType::QDate ? value.toDate() : FormatDate(value.toString());
+    const QDate date = value.typeId() == QMetaType::QDate ? value.toDate() : read(value.toString());
     if (!date.isValid() || date == kEmptyDate)
         return QVariant();
     return DateToStored(date);
@@ -123,6 +118,21 @@ bool YFlag(const QVariant& value) {
 int ProgressStep(int rows) {
     const int step = int(std::nearbyint(rows / 100.0));
     return step == 0 ? 1 : step;
+}
+
+const TableDefinition& DefinedTable(const QString& table) {
+    const int index = TableIndex(table);
+    if (index < 0)
+        throw AppError(3078, "Could not find the table '" + table + "'.");
+    return gTableDefs[size_t(index)];
+}
+
+const ColumnDefinition& DefinedColumn(const TableDefinition& table, const QString& name) {
+    for (int c = 0; c < table.columnCount(); ++c) {
+        if (table.Columns[size_t(c)].Name.compare(name, Qt::CaseInsensitive) == 0)
+            return table.Columns[size_t(c)];
+    }
+    throw AppError(3265, "Item " + name + " cannot be found in the collection corresponding to the requested name.");
 }
 
 QString MakeTableName(const QString& fileName) {

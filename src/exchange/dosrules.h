@@ -1,4 +1,5 @@
 #pragma once
+#include "core/data/general.h"
 #include "core/data/tabledefs.h"
 
 #include <QString>
@@ -11,9 +12,9 @@
 // becomes one blank (a blank right after the break goes with it), then the blanks at both ends go.
 QString ImportClean(const QString& text);
 
-// A DOS date: a date value as it is, a text read by FormatDate; empty, unreadable and 01/01/1901
+// A DOS date: a date value as it is, a text read by `read`; empty, unreadable and 01/01/1901
 // give Null.
-QVariant DosDate(const QVariant& value);
+QVariant DosDate(const QVariant& value, QDate (*read)(const QString&) = FormatDate);
 // A DOS time of digits: six characters are hhmmss, any other length hh:mm from the first four;
 // 24:00 and 24:00:00 are 23:59:59; anything that is no time of day gives Null.
 QVariant DosTime(const QVariant& value);
@@ -29,6 +30,11 @@ bool YFlag(const QVariant& value);
 
 // The progress step of a copy of `rows` rows: a hundredth of them, rounded half to even, at least 1.
 int ProgressStep(int rows);
+
+// A table of the definition and a column of it, found without regard to case; AppError when there
+// is none.
+const TableDefinition& DefinedTable(const QString& table);
+const ColumnDefinition& DefinedColumn(const TableDefinition& table, const QString& name);
 
 // The table name of a DOS file name: its text before the first dot, in capitals.
 QString MakeTableName(const QString& fileName);

@@ -1,5 +1,4 @@
-#include "dbffiles.h"
-#include "exchangefixture.h"
+#include "dosimportfixture.h"
 #include "support/filebytes.h"
 #include "support/modal.h"
 #include "support/otherworkstation.h"
@@ -12,7 +11,6 @@
 #include "exchange/DosCopy.h"
 
 #include <QAction>
-#include <QEvent>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
@@ -20,8 +18,6 @@
 #include <QTemporaryDir>
 
 namespace {
-
-const QString kSuccess = "Import was successful.";
 
 const QList<DbfField> kCommLogFields = {
     {"LOG_DATE", 'D', 8}, {"LOG_TIME", 'C', 6}, {"UNIT_TO", 'C', 8}, {"UNIT_FR", 'C', 8}, {"MESSAGE", 'C', 250}};
@@ -33,75 +29,6 @@ const QList<DbfField> kDefaultsFields = {
     {"DIST_TO3", 'C', 35},  {"CLHEAD1", 'C', 18}, {"CLHEAD2", 'C', 40}, {"CALLSIGN", 'C', 20},
     {"SECONDS", 'C', 1},    {"DOWONDJ", 'C', 1},  {"ULDJ", 'C', 1},     {"DJCODE", 'C', 3},
     {"USEBCN", 'C', 1},     {"LOCKDATE", 'D', 8}, {"LOCKTIME", 'C', 6}, {"LOCKALL", 'C', 1}};
-
-// The texts of the message line each time it is painted, a repeated text once.
-class PaintedTexts : public QObject {
-public:
-    QStringList texts;
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint) {
-            const QString text = static_cast<QLabel*>(watched)->text();
-            if (texts.isEmpty() || texts.constLast() != text)
-                texts << text;
-        }
-        return false;
-    }
-};
-
-class DosFileImport : public ExchangeTest {
-protected:
-    void SetUp() override {
-        ExchangeTest::SetUp();
-        ASSERT_TRUE(dos.isValid());
-        signOnAdmin();
-        frmMDIMain::instance()->findChild<QLabel*>("panMsg")->installEventFilter(&painted);
-        // The copies' tables start empty, so that only the table a test fills asks its question.
-        onDatabase({"DELETE FROM COMMLOG", "DELETE FROM JOURNAL", "DELETE FROM LOCATION", "DELETE FROM STATUS",
-                    "DELETE FROM OFFICER", "DELETE FROM COMMAND", "DELETE FROM LEAVE", "DELETE FROM QTCL",
-                    "DELETE FROM QUICKTXT", "DELETE FROM DEFAULTS"});
-    }
-
-    static void onDatabase(const QStringList& statements) {
-        {
-            const QSqlDatabase db = OpenConnection("setup", gDbPath);
-            for (const QString& sql : statements)
-                ExecuteSQL(sql, {}, db);
-        }
-        CloseConnection("setup");
-    }
-    static QStringList live(const QString& sql) { return rows(gDbPath, sql); }
-
-    // Chooses the file through File > Import > Import from VORNA for DOS ("" cancels the file
-    // dialog). The boxes that follow get the answers in order: the button to press, "close" to
-    // close the box without one, "error" for an error box (its tag is noted).
-    void importFile(const QString& path, const QStringList& answers) {
-        answerFile(path);
-        for (const QString& answer : answers) {
-            if (answer == "error") {
-                answerError();
-                continue;
-            }
-            Modal::next([this, answer](QWidget* d) {
-                messages << QString("%1: %2 (%3)")
-                                .arg(d->windowTitle(), Modal::text(d, "lblmsg"))
-                                .arg(static_cast<ProgramDialog*>(d)->helpId());
-                if (answer == "close")
-                    d->close();
-                else
-                    Modal::click(d, answer);
-            });
-        }
-        emit frmMDIMain::instance()->findChild<QMenu*>("mnuFile")->aboutToShow();
-        ASSERT_TRUE(frmMDIMain::instance()->findChild<QAction*>("mnuFileImportMenu")->isEnabled());
-        frmMDIMain::instance()->findChild<QAction*>("mnuFileImport")->trigger();
-        EXPECT_TRUE(Modal::allDone());
-    }
-
-    QString dosPath(const QString& name) const { return dos.path() + "/" + name; }
-
-    QTemporaryDir dos;
-    PaintedTexts painted;
-};
 
 // The DOS edition's data of every table that the import copies itself.
 void WriteDosFolder(const QString& folder) {
@@ -167,7 +94,7 @@ TEST_F(DosFileImport, YesImportsEveryListedTableWithItsRulesAndKeepsABackup) {
     WriteDosFolder(dos.path());
     onDatabase({"INSERT INTO COMMLOG (MESSAGE) VALUES ('old entry')"});
 
-    importFile(dosPath("commlog.dbf"), {"cmdOK", "cmdOK", "cmdOK"});
+    importFile(dosPath("commlog.dbf"), {"cmdOK", "cmdOK", "cmdOK", "error"});
 
     EXPECT_TRUE(messages.value(0).startsWith("Data Import: Do you want to import ALL necessary DBF files in \r\n" +
                                              dos.path().toUpper() + " to "))
@@ -176,7 +103,7 @@ TEST_F(DosFileImport, YesImportsEveryListedTableWithItsRulesAndKeepsABackup) {
               "Data Import: There is data in your COMMLOG table.  Do you want to overwrite it? (7110)");
     EXPECT_EQ(messages.value(2),
               "Data Import: " + dos.path().toLower() + "/PERSNNL.DBF must be exist for import. (7110)");
-    EXPECT_TRUE(errors.isEmpty()) << errors.join("\n").toStdString();
+    EXPECT_EQ(errors, QStringList{"MDIMain - CopyPHVWTINew"});
     const struct {
         const char* sql;
         QStringList rows;
@@ -211,8 +138,8 @@ TEST_F(DosFileImport, YesImportsEveryListedTableWithItsRulesAndKeepsABackup) {
     EXPECT_EQ(rows(ProgramFile("VORNABAK.MDB"), "SELECT MESSAGE FROM COMMLOG"), QStringList{"old entry"});
     EXPECT_TRUE(painted.texts.contains("Import of LEAVE was successful."));
     EXPECT_TRUE(painted.texts.contains("Import of data to QUICKTXT was unsuccessful."));
-    EXPECT_EQ(painted.texts.filter("Personnel, Housing").size(), 1);
-    EXPECT_EQ(status(), kSuccess);
+    // The family failed once, with the error above, and its line stays the run's last.
+    EXPECT_EQ(status(), kFamilyFailed);
 }
 
 TEST_F(DosFileImport, NoToTheOverwriteQuestionKeepsTheTable) {
@@ -223,20 +150,19 @@ TEST_F(DosFileImport, NoToTheOverwriteQuestionKeepsTheTable) {
 
     EXPECT_EQ(live("SELECT MESSAGE FROM COMMLOG"), QStringList{"old entry"});
     EXPECT_EQ(painted.texts.mid(painted.texts.size() - 2),
-              (QStringList{"Import of data to COMMLOG was unsuccessful.", kSuccess}));
+              (QStringList{"Import of data to COMMLOG was unsuccessful.", kImportSuccess}));
 }
 
 TEST_F(DosFileImport, AFamilyTableImportsTheWholeFamilyOnce) {
     WriteDbf(dos.path(), "HOUSING.dbf", {{"SSN", 'C', 11}}, {{{"123"}}});
 
-    importFile(dosPath("HOUSING.dbf"), {"cmdNo", "cmdOK"});
+    importFile(dosPath("HOUSING.dbf"), {"cmdNo", "cmdOK", "error"});
 
     EXPECT_EQ(messages.value(1),
               "Data Import: " + dos.path().toLower() + "/PERSNNL.DBF must be exist for import. (7110)");
-    EXPECT_EQ(painted.texts.filter("Personnel, Housing"),
-              QStringList{"Import of data to Personnel, Housing, Vehicle, Weapon, Traffic and Interview was "
-                          "unsuccessful."});
-    EXPECT_EQ(status(), kSuccess);
+    EXPECT_EQ(errors, QStringList{"MDIMain - CopyPHVWTINew"});
+    EXPECT_EQ(painted.texts.filter("Import of data to Personnel, Housing").size(), 1);
+    EXPECT_EQ(status(), kFamilyFailed);
 }
 
 TEST_F(DosFileImport, NoUsableChoiceChangesNothing) {
@@ -376,7 +302,7 @@ TEST_P(DosImportProgress, PaintsAPercentageOncePerStep) {
         expected << QString("Importing COMMLOG data, please wait...  %1%").arg(row * 100 / c.rows);
     EXPECT_EQ(painted.texts.filter("Importing COMMLOG"), expected);
     EXPECT_EQ(live("SELECT count(*) FROM COMMLOG"), QStringList{QString::number(c.rows)});
-    EXPECT_EQ(status(), kSuccess);
+    EXPECT_EQ(status(), kImportSuccess);
 }
 
 QList<int> Rows(int first, int last, int step) {
