@@ -12,7 +12,6 @@
 #include "exchange/DosCopy.h"
 
 #include <QAction>
-#include <QEvent>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
@@ -33,20 +32,6 @@ const QList<DbfField> kDefaultsFields = {
     {"DIST_TO3", 'C', 35},  {"CLHEAD1", 'C', 18}, {"CLHEAD2", 'C', 40}, {"CALLSIGN", 'C', 20},
     {"SECONDS", 'C', 1},    {"DOWONDJ", 'C', 1},  {"ULDJ", 'C', 1},     {"DJCODE", 'C', 3},
     {"USEBCN", 'C', 1},     {"LOCKDATE", 'D', 8}, {"LOCKTIME", 'C', 6}, {"LOCKALL", 'C', 1}};
-
-// The texts of the message line each time it is painted, a repeated text once.
-class PaintedTexts : public QObject {
-public:
-    QStringList texts;
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint) {
-            const QString text = static_cast<QLabel*>(watched)->text();
-            if (texts.isEmpty() || texts.constLast() != text)
-                texts << text;
-        }
-        return false;
-    }
-};
 
 class DosFileImport : public ExchangeTest {
 protected:
