@@ -1,3 +1,4 @@
+#include "buildpaths.h"
 #include "exchangefixture.h"
 #include "support/filebytes.h"
 #include "support/modal.h"
@@ -197,6 +198,18 @@ INSTANTIATE_TEST_SUITE_P(
                                      "INSERT INTO LOCATION (CODE) VALUES ('ABCD')"}},
                       FailingSource{"NumberBeyondItsColumn", {"INSERT INTO LEAVE (DAYS) VALUES (40000)"}}),
     [](const ::testing::TestParamInfo<FailingSource>& info) { return std::string(info.param.name); });
+
+TEST_F(WindowsFileImport, TheJetReaderOpensTheChosenFile) {
+    WindowsImport::SetSourceFactory({});
+    const QString sample = elsewhere.filePath("vornadb.mdb");
+    ASSERT_TRUE(QFile::copy(QString(VORNA_SOURCE_DIR) + "/tests/exchange/data/jet/jet4-sample.mdb", sample));
+
+    // It holds none of the program's tables.
+    importFile(sample, {"error"});
+
+    EXPECT_EQ(errors, QStringList{"MDIMain - ImportAccessDB"});
+    EXPECT_EQ(live("SELECT MESSAGE FROM COMMLOG"), QStringList{"old entry"});
+}
 
 TEST_F(WindowsFileImport, AnotherWorkstationPresentChangesNothing) {
     const QString source = writeSource();
