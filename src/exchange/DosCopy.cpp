@@ -11,6 +11,7 @@
 #include "core/ui/windowroutines.h"
 #include "exchange/ImportSource.h"
 #include "exchange/dosrules.h"
+#include "exchange/importprogress.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -108,7 +109,6 @@ QVariant Apply(const BoundRule& rule, const ImportRows& rows) {
 }
 
 void Fill(const ImportSource& source, const DosCopy& copy) {
-    const QString progress = "Importing " + copy.dosTable + " data, please wait... ";
     const std::unique_ptr<ImportRows> rows = source.rows(copy.dosTable);
     const QList<BoundRule> rules = Bind(copy, *rows);
 
@@ -122,16 +122,9 @@ void Fill(const ImportSource& source, const DosCopy& copy) {
                         QStringList(names.size(), "?").join(", ") + ")"))
         throw DbErrorFrom(insert.lastError(), copy.target);
 
-    const qint64 count = rows->count();
-    const qint64 step = ProgressStep(int(count));
-    qint64 counter = 0;
-    qint64 report = 1;
+    ImportProgress progress(copy.dosTable, rows->count());
     while (rows->next()) {
-        ++counter;
-        if (counter > step * report) {
-            ShowStatus(progress + " " + QString::number(counter * 100 / count) + "%");
-            ++report;
-        }
+        progress.Row();
         for (int i = 0; i < rules.size(); ++i)
             insert.bindValue(i, Apply(rules[i], *rows));
         if (!insert.exec())
@@ -158,7 +151,7 @@ CopyOutcome RunDosCopy(const ImportSource& source, const DosCopy& copy) {
                 return CopyOutcome::Kept;
         }
         HourglassOn();
-        ShowStatus("Importing " + copy.dosTable + " data, please wait... 0%");
+        ImportProgress::Start(copy.dosTable);
         Fill(source, copy);
         HourglassOff();
         return CopyOutcome::Copied;

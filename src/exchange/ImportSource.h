@@ -9,7 +9,7 @@
 // (a name and a kind) and its rows in the order the source keeps them. The imports read every
 // source through this interface only.
 
-enum class ImportKind { Text, Number, Date, YesNo, Memo };
+enum class ImportKind { Text, Number, Date, YesNo, Memo, Currency };
 
 struct ImportColumn {
     QString name;
@@ -25,12 +25,17 @@ public:
     virtual int count() const = 0;
     // Moves to the next row; false after the last.
     virtual bool next() = 0;
-    // A value of the current row: Null, or text, a number, a QDate or a bool by the column's kind.
+    // A value of the current row: Null, or text, a number (an exact decimal as its text), a QDate or
+    // QDateTime, a bool, or an amount of money as whole ten-thousandths, by the column's kind.
     virtual QVariant value(int column) const = 0;
 
     // The position of a column, its name compared without regard to case; -1 when there is none.
     int indexOf(const QString& name) const;
 };
+
+// An amount of money from its decimal text ("-3.5000", "12"): whole ten-thousandths, digits past the
+// fourth decimal rounded half to even; Null for empty text. AppError for text that is no amount.
+QVariant ImportCurrency(const QString& decimalText);
 
 class ImportSource {
 public:

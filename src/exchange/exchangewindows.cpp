@@ -7,6 +7,7 @@
 #include "exchange/MarkedICRDelete.h"
 #include "exchange/MarkedICRExport.h"
 #include "exchange/NibrsExport.h"
+#include "exchange/WindowsImport.h"
 
 void RegisterExchangeWindows() {
     for (const LogUtility& utility : ExportUtilities())
@@ -39,5 +40,9 @@ void RegisterExchangeWindows() {
     RegisterCommand("mnuFileImport_Click", [] {
         DosImport run;
         run.mnuFileImport_Click();
+    });
+    RegisterCommand("mnuFileImportFor1xx_Click", [] {
+        WindowsImport run;
+        run.mnuFileImportFor1xx_Click();
     });
 }

@@ -7,18 +7,8 @@
 #include "core/ui/ProgramDialog.h"
 
 #include <QAction>
-#include <QEvent>
 #include <QLabel>
 #include <QMenu>
-
-bool PaintedTexts::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Paint) {
-        const QString text = static_cast<QLabel*>(watched)->text();
-        if (texts.isEmpty() || texts.constLast() != text)
-            texts << text;
-    }
-    return false;
-}
 
 void DosFileImport::SetUp() {
     ExchangeTest::SetUp();

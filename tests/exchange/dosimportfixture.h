@@ -6,18 +6,10 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
-class QEvent;
 
 inline const QString kImportSuccess = QStringLiteral("Import was successful.");
 inline const QString kFamilyFailed =
     QStringLiteral("Import of data to Personnel, Housing, Vehicle, Weapon, Traffic and Interview was unsuccessful.");
-
-// The texts of the message line each time it is painted, a repeated text once.
-class PaintedTexts : public QObject {
-public:
-    QStringList texts;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-};
 
 // The administrator is signed on; the tables of the DOS import's own copies start empty, and a
 // temporary folder takes the DOS files.

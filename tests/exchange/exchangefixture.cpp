@@ -12,6 +12,7 @@
 #include "exchange/exchangewindows.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,6 +20,15 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTest>
+
+bool PaintedTexts::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Paint) {
+        const QString text = static_cast<QLabel*>(watched)->text();
+        if (texts.isEmpty() || texts.constLast() != text)
+            texts << text;
+    }
+    return false;
+}
 
 void ExchangeTest::SetUp() {
     SignedOnTest::SetUp();

@@ -1,11 +1,19 @@
 #pragma once
 #include "support/signedon.h"
 
+#include <QObject>
 #include <QStringList>
 #include <QVariantList>
 #include <functional>
 
 class QWidget;
+
+// The texts of the message line each time it is painted, a repeated text once.
+class PaintedTexts : public QObject {
+public:
+    QStringList texts;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
 
 // Today is Wednesday 31 January 2024; the site's UIC is N0001. The log utilities are registered
 // and nobody is signed on yet.

@@ -155,6 +155,17 @@ void CompactDatabase(const QString& source, const QString& target) {
     CopyDatabaseInto(connection.db(), target);
 }
 
+void ReplaceDatabaseFile(const QString& work, const QString& path) {
+    for (const char* suffix : {"-journal", "-wal", "-shm"}) {
+        if (QFile::exists(path + suffix) && !QFile::remove(path + suffix))
+            throw AppError(75, "Path/File access error: " + path + suffix);
+    }
+    std::error_code error;
+    std::filesystem::rename(work.toStdString(), path.toStdString(), error);
+    if (error)
+        throw AppError(75, "Path/File access error: " + path);
+}
+
 QString StoredTableName(const QSqlDatabase& db, const QString& schema, const QString& table) {
     return QueryValue(db,
                       "SELECT name FROM " + QuoteName(schema) +

@@ -49,6 +49,10 @@ void CopyDatabaseInto(const QSqlDatabase& db, const QString& target);
 void CopyFileInto(const QString& source, const QString& target);
 // Compacts the database file source into the file target, replacing it.
 void CompactDatabase(const QString& source, const QString& target);
+// Gives the finished database file `work` the name `path` in one step, replacing that file; a
+// journal left beside `path` goes first, so that it is never played back into the new file. No
+// connection may have `path` open.
+void ReplaceDatabaseFile(const QString& work, const QString& path);
 
 // The name of a stored table, looked up without regard to case in schema "main" or an alias;
 // empty when there is none.

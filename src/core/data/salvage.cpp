@@ -1,12 +1,11 @@
 #include "core/data/salvage.h"
 #include "core/data/database.h"
 #include "core/data/dberror.h"
+#include "core/data/maintenance.h"
 
-#include <QFile>
 #include <QScopeGuard>
 #include <QSqlError>
 #include <QSqlRecord>
-#include <filesystem>
 #include <limits>
 #include <optional>
 
@@ -191,12 +190,5 @@ void RepairDatabaseFile(const QString& path, const QString& work) {
     OpenConnection(kSource, path, OpenMode::Exclusive);
     const auto closeSource = qScopeGuard([] { CloseConnection(kSource); });
     CopyReadableRows(work);
-    for (const char* suffix : {"-journal", "-wal", "-shm"}) {
-        if (QFile::exists(path + suffix) && !QFile::remove(path + suffix))
-            throw AppError(75, "Path/File access error: " + path + suffix);
-    }
-    std::error_code error;
-    std::filesystem::rename(work.toStdString(), path.toStdString(), error);
-    if (error)
-        throw AppError(75, "Path/File access error: " + path);
+    ReplaceDatabaseFile(work, path);
 }

@@ -1,0 +1,61 @@
+#include "core/security/databaseswap.h"
+#include "core/data/apperror.h"
+#include "core/data/database.h"
+#include "core/data/errorreport.h"
+#include "core/data/general.h"
+#include "core/data/maintenance.h"
+#include "core/data/state.h"
+#include "core/security/session.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QList>
+
+namespace {
+
+QList<std::function<void()>>& ReleaseHooks() {
+    static QList<std::function<void()>> hooks;
+    return hooks;
+}
+
+// Opens the shared connection again; false, after reporting it and ending the program, when it
+// cannot be opened.
+bool Reopen(const QString& errorTag) {
+    try {
+        ReopenSharedConnection();
+        return true;
+    } catch (...) {
+        ReportError(errorTag);
+        QCoreApplication::quit();
+        return false;
+    }
+}
+
+} // namespace
+
+void AddConnectionReleaseHook(std::function<void()> release) {
+    ReleaseHooks().append(std::move(release));
+}
+
+bool SwapInDatabase(const QString& newFile, const QString& errorTag) {
+    for (const std::function<void()>& release : ReleaseHooks())
+        release();
+    CloseSharedConnection();
+    try {
+        ReplaceDatabaseFile(newFile, gDbPath);
+    } catch (...) {
+        QFile::remove(newFile);
+        if (!Reopen(errorTag))
+            return false;
+        throw;
+    }
+    return Reopen(errorTag);
+}
+
+bool CompactSharedDatabase(const QString& errorTag) {
+    const QString target = ProgramFile("tmp0y1zx.mdb");
+    if (QFile::exists(target) && !QFile::remove(target))
+        throw AppError(75, "Path/File access error: " + target);
+    CompactDatabase(gDbPath, target);
+    return SwapInDatabase(target, errorTag);
+}
