@@ -1,5 +1,6 @@
 #include "roster/rosterwindows.h"
 #include "core/app/childwindows.h"
+#include "roster/PrintChoiceDialog.h"
 #include "roster/frmHousing.h"
 #include "roster/frmInterview.h"
 #include "roster/frmPerson.h"
@@ -14,4 +15,5 @@ void RegisterRosterWindows() {
     RegisterChildWindow("frmTraffic", [] { return new frmTraffic; });
     RegisterChildWindow("frmWeapon", [] { return new frmWeapon; });
     RegisterChildWindow("frmInterview", [] { return new frmInterview; });
+    RegisterRosterPrintChoices();
 }
