@@ -6,6 +6,8 @@
 #include "print/codecaptions.h"
 #include "print/listpagination.h"
 
+#include <QTime>
+
 namespace {
 
 const QString kOtherBranch = QStringLiteral("6");
@@ -37,7 +39,11 @@ std::function<QString(const Recordset&)> DateOf(const QString& field) {
 
 std::function<QString(const Recordset&)> TimeOf(const QString& field) {
     return [field](const Recordset& rs) {
+        // A time of day is stored as hh:mm:ss, alone or after a date.
         const QString time = Text(rs, field);
+        const QTime stored = QTime::fromString(time.right(8), "HH:mm:ss");
+        if (stored.isValid())
+            return stored.toString("HHmm");
         return time.isEmpty() ? QString() : FormatNew(time, "hhnn");
     };
 }

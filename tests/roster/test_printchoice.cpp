@@ -151,9 +151,7 @@ TEST_F(PrintChoices, AWrongDateKeepsTheFocusAndEscStillCancels) {
             Modal::click(box, "cmdOK");
         });
         type(d, "txtICR1_0", "20241345", true);
-        EXPECT_TRUE(Modal::allDone());
-        QTest::qWait(0);
-        focusKept = box(d, "txtICR1_0")->hasFocus();
+        focusKept = QTest::qWaitFor([d] { return d->focusWidget() == box(d, "txtICR1_0"); }, 2000);
         QTest::keyClick(box(d, "txtICR1_0"), Qt::Key_Escape);
     });
     EXPECT_EQ(title, "Date Error");

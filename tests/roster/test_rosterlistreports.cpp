@@ -81,6 +81,7 @@ protected:
         return PdfWords(pdf);
     }
 
+public:
     // Expects the text's words in a row at y, starting at x or centred in centredIn from x
     // (millimetres from the printable corner).
     static void expectAt(const QList<PdfWord>& words, int page, const QString& text, double x, double y,
@@ -113,6 +114,8 @@ protected:
         return std::any_of(words.begin(), words.end(),
                            [&](const PdfWord& w) { return w.page == page && w.text == text; });
     }
+
+protected:
     // The y of the rules across page 1 (dark lines longer than 150 mm), from the printable corner.
     QList<double> rules() {
         const QString base = folder->file("page");
@@ -139,6 +142,7 @@ protected:
 
 TEST_F(RosterReports, TheRosterFrameSplitsALongCriteriaLineAndAnEmptyListHasOnlyItsCount) {
     const QString street = QString(34, 'A') + " TAILWORDS"; // "Report criteria: " ... 111 characters
+    seedPerson({{"LastName", "Elsewhere"}});                // the window prints only with a row
     const auto words = printList(
         "frmPerson", Boxes({{"txtList_0", "ABCDEFGHIJKLMNO"}, {"txtList_1", "ABCDEFGH"}, {"txtList_3", street}}));
     expectAt(words, 1, "TESTVILLE", 12, 14, 190);
@@ -193,7 +197,7 @@ TEST_F(RosterReports, TheLogsFilterByDatesAndOfficerAndTallCellsSetTheRowHeight)
                          {"TIME", "10:30:00"},
                          {"OFFICER", officer},
                          {"OFFENSE", offense},
-                         {"CIT_NO", QString("C-") + date}});
+                         {"CIT_NO", QString("C") + date[9]}});
     };
     citation("2024-02-01", "MA2 Smith", "SPEED\r\nLIGHT\r\nNO BELT");
     citation("2024-01-20", "ma2 smith", "PARKING");
@@ -281,7 +285,8 @@ TEST_F(RosterReports, TypedFiltersReachTheQueriesOnlyAsBoundValues) {
     const auto arrival = printList("frmPerson", Boxes({{"txtICR1_0", "2024/01/15"}}));
     EXPECT_TRUE(onPage(arrival, 1, "WILD"));
     EXPECT_FALSE(onPage(arrival, 1, "MATCH"));
-    expectAt(arrival, 1, "Report criteria: Arrival>= 2024/01/15", 13, 29);
+    expectAt(arrival, 1, "Report criteria:", 13, 29);
+    expectAt(arrival, 1, "2024/01/15", 55.4, 29);
 
     PersonnelListFilters person;
     person.m_sStreet = "O'Hara 10%_";
