@@ -99,17 +99,20 @@ private:
             ++count;
             return;
         }
-        if (lines1 <= 1 && lines2 <= 1) {
-            breakBefore(record, count);
-            h = 1 - lh + taller * lh;
-            count = 1;
-            return;
-        }
         // Lines of each column that fall beyond the body height, counted from where the record starts.
         const int fitting = std::clamp(int(std::floor((H - before) / lh)), 0, taller);
+        if (fitting == 0 || (lines1 <= 1 && lines2 <= 1)) {
+            // Nothing of the record fits: it starts the next page whole, with its one-line cells,
+            // and is split there when it is taller than that page.
+            breakBefore(record, count);
+            h = 1 - lh;
+            count = 0;
+            twoColumns(record);
+            return;
+        }
         int beyond1 = std::max(lines1 - fitting, 0);
         int beyond2 = std::max(lines2 - fitting, 0);
-        breakBefore(record, fitting > 0 ? count + 1 : count);
+        breakBefore(record, count + 1);
         const int perPage = LinesPerBody(H, lh);
         while (std::max(beyond1, beyond2) > perPage) {
             setTwoColumnCarry(beyond1, beyond2, lines1, lines2);
@@ -118,7 +121,8 @@ private:
             beyond2 = std::max(beyond2 - perPage, 0);
         }
         setTwoColumnCarry(beyond1, beyond2, lines1, lines2);
-        h = gPageCarry1[page] * lh;
+        // The page goes on below the taller of the two rests.
+        h = 1 - lh + std::max(beyond1, beyond2) * lh;
         count = 1;
     }
 

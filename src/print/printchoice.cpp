@@ -2,18 +2,18 @@
 
 namespace {
 
-QHash<QString, PrintChoiceDialog>& Dialogs() {
-    static QHash<QString, PrintChoiceDialog> dialogs;
+QHash<QString, PrintChoiceShow>& Dialogs() {
+    static QHash<QString, PrintChoiceShow> dialogs;
     return dialogs;
 }
 
 } // namespace
 
-void RegisterPrintChoice(const QString& formName, PrintChoiceDialog dialog) {
+void RegisterPrintChoice(const QString& formName, PrintChoiceShow dialog) {
     Dialogs().insert(formName.toLower(), std::move(dialog));
 }
 
-PrintChoice ShowPrintChoice(const QString& formName) {
-    const PrintChoiceDialog dialog = Dialogs().value(formName.toLower());
-    return dialog ? dialog() : PrintChoice{};
+PrintChoice ShowPrintChoice(const QString& formName, int helpId) {
+    const PrintChoiceShow dialog = Dialogs().value(formName.toLower());
+    return dialog ? dialog(helpId) : PrintChoice{};
 }

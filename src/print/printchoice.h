@@ -17,10 +17,11 @@ struct PrintChoice {
     QString filter(const QString& name) const { return filters.value(name); }
 };
 
-// Shows the dialog modally and returns its answer once it has closed.
-using PrintChoiceDialog = std::function<PrintChoice()>;
+// Shows the dialog modally, with the help topic of the window that asks, and returns its answer
+// once it has closed.
+using PrintChoiceShow = std::function<PrintChoice(int helpId)>;
 
 // The reports area registers its dialogs at program start under their form names ("frmPersonnelList").
-void RegisterPrintChoice(const QString& formName, PrintChoiceDialog dialog);
+void RegisterPrintChoice(const QString& formName, PrintChoiceShow dialog);
 // The answer of the dialog of that form name; ChoiceNo 3 (nothing to print) when none is registered.
-PrintChoice ShowPrintChoice(const QString& formName);
+PrintChoice ShowPrintChoice(const QString& formName, int helpId);

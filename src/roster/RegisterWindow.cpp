@@ -51,8 +51,9 @@ ListWindowDesign RegisterWindow::ListDesign(RegisterWindow* self, const Register
 }
 
 RegisterWindow::RegisterWindow(const RegisterDesign& design, QWidget* parent)
-    : ListWindow(ListDesign(this, design), parent), m_which(design.which), m_helpId(design.helpId),
-      m_errorObject(design.errorObject), m_printChoice(design.printChoice) {}
+    : ListWindow(ListDesign(this, design), parent), m_list(RegisterListReport(design.which, m_filters)),
+      m_which(design.which), m_helpId(design.helpId), m_errorObject(design.errorObject),
+      m_printChoice(design.printChoice) {}
 
 void RegisterWindow::notice(const QString& message, const QString& title) {
     frmMsgBox box(this);
@@ -104,7 +105,7 @@ bool RegisterWindow::OwnerOpen() {
 }
 
 void RegisterWindow::cmdPrint_Click() {
-    const PrintChoice choice = ShowPrintChoice(m_printChoice);
+    const PrintChoice choice = ShowPrintChoice(m_printChoice, m_helpId);
     m_filters = RegisterListFilters::From(choice);
     if (choice.ChoiceNo == 0)
         PreviewRegisterCard(m_which, NullToEmpty(Data1().field("PID")).trimmed(),
@@ -112,4 +113,3 @@ void RegisterWindow::cmdPrint_Click() {
     else if (choice.ChoiceNo == 1)
         PreviewRegisterList(m_which, m_filters, sortKey());
 }
-

@@ -2,6 +2,7 @@
 #include "core/data/recordset.h"
 #include "core/ui/ListWindow.h"
 #include "roster/registerprint.h"
+#include "roster/rosterlistreports.h"
 
 // What one register window is: the points in which the four differ.
 struct RegisterDesign {
@@ -41,6 +42,9 @@ public:
     RegisterListFilters m_filters;
 
 private:
+    // Its list report, printed with the filters above while the window exists.
+    RosterListLayout m_list;
+
     static ListWindowDesign ListDesign(RegisterWindow* self, const RegisterDesign& design);
     void EditOwner();
     bool OwnerOpen();

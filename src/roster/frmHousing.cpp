@@ -32,7 +32,7 @@ ListWindowDesign frmHousing::Design(frmHousing* self) {
 frmHousing::frmHousing(QWidget* parent) : ListWindow(Design(this), parent) {}
 
 void frmHousing::cmdPrint_Click() {
-    const PrintChoice choice = ShowPrintChoice("frmHousingList");
+    const PrintChoice choice = ShowPrintChoice("frmHousingList", kHelpId);
     m_filters = HousingListFilters::From(choice);
     if (choice.ChoiceNo == 0) {
         if (const qint64 pid = CurrentPid(*this); pid > 0)

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/ui/ListWindow.h"
+#include "roster/rosterlistreports.h"
 #include "roster/rosterprint.h"
 
 // The housing addresses: every person with rank, home phone, address and city; the Address heading
@@ -13,6 +14,9 @@ public:
     HousingListFilters m_filters;
 
 private:
+    // Its list report, printed with the filters above while the window exists.
+    RosterListLayout m_list{HousingDirectoryReport(m_filters)};
+
     static ListWindowDesign Design(frmHousing* self);
     void cmdPrint_Click();
 };

@@ -33,7 +33,7 @@ ListWindowDesign frmPerson::Design(frmPerson* self) {
 frmPerson::frmPerson(QWidget* parent) : ListWindow(Design(this), parent) {}
 
 void frmPerson::cmdPrint_Click() {
-    const PrintChoice choice = ShowPrintChoice("frmPersonnelList");
+    const PrintChoice choice = ShowPrintChoice("frmPersonnelList", kHelpId);
     m_filters = PersonnelListFilters::From(choice);
     if (choice.ChoiceNo == 0) {
         if (const qint64 pid = CurrentPid(*this); pid > 0)

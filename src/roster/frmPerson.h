@@ -1,5 +1,6 @@
 #pragma once
 #include "core/ui/ListWindow.h"
+#include "roster/rosterlistreports.h"
 #include "roster/rosterprint.h"
 
 // The personnel roster: every person, by last and first name.
@@ -12,6 +13,9 @@ public:
     PersonnelListFilters m_filters;
 
 private:
+    // Its list report, printed with the filters above while the window exists.
+    RosterListLayout m_list{PersonnelRosterReport(m_filters)};
+
     static ListWindowDesign Design(frmPerson* self);
     void cmdPrint_Click();
 };

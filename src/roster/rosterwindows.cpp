@@ -1,5 +1,6 @@
 #include "roster/rosterwindows.h"
 #include "core/app/childwindows.h"
+#include "roster/PrintChoiceDialog.h"
 #include "roster/frmAddInterview.h"
 #include "roster/frmAddTraffic.h"
 #include "roster/frmAddVehicle.h"
@@ -23,4 +24,5 @@ void RegisterRosterWindows() {
     RegisterRowDialog("frmAddTraffic", [](Recordset& rs, const QString& sPID) { frmAddTraffic().Display(rs, sPID); });
     RegisterRowDialog("frmAddWeapon", [](Recordset& rs, const QString&) { frmAddWeapon().Display(rs); });
     RegisterRowDialog("frmAddInterview", [](Recordset& rs, const QString&) { frmAddInterview().Display(rs); });
+    RegisterRosterPrintChoices();
 }

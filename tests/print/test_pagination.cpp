@@ -102,17 +102,28 @@ TEST_F(PaginationTest, ThreeThousandPagesIsTheLimit) {
     EXPECT_TRUE(message.contains("Print - GetTotalPages")) << message.toStdString();
 }
 
-// Which lines of which records the pages show when their page methods follow the tables, with a
-// body of `capacity` lines: page method contract of list reports, one or two wrapped columns.
+// Which lines of which records the pages show, and how often, when their page methods follow the
+// tables, with a body of `capacity` lines: page method contract of list reports, one or two wrapped
+// columns. A record's one-line cells print where its row begins; a page that continues a record
+// shows only the rests of its wrapped columns.
 struct Shown {
-    std::vector<std::vector<std::vector<bool>>> lines; // [column][record][line]
+    std::vector<std::vector<std::vector<int>>> lines; // [column][record][line]
+    std::vector<int> cells;                           // [record]
     bool all() const {
         for (const auto& column : lines)
             for (const auto& record : column)
-                for (bool shown : record)
-                    if (!shown)
+                for (int shown : record)
+                    if (shown < 1)
                         return false;
         return true;
+    }
+    bool onceEach() const {
+        for (const auto& column : lines)
+            for (const auto& record : column)
+                for (int shown : record)
+                    if (shown != 1)
+                        return false;
+        return std::all_of(cells.begin(), cells.end(), [](int shown) { return shown == 1; });
     }
 };
 
@@ -121,9 +132,10 @@ Shown ShowPages(int pages, int capacity, const std::vector<std::vector<int>>& co
     for (const auto& column : columns) {
         shown.lines.emplace_back();
         for (int lines : column)
-            shown.lines.back().emplace_back(lines, false);
+            shown.lines.back().emplace_back(lines, 0);
     }
     const int count = int(columns[0].size());
+    shown.cells.assign(count, 0);
     const bool twoColumns = columns.size() == 2;
     for (int page = 1; page <= pages; ++page) {
         int record = gPageBookmark[page];
@@ -131,7 +143,7 @@ Shown ShowPages(int pages, int capacity, const std::vector<std::vector<int>>& co
         auto show = [&](int column, int from, int to, int top) {
             for (int line = from; line < to; ++line)
                 if (top + line - from < capacity)
-                    shown.lines[column][record][line] = true;
+                    ++shown.lines[column][record][line];
         };
         const int carry[2] = {twoColumns ? gPageCarry2[page] - 1 : gPageCarry1[page], gPageCarry3[page] - 1};
         const bool continued = twoColumns ? (gPageCarry2[page] > 0 || gPageCarry3[page] > 0) : gPageCarry1[page] >= 1;
@@ -145,9 +157,18 @@ Shown ShowPages(int pages, int capacity, const std::vector<std::vector<int>>& co
             ++record, ++onPage;
         }
         for (; record < count && onPage < gPageRecords[page]; ++record, ++onPage) {
+            if (slot < capacity)
+                ++shown.cells[record];
             int tallest = 0;
             for (size_t c = 0; c < columns.size(); ++c) {
-                show(int(c), 0, columns[c][record], slot);
+                // Lines the next page continues are left to it.
+                int drawn = columns[c][record];
+                if (page < pages && gPageBookmark[page + 1] == record) {
+                    const int next = twoColumns ? (c == 0 ? gPageCarry2[page + 1] : gPageCarry3[page + 1]) - 1
+                                                : gPageCarry1[page + 1];
+                    drawn -= std::max(next, 0);
+                }
+                show(int(c), 0, drawn, slot);
                 tallest = std::max(tallest, columns[c][record]);
             }
             slot += tallest;
@@ -183,12 +204,28 @@ TEST_P(EveryLineIsPrinted, OnOnePageOrTheNext) {
         const int single = PaginateList(body.height, 100, 0, Column(one));
         EXPECT_TRUE(ShowPages(single, capacity, {one}).all()) << "one column, round " << round;
         const int dual = PaginateList(body.height, 100, 60, TwoColumns(one, two));
-        EXPECT_TRUE(ShowPages(dual, capacity, {one, two}).all()) << "two columns, round " << round;
+        EXPECT_TRUE(ShowPages(dual, capacity, {one, two}).onceEach()) << "two columns, round " << round;
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Bodies, EveryLineIsPrinted,
-                         ::testing::Values(Body{220, 5}, Body{223, 5}, Body{215, 4.2f}, Body{230, 4}, Body{120, 5.5f}));
+                         ::testing::Values(Body{220, 5}, Body{223, 5}, Body{215, 4.2f}, Body{230, 4}, Body{120, 5.5f},
+                                           Body{208, 4}, Body{211, 4}));
+
+// A record of which no line fits below the others starts the next page whole, one-line cells and
+// all, instead of leaving its cells on neither page.
+TEST_F(PaginationTest, ATwoColumnRecordWithNoLineRoomMovesWhole) {
+    gLineHeight = 4;
+    std::vector<int> names(52, 1), addresses(52, 1);
+    names.push_back(1), addresses.push_back(2);
+    names.push_back(1), addresses.push_back(1);
+    ASSERT_EQ(PaginateList(208, 70, 56, TwoColumns(names, addresses)), 2);
+    EXPECT_EQ(gPageRecords[1], 52);
+    EXPECT_EQ(gPageBookmark[2], 52);
+    EXPECT_EQ(gPageCarry2[2], 0);
+    EXPECT_EQ(gPageCarry3[2], 0);
+    EXPECT_TRUE(ShowPages(2, 52, {names, addresses}).onceEach());
+}
 
 } // namespace
 

@@ -25,8 +25,8 @@ struct PageCall {
 
 class RegisterPrint : public RosterTest {
 protected:
-    void SetUp() override {
-        RosterTest::SetUp();
+    // Stands in for the reports' page methods, over those of the windows opened so far.
+    void stubReports() {
         for (int report : kReports) {
             RegisterPagePrintMethod(report, [this, report](int, int) {
                 if (noted)
@@ -55,7 +55,8 @@ protected:
     }
     // The dialog answers so; Print then shows the preview, which is closed, when `previewed`.
     void print(ListWindow* w, const QString& dialog, const PrintChoice& choice, bool previewed = true) {
-        RegisterPrintChoice(dialog, [choice] { return choice; });
+        RegisterPrintChoice(dialog, [choice](int) { return choice; });
+        stubReports();
         noted = false;
         if (previewed)
             Modal::next([](QWidget* d) { Modal::click(d, "cmdClose"); });

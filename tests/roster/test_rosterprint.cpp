@@ -27,8 +27,8 @@ QStringList FirstColumn(Recordset& rs) {
 
 class RosterPrint : public RosterTest {
 protected:
-    void SetUp() override {
-        RosterTest::SetUp();
+    // Stands in for the reports' page methods, over those of the windows opened so far.
+    void stubReports() {
         for (int report : {14, 15, 30}) {
             // Noted once per preview: at the call that counts the pages.
             RegisterPagePrintMethod(report, [this, report](int, int) {
@@ -51,7 +51,8 @@ protected:
     }
     // The next print-choice dialog answers so; Print then shows the preview, which is closed.
     void print(ListWindow* w, const QString& dialog, const PrintChoice& choice) {
-        RegisterPrintChoice(dialog, [choice] { return choice; });
+        RegisterPrintChoice(dialog, [choice](int) { return choice; });
+        stubReports();
         Modal::next([](QWidget* d) { Modal::click(d, "cmdClose"); });
         click(w, "cmdPrint");
         ASSERT_TRUE(Modal::allDone());
@@ -97,7 +98,7 @@ TEST_F(RosterPrint, TheRosterListGetsThePersonsOfItsFiltersInTheWindowsOrder) {
 
     // Cancelled: nothing printed, the copies emptied.
     calls.clear();
-    RegisterPrintChoice("frmPersonnelList", [] { return PrintChoice{3, {}}; });
+    RegisterPrintChoice("frmPersonnelList", [](int) { return PrintChoice{3, {}}; });
     click(w, "cmdPrint");
     EXPECT_TRUE(calls.isEmpty());
     EXPECT_EQ(w->m_filters.m_sRank, "");
