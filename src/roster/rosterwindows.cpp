@@ -6,6 +6,7 @@
 #include "roster/frmTraffic.h"
 #include "roster/frmVehicle.h"
 #include "roster/frmWeapon.h"
+#include "roster/registercards.h"
 
 void RegisterRosterWindows() {
     RegisterChildWindow("frmPerson", [] { return new frmPerson; });
@@ -14,4 +15,5 @@ void RegisterRosterWindows() {
     RegisterChildWindow("frmTraffic", [] { return new frmTraffic; });
     RegisterChildWindow("frmWeapon", [] { return new frmWeapon; });
     RegisterChildWindow("frmInterview", [] { return new frmInterview; });
+    RegisterCardReports();
 }
