@@ -11,6 +11,7 @@
 #include "roster/frmTraffic.h"
 #include "roster/frmVehicle.h"
 #include "roster/frmWeapon.h"
+#include "roster/registercards.h"
 #include "roster/rowdialogs.h"
 
 void RegisterRosterWindows() {
@@ -25,4 +26,5 @@ void RegisterRosterWindows() {
     RegisterRowDialog("frmAddWeapon", [](Recordset& rs, const QString&) { frmAddWeapon().Display(rs); });
     RegisterRowDialog("frmAddInterview", [](Recordset& rs, const QString&) { frmAddInterview().Display(rs); });
     RegisterRosterPrintChoices();
+    RegisterCardReports();
 }

@@ -1,0 +1,170 @@
+#include "roster/registercards.h"
+#include "core/data/errorreport.h"
+#include "core/data/recordset.h"
+#include "core/security/sitedata.h"
+#include "print/PrintTarget.h"
+#include "print/PrinterTarget.h"
+#include "print/frmPrintPreview.h"
+#include "print/pagedispatch.h"
+#include "print/printprimitives.h"
+#include "print/printstate.h"
+#include "print/textwrap.h"
+#include "roster/registercard.h"
+
+#include <QScopedValueRollback>
+
+namespace {
+
+constexpr float kLeft = 30;
+constexpr float kTop = 30;
+constexpr int kWidth = 150;
+
+QString Tag(const QString& routine, const RegisterCard& card) {
+    return "PrintVWTI - " + routine + "_" + card.name;
+}
+
+void SetItalic(bool on) {
+    if (gPrintTarget)
+        gPrintTarget->FontItalic = on;
+}
+
+void SetDrawWidth(int width) {
+    if (gPrintTarget)
+        gPrintTarget->DrawWidth = width;
+}
+
+// The font the page is measured in, set on the printer as well while the preview is the target.
+void SetMeasuringFont() {
+    if (!gPrinting) {
+        const QScopedValueRollback<PrintTarget*> printer(gPrintTarget, &Printer());
+        SetFont("Courier New", 11, true);
+    }
+    SetFont("Courier New", 11, true);
+}
+
+void PrintValue(const CardValue& box, const QString& text) {
+    if (box.runOn) {
+        gFrameHeight = box.runOn->frameHeight;
+        gLineHeight = box.runOn->lineHeight;
+        float y = box.y;
+        PrintMultiString(text, box.x, y, box.runOn->nChars);
+        return;
+    }
+    if (box.split) {
+        const QStringList lines = CardLineSplit(text, box.split->limit, box.split->breaks, box.split->cutAtLimit);
+        if (lines.size() == 2) {
+            PrintString(lines[0], box.x, box.split->firstY, 0, false);
+            PrintString(lines[1], box.x, box.split->secondY, 0, false);
+            return;
+        }
+    }
+    const float x = box.flushTo > 0 ? box.flushTo - 2 * float(text.size()) : box.x;
+    PrintString(text, x, box.y, box.centredIn, box.centredIn > 0);
+}
+
+} // namespace
+
+QStringList CardLineSplit(const QString& value, int limit, const QString& breaks, bool cutAtLimit) {
+    if (value.size() <= limit)
+        return {value};
+    qsizetype n = 0;
+    for (qsizetype i = limit; i >= 1; --i) {
+        if (breaks.contains(value.at(i - 1))) {
+            n = i;
+            break;
+        }
+    }
+    if (n == 0 && cutAtLimit)
+        n = limit;
+    return {value.left(n), value.mid(n)};
+}
+
+void PrintCard(const RegisterCard& card, int nPage1, int nPage2) {
+    Guarded(Tag("PrintCard", card), [&] {
+        gOrientation = 1;
+        SetPrintGlobal(gFrameWidth, gFrameHeight);
+        SetMeasuringFont();
+        frmPrintPreview::SetLblNumber(nPage1, gTotalPages);
+        PrintCardFrame(card, nPage1, nPage2);
+        if (!gPrintRS)
+            gPrintRS = std::make_unique<Recordset>();
+        PrintCardRecord(card, *gPrintRS);
+    });
+}
+
+void PrintCardFrame(const RegisterCard& card, int, int) {
+    Guarded(Tag("PrintCardFrame", card), [&] {
+        gCardWidth = kWidth;
+        gCardHeight = card.height;
+        SetDrawWidth(2);
+        PrintLine(kLeft, kTop, kLeft + float(gCardWidth), kTop + float(gCardHeight), Qt::black, "B");
+        SetDrawWidth(1);
+        for (const CardRule& rule : card.rules)
+            PrintLine(rule.x1, rule.y1, rule.x2, rule.y2, Qt::black, rule.box ? "B" : "");
+        SetFont("Arial", 8, false);
+        SetItalic(true);
+        PrintString(gSiteName, kLeft, 32, gCardWidth, true);
+        SetItalic(false);
+        SetFont("Arial", 12, true);
+        PrintString(card.title, kLeft, 36, gCardWidth, true);
+        SetFont("Arial", 6, false);
+        for (const CardCaption& caption : card.captions)
+            PrintString(caption.text, caption.x, caption.y, caption.centredIn, caption.centredIn > 0);
+    });
+}
+
+void PrintCardRecord(const RegisterCard& card, const Recordset& rs) {
+    Guarded(Tag("PrintCardRecord", card), [&] {
+        SetFont("Courier New", 10, false);
+        if (rs.RecordCount() <= 0)
+            return;
+        for (const CardValue& box : card.values)
+            PrintValue(box, box.read(rs));
+    });
+}
+
+void PrintCard_Vehicle(int nPage1, int nPage2) {
+    PrintCard(VehicleCard(), nPage1, nPage2);
+}
+void PrintCard_Traffic(int nPage1, int nPage2) {
+    PrintCard(TrafficCard(), nPage1, nPage2);
+}
+void PrintCard_Interview(int nPage1, int nPage2) {
+    PrintCard(InterviewCard(), nPage1, nPage2);
+}
+void PrintCard_Weapon(int nPage1, int nPage2) {
+    PrintCard(WeaponCard(), nPage1, nPage2);
+}
+
+void PrintCardFrame_Vehicle(int nPage1, int nPage2) {
+    PrintCardFrame(VehicleCard(), nPage1, nPage2);
+}
+void PrintCardFrame_Traffic(int nPage1, int nPage2) {
+    PrintCardFrame(TrafficCard(), nPage1, nPage2);
+}
+void PrintCardFrame_Interview(int nPage1, int nPage2) {
+    PrintCardFrame(InterviewCard(), nPage1, nPage2);
+}
+void PrintCardFrame_Weapon(int nPage1, int nPage2) {
+    PrintCardFrame(WeaponCard(), nPage1, nPage2);
+}
+
+void PrintCardRecord_Vehicle(const Recordset& rs) {
+    PrintCardRecord(VehicleCard(), rs);
+}
+void PrintCardRecord_Traffic(const Recordset& rs) {
+    PrintCardRecord(TrafficCard(), rs);
+}
+void PrintCardRecord_Interview(const Recordset& rs) {
+    PrintCardRecord(InterviewCard(), rs);
+}
+void PrintCardRecord_Weapon(const Recordset& rs) {
+    PrintCardRecord(WeaponCard(), rs);
+}
+
+void RegisterCardReports() {
+    RegisterPagePrintMethod(VehicleCard().reportNo, PrintCard_Vehicle);
+    RegisterPagePrintMethod(TrafficCard().reportNo, PrintCard_Traffic);
+    RegisterPagePrintMethod(InterviewCard().reportNo, PrintCard_Interview);
+    RegisterPagePrintMethod(WeaponCard().reportNo, PrintCard_Weapon);
+}
