@@ -25,7 +25,7 @@ struct KindDesign {
     int helpId;
 };
 
-const KindDesign& Design(ImportKind kind) {
+const KindDesign& Design(ExportImportKind kind) {
     static const KindDesign designs[] = {
         {"CL*.mdb", "Importing COMMLOG data.  Please wait...", "COMMLOG", "MDIMain - mnuToolsCLImport_Click", 2120},
         {"DJ*.mdb", "Importing JOURNAL data.  Please wait...", "JOURNAL", "MDIMain - mnuToolsDJImport_Click", 2150},
@@ -77,7 +77,7 @@ bool AppendLogEntries(const QSqlDatabase& db, const QString& table) {
 
 // The file chosen and imported on the connection that holds the database alone. An error leaves
 // the database as it was, the progress text on the message line and the error box.
-void TableImport(ImportKind kind, const QSqlDatabase& db) {
+void TableImport(ExportImportKind kind, const QSqlDatabase& db) {
     const KindDesign& design = Design(kind);
     const QString path = ChooseImportFile(design);
     if (path.isEmpty())
@@ -88,7 +88,8 @@ void TableImport(ImportKind kind, const QSqlDatabase& db) {
         AttachDatabaseReadOnly(db, path, kSource);
         GuardMainTableRights(db);
         Transaction transaction(db);
-        const bool imported = kind == ImportKind::ICR ? ImportIcrs(db, kSource) : AppendLogEntries(db, design.table);
+        const bool imported =
+            kind == ExportImportKind::ICR ? ImportIcrs(db, kSource) : AppendLogEntries(db, design.table);
         if (!imported) {
             HourglassOff();
             return;
@@ -104,7 +105,7 @@ void TableImport(ImportKind kind, const QSqlDatabase& db) {
 
 } // namespace
 
-void ImportExportDatabase(ImportKind kind) {
+void ImportExportDatabase(ExportImportKind kind) {
     const KindDesign& design = Design(kind);
     ShowStatus(QString());
     CloseSharedConnection();

@@ -7,5 +7,5 @@
 // (refused while another workstation uses it: a message, and no file dialog), and the import is
 // whole or not at all. Afterwards the shared connection is opened again; when that fails the
 // program ends after the error box.
-enum class ImportKind { CommLog = 1, Journal = 2, ICR = 3 };
-void ImportExportDatabase(ImportKind kind);
+enum class ExportImportKind { CommLog = 1, Journal = 2, ICR = 3 };
+void ImportExportDatabase(ExportImportKind kind);

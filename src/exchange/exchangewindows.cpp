@@ -37,9 +37,9 @@ void RegisterExchangeWindows() {
         NibrsExport dialog;
         dialog.Display();
     });
-    RegisterCommand("mnuToolsCLImport_Click", [] { ImportExportDatabase(ImportKind::CommLog); });
-    RegisterCommand("mnuToolsDJImport_Click", [] { ImportExportDatabase(ImportKind::Journal); });
-    RegisterCommand("mnuToolsICRImport_Click", [] { ImportExportDatabase(ImportKind::ICR); });
+    RegisterCommand("mnuToolsCLImport_Click", [] { ImportExportDatabase(ExportImportKind::CommLog); });
+    RegisterCommand("mnuToolsDJImport_Click", [] { ImportExportDatabase(ExportImportKind::Journal); });
+    RegisterCommand("mnuToolsICRImport_Click", [] { ImportExportDatabase(ExportImportKind::ICR); });
     RegisterCommand("mnuFileImport_Click", [] {
         DosImport run;
         run.mnuFileImport_Click();

@@ -139,7 +139,7 @@ protected:
                     "(OffenseID)") +
                live("SELECT 'person', i.IncidNo, LastName FROM tblPeople p JOIN tblICR i USING (IncidID)") +
                live("SELECT 'arrest', p.LastName, ArrestNo FROM tblPeopleArrest a JOIN tblPeople p USING (PersonID)") +
-               live("SELECT 'looks', p.LastName, Hair FROM tblPeopleDescription d JOIN tblPeople p USING "
+               live("SELECT 'looks', p.LastName, d.Hair FROM tblPeopleDescription d JOIN tblPeople p USING "
                     "(PersonID)") +
                live("SELECT 'link', p.LastName, Injury, ifnull(s.LastName, '-'), ifnull(o.Offender02, '-') FROM "
                     "tblPeopleOffense o JOIN tblPeople p USING (PersonID) LEFT JOIN tblPeople s ON s.PersonID = "
@@ -153,7 +153,7 @@ protected:
 
 TEST_F(IcrImport, ReportsComeBackOnceUnderNewKeysWithAllTheirRows) {
     seedReports();
-    const QStringList before = sorted(content());
+    QStringList before = sorted(content());
     const QString path = exportIcrs({3, 5, 7});
 
     import("mnuToolsICRImport", path);
