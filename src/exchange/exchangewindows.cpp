@@ -3,6 +3,7 @@
 #include "exchange/DateRangeDelete.h"
 #include "exchange/DateRangeExport.h"
 #include "exchange/DosImport.h"
+#include "exchange/ExportImport.h"
 #include "exchange/ICRUtilityDialog.h"
 #include "exchange/MarkedICRDelete.h"
 #include "exchange/MarkedICRExport.h"
@@ -37,6 +38,9 @@ void RegisterExchangeWindows() {
         NibrsExport dialog;
         dialog.Display();
     });
+    RegisterCommand("mnuToolsCLImport_Click", [] { ImportExportDatabase(ExportImportKind::CommLog); });
+    RegisterCommand("mnuToolsDJImport_Click", [] { ImportExportDatabase(ExportImportKind::Journal); });
+    RegisterCommand("mnuToolsICRImport_Click", [] { ImportExportDatabase(ExportImportKind::ICR); });
     RegisterCommand("mnuFileImport_Click", [] {
         DosImport run;
         run.mnuFileImport_Click();

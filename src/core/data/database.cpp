@@ -31,7 +31,9 @@ QSqlDatabase OpenConnection(const QString& name, const QString& path, OpenMode m
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         db.setDatabaseName(path);
-        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(gBusyTimeoutMs));
+        // URI names are taken by ATTACH only (a file attached read-only); the path opened here is
+        // a plain file name.
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1;QSQLITE_OPEN_URI").arg(gBusyTimeoutMs));
         try {
             if (!db.open())
                 throw DbErrorFrom(db.lastError());

@@ -4,8 +4,10 @@
 #include "core/data/tablesql.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QUrl>
 #include <filesystem>
 
 namespace {
@@ -101,6 +103,13 @@ QSqlDatabase MaintenanceConnection::db() const {
 
 void AttachDatabase(const QSqlDatabase& db, const QString& path, const QString& alias) {
     ExecSql(db, "ATTACH DATABASE ? AS " + QuoteName(alias), {path});
+}
+
+void AttachDatabaseReadOnly(const QSqlDatabase& db, const QString& path, const QString& alias) {
+    ExecSql(db, "PRAGMA trusted_schema = OFF");
+    QUrl url = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath());
+    url.setQuery("mode=ro");
+    ExecSql(db, "ATTACH DATABASE ? AS " + QuoteName(alias), {url.toString(QUrl::FullyEncoded)});
 }
 
 void DetachDatabase(const QSqlDatabase& db, const QString& alias) {

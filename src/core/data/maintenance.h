@@ -41,6 +41,9 @@ private:
 
 // Makes another database file readable and writable under an alias on the connection.
 void AttachDatabase(const QSqlDatabase& db, const QString& path, const QString& alias);
+// Makes another database file readable, and nothing more, under an alias on a connection opened by
+// OpenConnection; its schema is not trusted to run functions of the program.
+void AttachDatabaseReadOnly(const QSqlDatabase& db, const QString& path, const QString& alias);
 void DetachDatabase(const QSqlDatabase& db, const QString& alias);
 // Writes a consistent, compacted copy of the connection's database to target. The copy is written
 // beside it and replaces it only when complete: a failure leaves an earlier target as it was.

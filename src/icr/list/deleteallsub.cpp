@@ -5,7 +5,7 @@ void DeleteAllSub(qint64 incidId) {
     DeleteAllSubIn(QStringLiteral("(?)"), {incidId});
 }
 
-void DeleteAllSubIn(const QString& idSet, const QVariantList& binds) {
+void DeleteAllSubIn(const QString& idSet, const QVariantList& binds, const QSqlDatabase& db) {
     const QString offenses = "(SELECT OffenseID FROM tblOffense WHERE IncidID IN " + idSet + ")";
     const QString people = "(SELECT PersonID FROM tblPeople WHERE IncidID IN " + idSet + ")";
     // Property before the offenses through which it is found, the person tables before the people.
@@ -16,10 +16,10 @@ void DeleteAllSubIn(const QString& idSet, const QVariantList& binds) {
           "DELETE FROM tblPeopleDescription WHERE PersonID IN " + people,
           "DELETE FROM tblPeopleOffense WHERE PersonID IN " + people,
           "DELETE FROM tblPeople WHERE IncidID IN " + idSet})
-        ExecuteSQL(sql, binds);
+        ExecuteSQL(sql, binds, db);
 }
 
-void DeleteIncidents(const QString& idSet, const QVariantList& binds) {
-    ExecuteSQL("DELETE FROM tblICR WHERE IncidID IN " + idSet, binds);
-    DeleteAllSubIn(idSet, binds);
+void DeleteIncidents(const QString& idSet, const QVariantList& binds, const QSqlDatabase& db) {
+    ExecuteSQL("DELETE FROM tblICR WHERE IncidID IN " + idSet, binds, db);
+    DeleteAllSubIn(idSet, binds, db);
 }

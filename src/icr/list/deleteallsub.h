@@ -1,4 +1,6 @@
 #pragma once
+#include "core/data/database.h"
+
 #include <QString>
 #include <QVariantList>
 #include <QtGlobal>
@@ -10,9 +12,9 @@
 void DeleteAllSub(qint64 incidId);
 
 // The same for every report whose IncidID is in `idSet`, an SQL set ("(?)" or a subquery) whose
-// values are bound in `binds`.
-void DeleteAllSubIn(const QString& idSet, const QVariantList& binds);
+// values are bound in `binds`, on the shared connection or on `db`.
+void DeleteAllSubIn(const QString& idSet, const QVariantList& binds, const QSqlDatabase& db = Db());
 
 // Deletes the reports of the set themselves, then their rows as DeleteAllSubIn does; the caller
 // runs it in a transaction.
-void DeleteIncidents(const QString& idSet, const QVariantList& binds);
+void DeleteIncidents(const QString& idSet, const QVariantList& binds, const QSqlDatabase& db = Db());
