@@ -1,6 +1,7 @@
 #include "icr/print/icrfields.h"
 #include "core/data/general.h"
 #include "core/data/money.h"
+#include "core/data/programdefaults.h"
 #include "core/data/state.h"
 #include "print/formmarks.h"
 #include "print/printprimitives.h"
@@ -133,8 +134,8 @@ QString DateText(const QVariant& value) {
 }
 
 QString TimeText(const QVariant& value) {
-    const QString text = NullToEmpty(value);
-    return text.isEmpty() ? QString() : FormatNew(text, "hhmm");
+    const QTime time = StoredToTime(value);
+    return time.isValid() ? time.toString("HHmm") : QString();
 }
 
 int CodeValue(const QVariant& value) {
@@ -143,7 +144,7 @@ int CodeValue(const QVariant& value) {
     return ok ? n : 0;
 }
 
-QString ValueText(const QVariant& value) {
+QString MoneyText(const QVariant& value) {
     const std::optional<Money> money = Money::FromStored(value);
     if (!money)
         return {};

@@ -49,7 +49,7 @@ QString TimeText(const QVariant& value);
 // A stored whole-number code; 0 for Null or a text that is no number.
 int CodeValue(const QVariant& value);
 // A stored currency value with two decimals ("1234.50", half a cent rounding to even); "" for Null.
-QString ValueText(const QVariant& value);
+QString MoneyText(const QVariant& value);
 
 // A text in lines of at most nChars characters, each cut at the last blank within them (the blank
 // dropped) or after nChars when there is none; when that takes more than maxLines lines, cut after

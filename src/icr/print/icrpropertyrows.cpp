@@ -16,7 +16,7 @@ QString ItemText(const QSqlQuery& items, const char* column) {
     const QVariant v = items.value(column);
     const QString name(column);
     if (name == "Value")
-        return ValueText(v);
+        return MoneyText(v);
     if (name == "Recovered")
         return DateText(v);
     return NullToEmpty(v);

@@ -25,6 +25,9 @@ double SheetY(double y) {
 double MidX(const PdfWord& w) {
     return (w.xMin + w.xMax) / 2;
 }
+double MidY(const PdfWord& w) {
+    return (w.yMin + w.yMax) / 2;
+}
 
 class FixedPageTest : public ICRPrintTest {
 protected:
@@ -35,7 +38,7 @@ protected:
     }
     void setReport(const QVariantMap& values) {
         for (auto it = values.begin(); it != values.end(); ++it)
-            ExecuteSQL("UPDATE tblICR SET " + it.key() + " = ? WHERE IncidID = ?", {it.value(), id});
+            ExecuteSQL("UPDATE tblICR SET \"" + it.key() + "\" = ? WHERE IncidID = ?", {it.value(), id});
     }
     qint64 person(const QString& type, const QString& sequenceNo, const QString& lastName,
                   const QVariantMap& more = {}) {
@@ -90,7 +93,7 @@ protected:
     QString labelAfter(const PdfWord& cross) const {
         const PdfWord* next = nullptr;
         for (const PdfWord& w : words) {
-            if (w.page == cross.page && std::abs(w.yMin - cross.yMin) < 1.5 && w.xMin > cross.xMax && w.text != "x" &&
+            if (w.page == cross.page && std::abs(MidY(w) - MidY(cross)) < 1.2 && w.xMin > cross.xMax && w.text != "x" &&
                 (!next || w.xMin < next->xMin))
                 next = &w;
         }
@@ -120,7 +123,7 @@ TEST_F(FixedPageTest, PageOneHoldsTheAdministrationTheFirstComplainantOffensesOn
                {"WeatherOther", "Hail"},
                {"Lighting", 3},
                {"ICRlocation", "A01"},
-               {"ReceivedTime", "09:30:00"}});
+               {"ReceivedTime", "1899-12-30 09:30:00"}});
     person("C", "2", "Compltwo");
     person("C", "1", "Complone");
     offense(1, "A", 5, "Placeone");
@@ -143,10 +146,11 @@ TEST_F(FixedPageTest, PageOneHoldsTheAdministrationTheFirstComplainantOffensesOn
     EXPECT_FALSE(on(1, "Placefour"));
     EXPECT_TRUE(on(1, "Mainbase"));
 
-    // Attempted, completed, attempted: a cross in each offense's box of its status.
+    // Attempted, completed, attempted: a cross in each offense's box of its status (the small cross
+    // rises above its box by a third of its height).
     const double status = 8 + 166;
-    EXPECT_EQ(between(1, status + 12, status + 16.5, "x").size(), 2u);
-    EXPECT_EQ(between(1, status + 16.5, status + 21, "x").size(), 1u);
+    EXPECT_EQ(between(1, status + 10, status + 15, "x").size(), 2u);
+    EXPECT_EQ(between(1, status + 15, status + 20, "x").size(), 1u);
     // One location for all three: a cross, no numbers.
     EXPECT_EQ(between(1, 8 + 266.75 + 7, 8 + 329.75, "X").size(), 1u);
 
@@ -373,7 +377,7 @@ TEST(FixedPageFields, ValuesPrintWithTwoDecimalsHalfACentToEven) {
         {250, "0.02"},    {0, "0.00"},       {-455000, "-45.50"}, {12345678901LL, "1234567.89"},
     };
     for (const auto& [stored, text] : cases)
-        EXPECT_EQ(ValueText(stored), text) << stored.toString().toStdString();
+        EXPECT_EQ(MoneyText(stored), text) << stored.toString().toStdString();
 }
 
 TEST(FixedPageFields, EnclosureLinesBreakAtBlanksUnlessAFourthLineWouldBeNeeded) {
