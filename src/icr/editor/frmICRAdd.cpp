@@ -1,5 +1,6 @@
 #include "icr/editor/frmICRAdd.h"
 #include "core/data/errorreport.h"
+#include "core/data/icrlookups.h"
 #include "core/data/recordset.h"
 #include "core/data/state.h"
 #include "core/security/rights.h"
@@ -16,7 +17,6 @@
 #include "icr/editor/enclosuregrid.h"
 #include "icr/editor/offensegrid.h"
 #include "icr/editor/officergrid.h"
-#include "icr/editor/personcount.h"
 #include "icr/editor/persongrids.h"
 #include "icr/editor/rowbutton.h"
 #include "icr/list/icrdetails.h"
@@ -398,28 +398,10 @@ bool frmICRAdd::WritePendingRows() {
 }
 
 QString frmICRAdd::GetPlace(const QString& code) {
-    if (code.isEmpty())
-        return {};
     QString place;
     Guarded("ICRAdd - GetPlace", [&] {
-        Recordset* rs = gRsLocation.get();
-        if (!rs || !rs->IsOpen())
-            return;
-        const QStringList fields = rs->FieldNames();
-        const auto columnOf = [&](const QString& name) {
-            for (int c = 0; c < fields.size(); ++c)
-                if (fields[c].compare(name, Qt::CaseInsensitive) == 0)
-                    return c;
-            return -1;
-        };
-        const int codeColumn = columnOf("code");
-        const int placeColumn = columnOf("place");
-        for (int r = 0; r < rs->RecordCount(); ++r) {
-            if (rs->ValueAt(r, codeColumn).toString() == code) {
-                place = code + ": " + rs->ValueAt(r, placeColumn).toString();
-                return;
-            }
-        }
+        if (gRsLocation)
+            place = PlaceOf(*gRsLocation, code);
     });
     return place;
 }

@@ -5,6 +5,7 @@
 #include "core/data/dbdates.h"
 #include "core/data/errorreport.h"
 #include "core/data/general.h"
+#include "core/data/icrlookups.h"
 #include "core/data/programdefaults.h"
 #include "core/data/recordset.h"
 #include "core/data/state.h"
@@ -14,7 +15,6 @@
 #include "core/ui/inputbox.h"
 #include "core/ui/inputroutines.h"
 #include "icr/editor/frmICRAdd.h"
-#include "icr/editor/personcount.h"
 
 #include <QCheckBox>
 #include <QComboBox>

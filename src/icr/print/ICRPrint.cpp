@@ -43,6 +43,12 @@ void ICRPrint::SetColors() {
 }
 
 void ICRPrint::RegisterSheetRoutines() {
+    SetPageRoutines('1', {[this](int nPage) { PrintFramePage1(nPage); },
+                          [this](Recordset& rs, const PlanEntry&) { PrintRecord1(rs); }});
+    SetPageRoutines('2', {[this](int nPage) { PrintFramePage2(nPage); },
+                          [this](Recordset& rs, const PlanEntry&) { PrintRecord2(rs); }});
+    SetPageRoutines('4', {[this](int nPage) { PrintFramePage4(nPage); },
+                          [this](Recordset& rs, const PlanEntry&) { PrintRecord4(rs); }});
     SetPageRoutines('3', {[this](int nPage) { PrintFramePage3(nPage); },
                           [this](Recordset& rs, const PlanEntry&) { PrintRecord3(rs); }});
     for (QChar kind : {u'C', u'W', u'S'})

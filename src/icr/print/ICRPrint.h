@@ -19,8 +19,7 @@ class Recordset;
 // errors under its tag and returns; what it drew stays and the page goes on.
 //
 // Every page is drawn by the routines of its kind: the digit of a fixed page, or the first letter
-// of a plan entry. Page 3 and the sheets have their own; SetPageRoutines gives those of the other
-// fixed pages (or replaces any). A kind without routines draws nothing.
+// of a plan entry; SetPageRoutines replaces those of a kind. A kind without routines draws nothing.
 class ICRPrint {
 public:
     static constexpr int kReportNo = 20;
@@ -136,6 +135,20 @@ public:
     // the bubbles of its offenses and suspects; page 2's layout above 100, the victim sheet's
     // otherwise. Sets mPersonID.
     void PrintVitim(Recordset& rs, float height1);
+
+    // Page 1: the title block, Section I (administrative), Section II with the first complainant,
+    // Section III with the offenses numbered 1 to 3, their locations, dates, weather and lighting.
+    void PrintFramePage1(int nPage);
+    void PrintRecord1(Recordset& rs);
+    // Page 2: the vehicle, the first three property items by value and the drug entry, and Section V
+    // with the first victim's number block and identity block.
+    void PrintFramePage2(int nPage);
+    void PrintRecord2(Recordset& rs);
+    // Page 4: the arrestee-only block of the first suspect or arrestee (an arrestee with an arrest
+    // row), police officers 1 and 2, the narrative area, enclosures 1 to 3, the reporting and
+    // approving officials and the administrative disposition.
+    void PrintFramePage4(int nPage);
+    void PrintRecord4(Recordset& rs);
 
     // Page 3: the Section V heading and footer, the victim details, the Section VI witness or
     // sponsor, the Section VII suspect or arrestee with its description; and its data: the

@@ -1,5 +1,6 @@
 #pragma once
 #include <QColor>
+#include <QStringList>
 
 // The ICR form grid and its drawing: every printed ICR sheet is laid out in grid units of
 // kICRRatio millimetres, x from the left and y from the top of the printable area.
@@ -26,3 +27,6 @@ void Rule(float x1, float y1, float x2, float y2);
 void SetItalic(bool on);
 // The frame of a sheet from (x1, y1) to (x2, y2), drawn last with line width 2; width 1 after it.
 void SheetFrame(float x1, float y1, float x2, float y2);
+// The words of a text in lines no wider than width in the current font, at most maxLines; a word
+// wider than a line is cut where the line ends.
+QStringList FitLines(const QString& text, float width, int maxLines);

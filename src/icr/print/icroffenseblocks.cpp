@@ -81,37 +81,6 @@ LocationBox BoxOf(int code) {
     return {nullptr, 0};
 }
 
-// The words of a text in lines no wider than width in the current font, at most maxLines; a word
-// wider than a line is cut where the line ends.
-QStringList FitLines(const QString& text, float width, int maxLines) {
-    QStringList lines;
-    QString line;
-    for (QString word : text.simplified().split(' ', Qt::SkipEmptyParts)) {
-        while (!word.isEmpty()) {
-            const QString joined = line.isEmpty() ? word : line + " " + word;
-            if (PrinterTextWidth(joined) <= width) {
-                line = joined;
-                word.clear();
-                continue;
-            }
-            if (line.isEmpty()) {
-                qsizetype n = word.size() - 1;
-                while (n > 1 && PrinterTextWidth(word.left(n)) > width)
-                    --n;
-                line = word.left(n);
-                word.remove(0, n);
-            }
-            lines.append(line);
-            line.clear();
-            if (lines.size() == maxLines)
-                return lines;
-        }
-    }
-    if (!line.isEmpty() && lines.size() < maxLines)
-        lines.append(line);
-    return lines;
-}
-
 void PrintInColumn(const QString& text, float x, float right, float top) {
     const QStringList lines = FitLines(text, right - x - 1, 2);
     for (qsizetype i = 0; i < lines.size(); ++i)

@@ -1,4 +1,5 @@
 #pragma once
+#include <QColor>
 #include <QList>
 #include <QString>
 
@@ -24,6 +25,9 @@ QList<OffenseLine> OffensesNumbered(qint64 incidID, int first, int count);
 
 // The status block from (X, Y): a number over each group, the boxes at Y + 13 and Y + 17.875.
 void OffenseStatusFrame(float X, float Y, int first, int count);
+// The status block, the table with a row an offense and the bar of the statutory basis codes
+// under it, from (X, Y): 53.625 units, 13 a row and 8.125.
+void OffenseTableFrame(float X, float Y, int first, int count, const QColor& headColor);
 // The row numbers of the table whose first row begins at top, 13 units a row.
 void OffenseRowNumbers(float X, float top, int first, int count);
 // The location boxes and their labels, the first row of boxes at Y + 7.

@@ -19,7 +19,7 @@ constexpr float kFirstRow = 53.625f;
 
 constexpr float kRules[] = {24.375f, 35.75f, 53.625f};
 constexpr float kColumnLines[] = {11.59375f, 41.40625f, 165.625f, 284.875f};
-constexpr float kTableTop = 35.75f, kTableBottom = 144.625f;
+constexpr float kTableTop = 35.75f, kRowPitch = 13, kBasisBar = 8.125f;
 
 struct Caption {
     const char* text;
@@ -47,6 +47,47 @@ void Caption(const struct Caption& c, float X, float Y) {
 
 } // namespace
 
+void OffenseTableFrame(float X, float Y, int first, int count, const QColor& headColor) {
+    const float tableBottom = kFirstRow + kRowPitch * count;
+    for (float y : kRules)
+        Rule(X, Y + y, X + 318, Y + y);
+    for (int k = 1; k <= count; ++k)
+        Rule(X, Y + kFirstRow + kRowPitch * k, X + 318, Y + kFirstRow + kRowPitch * k);
+    for (float x : kColumnLines)
+        Rule(X + x, Y + kTableTop, X + x, Y + tableBottom);
+    OffenseStatusFrame(X, Y, first, count);
+    ShadedBox(X, Y + tableBottom, X + 318, Y + tableBottom + kBasisBar, headColor);
+
+    SetFont("Arial", 7, false);
+    PrintString("OFFENSE STATUS:", X + 2, Y + 2, 88, false);
+    SetItalic(true);
+    PrintString(" (Check Only One Per Offense)", X + 39, Y + 2, 88, false);
+    SetItalic(false);
+    SetFont("Arial", 7, true);
+    PrintString("OFFENSE DATA:", X + 2, Y + 28.375f, 88, false);
+    SetFont("Arial", 7, false);
+    for (const struct Caption& c : kColumnCaptions)
+        Caption(c, X, Y);
+    SetItalic(true);
+    SetFont("Arial", 5, false);
+    PrintString("(SEE CODE BELOW)", X + 11.59375f, Y + 48.75f, 30, true);
+    SetFont("Arial", 6, false);
+    PrintString("(YES/NO)", X + 284.875f, Y + 48.75f, 33, true);
+    SetItalic(false);
+    OffenseRowNumbers(X, Y + kFirstRow, first, count);
+
+    // The code letters first, then the legend over them, each letter between its parentheses.
+    const float legendY = Y + tableBottom + 2;
+    SetFont("Arial", 7, true);
+    PrintString("STATUTORY BASIS CODES:", X + 2, legendY, 88, false);
+    for (size_t i = 0; i < std::size(kBasisCodes); ++i)
+        PrintString(kBasisCodes[i], X + kBasisCodeX[i], legendY, 88, false);
+    SetFont("Arial", 7, false);
+    PrintString("(  ) UCMJ      (  ) Federal      (  ) State      (  ) Local       (  ) Foregin", X + 66.25f, legendY,
+                88, false);
+    SetItalic(false);
+}
+
 void ICRPrint::PrintFramePageO(int) {
     Guarded("ICR - PrintFramePageO", [&] {
         PrintFrame_Title(0, 0, "INCIDENT REPORT ADDENDUM -", "OFFENSE", true);
@@ -72,44 +113,8 @@ void ICRPrint::PrintFramePo_Section1(float x0, float y0) {
 }
 
 void ICRPrint::PrintFramePo_Section2(float x0, float y0) {
-    Guarded("ICR - PrintFramePo_Section2", [&] {
-        const float X = x0 + 11, Y = nFrameTop + y0;
-        for (float y : kRules)
-            Rule(X, Y + y, X + 318, Y + y);
-        for (int k = 1; k <= kOffenses; ++k)
-            Rule(X, Y + kFirstRow + 13 * k, X + 318, Y + kFirstRow + 13 * k);
-        for (float x : kColumnLines)
-            Rule(X + x, Y + kTableTop, X + x, Y + kTableBottom);
-        OffenseStatusFrame(X, Y, kFirstOffense, kOffenses);
-        ShadedBox(X, Y + kTableBottom, X + 318, Y + 152.75f, lHeadColor);
-
-        SetFont("Arial", 7, false);
-        PrintString("OFFENSE STATUS:", X + 2, Y + 2, 88, false);
-        SetItalic(true);
-        PrintString(" (Check Only One Per Offense)", X + 39, Y + 2, 88, false);
-        SetItalic(false);
-        SetFont("Arial", 7, true);
-        PrintString("OFFENSE DATA:", X + 2, Y + 28.375f, 88, false);
-        SetFont("Arial", 7, false);
-        for (const struct Caption& c : kColumnCaptions)
-            Caption(c, X, Y);
-        SetItalic(true);
-        SetFont("Arial", 5, false);
-        PrintString("(SEE CODE BELOW)", X + 11.59375f, Y + 48.75f, 30, true);
-        SetFont("Arial", 6, false);
-        PrintString("(YES/NO)", X + 284.875f, Y + 48.75f, 33, true);
-        SetItalic(false);
-        OffenseRowNumbers(X, Y + kFirstRow, kFirstOffense, kOffenses);
-
-        // The code letters first, then the legend over them, each letter between its parentheses.
-        SetFont("Arial", 7, true);
-        PrintString("STATUTORY BASIS CODES:", X + 2, Y + 146.625f, 88, false);
-        for (size_t i = 0; i < std::size(kBasisCodes); ++i)
-            PrintString(kBasisCodes[i], X + kBasisCodeX[i], Y + 146.625f, 88, false);
-        SetFont("Arial", 7, false);
-        PrintString("(  ) UCMJ      (  ) Federal      (  ) State      (  ) Local       (  ) Foregin", X + 66.25f,
-                    Y + 146.625f, 88, false);
-    });
+    Guarded("ICR - PrintFramePo_Section2",
+            [&] { OffenseTableFrame(x0 + 11, nFrameTop + y0, kFirstOffense, kOffenses, lHeadColor); });
     SetItalic(false);
 }
 

@@ -4,7 +4,9 @@
 #include "core/data/recordset.h"
 #include "core/data/state.h"
 #include "icr/print/ICRPrint.h"
+#include "icr/print/icrfields.h"
 #include "icr/print/icrform.h"
+#include "icr/print/icrpropertyrows.h"
 #include "print/PrintTarget.h"
 #include "print/formmarks.h"
 #include "print/printprimitives.h"
@@ -207,18 +209,6 @@ void TitleBar(float x1, float y1, float x2, float y2, const QColor& fill) {
     ShadedBox(x1, y1, x2, y2, fill);
 }
 
-QString ItemValue(const QSqlQuery& q, const char* column) {
-    const QVariant v = q.value(column);
-    if (v.isNull())
-        return {};
-    const QString name(column);
-    if (name == "Value")
-        return QString::number(v.toDouble(), 'f', 2);
-    if (name == "Recovered")
-        return FormatNew(v.toString(), gDateFormat);
-    return NullToEmpty(v);
-}
-
 } // namespace
 
 void ICRPrint::PrintFramePageP(int) {
@@ -398,24 +388,16 @@ void ICRPrint::PrintRecordP(Recordset& rs, const PlanEntry& entry) {
             PrintCross(375, T + (reportType == 1 ? 11.59375f : 18.21875f) + 2, 6.5f, 6.625f, Qt::black, 7, false);
 
         const int sheet = entry.number();
-        QSqlQuery items = Query("SELECT * FROM tblProperty WHERE OffenseID IN "
-                                "(SELECT OffenseID FROM tblOffense WHERE IncidID = ?) "
-                                "ORDER BY Value DESC, PropertyCode, vorna_rowid LIMIT ? OFFSET ?",
-                                {nPrintIncidID, kItemsPerSheet, kItemsOnPage2 + kItemsPerSheet * (sheet - 2)});
+        QSqlQuery items = PropertyItems(nPrintIncidID, kItemsPerSheet, kItemsOnPage2 + kItemsPerSheet * (sheet - 2));
         SetFont("Courier New", 10, false);
         const float tableTop = T + kTable + kItemRowTop;
         for (int row = 0; items.next(); ++row) {
             const float y = tableTop + kItemRowHeight * row + 2;
             for (const ItemColumn& c : kItemColumns)
-                PrintString(ItemValue(items, c.column), 11 + c.x1, y, int(c.x2 - c.x1 + 0.5f), true);
+                PrintString(ItemText(items, c.column), 11 + c.x1, y, int(c.x2 - c.x1 + 0.5f), true);
         }
 
-        QSqlQuery drugs = Query("SELECT p.Drug1, p.DrugQty1, p.DrugUnits1, p.Drug2, p.DrugQty2, p.DrugUnits2, "
-                                "p.Drug3, p.DrugQty3, p.DrugUnits3 FROM tblProperty p "
-                                "JOIN tblOffense o ON o.OffenseID = p.OffenseID "
-                                "WHERE o.IncidID = ? AND p.PropertyCode = '10' "
-                                "ORDER BY o.OffenseNo, o.OffenseID, p.vorna_rowid LIMIT 1",
-                                {nPrintIncidID});
+        QSqlQuery drugs = DrugEntry(nPrintIncidID);
         if (!drugs.next())
             return;
         const float drugTop = T + kDrugBlock + kDrugRowTop;

@@ -54,6 +54,11 @@ void ICRPrintTest::drawSheets() {
     standInFixedPages();
 }
 
+void ICRPrintTest::drawEveryPage() {
+    icr.reset();
+    icr = std::make_unique<ICRPrint>();
+}
+
 void ICRPrintTest::standInFixedPages() {
     ICRPrint& p = *icr;
     p.SetPageRoutines('1', {[this, &p](int) {

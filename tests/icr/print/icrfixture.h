@@ -16,6 +16,8 @@ protected:
     void SetUp() override;
     void TearDown() override;
     void drawSheets();
+    // Every page drawn by the print itself.
+    void drawEveryPage();
 
     // Adds a report of that narrative; its IncidID.
     qint64 addReport(const QString& narrative = {}, const QVariant& reportType = 1,
