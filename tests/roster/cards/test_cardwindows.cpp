@@ -21,7 +21,7 @@ protected:
     // The window's Print with the dialog answering `choiceNo`, its preview printed into the PDF; the
     // preview's page label.
     QString print(ListWindow* w, const QString& dialog, int choiceNo = 0) {
-        RegisterPrintChoice(dialog, [choiceNo] { return PrintChoice{choiceNo, {}}; });
+        RegisterPrintChoice(dialog, [choiceNo](int) { return PrintChoice{choiceNo, {}}; });
         QString label;
         printNextPreview(&label);
         w->findChild<QPushButton*>("cmdPrint")->click();
