@@ -5,6 +5,7 @@
 #include "core/ui/FieldCheck.h"
 #include "core/ui/help.h"
 #include "core/ui/inputbox.h"
+#include "core/ui/inputroutines.h"
 #include "core/ui/picturebutton.h"
 #include "core/ui/windowroutines.h"
 
@@ -15,30 +16,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-
-namespace {
-
-// Esc in an editable combo whose list is closed cancels the dialog; the combo's box would take it.
-class EscCancels : public QObject {
-public:
-    EscCancels(QComboBox* combo, QPushButton* cancel) : QObject(combo), m_combo(combo), m_cancel(cancel) {}
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape ||
-            m_combo->view()->isVisible())
-            return false;
-        if (m_cancel->isEnabled())
-            m_cancel->click();
-        return true;
-    }
-
-private:
-    QComboBox* m_combo;
-    QPushButton* m_cancel;
-};
-
-} // namespace
 
 EditDialog::EditDialog(const QString& formName, QWidget* parent) : ProgramDialog(parent), m_formName(formName) {
     setObjectName("frm" + formName);
@@ -106,11 +83,8 @@ void EditDialog::watch(QWidget* control) {
         SelectAllOnFocus(box);
     } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
         connect(combo, &QComboBox::currentTextChanged, this, changed);
-        if (combo->lineEdit()) {
-            auto* esc = new EscCancels(combo, cmdCancel);
-            combo->installEventFilter(esc);
-            combo->lineEdit()->installEventFilter(esc);
-        }
+        if (combo->lineEdit())
+            EscPressesCancel(combo, cmdCancel);
     } else if (auto* check = qobject_cast<QCheckBox*>(control)) {
         connect(check, &QCheckBox::toggled, this, changed);
     } else if (auto* memo = qobject_cast<QPlainTextEdit*>(control)) {

@@ -6,10 +6,34 @@
 #include "core/data/state.h"
 #include "core/ui/frmMsgBox.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
 
 namespace {
+
+class EscCancels : public QObject {
+public:
+    EscCancels(QComboBox* combo, QPushButton* cancel) : QObject(combo), m_combo(combo), m_cancel(cancel) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape ||
+            m_combo->view()->isVisible())
+            return false;
+        if (m_cancel->isEnabled())
+            m_cancel->click();
+        return true;
+    }
+
+private:
+    QComboBox* m_combo;
+    QPushButton* m_cancel;
+};
 
 int PieceValue(const QString& piece) {
     bool ok = false;
@@ -167,4 +191,11 @@ QString IsTime(const QString& digits) {
     frmMsgBox box;
     box.Display("Invalid time or format.  Please input as hhmmss.", "Time Error", 1000, false, false, false, false);
     return QStringLiteral("999999");
+}
+
+void EscPressesCancel(QComboBox* combo, QPushButton* cancel) {
+    auto* esc = new EscCancels(combo, cancel);
+    combo->installEventFilter(esc);
+    if (combo->lineEdit())
+        combo->lineEdit()->installEventFilter(esc);
 }

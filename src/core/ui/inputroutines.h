@@ -5,6 +5,8 @@
 #include <optional>
 
 class QCheckBox;
+class QComboBox;
+class QPushButton;
 class Recordset;
 
 // Checks of keyboard input shared by the entry dialogs: key filters, time and date texts of
@@ -44,3 +46,7 @@ void OnlyThree(const QList<QCheckBox*>& boxes, int index, int last, int maximum)
 // The recordset's current row moves.
 std::optional<QString> GetUIC(Recordset& rs, const QString& dutyStation,
                               const QString& errorTag = QStringLiteral("ModICR - GetUIC"));
+
+// Esc in the combo (and in its edit box, where it has one) while its list is closed presses the
+// dialog's Cancel, which the combo's box would otherwise take.
+void EscPressesCancel(QComboBox* combo, QPushButton* cancel);

@@ -5,6 +5,7 @@
 #include "core/ui/FieldCheck.h"
 #include "core/ui/help.h"
 #include "core/ui/inputbox.h"
+#include "core/ui/inputroutines.h"
 #include "core/ui/picturebutton.h"
 #include "core/ui/windowroutines.h"
 #include "icr/details/persondetailrow.h"
@@ -16,30 +17,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-
-namespace {
-
-// Esc in a pick list whose drop-down is closed cancels the dialog, as it does everywhere else in it.
-class EscCancels : public QObject {
-public:
-    EscCancels(QComboBox* combo, QPushButton* cancel) : QObject(combo), m_combo(combo), m_cancel(cancel) {}
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape ||
-            m_combo->view()->isVisible())
-            return false;
-        if (m_cancel->isEnabled())
-            m_cancel->click();
-        return true;
-    }
-
-private:
-    QComboBox* m_combo;
-    QPushButton* m_cancel;
-};
-
-} // namespace
 
 ICRDetailDialog::ICRDetailDialog(const QString& formName, const QString& captionPrefix, int helpId, Kind kind,
                                  QWidget* parent)
@@ -96,11 +73,9 @@ void ICRDetailDialog::watch(QWidget* input) {
         SelectAllOnFocus(box);
     } else if (auto* combo = qobject_cast<QComboBox*>(input)) {
         connect(combo, &QComboBox::activated, this, changed);
-        auto* esc = new EscCancels(combo, cmdCancel);
-        combo->installEventFilter(esc);
+        EscPressesCancel(combo, cmdCancel);
         if (combo->lineEdit()) {
             connect(combo->lineEdit(), &QLineEdit::textEdited, this, changed);
-            combo->lineEdit()->installEventFilter(esc);
             SelectAllOnFocus(combo->lineEdit());
         }
     } else if (auto* check = qobject_cast<QCheckBox*>(input)) {
