@@ -16,6 +16,9 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QRadioButton>
+#include <QRegularExpression>
+
+#include <random>
 
 namespace {
 
@@ -275,6 +278,89 @@ INSTANTIATE_TEST_SUITE_P(Cases, RosterPages,
                                                         RosterReports::expectAt(words, 2, "P054", 13, 49);
                                                     }}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Citation logs of random row heights: every citation prints once, its five wrapped columns whole
+// on one page above the bottom line, no two rows overlap, and a page ends only where the next
+// citation no longer fits.
+class CitationPages : public RosterReports, public ::testing::WithParamInterface<unsigned> {};
+
+TEST_P(CitationPages, EveryCitationPrintsWholeOnThePageThePlanGivesIt) {
+    std::mt19937 random(GetParam());
+    std::uniform_int_distribution<int> kind(0, 5), few(1, 3), many(4, 9);
+    auto lineCount = [&] { return kind(random) == 0 ? many(random) : few(random); };
+    const qint64 pid = seedPerson({{"LastName", "Cole"}});
+    constexpr int kCitations = 90;
+    struct Citation {
+        int words = 0, lines = 0; // as seeded: the offense and location lines, the taller column
+        int page = 0;             // as printed: page, y of the first and last line, lines counted
+        double top = 0, bottom = 0;
+        int printed = 0;
+    };
+    std::vector<Citation> citations(kCitations);
+    for (int i = 0; i < kCitations; ++i) {
+        // One letter a line keeps a column of nine lines within its field.
+        const QStringList offense(lineCount(), "F"), location(lineCount(), "L");
+        citations[size_t(i)].words = int(offense.size() + location.size());
+        citations[size_t(i)].lines = int(std::max(offense.size(), location.size()));
+        seed("TRAFFIC", {{"PID", pid},
+                         {"DATE", QDate(2020, 1, 1).addDays(i).toString(Qt::ISODate)},
+                         {"CIT_NO", QString("C%1").arg(i)},
+                         {"OFFENSE", offense.join("\r\n")},
+                         {"LOCATION", location.join("\r\n")}});
+    }
+    const auto words = printList("frmTraffic");
+    // A citation's row begins at its number; a line of its columns belongs to the row above it.
+    static const QRegularExpression number("^C(\\d+)$");
+    for (const PdfWord& w : words) {
+        if (const auto match = number.match(w.text); match.hasMatch()) {
+            Citation& c = citations[size_t(match.captured(1).toInt())];
+            c.page = w.page;
+            c.top = c.bottom = w.yMin - kSheetY;
+        }
+    }
+    for (const PdfWord& w : words) {
+        if (w.text != "F" && w.text != "L")
+            continue;
+        const double y = w.yMin - kSheetY;
+        EXPECT_LT(y, 249) << "page " << w.page;
+        Citation* row = nullptr;
+        for (Citation& c : citations) {
+            if (c.page == w.page && c.top <= y + kTolerance && (!row || c.top > row->top))
+                row = &c;
+        }
+        if (!row) {
+            ADD_FAILURE() << "a line above the first row of page " << w.page;
+            continue;
+        }
+        ++row->printed;
+        row->bottom = std::max(row->bottom, y);
+    }
+    QMap<int, QList<Citation>> pages;
+    for (int i = 0; i < kCitations; ++i) {
+        const Citation& c = citations[size_t(i)];
+        EXPECT_GT(c.page, 0) << "citation " << i;
+        EXPECT_EQ(c.printed, c.words) << "citation " << i;
+        EXPECT_NEAR(c.bottom - c.top, 4 * (c.lines - 1), kTolerance) << "citation " << i;
+        pages[c.page] << c;
+    }
+    ASSERT_GE(pages.size(), 3);
+    for (QList<Citation>& list : pages)
+        std::sort(list.begin(), list.end(), [](const Citation& a, const Citation& b) { return a.top < b.top; });
+    for (auto page = pages.begin(); page != pages.end(); ++page) {
+        const QList<Citation>& list = *page;
+        EXPECT_NEAR(list.first().top, 38, kTolerance) << "page " << page.key();
+        for (qsizetype i = 1; i < list.size(); ++i)
+            EXPECT_NEAR(list[i].top, list[i - 1].bottom + 4, kTolerance) << "page " << page.key();
+        // The last line's place is 246: the next page's first citation would have gone below it.
+        const auto next = std::next(page);
+        if (next != pages.end()) {
+            EXPECT_GT(list.last().bottom + 4 * next->first().lines, 246 + kTolerance)
+                << "page " << page.key() << " ends early";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, CitationPages, ::testing::Values(7u, 11u, 2024u));
 
 TEST_F(RosterReports, TypedFiltersReachTheQueriesOnlyAsBoundValues) {
     seedPerson({{"LastName", "Match"}, {"Address", "12 o'hara 10%_ Rd"}, {"ARR_DATE", "2024-01-14"}});
