@@ -10,6 +10,7 @@
 #include "core/ui/ListWindow.h"
 
 #include "answerer.h"
+#include "benchwindow.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -47,16 +48,6 @@ ListWindowDesign CommLog() {
 }
 
 // Reads every column of every row of the statement.
-void Bare(const QString& sql, const QVariantList& binds = {}) {
-    QSqlQuery q = PrepareBound(Db(), sql, binds);
-    if (!q.exec())
-        throw std::runtime_error("query failed");
-    const int columns = q.record().count();
-    while (q.next())
-        for (int c = 0; c < columns; ++c)
-            benchmark::DoNotOptimize(q.value(c));
-}
-
 int Rows(benchmark::State& state) {
     const int rows = int(state.range(0));
     OpenCommLog(rows);
@@ -64,12 +55,6 @@ int Rows(benchmark::State& state) {
 }
 
 // A window the size of a screen, shown and painted.
-void Show(ListWindow& window) {
-    window.resize(1600, 1000);
-    window.show();
-    QApplication::processEvents();
-}
-
 void OursOpen(benchmark::State& state) {
     const int rows = Rows(state);
     for (auto _ : state) {

@@ -5,6 +5,7 @@
 // an open recordset over a million entries holds.
 #include "commlog.h"
 
+#include "benchdb.h"
 #include "core/data/database.h"
 #include "core/data/recordset.h"
 
@@ -18,16 +19,6 @@ namespace {
 const QString kSql = QStringLiteral("select * from COMMLOG order by LOG_DATE, LOG_TIME");
 
 // Reads every column of every row of the statement.
-void Bare(const QString& sql, const QVariantList& binds = {}) {
-    QSqlQuery q = PrepareBound(Db(), sql, binds);
-    if (!q.exec())
-        throw std::runtime_error("query failed");
-    const int columns = q.record().count();
-    while (q.next())
-        for (int c = 0; c < columns; ++c)
-            benchmark::DoNotOptimize(q.value(c));
-}
-
 void ReadRows(Recordset& rs, int rows, bool forward) {
     for (int i = 0; i < rows; ++i) {
         for (const QString& name : rs.FieldNames())

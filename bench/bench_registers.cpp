@@ -7,6 +7,7 @@
 
 #include "answerer.h"
 #include "benchdb.h"
+#include "benchwindow.h"
 
 #include <QSqlRecord>
 
@@ -28,22 +29,6 @@ void Fill() {
                "FROM i",
                {kVehicles, kPersons, kVehicles / 4});
     t.Commit();
-}
-
-void Bare(const QString& sql, const QVariantList& binds = {}) {
-    QSqlQuery q = PrepareBound(Db(), sql, binds);
-    if (!q.exec())
-        throw std::runtime_error("query failed");
-    const int columns = q.record().count();
-    while (q.next())
-        for (int c = 0; c < columns; ++c)
-            benchmark::DoNotOptimize(q.value(c));
-}
-
-void Show(ListWindow& window) {
-    window.resize(1600, 1000);
-    window.show();
-    QApplication::processEvents();
 }
 
 void OursOpen(benchmark::State& state) {

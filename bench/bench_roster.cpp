@@ -19,6 +19,7 @@
 #include "roster/frmPerson.h"
 
 #include "answerer.h"
+#include "benchwindow.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -60,25 +61,9 @@ void OpenRoster() {
     t.Commit();
 }
 
-void Bare(const QString& sql, const QVariantList& binds = {}) {
-    QSqlQuery q = PrepareBound(Db(), sql, binds);
-    if (!q.exec())
-        throw std::runtime_error("query failed");
-    const int columns = q.record().count();
-    while (q.next())
-        for (int c = 0; c < columns; ++c)
-            benchmark::DoNotOptimize(q.value(c));
-}
-
 void FirstScreen(const QString& where, const QString& order, const QVariantList& binds = {}) {
     Bare("select count(*) from tblPERSONNEL" + where, binds);
     Bare("select * from tblPERSONNEL" + where + " order by " + order + " limit " + QString::number(kScreen), binds);
-}
-
-void Show(ListWindow& window) {
-    window.resize(1600, 1000);
-    window.show();
-    QApplication::processEvents();
 }
 
 void OursOpen(benchmark::State& state) {

@@ -4,9 +4,12 @@
 #include "core/data/tablesql.h"
 
 #include <QApplication>
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <functional>
+#include <stdexcept>
 
 // Every table of the definitions with its indexes, in the shared connection's database.
 inline void CreateAllTables() {
@@ -15,6 +18,17 @@ inline void CreateAllTables() {
         for (const QString& index : CreateIndexSql(gTableDefs[t]))
             ExecuteSQL(index);
     }
+}
+
+// The bare query that a window's work is measured against: every value of every row read once.
+inline void Bare(const QString& sql, const QVariantList& binds = {}) {
+    QSqlQuery q = PrepareBound(Db(), sql, binds);
+    if (!q.exec())
+        throw std::runtime_error("query failed");
+    const int columns = q.record().count();
+    while (q.next())
+        for (int c = 0; c < columns; ++c)
+            benchmark::DoNotOptimize(q.value(c));
 }
 
 // Runs the registered benchmarks over a database of their own in a temporary folder, filled first,
