@@ -1,67 +1,20 @@
 #include "core/data/codemappers.h"
-#include "core/data/dbdates.h"
-#include "core/data/general.h"
 #include "core/data/recordset.h"
-#include "core/data/state.h"
 #include "print/codecaptions.h"
-#include "print/vbround.h"
+#include "roster/cardreaders.h"
 #include "roster/registercard.h"
 
-#include <climits>
-#include <cmath>
+using namespace cardread;
 
 namespace {
-
-using Reader = std::function<QString(const Recordset&)>;
 
 const QString kNameBreaks = QStringLiteral(". ,");
 const QString kDescriptionBreaks = QStringLiteral(". /'");
 const QString kTextBreaks = QStringLiteral(". /-:,");
 
-QString TextOf(const Recordset& rs, const QString& field) {
-    return NullToEmpty(rs.field(field));
-}
-
-// A code field read as a number, halves rounded to even; empty or not a number reads as 0.
-int NumberOf(const Recordset& rs, const QString& field) {
-    bool ok = false;
-    const double number = TextOf(rs, field).trimmed().toDouble(&ok);
-    return ok && std::fabs(number) < INT_MAX ? VbRound(number) : 0;
-}
-
-Reader Text(const QString& field) {
-    return [field](const Recordset& rs) { return TextOf(rs, field); };
-}
-
-// A date in the program's pattern; an empty date gives nothing.
-Reader Date(const QString& field) {
-    return [field](const Recordset& rs) { return FormatNew(TextOf(rs, field), gDateFormat); };
-}
-
-// A stored time as four digits, hours and minutes.
-Reader Time(const QString& field) {
-    return [field](const Recordset& rs) { return FormatNew(TextOf(rs, field), "hhnn"); };
-}
-
-// A date in the workstation's short date form; a text that is no date as it stands.
-Reader ShortDate(const QString& field) {
-    return [field](const Recordset& rs) {
-        const QDate date = StoredToDate(rs.field(field));
-        return date.isValid() ? NullToEmpty(date) : TextOf(rs, field);
-    };
-}
-
-// The caption of a code field; the code `other` prints the text of the field `otherField`.
-Reader Code(const QString& field, QString (*caption)(int), int other = 0, const QString& otherField = {}) {
-    return [=](const Recordset& rs) {
-        const int code = NumberOf(rs, field);
-        return other != 0 && code == other ? TextOf(rs, otherField) : caption(code);
-    };
-}
-
 QString Description(const Recordset& rs) {
-    return GetSex(TextOf(rs, "sex")) + "/" + GetRace(TextOf(rs, "race")) + "/" + TextOf(rs, "height") + "/" +
-           TextOf(rs, "weight") + "/" + TextOf(rs, "hair") + "/" + TextOf(rs, "eye");
+    return GetSex(CardText(rs, "sex")) + "/" + GetRace(CardText(rs, "race")) + "/" + CardText(rs, "height") + "/" +
+           CardText(rs, "weight") + "/" + CardText(rs, "hair") + "/" + CardText(rs, "eye");
 }
 
 // Boxes 1 to 6, the owner's personal data, alike on every card.

@@ -23,11 +23,12 @@ struct CardRule {
     bool box = true;
 };
 
-// A caption at (x, y), or centred over centredIn millimetres from x.
+// A caption at (x, y), or centred over centredIn millimetres from x, or with endsAtX ending at x.
 struct CardCaption {
     QString text;
     float x, y;
     int centredIn = 0;
+    bool endsAtX = false;
 };
 
 // A value that may need two lines (CardLineSplit): its limit and break characters, and the y of
@@ -72,6 +73,20 @@ const RegisterCard& VehicleCard();
 const RegisterCard& TrafficCard();
 const RegisterCard& InterviewCard();
 const RegisterCard& WeaponCard();
+
+// The steps of the design, shared with the blocks of the personnel data sheet; dy moves what they
+// draw down by that many millimetres.
+// The font the page is measured in, Courier New 11 bold, set on the printer as well while the
+// preview is the target.
+void SetCardMeasuringFont();
+void SetCardDrawWidth(int width);
+// The site name in Arial 8 italic, centred over the width from x.
+void PrintCardSiteName(float x, float y, int width);
+// The inner lines at the target's line width, and the captions in Arial 6.
+void PrintCardRules(const QList<CardRule>& rules, float dy = 0);
+void PrintCardCaptions(const QList<CardCaption>& captions, float dy = 0);
+// The values of the current row of rs in Courier New 10; nothing when rs has no rows.
+void PrintCardValues(const QList<CardValue>& values, const Recordset& rs, float dy = 0);
 
 // The three routines of the design, drawing the card given.
 void PrintCard(const RegisterCard& card, int nPage1, int nPage2);

@@ -9,6 +9,7 @@
 #include "print/printprimitives.h"
 #include "print/printstate.h"
 #include "print/textwrap.h"
+#include "roster/datasheet.h"
 #include "roster/registercard.h"
 
 #include <QScopedValueRollback>
@@ -23,43 +24,24 @@ QString Tag(const QString& routine, const RegisterCard& card) {
     return "PrintVWTI - " + routine + "_" + card.name;
 }
 
-void SetItalic(bool on) {
-    if (gPrintTarget)
-        gPrintTarget->FontItalic = on;
-}
-
-void SetDrawWidth(int width) {
-    if (gPrintTarget)
-        gPrintTarget->DrawWidth = width;
-}
-
-// The font the page is measured in, set on the printer as well while the preview is the target.
-void SetMeasuringFont() {
-    if (!gPrinting) {
-        const QScopedValueRollback<PrintTarget*> printer(gPrintTarget, &Printer());
-        SetFont("Courier New", 11, true);
-    }
-    SetFont("Courier New", 11, true);
-}
-
-void PrintValue(const CardValue& box, const QString& text) {
+void PrintValue(const CardValue& box, const QString& text, float dy) {
     if (box.runOn) {
         gFrameHeight = box.runOn->frameHeight;
         gLineHeight = box.runOn->lineHeight;
-        float y = box.y;
+        float y = box.y + dy;
         PrintMultiString(text, box.x, y, box.runOn->nChars);
         return;
     }
     if (box.split) {
         const QStringList lines = CardLineSplit(text, box.split->limit, box.split->breaks, box.split->cutAtLimit);
         if (lines.size() == 2) {
-            PrintString(lines[0], box.x, box.split->firstY, 0, false);
-            PrintString(lines[1], box.x, box.split->secondY, 0, false);
+            PrintString(lines[0], box.x, box.split->firstY + dy, 0, false);
+            PrintString(lines[1], box.x, box.split->secondY + dy, 0, false);
             return;
         }
     }
     const float x = box.flushTo > 0 ? box.flushTo - 2 * float(text.size()) : box.x;
-    PrintString(text, x, box.y, box.centredIn, box.centredIn > 0);
+    PrintString(text, x, box.y + dy, box.centredIn, box.centredIn > 0);
 }
 
 } // namespace
@@ -79,11 +61,56 @@ QStringList CardLineSplit(const QString& value, int limit, const QString& breaks
     return {value.left(n), value.mid(n)};
 }
 
+void SetCardMeasuringFont() {
+    if (!gPrinting) {
+        const QScopedValueRollback<PrintTarget*> printer(gPrintTarget, &Printer());
+        SetFont("Courier New", 11, true);
+    }
+    SetFont("Courier New", 11, true);
+}
+
+void SetCardDrawWidth(int width) {
+    if (gPrintTarget)
+        gPrintTarget->DrawWidth = width;
+}
+
+void PrintCardSiteName(float x, float y, int width) {
+    SetFont("Arial", 8, false);
+    if (gPrintTarget)
+        gPrintTarget->FontItalic = true;
+    PrintString(gSiteName, x, y, width, true);
+    if (gPrintTarget)
+        gPrintTarget->FontItalic = false;
+}
+
+void PrintCardRules(const QList<CardRule>& rules, float dy) {
+    for (const CardRule& rule : rules)
+        PrintLine(rule.x1, rule.y1 + dy, rule.x2, rule.y2 + dy, Qt::black, rule.box ? "B" : "");
+}
+
+void PrintCardCaptions(const QList<CardCaption>& captions, float dy) {
+    SetFont("Arial", 6, false);
+    for (const CardCaption& caption : captions) {
+        if (caption.endsAtX)
+            PrintStringRight(caption.text, caption.x, caption.y + dy, 0, true);
+        else
+            PrintString(caption.text, caption.x, caption.y + dy, caption.centredIn, caption.centredIn > 0);
+    }
+}
+
+void PrintCardValues(const QList<CardValue>& values, const Recordset& rs, float dy) {
+    SetFont("Courier New", 10, false);
+    if (rs.RecordCount() <= 0)
+        return;
+    for (const CardValue& box : values)
+        PrintValue(box, box.read(rs), dy);
+}
+
 void PrintCard(const RegisterCard& card, int nPage1, int nPage2) {
     Guarded(Tag("PrintCard", card), [&] {
         gOrientation = 1;
         SetPrintGlobal(gFrameWidth, gFrameHeight);
-        SetMeasuringFont();
+        SetCardMeasuringFont();
         frmPrintPreview::SetLblNumber(nPage1, gTotalPages);
         PrintCardFrame(card, nPage1, nPage2);
         if (!gPrintRS)
@@ -96,31 +123,19 @@ void PrintCardFrame(const RegisterCard& card, int, int) {
     Guarded(Tag("PrintCardFrame", card), [&] {
         gCardWidth = kWidth;
         gCardHeight = card.height;
-        SetDrawWidth(2);
+        SetCardDrawWidth(2);
         PrintLine(kLeft, kTop, kLeft + float(gCardWidth), kTop + float(gCardHeight), Qt::black, "B");
-        SetDrawWidth(1);
-        for (const CardRule& rule : card.rules)
-            PrintLine(rule.x1, rule.y1, rule.x2, rule.y2, Qt::black, rule.box ? "B" : "");
-        SetFont("Arial", 8, false);
-        SetItalic(true);
-        PrintString(gSiteName, kLeft, 32, gCardWidth, true);
-        SetItalic(false);
+        SetCardDrawWidth(1);
+        PrintCardRules(card.rules);
+        PrintCardSiteName(kLeft, 32, gCardWidth);
         SetFont("Arial", 12, true);
         PrintString(card.title, kLeft, 36, gCardWidth, true);
-        SetFont("Arial", 6, false);
-        for (const CardCaption& caption : card.captions)
-            PrintString(caption.text, caption.x, caption.y, caption.centredIn, caption.centredIn > 0);
+        PrintCardCaptions(card.captions);
     });
 }
 
 void PrintCardRecord(const RegisterCard& card, const Recordset& rs) {
-    Guarded(Tag("PrintCardRecord", card), [&] {
-        SetFont("Courier New", 10, false);
-        if (rs.RecordCount() <= 0)
-            return;
-        for (const CardValue& box : card.values)
-            PrintValue(box, box.read(rs));
-    });
+    Guarded(Tag("PrintCardRecord", card), [&] { PrintCardValues(card.values, rs); });
 }
 
 void PrintCard_Vehicle(int nPage1, int nPage2) {
@@ -167,4 +182,5 @@ void RegisterCardReports() {
     RegisterPagePrintMethod(TrafficCard().reportNo, PrintCard_Traffic);
     RegisterPagePrintMethod(InterviewCard().reportNo, PrintCard_Interview);
     RegisterPagePrintMethod(WeaponCard().reportNo, PrintCard_Weapon);
+    RegisterDataSheetReport();
 }

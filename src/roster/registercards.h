@@ -39,5 +39,6 @@ void PrintCardRecord_Weapon(const Recordset& rs);
 // whole value is the second, or, with cutAtLimit, the value is cut after `limit` characters.
 QStringList CardLineSplit(const QString& value, int limit, const QString& breaks, bool cutAtLimit = false);
 
-// Registers the four page methods under their report numbers for the program's run.
+// Registers the four page methods and the personnel data sheet's under their report numbers for
+// the program's run.
 void RegisterCardReports();

@@ -29,10 +29,12 @@ protected:
     static ListWindow* open(const QString& formName);
 };
 
-// Expects the words of the text on one line of page 1 with their top at y, starting at x or
+// Expects the words of the text on one line of the page with their top at y, starting at x or
 // centred over centredIn millimetres from x (millimetres from the printable area's corner).
-void ExpectAt(const QList<PdfWord>& words, const QString& text, double x, double y, int centredIn = 0);
+void ExpectAt(const QList<PdfWord>& words, const QString& text, double x, double y, int centredIn = 0, int page = 1);
+// Expects the words of the text on one line of page 1 with their top at y, ending at x.
+void ExpectEndsAt(const QList<PdfWord>& words, const QString& text, double x, double y);
 // Expects no word of page 1 to begin at (x, y).
 void ExpectNothingAt(const QList<PdfWord>& words, double x, double y);
-// The words of page 1 whose top lies at y, left to right, joined by blanks.
-QString LineAt(const QList<PdfWord>& words, double y);
+// The words of the page whose top lies at y, left to right, joined by blanks.
+QString LineAt(const QList<PdfWord>& words, double y, int page = 1);

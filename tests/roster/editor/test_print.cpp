@@ -1,7 +1,10 @@
 #include "personeditorfixture.h"
+#include "support/pdftext.h"
+#include "support/printfixture.h"
 
 #include "core/data/database.h"
 #include "core/data/recordset.h"
+#include "print/PrinterTarget.h"
 #include "print/pagedispatch.h"
 #include "print/printstate.h"
 
@@ -49,6 +52,33 @@ TEST_F(PersonEditorTest, PrintSavesTheChangeFirstAndShowsTheDataSheetOverThePers
     EXPECT_EQ(calls[0].lastName, "New");
     EXPECT_EQ(calls[0].registers, (QList<int>{1, 2, 0, 1}));
     EXPECT_EQ(stored(pid, "LastName"), "New");
+    EXPECT_EQ(errors(), QStringList());
+}
+
+TEST_F(PersonEditorTest, PrintShowsTheSheetOfWhatItHasJustSaved) {
+    const qint64 pid = seedPerson({{"LastName", "Old"}});
+    ExecuteSQL("INSERT INTO tblVEHICLE (PID, VehPlate) VALUES (?, 'PLATE1')", {pid});
+    const QString pdf = folder->file("sheet.pdf");
+    Printer().SetOrientation(1);
+    Printer().Device().setOutputFileName(pdf);
+    edit(pid, [&](frmPersonnelAdd* w) {
+        Box(w, "txtPerAdd_0")->setText("Newer");
+        Modal::next([&](QWidget* preview) {
+            Modal::press("cmdOK");
+            AnswerPdfFile(pdf);
+            Modal::click(preview, "cmdPrint");
+            Modal::click(preview, "cmdClose");
+        });
+        Modal::click(w, "cmdPrint");
+    });
+    Printer().EndDoc();
+    Printer().Device().setOutputFileName(QString());
+    QStringList texts;
+    for (const PdfWord& word : PdfWords(pdf))
+        texts << word.text;
+    EXPECT_TRUE(texts.contains("Newer"));
+    EXPECT_TRUE(texts.contains("PLATE1"));
+    EXPECT_FALSE(texts.contains("Old"));
     EXPECT_EQ(errors(), QStringList());
 }
 
