@@ -107,8 +107,11 @@ void TableImport(ExportImportKind kind, const QSqlDatabase& db) {
 void ImportExportDatabase(ExportImportKind kind) {
     const KindDesign& design = Design(kind);
     RunExclusive({design.commandTag, design.helpId, {}}, [kind] {
-        OpenConnection(kConnection, gDbPath, OpenMode::Exclusive);
+        const QSqlDatabase db = OpenConnection(kConnection, gDbPath, OpenMode::Exclusive);
         const auto close = qScopeGuard([] { CloseConnection(kConnection); });
+        // Within the import's one transaction every statement keeps the pages that it changes, to
+        // undo itself alone: in memory, not in a temporary file.
+        ExecSql(db, "PRAGMA temp_store = MEMORY");
         TableImport(kind, QSqlDatabase::database(kConnection, false));
         return true;
     });

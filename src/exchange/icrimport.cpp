@@ -181,35 +181,41 @@ private:
     }
 
     // A victim's ten links to the report's offenders, which came in under the file's keys: the new
-    // key of that person of the same report, or nothing.
+    // key of that person of the same report, or nothing. Rows without a link stay as they came.
     void RelinkOffenders(const QList<qint64>& people, const QHash<qint64, qint64>& newKeys) {
+        if (people.isEmpty())
+            return;
         QStringList columns, sets;
         for (int n = 1; n <= 10; ++n) {
             columns << QString("Offender%1").arg(n, 2, 10, QChar('0'));
             sets << columns.last() + " = ?";
         }
-        for (qint64 person : people) {
-            QSqlQuery links = Query("SELECT rowid, " + columns.join(", ") +
-                                        " FROM main.tblPeopleOffense WHERE "
-                                        "PersonID = ?",
-                                    {person}, m_db);
-            QList<QVariantList> updates;
-            while (links.next()) {
-                QVariantList values;
-                for (int n = 1; n <= 10; ++n) {
-                    const QVariant link = links.value(n);
-                    bool ok = false;
-                    const qint64 filePerson = link.toLongLong(&ok);
-                    values << (!link.isNull() && ok && newKeys.contains(filePerson) ? QVariant(newKeys[filePerson])
-                                                                                    : QVariant());
-                }
-                values << links.value(0);
-                updates.append(values);
+        QVariantList ids;
+        for (qint64 person : people)
+            ids << person;
+        QSqlQuery links =
+            Query("SELECT rowid, " + columns.join(", ") + " FROM main.tblPeopleOffense WHERE PersonID IN (" +
+                      QStringList(ids.size(), "?").join(", ") + ") ORDER BY rowid",
+                  ids, m_db);
+        QList<QVariantList> updates;
+        while (links.next()) {
+            QVariantList values;
+            bool linked = false;
+            for (int n = 1; n <= 10; ++n) {
+                const QVariant link = links.value(n);
+                linked = linked || !link.isNull();
+                bool ok = false;
+                const qint64 filePerson = link.toLongLong(&ok);
+                values << (!link.isNull() && ok && newKeys.contains(filePerson) ? QVariant(newKeys[filePerson])
+                                                                                : QVariant());
             }
-            links.finish();
-            for (const QVariantList& values : updates)
-                ExecuteSQL("UPDATE main.tblPeopleOffense SET " + sets.join(", ") + " WHERE rowid = ?", values, m_db);
+            values << links.value(0);
+            if (linked)
+                updates.append(values);
         }
+        links.finish();
+        for (const QVariantList& values : updates)
+            ExecuteSQL("UPDATE main.tblPeopleOffense SET " + sets.join(", ") + " WHERE rowid = ?", values, m_db);
     }
 
     // Text compared as the live column compares it; an empty value matches empty text and Null.
