@@ -1,6 +1,7 @@
 #pragma once
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QTimer>
 
@@ -19,6 +20,25 @@ public:
                     box->setText(text);
             if (auto* ok = dialog->findChild<QAbstractButton*>("cmdOK"))
                 ok->click();
+        });
+        m_timer.start();
+    }
+
+private:
+    QTimer m_timer;
+};
+
+// Answers every file dialog with the path, as soon as it shows.
+class FileAnswerer {
+public:
+    explicit FileAnswerer(const QString& path) {
+        m_timer.setInterval(0);
+        QObject::connect(&m_timer, &QTimer::timeout, [path] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog || !dialog->isVisible())
+                return;
+            dialog->findChild<QLineEdit*>("fileNameEdit")->setText(path);
+            static_cast<QDialog*>(dialog)->accept();
         });
         m_timer.start();
     }

@@ -1,7 +1,8 @@
 // 10,000 marked ICRs, each with 2 reviews, 2 enclosures, 2 offenses with 2 property rows each and
 // 3 people with an arrest, a description and an offense-link row each, beside 10,000 unmarked
-// reports of the same shape: the export of the marked reports into an export database, and their
-// deletion.
+// reports of the same shape: the export of the marked reports into an export database, that
+// export imported back into the database, and the deletion of the marked reports.
+#include "answerer.h"
 #include "benchdb.h"
 
 #include "core/data/database.h"
@@ -9,6 +10,7 @@
 #include "core/data/tabledefs.h"
 #include "core/data/tablesql.h"
 #include "exchange/ExportDatabase.h"
+#include "exchange/ExportImport.h"
 #include "exchange/markedicrs.h"
 
 #include <QApplication>
@@ -84,6 +86,28 @@ void BM_MarkedICRExport(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kMarked);
 }
 BENCHMARK(BM_MarkedICRExport)->Unit(benchmark::kMillisecond);
+
+// Tools > ICR Utilities > Import... of the export of the marked reports into a fresh copy of their
+// database: each replaces itself.
+void BM_ReimportMarkedICRs(benchmark::State& state) {
+    OpenCopy();
+    const QString exported = Folder().filePath("IR010101.mdb");
+    WriteExportDatabase(exported, ICRExportTables(BoundIdSet(MarkedIncidents())));
+    const FileAnswerer answer(exported);
+    for (auto _ : state) {
+        state.PauseTiming();
+        OpenCopy();
+        state.ResumeTiming();
+        ImportExportDatabase(ExportImportKind::ICR);
+        state.PauseTiming();
+        QSqlQuery count = Query("SELECT count(*), max(IncidID) FROM tblICR");
+        if (!count.next() || count.value(0).toInt() != kReports || count.value(1).toInt() != kReports + kMarked)
+            state.SkipWithError("the reports were not imported");
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * kMarked);
+}
+BENCHMARK(BM_ReimportMarkedICRs)->Unit(benchmark::kMillisecond);
 
 void BM_MarkedICRDelete(benchmark::State& state) {
     for (auto _ : state) {

@@ -8,15 +8,14 @@
 #include "core/data/maintenance.h"
 #include "core/data/state.h"
 #include "core/data/tablesql.h"
-#include "core/security/presencelock.h"
-#include "core/security/session.h"
 #include "core/ui/frmMsgBox.h"
 #include "core/ui/windowroutines.h"
+#include "exchange/exclusivecommand.h"
 #include "exchange/filechoice.h"
 #include "exchange/icrimport.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
+#include <QScopeGuard>
 
 namespace {
 
@@ -107,36 +106,13 @@ void TableImport(ExportImportKind kind, const QSqlDatabase& db) {
 
 void ImportExportDatabase(ExportImportKind kind) {
     const KindDesign& design = Design(kind);
-    ShowStatus(QString());
-    CloseSharedConnection();
-    try {
-        ExclusiveUse alone;
-        OpenConnection(kConnection, gDbPath, OpenMode::Exclusive);
-        try {
-            TableImport(kind, QSqlDatabase::database(kConnection, false));
-        } catch (...) {
-            CloseConnection(kConnection);
-            throw;
-        }
-        CloseConnection(kConnection);
-    } catch (const AppError& e) {
-        HourglassOff();
-        if (e.number() == kErrInUse || e.number() == kErrFileLocked) {
-            frmMsgBox box;
-            box.Display("The database is in use by another user.  Please wait.", "Data Alert", design.helpId, false,
-                        false, false, false);
-        } else {
-            ReportError(design.commandTag);
-        }
-    } catch (...) {
-        HourglassOff();
-        ReportError(design.commandTag);
-    }
-    try {
-        ReopenSharedConnection();
-    } catch (...) {
-        // Without the shared connection no window of the program can work.
-        ReportError(design.commandTag);
-        QCoreApplication::exit(1);
-    }
+    RunExclusive({design.commandTag, design.helpId, {}}, [kind] {
+        const QSqlDatabase db = OpenConnection(kConnection, gDbPath, OpenMode::Exclusive);
+        const auto close = qScopeGuard([] { CloseConnection(kConnection); });
+        // Within the import's one transaction every statement keeps the pages that it changes, to
+        // undo itself alone: in memory, not in a temporary file.
+        ExecSql(db, "PRAGMA temp_store = MEMORY");
+        TableImport(kind, QSqlDatabase::database(kConnection, false));
+        return true;
+    });
 }

@@ -1,5 +1,6 @@
 #include "exchange/exchangewindows.h"
 #include "core/app/childwindows.h"
+#include "exchange/CompactRepair.h"
 #include "exchange/DateRangeDelete.h"
 #include "exchange/DateRangeExport.h"
 #include "exchange/DosImport.h"
@@ -41,6 +42,8 @@ void RegisterExchangeWindows() {
     RegisterCommand("mnuToolsCLImport_Click", [] { ImportExportDatabase(ExportImportKind::CommLog); });
     RegisterCommand("mnuToolsDJImport_Click", [] { ImportExportDatabase(ExportImportKind::Journal); });
     RegisterCommand("mnuToolsICRImport_Click", [] { ImportExportDatabase(ExportImportKind::ICR); });
+    RegisterCommand("mnuToolsCompact_Click", [] { RebuildDatabase(RebuildKind::Compact); });
+    RegisterCommand("mnuToolsRepair_Click", [] { RebuildDatabase(RebuildKind::Repair); });
     RegisterCommand("mnuFileImport_Click", [] {
         DosImport run;
         run.mnuFileImport_Click();

@@ -23,6 +23,12 @@ struct CopiedTable {
     QStringList columns;
 };
 
+// A row of a file table: its place in the file and its own key.
+struct FileRow {
+    qint64 rowid;
+    QVariant key;
+};
+
 CopiedTable Copied(const QSqlDatabase& db, const QString& source, const QString& table, const QString& parent) {
     CopiedTable copy{table, StoredTableName(db, source, table), parent, {}};
     if (copy.fileTable.isEmpty())
@@ -54,6 +60,11 @@ public:
         m_personRows = {Copied(db, source, "tblPeopleArrest", "PersonID"),
                         Copied(db, source, "tblPeopleDescription", "PersonID"),
                         Copied(db, source, "tblPeopleOffense", "PersonID")};
+        Group(m_offense, "OffenseID");
+        Group(m_people, "PersonID");
+        Group(m_property);
+        for (const CopiedTable& rows : m_reportRows + m_personRows)
+            Group(rows);
     }
 
     bool Run() {
@@ -76,7 +87,7 @@ public:
             return false;
         for (const FileReport& r : all) {
             Replace(r.ori, r.number, r.type, r.author, r.date, r.time);
-            const qint64 incident = Append(m_icr, {}, "rowid = ?", r.rowid);
+            const qint64 incident = Append(m_icr, {}, r.rowid);
             m_added.insert(incident);
             for (const CopiedTable& rows : m_reportRows)
                 AppendAll(rows, incident, r.id);
@@ -89,52 +100,67 @@ public:
 private:
     QString FileTable(const CopiedTable& copy) const { return m_source + "." + QuoteName(copy.fileTable); }
 
-    // Appends the file rows of the condition to the live table, the parent column taking `parent`
-    // where the table has one; the key of the last row appended.
-    qint64 Append(const CopiedTable& copy, const QVariant& parent, const QString& where, const QVariant& value) {
-        QStringList columns = copy.columns;
-        QString values = copy.columns.join(", ");
-        QVariantList binds;
-        if (!copy.parent.isEmpty()) {
-            columns.prepend(QuoteName(copy.parent));
-            values = copy.columns.isEmpty() ? "?" : "?, " + values;
-            binds << parent;
+    // The file's table is read once, its rows grouped by their parent in the file (the file has no
+    // index to find them by).
+    void Group(const CopiedTable& copy, const QString& key = QString()) {
+        if (copy.fileTable.isEmpty())
+            return;
+        QSqlQuery rows = Query("SELECT rowid, " + QuoteName(copy.parent) + ", " +
+                                   (key.isEmpty() ? QStringLiteral("NULL") : QuoteName(key)) + " FROM " +
+                                   FileTable(copy) + " ORDER BY rowid",
+                               {}, m_db);
+        QHash<QString, QList<FileRow>>& groups = m_groups[copy.table];
+        while (rows.next()) {
+            if (!rows.value(1).isNull())
+                groups[rows.value(1).toString()].append({rows.value(0).toLongLong(), rows.value(2)});
         }
-        binds << value;
-        QSqlQuery insert =
-            PrepareBound(m_db,
-                         "INSERT INTO main." + QuoteName(copy.table) + " (" + columns.join(", ") + ") SELECT " +
-                             values + " FROM " + FileTable(copy) + " WHERE " + where + " ORDER BY rowid",
-                         binds);
-        if (!insert.exec())
-            throw DbErrorFrom(insert.lastError());
-        return insert.lastInsertId().toLongLong();
+        rows.finish();
+    }
+
+    // The rows of the file's table under the file parent, in the file's order.
+    QList<FileRow> FileRows(const CopiedTable& copy, const QVariant& fileParent) const {
+        if (copy.fileTable.isEmpty() || fileParent.isNull())
+            return {};
+        return m_groups.value(copy.table).value(fileParent.toString());
+    }
+
+    // Appends the file row to the live table, the parent column taking `parent` where the table has
+    // one; the row's new key.
+    qint64 Append(const CopiedTable& copy, const QVariant& parent, qint64 rowid) {
+        auto insert = m_inserts.find(copy.table);
+        if (insert == m_inserts.end()) {
+            QStringList columns = copy.columns;
+            QString values = copy.columns.join(", ");
+            if (!copy.parent.isEmpty()) {
+                columns.prepend(QuoteName(copy.parent));
+                values = copy.columns.isEmpty() ? "?" : "?, " + values;
+            }
+            QSqlQuery prepared(m_db);
+            if (!prepared.prepare("INSERT INTO main." + QuoteName(copy.table) + " (" + columns.join(", ") +
+                                  ") SELECT " + values + " FROM " + FileTable(copy) + " WHERE rowid = ?"))
+                throw DbErrorFrom(prepared.lastError());
+            insert = m_inserts.insert(copy.table, prepared);
+        }
+        int place = 0;
+        if (!copy.parent.isEmpty())
+            insert->bindValue(place++, parent);
+        insert->bindValue(place, rowid);
+        if (!insert->exec())
+            throw DbErrorFrom(insert->lastError());
+        return insert->lastInsertId().toLongLong();
     }
 
     void AppendAll(const CopiedTable& copy, qint64 parent, const QVariant& fileParent) {
-        if (!copy.fileTable.isEmpty())
-            Append(copy, parent, QuoteName(copy.parent) + " = ?", fileParent);
-    }
-
-    // The rows of the file's table under the file parent, in the table's order: rowid and own key.
-    QList<std::pair<qint64, QVariant>> FileRows(const CopiedTable& copy, const QString& key,
-                                                const QVariant& fileParent) {
-        QSqlQuery rows = Query("SELECT rowid, " + QuoteName(key) + " FROM " + FileTable(copy) + " WHERE " +
-                                   QuoteName(copy.parent) + " = ? ORDER BY rowid",
-                               {fileParent}, m_db);
-        QList<std::pair<qint64, QVariant>> found;
-        while (rows.next())
-            found.append({rows.value(0).toLongLong(), rows.value(1)});
-        rows.finish();
-        return found;
+        for (const FileRow& row : FileRows(copy, fileParent))
+            Append(copy, parent, row.rowid);
     }
 
     void ImportOffenses(qint64 incident, const QVariant& fileIncident) {
         if (m_offense.fileTable.isEmpty())
             return;
-        for (const auto& [rowid, fileOffense] : FileRows(m_offense, "OffenseID", fileIncident)) {
-            const qint64 offense = Append(m_offense, incident, "rowid = ?", rowid);
-            AppendAll(m_property, offense, fileOffense);
+        for (const FileRow& row : FileRows(m_offense, fileIncident)) {
+            const qint64 offense = Append(m_offense, incident, row.rowid);
+            AppendAll(m_property, offense, row.key);
         }
     }
 
@@ -143,47 +169,53 @@ private:
             return;
         QHash<qint64, qint64> newKeys;
         QList<qint64> people;
-        for (const auto& [rowid, filePerson] : FileRows(m_people, "PersonID", fileIncident)) {
-            const qint64 person = Append(m_people, incident, "rowid = ?", rowid);
-            newKeys.insert(filePerson.toLongLong(), person);
+        for (const FileRow& row : FileRows(m_people, fileIncident)) {
+            const qint64 person = Append(m_people, incident, row.rowid);
+            newKeys.insert(row.key.toLongLong(), person);
             people.append(person);
             for (const CopiedTable& rows : m_personRows)
-                AppendAll(rows, person, filePerson);
+                AppendAll(rows, person, row.key);
         }
         if (!m_personRows.last().fileTable.isEmpty())
             RelinkOffenders(people, newKeys);
     }
 
     // A victim's ten links to the report's offenders, which came in under the file's keys: the new
-    // key of that person of the same report, or nothing.
+    // key of that person of the same report, or nothing. Rows without a link stay as they came.
     void RelinkOffenders(const QList<qint64>& people, const QHash<qint64, qint64>& newKeys) {
+        if (people.isEmpty())
+            return;
         QStringList columns, sets;
         for (int n = 1; n <= 10; ++n) {
             columns << QString("Offender%1").arg(n, 2, 10, QChar('0'));
             sets << columns.last() + " = ?";
         }
-        for (qint64 person : people) {
-            QSqlQuery links = Query("SELECT rowid, " + columns.join(", ") +
-                                        " FROM main.tblPeopleOffense WHERE "
-                                        "PersonID = ?",
-                                    {person}, m_db);
-            QList<QVariantList> updates;
-            while (links.next()) {
-                QVariantList values;
-                for (int n = 1; n <= 10; ++n) {
-                    const QVariant link = links.value(n);
-                    bool ok = false;
-                    const qint64 filePerson = link.toLongLong(&ok);
-                    values << (!link.isNull() && ok && newKeys.contains(filePerson) ? QVariant(newKeys[filePerson])
-                                                                                    : QVariant());
-                }
-                values << links.value(0);
-                updates.append(values);
+        QVariantList ids;
+        for (qint64 person : people)
+            ids << person;
+        QSqlQuery links =
+            Query("SELECT rowid, " + columns.join(", ") + " FROM main.tblPeopleOffense WHERE PersonID IN (" +
+                      QStringList(ids.size(), "?").join(", ") + ") ORDER BY rowid",
+                  ids, m_db);
+        QList<QVariantList> updates;
+        while (links.next()) {
+            QVariantList values;
+            bool linked = false;
+            for (int n = 1; n <= 10; ++n) {
+                const QVariant link = links.value(n);
+                linked = linked || !link.isNull();
+                bool ok = false;
+                const qint64 filePerson = link.toLongLong(&ok);
+                values << (!link.isNull() && ok && newKeys.contains(filePerson) ? QVariant(newKeys[filePerson])
+                                                                                : QVariant());
             }
-            links.finish();
-            for (const QVariantList& values : updates)
-                ExecuteSQL("UPDATE main.tblPeopleOffense SET " + sets.join(", ") + " WHERE rowid = ?", values, m_db);
+            values << links.value(0);
+            if (linked)
+                updates.append(values);
         }
+        links.finish();
+        for (const QVariantList& values : updates)
+            ExecuteSQL("UPDATE main.tblPeopleOffense SET " + sets.join(", ") + " WHERE rowid = ?", values, m_db);
     }
 
     // Text compared as the live column compares it; an empty value matches empty text and Null.
@@ -240,6 +272,9 @@ private:
     CopiedTable m_icr, m_offense, m_people, m_property;
     QList<CopiedTable> m_reportRows, m_personRows;
     QSet<qint64> m_added;
+    // Per live table: the file's rows by their file parent, and the prepared copy of one row.
+    QHash<QString, QHash<QString, QList<FileRow>>> m_groups;
+    QHash<QString, QSqlQuery> m_inserts;
 };
 
 } // namespace

@@ -24,18 +24,6 @@ void RemoveFile(const QString& path) {
         throw AppError(75, "Path/File access error: " + path);
 }
 
-// The new file from every readable row, then in the database's place.
-void RepairIntoNewFile() {
-    const QString target = ProgramFile("tmp0y1zx.mdb");
-    RemoveFile(target);
-    try {
-        RepairDatabaseFile(gDbPath, target);
-    } catch (...) {
-        QFile::remove(target);
-        throw;
-    }
-}
-
 // Shows the start-up window with the repair's notice; returns the window when the repair opened it.
 frmStart* ShowRepairWindow() {
     frmStart* opened = frmStart::instance() ? nullptr : new frmStart;
@@ -49,6 +37,17 @@ frmStart* ShowRepairWindow() {
 }
 
 } // namespace
+
+void SalvageDatabase() {
+    const QString target = ProgramFile("tmp0y1zx.mdb");
+    RemoveFile(target);
+    try {
+        RepairDatabaseFile(gDbPath, target);
+    } catch (...) {
+        QFile::remove(target);
+        throw;
+    }
+}
 
 void QMXRepairDatabase() {
     // A start-up window that the repair opened goes with the repair, whichever way it ends.
@@ -73,11 +72,11 @@ void QMXRepairDatabase() {
         opened = ShowRepairWindow();
         HourglassOn();
         try {
-            RepairIntoNewFile();
+            SalvageDatabase();
         } catch (const AppError& e) {
             if (e.number() != kErrCorrupt)
                 throw;
-            RepairIntoNewFile();
+            SalvageDatabase();
         }
         HourglassOff();
     } catch (const AppError& e) {

@@ -8,6 +8,11 @@
 // error, leaving the database file as it was; other errors are reported.
 void QMXRepairDatabase();
 
+// Puts a new file of every readable row of the corrupt database gDbPath, built as tmp0y1zx.mdb in
+// the program folder, in the database's place. The caller holds the database alone and no
+// connection has it open. Throws as RepairDatabaseFile does, leaving no tmp0y1zx.mdb.
+void SalvageDatabase();
+
 // Deletes the lock file of a database file of the old engine (the same path ending in ".ldb" in
 // place of ".mdb"); nothing when the path does not end in ".mdb" or there is no such file.
 void DeleteLdbFile(const QString& path);

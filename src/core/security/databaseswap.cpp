@@ -37,9 +37,13 @@ void AddConnectionReleaseHook(std::function<void()> release) {
     ReleaseHooks().append(std::move(release));
 }
 
-bool SwapInDatabase(const QString& newFile, const QString& errorTag) {
+void ReleaseConnectionHolders() {
     for (const std::function<void()>& release : ReleaseHooks())
         release();
+}
+
+bool SwapInDatabase(const QString& newFile, const QString& errorTag) {
+    ReleaseConnectionHolders();
     CloseSharedConnection();
     try {
         ReplaceDatabaseFile(newFile, gDbPath);

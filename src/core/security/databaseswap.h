@@ -9,6 +9,8 @@
 // Registers a routine that lets go of what keeps queries open on the shared connection for the
 // program's life (a window's single instance); each runs before the connection is closed.
 void AddConnectionReleaseHook(std::function<void()> release);
+// Runs the release hooks; a command that closes the shared connection itself calls it first.
+void ReleaseConnectionHolders();
 
 // Runs the release hooks, closes the shared connection, gives the finished file `newFile` the
 // database's name in one step and opens the shared connection again. A failure before the new file
