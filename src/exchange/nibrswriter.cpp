@@ -5,6 +5,7 @@
 
 #include <QRegularExpression>
 #include <QSet>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -45,11 +46,11 @@ QString Hour(const NibrsLine& line, const QString& source) {
 }
 
 QString IncidentDate(const NibrsLine& line, const QString&) {
-    const QString start = NibrsDate(line.value("StartDate"));
-    return start.isEmpty() ? NibrsDate(line.value("ReceivedDate")) : start;
+    const QString start = NibrsDate(line.value(QStringLiteral("StartDate")));
+    return start.isEmpty() ? NibrsDate(line.value(QStringLiteral("ReceivedDate"))) : start;
 }
 QString ReportDateIndicator(const NibrsLine& line, const QString&) {
-    return NibrsDate(line.value("StartDate")).isEmpty() ? "R" : "";
+    return NibrsDate(line.value(QStringLiteral("StartDate"))).isEmpty() ? "R" : "";
 }
 QString ClearedExceptionally(const NibrsLine& line, const QString& source) {
     const QString cleared = line.value(source);
@@ -65,10 +66,10 @@ QString SuspectedOfUsing(const NibrsLine& line, const QString& source) {
     return source == "Alcohol" ? "A" : source == "Computers" ? "C" : "D";
 }
 bool IsBurglary(const NibrsLine& line) {
-    return line.value("OffenseCode") == "220";
+    return line.value(QStringLiteral("OffenseCode")) == "220";
 }
 QString PremisesEntered(const NibrsLine& line, const QString& source) {
-    const QString location = line.value("Location");
+    const QString location = line.value(QStringLiteral("Location"));
     if (!IsBurglary(line) || (location != "5" && location != "17"))
         return {};
     const QString entered = line.value(source);
@@ -127,6 +128,10 @@ QString InjuryTypes(const NibrsLine& line, const QString& source) {
 
 // The number that the leading digits of a text form (blanks before it skipped); 0 without any.
 double LeadingNumber(const QString& text) {
+    if (text.isEmpty())
+        return 0.0;
+    if (text.size() <= 9 && std::all_of(text.begin(), text.end(), [](QChar c) { return c >= '0' && c <= '9'; }))
+        return text.toInt();
     static const QRegularExpression number(R"(^\s*[+-]?(\d+\.?\d*|\.\d+))");
     const QRegularExpressionMatch match = number.match(text);
     return match.hasMatch() ? match.captured(0).trimmed().toDouble() : 0.0;
@@ -277,10 +282,18 @@ NibrsSegment GroupBArrest() {
     return segment;
 }
 
-QString Fill(const QString& value, const NibrsField& field) {
-    if (field.fill == NibrsFill::Blanks)
-        return value.leftJustified(field.width, ' ');
-    return value.isEmpty() ? QString(field.width, ' ') : value.rightJustified(field.width, '0');
+// Appends the value filled out to its field's width.
+void AppendFilled(QString& text, const QString& value, const NibrsField& field) {
+    const qsizetype padding = field.width - value.size();
+    if (field.fill == NibrsFill::Blanks) {
+        text += value;
+        text.resize(text.size() + padding, ' ');
+    } else if (value.isEmpty()) {
+        text.resize(text.size() + field.width, ' ');
+    } else {
+        text.resize(text.size() + padding, '0');
+        text += value;
+    }
 }
 
 bool IsMotorVehicle(const QString& propertyCode) {
@@ -323,7 +336,7 @@ QString BuildNibrsLine(const NibrsLine& line) {
                     .arg(line.report.value("IncidID"), line.report.value("IncidNo"),
                          person.isEmpty() ? QString() : ", person " + person));
         }
-        text += Fill(value, field);
+        AppendFilled(text, value, field);
     }
     return text;
 }
@@ -360,7 +373,8 @@ NibrsGroup ClassifyReport(const QList<NibrsRow>& offenses, const std::function<Q
                           const NibrsLookups& lookups) {
     bool groupB = false;
     for (const NibrsRow& offense : offenses) {
-        const QString group = lookups.crimeGroups.value(offense.value("OffenseCode").toUpper()).toUpper();
+        const QString group =
+            lookups.crimeGroups.value(offense.value(QStringLiteral("OffenseCode")).toUpper()).toUpper();
         if (group == "A")
             return NibrsGroup::A;
         groupB = groupB || group == "B";
@@ -396,15 +410,22 @@ void NibrsWriter::guarded(int segment, const std::function<void()>& write) const
 
 void NibrsWriter::ExportSegment1(QByteArray& out, const NibrsRow& report, const QList<NibrsRow>& offenses) const {
     guarded(1, [&] {
+        static const QStringList fields = [] {
+            QStringList names;
+            for (int n = 1; n <= 10; ++n)
+                names << QString("OffenseCode %1").arg(n);
+            return names;
+        }();
         NibrsRow codes;
         for (int n = 1; n <= 10; ++n) {
+            const QString number = QString::number(n);
             QString code;
             for (const NibrsRow& offense : offenses)
-                if (offense.value("OffenseNo") == QString::number(n)) {
-                    code = offense.value("OffenseCode");
+                if (offense.value(QStringLiteral("OffenseNo")) == number) {
+                    code = offense.value(QStringLiteral("OffenseCode"));
                     break;
                 }
-            codes.insert(QString("OffenseCode %1").arg(n), code);
+            codes.insert(fields[n - 1], code);
         }
         append(out, 1, report, codes);
     });
@@ -422,32 +443,34 @@ void NibrsWriter::ExportSegment3(QByteArray& out, const NibrsRow& report, const 
     guarded(3, [&] {
         QHash<QString, QString> offenseCodes;
         for (const NibrsRow& offense : offenses)
-            offenseCodes.insert(offense.value("OffenseID"), offense.value("OffenseCode").toUpper());
+            offenseCodes.insert(offense.value(QStringLiteral("OffenseID")),
+                                offense.value(QStringLiteral("OffenseCode")).toUpper());
         for (int n = 1; n <= 8; ++n) {
             const QString loss = QString::number(n);
-            NibrsRow segment{{"LossType", loss}};
+            NibrsRow segment;
             int entries = 0, stolen = 0, recovered = 0;
             bool sawStolen = false, sawRecovered = false, drugsSettled = false;
             for (const NibrsRow& row : property) {
-                if (row.value("LossType") != loss)
+                if (row.value(QStringLiteral("LossType")) != loss)
                     continue;
                 if (++entries > 10)
                     break;
-                const QString code = row.value("PropertyCode");
+                const QString code = row.value(QStringLiteral("PropertyCode"));
                 const QString k = QString::number(entries);
                 segment.insert("PropertyCode " + k, code);
-                segment.insert("Value " + k, n == 6 && code == "10" ? QString() : row.value("Value"));
-                segment.insert("Recovered " + k, n == 5 ? NibrsDate(row.value("Recovered")) : QString());
+                segment.insert("Value " + k, n == 6 && code == "10" ? QString() : row.value(QStringLiteral("Value")));
+                segment.insert("Recovered " + k,
+                               n == 5 ? NibrsDate(row.value(QStringLiteral("Recovered"))) : QString());
                 if (IsMotorVehicle(code) && n == 7) {
-                    stolen += row.value("Qty").toInt();
+                    stolen += row.value(QStringLiteral("Qty")).toInt();
                     sawStolen = true;
                 }
                 if (IsMotorVehicle(code) && n == 5) {
-                    recovered += row.value("QtyRecovered").toInt();
+                    recovered += row.value(QStringLiteral("QtyRecovered")).toInt();
                     sawRecovered = true;
                 }
                 const bool seized = n == 6 && code == "10";
-                const bool possession = n == 1 && offenseCodes.value(row.value("OffenseID")) == "35A";
+                const bool possession = n == 1 && offenseCodes.value(row.value(QStringLiteral("OffenseID"))) == "35A";
                 if (drugsSettled || !(seized || possession))
                     continue;
                 for (int j = 1; j <= 3; ++j) {
@@ -462,6 +485,7 @@ void NibrsWriter::ExportSegment3(QByteArray& out, const NibrsRow& report, const 
             }
             if (entries == 0)
                 continue;
+            segment.insert(QStringLiteral("LossType"), loss);
             segment.insert("Stolen Motor Vehicles", VehicleCount(sawStolen, stolen));
             segment.insert("Recovered Motor Vehicles", VehicleCount(sawRecovered, recovered));
             append(out, 3, report, segment);
@@ -475,13 +499,19 @@ void NibrsWriter::ExportSegment4(QByteArray& out, const NibrsRow& report, const 
         for (NibrsRow victim : victims) {
             // The circumstances come from the first offense connected to the victim that has any.
             QSet<QString> connected;
-            for (int k = 1; k <= 10; ++k)
-                if (const QString code = victim.value(Slot("Offense", k)).toUpper(); !code.isEmpty())
+            static const QStringList offenseSlots = [] {
+                QStringList names;
+                for (int k = 1; k <= 10; ++k)
+                    names << Slot("Offense", k);
+                return names;
+            }();
+            for (const QString& slot : offenseSlots)
+                if (const QString code = victim.value(slot).toUpper(); !code.isEmpty())
                     connected.insert(code);
             const NibrsRow* source = nullptr;
             for (const NibrsRow& offense : offenses)
-                if (offense.value("HasCircumstances") == "1" &&
-                    connected.contains(offense.value("OffenseCode").toUpper())) {
+                if (offense.value(QStringLiteral("HasCircumstances")) == "1" &&
+                    connected.contains(offense.value(QStringLiteral("OffenseCode")).toUpper())) {
                     source = &offense;
                     break;
                 }
