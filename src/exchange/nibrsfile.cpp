@@ -5,7 +5,6 @@
 #include "core/data/tablesql.h"
 
 #include <QFile>
-#include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -17,55 +16,37 @@ QString Text(const QVariant& stored) {
     return stored.isNull() ? QString() : stored.toString();
 }
 
-// Reads the rows of a query that has run, every column from `first` on as text (Null as ""; Value
-// is a currency column), and hands each row to `take` while the query stands on it. A Null column
-// named in `sparse` is left out of its row: a row's missing column reads as "" just the same, so
-// no name of a column that a line could also find in its report row belongs there.
-template <typename Take> void ReadRows(QSqlQuery& q, int first, const Take& take, const QSet<QString>& sparse = {}) {
-    const QSqlRecord record = q.record();
-    QStringList names;
-    QList<bool> leaveOutNull;
-    for (int i = 0; i < record.count(); ++i) {
-        names << record.fieldName(i);
-        leaveOutNull << sparse.contains(names.last());
-    }
-    const int value = int(names.indexOf("Value"));
-    while (q.next()) {
-        NibrsRow row;
-        row.reserve(names.size() - first);
-        for (int i = first; i < names.size(); ++i) {
-            const QVariant stored = q.value(i);
-            if (leaveOutNull[i] && stored.isNull())
-                continue;
-            row.insert(names[i], i == value ? CurrencyDigits(stored) : Text(stored));
-        }
-        take(std::move(row));
-    }
-    q.finish();
-}
-
-QList<NibrsRow> RowsOf(QSqlQuery& q) {
-    QList<NibrsRow> rows;
-    ReadRows(q, 0, [&](NibrsRow&& row) { rows.append(std::move(row)); });
-    return rows;
-}
-
 // The rows of a batch of reports, by report: the statement takes the batch's ids as its one value
-// and gives each row's IncidID first, then the row. Null columns are left out of the rows, but
-// for those that the reports have too.
+// and gives each row's report id first, then the row's columns, each as text (Null as ""; Value
+// is a currency column). A Null column is left out of its row, where reading it gives "" all the
+// same, but for one named in `reportColumns`: a line reads a column missing from its row in its
+// report.
 using RowsByReport = QHash<qint64, QList<NibrsRow>>;
-RowsByReport RowsOfReports(QSqlQuery& q, const QVariant& ids, const NibrsRow& report) {
+RowsByReport RowsOfReports(QSqlQuery& q, const QVariant& ids, const QStringList& reportColumns = {}) {
     q.bindValue(0, ids);
     if (!q.exec())
         throw DbErrorFrom(q.lastError());
     const QSqlRecord record = q.record();
-    QSet<QString> sparse;
-    for (int i = 1; i < record.count(); ++i)
-        if (!report.contains(record.fieldName(i)))
-            sparse.insert(record.fieldName(i));
+    QStringList names;
+    QList<bool> keepNull;
+    for (int i = 0; i < record.count(); ++i) {
+        names << record.fieldName(i);
+        keepNull << reportColumns.contains(names.last());
+    }
+    const int value = int(names.indexOf("Value"));
     RowsByReport rows;
-    ReadRows(
-        q, 1, [&](NibrsRow&& row) { rows[q.value(0).toLongLong()].append(std::move(row)); }, sparse);
+    while (q.next()) {
+        NibrsRow row;
+        row.reserve(names.size() - 1);
+        for (int i = 1; i < names.size(); ++i) {
+            const QVariant stored = q.value(i);
+            if (stored.isNull() && !keepNull[i])
+                continue;
+            row.insert(names[i], i == value ? CurrencyDigits(stored) : Text(stored));
+        }
+        rows[q.value(0).toLongLong()].append(std::move(row));
+    }
+    q.finish();
     return rows;
 }
 
@@ -142,17 +123,24 @@ void Write(QFile& file, QByteArray& lines) {
 bool WriteNibrsFile(const QString& path, const QString& month, const QString& year, const QList<qint64>& incidents,
                     const NibrsWriter::ErrorCallback& onSegmentError) {
     const IdSet marked = BoundIdSet(incidents);
-    QSqlQuery selection = Query("SELECT IncidID, ORI, IncidNo, ReportType, StartDate, StartTime, ReceivedDate, "
-                                "Cleared, ClearedDate FROM tblICR WHERE IncidID IN " +
-                                    marked.sql + " ORDER BY ORI, IncidNo, ReportType, IncidID",
+    QSqlQuery selection = Query("SELECT IncidID FROM tblICR WHERE IncidID IN " + marked.sql +
+                                    " ORDER BY ORI, IncidNo, ReportType, IncidID",
                                 marked.binds);
-    const QList<NibrsRow> reports = RowsOf(selection);
-    if (reports.isEmpty())
+    QList<qint64> ids;
+    while (selection.next())
+        ids << selection.value(0).toLongLong();
+    selection.finish();
+    if (ids.isEmpty())
         return false;
 
     const NibrsLookups lookups = ReadLookups();
     const QSqlDatabase db = Db();
     const QString& batch = marked.sql;
+    const QStringList reportColumns = {"IncidID",   "ORI",          "IncidNo", "ReportType", "StartDate",
+                                       "StartTime", "ReceivedDate", "Cleared", "ClearedDate"};
+    QSqlQuery reports = PrepareBound(
+        db, "SELECT IncidID AS Report, " + reportColumns.join(", ") + " FROM tblICR WHERE IncidID IN " + batch,
+        {QVariant()});
     QSqlQuery offenses = PrepareBound(
         db,
         "SELECT IncidID, OffenseID, OffenseNo, OffenseCode, AC, Alcohol, Computers, Drugs, Location, Entered, Force, "
@@ -179,21 +167,19 @@ bool WriteNibrsFile(const QString& path, const QString& month, const QString& ye
     // The rows of the reports are read a batch at a time, each table once per batch: few statements
     // for the whole file, and no more rows in memory than a batch holds.
     constexpr qsizetype kBatchSize = 100;
-    for (qsizetype first = 0; first < reports.size(); first += kBatchSize) {
-        const QList<NibrsRow> batchReports = reports.mid(first, kBatchSize);
-        QList<qint64> ids;
-        for (const NibrsRow& report : batchReports)
-            ids << report.value("IncidID").toLongLong();
-        const QVariant batchIds = BoundIdSet(ids).binds.value(0);
-        const RowsByReport offenseRows = RowsOfReports(offenses, batchIds, reports.first());
-        const RowsByReport propertyRows = RowsOfReports(property, batchIds, reports.first());
-        const RowsByReport victimRows = RowsOfReports(victims, batchIds, reports.first());
-        const RowsByReport personRows = RowsOfReports(persons, batchIds, reports.first());
-        for (const NibrsRow& report : batchReports) {
-            const qint64 id = report.value("IncidID").toLongLong();
+    for (qsizetype first = 0; first < ids.size(); first += kBatchSize) {
+        const QList<qint64> batchIds = ids.mid(first, kBatchSize);
+        const QVariant bound = BoundIdSet(batchIds).binds.value(0);
+        const RowsByReport reportRows = RowsOfReports(reports, bound);
+        const RowsByReport offenseRows = RowsOfReports(offenses, bound, reportColumns);
+        const RowsByReport propertyRows = RowsOfReports(property, bound, reportColumns);
+        const RowsByReport victimRows = RowsOfReports(victims, bound, reportColumns);
+        const RowsByReport personRows = RowsOfReports(persons, bound, reportColumns);
+        for (qint64 id : batchIds) {
             const QList<NibrsRow> offenseList = offenseRows.value(id);
-            if (offenseList.isEmpty())
+            if (offenseList.isEmpty() || !reportRows.contains(id))
                 continue;
+            const NibrsRow report = reportRows.value(id).first();
             const QList<NibrsRow> people = personRows.value(id);
             const auto arrestedPersons = [&] {
                 QStringList arrested;

@@ -296,6 +296,37 @@ void AppendFilled(QString& text, const QString& value, const NibrsField& field) 
     }
 }
 
+// The names of a property segment's values in its row, per entry k (from 0) and per drug entry j,
+// and the stored columns of drug entry j.
+struct PropertyNames {
+    QString code[10], value[10], recovered[10];
+    QString drug[3], quantity[3], units[3];
+    QString drugColumn[3], quantityColumn[3], unitsColumn[3];
+
+    static const PropertyNames& Get() {
+        static const PropertyNames names = [] {
+            PropertyNames n;
+            for (int k = 0; k < 10; ++k) {
+                const QString number = QString::number(k + 1);
+                n.code[k] = "PropertyCode " + number;
+                n.value[k] = "Value " + number;
+                n.recovered[k] = "Recovered " + number;
+            }
+            for (int j = 0; j < 3; ++j) {
+                const QString number = QString::number(j + 1);
+                n.drug[j] = "Drug " + number;
+                n.quantity[j] = "DrugQty " + number;
+                n.units[j] = "DrugUnits " + number;
+                n.drugColumn[j] = "Drug" + number;
+                n.quantityColumn[j] = "DrugQty" + number;
+                n.unitsColumn[j] = "DrugUnits" + number;
+            }
+            return n;
+        }();
+        return names;
+    }
+};
+
 bool IsMotorVehicle(const QString& propertyCode) {
     static const QStringList vehicles = {"03", "05", "24", "28", "37"};
     return vehicles.contains(propertyCode);
@@ -441,6 +472,7 @@ void NibrsWriter::ExportSegment2(QByteArray& out, const NibrsRow& report, const 
 void NibrsWriter::ExportSegment3(QByteArray& out, const NibrsRow& report, const QList<NibrsRow>& offenses,
                                  const QList<NibrsRow>& property) const {
     guarded(3, [&] {
+        const PropertyNames& names = PropertyNames::Get();
         QHash<QString, QString> offenseCodes;
         for (const NibrsRow& offense : offenses)
             offenseCodes.insert(offense.value(QStringLiteral("OffenseID")),
@@ -456,10 +488,10 @@ void NibrsWriter::ExportSegment3(QByteArray& out, const NibrsRow& report, const 
                 if (++entries > 10)
                     break;
                 const QString code = row.value(QStringLiteral("PropertyCode"));
-                const QString k = QString::number(entries);
-                segment.insert("PropertyCode " + k, code);
-                segment.insert("Value " + k, n == 6 && code == "10" ? QString() : row.value(QStringLiteral("Value")));
-                segment.insert("Recovered " + k,
+                const int k = entries - 1;
+                segment.insert(names.code[k], code);
+                segment.insert(names.value[k], n == 6 && code == "10" ? QString() : row.value(QStringLiteral("Value")));
+                segment.insert(names.recovered[k],
                                n == 5 ? NibrsDate(row.value(QStringLiteral("Recovered"))) : QString());
                 if (IsMotorVehicle(code) && n == 7) {
                     stolen += row.value(QStringLiteral("Qty")).toInt();
@@ -473,14 +505,15 @@ void NibrsWriter::ExportSegment3(QByteArray& out, const NibrsRow& report, const 
                 const bool possession = n == 1 && offenseCodes.value(row.value(QStringLiteral("OffenseID"))) == "35A";
                 if (drugsSettled || !(seized || possession))
                     continue;
-                for (int j = 1; j <= 3; ++j) {
-                    const QString drug = QString::number(j);
-                    segment.insert("Drug " + drug, row.value("Drug" + drug));
-                    segment.insert("DrugQty " + drug, seized ? NibrsDrugQuantity(row.value("DrugQty" + drug)) : "");
-                    segment.insert("DrugUnits " + drug, seized ? row.value("DrugUnits" + drug) : "");
-                    drugsSettled = drugsSettled || !segment.value("Drug " + drug).trimmed().isEmpty() ||
-                                   !segment.value("DrugQty " + drug).isEmpty() ||
-                                   !segment.value("DrugUnits " + drug).trimmed().isEmpty();
+                for (int j = 0; j < 3; ++j) {
+                    const QString drug = row.value(names.drugColumn[j]);
+                    const QString quantity = seized ? NibrsDrugQuantity(row.value(names.quantityColumn[j])) : "";
+                    const QString units = seized ? row.value(names.unitsColumn[j]) : "";
+                    segment.insert(names.drug[j], drug);
+                    segment.insert(names.quantity[j], quantity);
+                    segment.insert(names.units[j], units);
+                    drugsSettled =
+                        drugsSettled || !drug.trimmed().isEmpty() || !quantity.isEmpty() || !units.trimmed().isEmpty();
                 }
             }
             if (entries == 0)
