@@ -8,47 +8,59 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
-#include <optional>
 
 namespace {
 
-// The rows of a query that has run, every column as text; Value is a currency column.
-QList<NibrsRow> RowsOf(QSqlQuery& q) {
+// A stored value as text, Null as "".
+QString Text(const QVariant& stored) {
+    return stored.isNull() ? QString() : stored.toString();
+}
+
+// The rows of a batch of reports, by report: the statement takes the batch's ids as its one value
+// and gives each row's report id first, then the row's columns, each as text (Null as ""; Value
+// is a currency column). A Null column is left out of its row, where reading it gives "" all the
+// same, but for one named in `reportColumns`: a line reads a column missing from its row in its
+// report.
+using RowsByReport = QHash<qint64, QList<NibrsRow>>;
+RowsByReport RowsOfReports(QSqlQuery& q, const QVariant& ids, const QStringList& reportColumns = {}) {
+    q.bindValue(0, ids);
+    if (!q.exec())
+        throw DbErrorFrom(q.lastError());
     const QSqlRecord record = q.record();
     QStringList names;
-    for (int i = 0; i < record.count(); ++i)
+    QList<bool> keepNull;
+    for (int i = 0; i < record.count(); ++i) {
         names << record.fieldName(i);
+        keepNull << reportColumns.contains(names.last());
+    }
     const int value = int(names.indexOf("Value"));
-    QList<NibrsRow> rows;
+    RowsByReport rows;
     while (q.next()) {
         NibrsRow row;
-        row.reserve(names.size());
-        for (int i = 0; i < names.size(); ++i) {
+        row.reserve(names.size() - 1);
+        for (int i = 1; i < names.size(); ++i) {
             const QVariant stored = q.value(i);
-            row.insert(names[i], i == value ? CurrencyDigits(stored) : stored.isNull() ? QString() : stored.toString());
+            if (stored.isNull() && !keepNull[i])
+                continue;
+            row.insert(names[i], i == value ? CurrencyDigits(stored) : Text(stored));
         }
-        rows << row;
+        rows[q.value(0).toLongLong()].append(std::move(row));
     }
     q.finish();
     return rows;
 }
 
-QList<NibrsRow> RowsFor(QSqlQuery& q, qint64 id) {
-    q.bindValue(0, id);
-    if (!q.exec())
-        throw DbErrorFrom(q.lastError());
-    return RowsOf(q);
-}
-
-// A lookup list: the first row of each key (upper-cased) in the list's order.
+// A lookup list: the value of the first row of each key (upper-cased) in the list's order.
 QHash<QString, QString> Lookup(const QString& sql, const QString& key, const QString& value) {
     QSqlQuery q = Query(sql);
+    const int k = q.record().indexOf(key), v = q.record().indexOf(value);
     QHash<QString, QString> lookup;
-    for (const NibrsRow& row : RowsOf(q)) {
-        const QString k = row.value(key).toUpper();
-        if (!lookup.contains(k))
-            lookup.insert(k, row.value(value));
+    while (q.next()) {
+        const QString code = Text(q.value(k)).toUpper();
+        if (!lookup.contains(code))
+            lookup.insert(code, Text(q.value(v)));
     }
+    q.finish();
     return lookup;
 }
 
@@ -61,11 +73,13 @@ NibrsLookups ReadLookups() {
             Lookup("SELECT DISTINCT Code, ExportCode FROM tblTypeActivity ORDER BY Code", "Code", "ExportCode")};
 }
 
-// The victims of a report with their first link row; beside each offender column the SequenceNo
-// of the person it names, of whatever report.
-QString VictimsSql() {
-    QStringList columns = {"p.PersonID", "p.SequenceNo", "p.OtherType", "p.Age1",      "p.Age2",
-                           "p.Sex",      "p.Race",       "p.Ethnicity", "p.Residency", "o.Injury"};
+// The statements that read a batch of reports take its ids as `batch`, the SQL of a bound id set.
+//
+// The victims of the reports with their first link row; beside each offender column the
+// SequenceNo of the person it names, of whatever report.
+QString VictimsSql(const QString& batch) {
+    QStringList columns = {"p.IncidID", "p.PersonID", "p.SequenceNo", "p.OtherType", "p.Age1",  "p.Age2",
+                           "p.Sex",     "p.Race",     "p.Ethnicity",  "p.Residency", "o.Injury"};
     for (int k = 1; k <= 10; ++k) {
         const QString n = QString("%1").arg(k, 2, 10, QChar('0'));
         columns << "o.Offense" + n << "o.Relationship" + n << "o.Offender" + n
@@ -75,22 +89,25 @@ QString VictimsSql() {
     return "SELECT " + columns.join(", ") +
            " FROM tblPeople p LEFT JOIN tblPeopleOffense o ON o.rowid = "
            "(SELECT min(rowid) FROM tblPeopleOffense WHERE PersonID = p.PersonID) "
-           "WHERE p.IncidID = ? AND p.Type = 'V' ORDER BY p.PersonID";
+           "WHERE p.IncidID IN " +
+           batch + " AND p.Type = 'V' ORDER BY p.IncidID, p.PersonID";
 }
 
-// The suspects and arrestees of a report with the first arrest row of each.
-QString PersonsSql() {
-    return "SELECT p.PersonID, p.Type, p.SequenceNo, p.Age1, p.Age2, p.Sex, p.Race, p.Ethnicity, p.Residency, "
+// The suspects and arrestees of the reports with the first arrest row of each.
+QString PersonsSql(const QString& batch) {
+    return "SELECT p.IncidID, p.PersonID, p.Type, p.SequenceNo, p.Age1, p.Age2, p.Sex, p.Race, p.Ethnicity, "
+           "p.Residency, "
            "a.ArrestNo, a.ArrestDate, a.Type AS ArrestType, a.Multiple, a.OffenseCode, a.ArmedWith1, a.ArmedWith2, "
            "a.Dispostion FROM tblPeople p LEFT JOIN tblPeopleArrest a ON a.rowid = "
            "(SELECT min(rowid) FROM tblPeopleArrest WHERE PersonID = p.PersonID) "
-           "WHERE p.IncidID = ? AND p.Type IN ('O', 'A') ORDER BY p.PersonID";
+           "WHERE p.IncidID IN " +
+           batch + " AND p.Type IN ('O', 'A') ORDER BY p.IncidID, p.PersonID";
 }
 
 QList<NibrsRow> Arrestees(const QList<NibrsRow>& persons) {
     QList<NibrsRow> arrestees;
     for (const NibrsRow& person : persons)
-        if (person.value("Type").compare("A", Qt::CaseInsensitive) == 0)
+        if (person.value(QStringLiteral("Type")).compare("A", Qt::CaseInsensitive) == 0)
             arrestees << person;
     return arrestees;
 }
@@ -106,30 +123,40 @@ void Write(QFile& file, QByteArray& lines) {
 bool WriteNibrsFile(const QString& path, const QString& month, const QString& year, const QList<qint64>& incidents,
                     const NibrsWriter::ErrorCallback& onSegmentError) {
     const IdSet marked = BoundIdSet(incidents);
-    QSqlQuery selection = Query("SELECT IncidID, ORI, IncidNo, ReportType, StartDate, StartTime, ReceivedDate, "
-                                "Cleared, ClearedDate FROM tblICR WHERE IncidID IN " +
-                                    marked.sql + " ORDER BY ORI, IncidNo, ReportType, IncidID",
+    QSqlQuery selection = Query("SELECT IncidID FROM tblICR WHERE IncidID IN " + marked.sql +
+                                    " ORDER BY ORI, IncidNo, ReportType, IncidID",
                                 marked.binds);
-    const QList<NibrsRow> reports = RowsOf(selection);
-    if (reports.isEmpty())
+    QList<qint64> ids;
+    while (selection.next())
+        ids << selection.value(0).toLongLong();
+    selection.finish();
+    if (ids.isEmpty())
         return false;
 
     const NibrsLookups lookups = ReadLookups();
     const QSqlDatabase db = Db();
+    const QString& batch = marked.sql;
+    const QStringList reportColumns = {"IncidID",   "ORI",          "IncidNo", "ReportType", "StartDate",
+                                       "StartTime", "ReceivedDate", "Cleared", "ClearedDate"};
+    QSqlQuery reports = PrepareBound(
+        db, "SELECT IncidID AS Report, " + reportColumns.join(", ") + " FROM tblICR WHERE IncidID IN " + batch,
+        {QVariant()});
     QSqlQuery offenses = PrepareBound(
         db,
-        "SELECT OffenseID, OffenseNo, OffenseCode, AC, Alcohol, Computers, Drugs, Location, Entered, Force, Activity1, "
-        "Activity2, Activity3, Weapon1, Weapon2, Weapon3, Bias, Circumstance1, Circumstance2, AddlCircumstances, "
-        "(Circumstance1 IS NOT NULL OR Circumstance2 IS NOT NULL OR AddlCircumstances IS NOT NULL) AS HasCircumstances "
-        "FROM tblOffense WHERE IncidID = ? ORDER BY OffenseNo, OffenseID",
+        "SELECT IncidID, OffenseID, OffenseNo, OffenseCode, AC, Alcohol, Computers, Drugs, Location, Entered, Force, "
+        "Activity1, Activity2, Activity3, Weapon1, Weapon2, Weapon3, Bias, Circumstance1, Circumstance2, "
+        "AddlCircumstances, (Circumstance1 IS NOT NULL OR Circumstance2 IS NOT NULL OR AddlCircumstances IS NOT NULL) "
+        "AS HasCircumstances FROM tblOffense WHERE IncidID IN " +
+            batch + " ORDER BY IncidID, OffenseNo, OffenseID",
         {QVariant()});
-    QSqlQuery victims = PrepareBound(db, VictimsSql(), {QVariant()});
-    QSqlQuery persons = PrepareBound(db, PersonsSql(), {QVariant()});
+    QSqlQuery victims = PrepareBound(db, VictimsSql(batch), {QVariant()});
+    QSqlQuery persons = PrepareBound(db, PersonsSql(batch), {QVariant()});
     QSqlQuery property = PrepareBound(
         db,
-        "SELECT OffenseID, PropertyCode, LossType, Qty, Value, Recovered, QtyRecovered, Drug1, DrugQty1, DrugUnits1, "
-        "Drug2, DrugQty2, DrugUnits2, Drug3, DrugQty3, DrugUnits3 FROM tblProperty WHERE OffenseID IN "
-        "(SELECT OffenseID FROM tblOffense WHERE IncidID = ?) ORDER BY Value IS NULL, Value DESC, rowid",
+        "SELECT o.IncidID, p.OffenseID, p.PropertyCode, p.LossType, p.Qty, p.Value, p.Recovered, p.QtyRecovered, "
+        "p.Drug1, p.DrugQty1, p.DrugUnits1, p.Drug2, p.DrugQty2, p.DrugUnits2, p.Drug3, p.DrugQty3, p.DrugUnits3 "
+        "FROM tblProperty p JOIN tblOffense o ON o.OffenseID = p.OffenseID WHERE o.IncidID IN " +
+            batch + " ORDER BY o.IncidID, p.Value IS NULL, p.Value DESC, p.rowid",
         {QVariant()});
 
     QFile file(path);
@@ -137,40 +164,46 @@ bool WriteNibrsFile(const QString& path, const QString& month, const QString& ye
         throw AppError(75, "Path/File access error: " + path + " (" + file.errorString() + ")");
     const NibrsWriter writer(month, year, lookups, onSegmentError);
     QByteArray lines;
-    for (const NibrsRow& report : reports) {
-        const qint64 id = report.value("IncidID").toLongLong();
-        const QList<NibrsRow> offenseList = RowsFor(offenses, id);
-        if (offenseList.isEmpty())
-            continue;
-        // The suspects and arrestees, read once and only when the report needs them.
-        std::optional<QList<NibrsRow>> people;
-        const auto personsOfType = [&](bool arresteesOnly) {
-            if (!people)
-                people = RowsFor(persons, id);
-            return arresteesOnly ? Arrestees(*people) : *people;
-        };
-        const auto arrestedPersons = [&] {
-            QStringList ids;
-            for (const NibrsRow& person : personsOfType(true))
-                ids << person.value("PersonID");
-            return ids;
-        };
-        switch (ClassifyReport(offenseList, arrestedPersons, lookups)) {
-        case NibrsGroup::A:
-            writer.ExportSegment1(lines, report, offenseList);
-            writer.ExportSegment2(lines, report, offenseList);
-            writer.ExportSegment3(lines, report, offenseList, RowsFor(property, id));
-            writer.ExportSegment4(lines, report, offenseList, RowsFor(victims, id));
-            writer.ExportSegment5(lines, report, personsOfType(false));
-            writer.ExportSegment6(lines, report, personsOfType(true));
-            break;
-        case NibrsGroup::B:
-            writer.ExportSegment7(lines, report, personsOfType(true));
-            break;
-        case NibrsGroup::None:
-            break;
+    // The rows of the reports are read a batch at a time, each table once per batch: few statements
+    // for the whole file, and no more rows in memory than a batch holds.
+    constexpr qsizetype kBatchSize = 100;
+    for (qsizetype first = 0; first < ids.size(); first += kBatchSize) {
+        const QList<qint64> batchIds = ids.mid(first, kBatchSize);
+        const QVariant bound = BoundIdSet(batchIds).binds.value(0);
+        const RowsByReport reportRows = RowsOfReports(reports, bound);
+        const RowsByReport offenseRows = RowsOfReports(offenses, bound, reportColumns);
+        const RowsByReport propertyRows = RowsOfReports(property, bound, reportColumns);
+        const RowsByReport victimRows = RowsOfReports(victims, bound, reportColumns);
+        const RowsByReport personRows = RowsOfReports(persons, bound, reportColumns);
+        for (qint64 id : batchIds) {
+            const QList<NibrsRow> offenseList = offenseRows.value(id);
+            if (offenseList.isEmpty() || !reportRows.contains(id))
+                continue;
+            const NibrsRow report = reportRows.value(id).first();
+            const QList<NibrsRow> people = personRows.value(id);
+            const auto arrestedPersons = [&] {
+                QStringList arrested;
+                for (const NibrsRow& person : Arrestees(people))
+                    arrested << person.value("PersonID");
+                return arrested;
+            };
+            switch (ClassifyReport(offenseList, arrestedPersons, lookups)) {
+            case NibrsGroup::A:
+                writer.ExportSegment1(lines, report, offenseList);
+                writer.ExportSegment2(lines, report, offenseList);
+                writer.ExportSegment3(lines, report, offenseList, propertyRows.value(id));
+                writer.ExportSegment4(lines, report, offenseList, victimRows.value(id));
+                writer.ExportSegment5(lines, report, people);
+                writer.ExportSegment6(lines, report, Arrestees(people));
+                break;
+            case NibrsGroup::B:
+                writer.ExportSegment7(lines, report, Arrestees(people));
+                break;
+            case NibrsGroup::None:
+                break;
+            }
+            Write(file, lines);
         }
-        Write(file, lines);
     }
     file.close();
     if (file.error() != QFileDevice::NoError)

@@ -8,7 +8,7 @@
 // reports go in ORI, IncidNo and ReportType order; each is classified by its offenses (OffenseNo
 // order): a Group A incident gets its administrative, offense, property, victim, offender and
 // arrestee segments, a Group B arrest its arrest segments; persons go in PersonID order. The
-// lookups are read once and every per-report statement is prepared once.
+// lookups are read once, and the rows of the reports by batches of reports, each table once a batch.
 //
 // False when no id names a report: no file is written then. Otherwise the file is created anew
 // (empty when no report qualifies) and written report by report; every write is checked and the

@@ -5,6 +5,7 @@
 
 #include <QRegularExpression>
 #include <QSet>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -45,11 +46,11 @@ QString Hour(const NibrsLine& line, const QString& source) {
 }
 
 QString IncidentDate(const NibrsLine& line, const QString&) {
-    const QString start = NibrsDate(line.value("StartDate"));
-    return start.isEmpty() ? NibrsDate(line.value("ReceivedDate")) : start;
+    const QString start = NibrsDate(line.value(QStringLiteral("StartDate")));
+    return start.isEmpty() ? NibrsDate(line.value(QStringLiteral("ReceivedDate"))) : start;
 }
 QString ReportDateIndicator(const NibrsLine& line, const QString&) {
-    return NibrsDate(line.value("StartDate")).isEmpty() ? "R" : "";
+    return NibrsDate(line.value(QStringLiteral("StartDate"))).isEmpty() ? "R" : "";
 }
 QString ClearedExceptionally(const NibrsLine& line, const QString& source) {
     const QString cleared = line.value(source);
@@ -65,10 +66,10 @@ QString SuspectedOfUsing(const NibrsLine& line, const QString& source) {
     return source == "Alcohol" ? "A" : source == "Computers" ? "C" : "D";
 }
 bool IsBurglary(const NibrsLine& line) {
-    return line.value("OffenseCode") == "220";
+    return line.value(QStringLiteral("OffenseCode")) == "220";
 }
 QString PremisesEntered(const NibrsLine& line, const QString& source) {
-    const QString location = line.value("Location");
+    const QString location = line.value(QStringLiteral("Location"));
     if (!IsBurglary(line) || (location != "5" && location != "17"))
         return {};
     const QString entered = line.value(source);
@@ -127,6 +128,10 @@ QString InjuryTypes(const NibrsLine& line, const QString& source) {
 
 // The number that the leading digits of a text form (blanks before it skipped); 0 without any.
 double LeadingNumber(const QString& text) {
+    if (text.isEmpty())
+        return 0.0;
+    if (text.size() <= 9 && std::all_of(text.begin(), text.end(), [](QChar c) { return c >= '0' && c <= '9'; }))
+        return text.toInt();
     static const QRegularExpression number(R"(^\s*[+-]?(\d+\.?\d*|\.\d+))");
     const QRegularExpressionMatch match = number.match(text);
     return match.hasMatch() ? match.captured(0).trimmed().toDouble() : 0.0;
@@ -277,11 +282,50 @@ NibrsSegment GroupBArrest() {
     return segment;
 }
 
-QString Fill(const QString& value, const NibrsField& field) {
-    if (field.fill == NibrsFill::Blanks)
-        return value.leftJustified(field.width, ' ');
-    return value.isEmpty() ? QString(field.width, ' ') : value.rightJustified(field.width, '0');
+// Appends the value filled out to its field's width.
+void AppendFilled(QString& text, const QString& value, const NibrsField& field) {
+    const qsizetype padding = field.width - value.size();
+    if (field.fill == NibrsFill::Blanks) {
+        text += value;
+        text.resize(text.size() + padding, ' ');
+    } else if (value.isEmpty()) {
+        text.resize(text.size() + field.width, ' ');
+    } else {
+        text.resize(text.size() + padding, '0');
+        text += value;
+    }
 }
+
+// The names of a property segment's values in its row, per entry k (from 0) and per drug entry j,
+// and the stored columns of drug entry j.
+struct PropertyNames {
+    QString code[10], value[10], recovered[10];
+    QString drug[3], quantity[3], units[3];
+    QString drugColumn[3], quantityColumn[3], unitsColumn[3];
+
+    static const PropertyNames& Get() {
+        static const PropertyNames names = [] {
+            PropertyNames n;
+            for (int k = 0; k < 10; ++k) {
+                const QString number = QString::number(k + 1);
+                n.code[k] = "PropertyCode " + number;
+                n.value[k] = "Value " + number;
+                n.recovered[k] = "Recovered " + number;
+            }
+            for (int j = 0; j < 3; ++j) {
+                const QString number = QString::number(j + 1);
+                n.drug[j] = "Drug " + number;
+                n.quantity[j] = "DrugQty " + number;
+                n.units[j] = "DrugUnits " + number;
+                n.drugColumn[j] = "Drug" + number;
+                n.quantityColumn[j] = "DrugQty" + number;
+                n.unitsColumn[j] = "DrugUnits" + number;
+            }
+            return n;
+        }();
+        return names;
+    }
+};
 
 bool IsMotorVehicle(const QString& propertyCode) {
     static const QStringList vehicles = {"03", "05", "24", "28", "37"};
@@ -323,7 +367,7 @@ QString BuildNibrsLine(const NibrsLine& line) {
                     .arg(line.report.value("IncidID"), line.report.value("IncidNo"),
                          person.isEmpty() ? QString() : ", person " + person));
         }
-        text += Fill(value, field);
+        AppendFilled(text, value, field);
     }
     return text;
 }
@@ -360,7 +404,8 @@ NibrsGroup ClassifyReport(const QList<NibrsRow>& offenses, const std::function<Q
                           const NibrsLookups& lookups) {
     bool groupB = false;
     for (const NibrsRow& offense : offenses) {
-        const QString group = lookups.crimeGroups.value(offense.value("OffenseCode").toUpper()).toUpper();
+        const QString group =
+            lookups.crimeGroups.value(offense.value(QStringLiteral("OffenseCode")).toUpper()).toUpper();
         if (group == "A")
             return NibrsGroup::A;
         groupB = groupB || group == "B";
@@ -396,15 +441,22 @@ void NibrsWriter::guarded(int segment, const std::function<void()>& write) const
 
 void NibrsWriter::ExportSegment1(QByteArray& out, const NibrsRow& report, const QList<NibrsRow>& offenses) const {
     guarded(1, [&] {
+        static const QStringList fields = [] {
+            QStringList names;
+            for (int n = 1; n <= 10; ++n)
+                names << QString("OffenseCode %1").arg(n);
+            return names;
+        }();
         NibrsRow codes;
         for (int n = 1; n <= 10; ++n) {
+            const QString number = QString::number(n);
             QString code;
             for (const NibrsRow& offense : offenses)
-                if (offense.value("OffenseNo") == QString::number(n)) {
-                    code = offense.value("OffenseCode");
+                if (offense.value(QStringLiteral("OffenseNo")) == number) {
+                    code = offense.value(QStringLiteral("OffenseCode"));
                     break;
                 }
-            codes.insert(QString("OffenseCode %1").arg(n), code);
+            codes.insert(fields[n - 1], code);
         }
         append(out, 1, report, codes);
     });
@@ -420,48 +472,53 @@ void NibrsWriter::ExportSegment2(QByteArray& out, const NibrsRow& report, const 
 void NibrsWriter::ExportSegment3(QByteArray& out, const NibrsRow& report, const QList<NibrsRow>& offenses,
                                  const QList<NibrsRow>& property) const {
     guarded(3, [&] {
+        const PropertyNames& names = PropertyNames::Get();
         QHash<QString, QString> offenseCodes;
         for (const NibrsRow& offense : offenses)
-            offenseCodes.insert(offense.value("OffenseID"), offense.value("OffenseCode").toUpper());
+            offenseCodes.insert(offense.value(QStringLiteral("OffenseID")),
+                                offense.value(QStringLiteral("OffenseCode")).toUpper());
         for (int n = 1; n <= 8; ++n) {
             const QString loss = QString::number(n);
-            NibrsRow segment{{"LossType", loss}};
+            NibrsRow segment;
             int entries = 0, stolen = 0, recovered = 0;
             bool sawStolen = false, sawRecovered = false, drugsSettled = false;
             for (const NibrsRow& row : property) {
-                if (row.value("LossType") != loss)
+                if (row.value(QStringLiteral("LossType")) != loss)
                     continue;
                 if (++entries > 10)
                     break;
-                const QString code = row.value("PropertyCode");
-                const QString k = QString::number(entries);
-                segment.insert("PropertyCode " + k, code);
-                segment.insert("Value " + k, n == 6 && code == "10" ? QString() : row.value("Value"));
-                segment.insert("Recovered " + k, n == 5 ? NibrsDate(row.value("Recovered")) : QString());
+                const QString code = row.value(QStringLiteral("PropertyCode"));
+                const int k = entries - 1;
+                segment.insert(names.code[k], code);
+                segment.insert(names.value[k], n == 6 && code == "10" ? QString() : row.value(QStringLiteral("Value")));
+                segment.insert(names.recovered[k],
+                               n == 5 ? NibrsDate(row.value(QStringLiteral("Recovered"))) : QString());
                 if (IsMotorVehicle(code) && n == 7) {
-                    stolen += row.value("Qty").toInt();
+                    stolen += row.value(QStringLiteral("Qty")).toInt();
                     sawStolen = true;
                 }
                 if (IsMotorVehicle(code) && n == 5) {
-                    recovered += row.value("QtyRecovered").toInt();
+                    recovered += row.value(QStringLiteral("QtyRecovered")).toInt();
                     sawRecovered = true;
                 }
                 const bool seized = n == 6 && code == "10";
-                const bool possession = n == 1 && offenseCodes.value(row.value("OffenseID")) == "35A";
+                const bool possession = n == 1 && offenseCodes.value(row.value(QStringLiteral("OffenseID"))) == "35A";
                 if (drugsSettled || !(seized || possession))
                     continue;
-                for (int j = 1; j <= 3; ++j) {
-                    const QString drug = QString::number(j);
-                    segment.insert("Drug " + drug, row.value("Drug" + drug));
-                    segment.insert("DrugQty " + drug, seized ? NibrsDrugQuantity(row.value("DrugQty" + drug)) : "");
-                    segment.insert("DrugUnits " + drug, seized ? row.value("DrugUnits" + drug) : "");
-                    drugsSettled = drugsSettled || !segment.value("Drug " + drug).trimmed().isEmpty() ||
-                                   !segment.value("DrugQty " + drug).isEmpty() ||
-                                   !segment.value("DrugUnits " + drug).trimmed().isEmpty();
+                for (int j = 0; j < 3; ++j) {
+                    const QString drug = row.value(names.drugColumn[j]);
+                    const QString quantity = seized ? NibrsDrugQuantity(row.value(names.quantityColumn[j])) : "";
+                    const QString units = seized ? row.value(names.unitsColumn[j]) : "";
+                    segment.insert(names.drug[j], drug);
+                    segment.insert(names.quantity[j], quantity);
+                    segment.insert(names.units[j], units);
+                    drugsSettled =
+                        drugsSettled || !drug.trimmed().isEmpty() || !quantity.isEmpty() || !units.trimmed().isEmpty();
                 }
             }
             if (entries == 0)
                 continue;
+            segment.insert(QStringLiteral("LossType"), loss);
             segment.insert("Stolen Motor Vehicles", VehicleCount(sawStolen, stolen));
             segment.insert("Recovered Motor Vehicles", VehicleCount(sawRecovered, recovered));
             append(out, 3, report, segment);
@@ -475,13 +532,19 @@ void NibrsWriter::ExportSegment4(QByteArray& out, const NibrsRow& report, const 
         for (NibrsRow victim : victims) {
             // The circumstances come from the first offense connected to the victim that has any.
             QSet<QString> connected;
-            for (int k = 1; k <= 10; ++k)
-                if (const QString code = victim.value(Slot("Offense", k)).toUpper(); !code.isEmpty())
+            static const QStringList offenseSlots = [] {
+                QStringList names;
+                for (int k = 1; k <= 10; ++k)
+                    names << Slot("Offense", k);
+                return names;
+            }();
+            for (const QString& slot : offenseSlots)
+                if (const QString code = victim.value(slot).toUpper(); !code.isEmpty())
                     connected.insert(code);
             const NibrsRow* source = nullptr;
             for (const NibrsRow& offense : offenses)
-                if (offense.value("HasCircumstances") == "1" &&
-                    connected.contains(offense.value("OffenseCode").toUpper())) {
+                if (offense.value(QStringLiteral("HasCircumstances")) == "1" &&
+                    connected.contains(offense.value(QStringLiteral("OffenseCode")).toUpper())) {
                     source = &offense;
                     break;
                 }

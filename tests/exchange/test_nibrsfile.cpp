@@ -407,3 +407,50 @@ TEST_F(NibrsFileTest, VictimLinksAndArrestRowsAreReadFromTheDatabase) {
     EXPECT_EQ(lines[4].left(5) + lines[4].mid(37, 2), "0045502");
     EXPECT_EQ(lines[5].mid(37, 22), "02FIRST       20310602");
 }
+
+TEST_F(NibrsFileTest, EachReportOfALongFileGetsOnlyItsOwnRows) {
+    // 250 reports: report i has an offense, property when i % 5 is 0, a victim unless i % 3 is 0,
+    // and an arrestee whose arrest row exists for even i; ages tell the reports apart.
+    const QString numbers = "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 250) ";
+    ExecuteSQL(numbers + "INSERT INTO tblICR (IncidID, ORI, IncidNo, ReportType) "
+                         "SELECT i, 'VA0000001', printf('R%03d', i), 1 FROM n");
+    ExecuteSQL(numbers + "INSERT INTO tblOffense (IncidID, OffenseID, OffenseNo, OffenseCode) "
+                         "SELECT i, i, 1, '13A' FROM n");
+    ExecuteSQL(numbers + "INSERT INTO tblProperty (OffenseID, PropertyCode, LossType, Value) "
+                         "SELECT i, '77', 7, i * 10000 FROM n WHERE i % 5 = 0");
+    ExecuteSQL(numbers + "INSERT INTO tblPeople (IncidID, PersonID, Type, SequenceNo, Age1) "
+                         "SELECT i, 1000 + i, 'V', '1', 10 + i % 80 FROM n WHERE i % 3 <> 0");
+    ExecuteSQL(numbers + "INSERT INTO tblPeople (IncidID, PersonID, Type, SequenceNo, Age1) "
+                         "SELECT i, 2000 + i, 'A', '1', 10 + (i + 7) % 80 FROM n");
+    ExecuteSQL(numbers + "INSERT INTO tblPeopleArrest (PersonID, ArrestNo) SELECT 2000 + i, 'X' || i FROM n "
+                         "WHERE i % 2 = 0");
+    QList<qint64> ids;
+    for (qint64 id = 1; id <= 250; ++id)
+        ids << id;
+
+    // Per report, its lines as "level:field" with the field that names its own rows.
+    QHash<int, QStringList> written;
+    for (const QString& line : write(ids)) {
+        const int report = line.mid(26, 3).toInt();
+        const QString level = line.mid(4, 1);
+        const QHash<QString, QString> field = {{"1", ""},
+                                               {"2", line.mid(37, 3)},
+                                               {"3", line.mid(40, 9)},
+                                               {"4", line.mid(71, 2)},
+                                               {"5", line.mid(39, 2)},
+                                               {"6", line.mid(39, 12).trimmed() + "/" + line.mid(70, 2)}};
+        written[report] << level + ":" + field.value(level);
+    }
+    EXPECT_EQ(errors, QStringList());
+    ASSERT_EQ(written.size(), 250);
+    for (int i = 1; i <= 250; ++i) {
+        const QString age = QString::number(10 + (i + 7) % 80);
+        QStringList expected = {"1:", "2:13A"};
+        if (i % 5 == 0)
+            expected << "3:" + QString::number(i).rightJustified(9, '0');
+        if (i % 3 != 0)
+            expected << "4:" + QString::number(10 + i % 80);
+        expected << "5:" + age << "6:" + (i % 2 == 0 ? "X" + QString::number(i) : QString()) + "/" + age;
+        EXPECT_EQ(written.value(i), expected) << "report " << i;
+    }
+}
