@@ -28,7 +28,10 @@ const QFontMetricsF& ReferenceMetrics(const QFont& font) {
 }
 
 QStringList TextLines(const QString& text) {
-    return text.split(QRegularExpression("\r\n|\n"));
+    if (!text.contains(u'\n'))
+        return {text};
+    static const QRegularExpression lineBreak("\r\n|\n");
+    return text.split(lineBreak);
 }
 
 } // namespace

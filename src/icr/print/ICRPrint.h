@@ -1,5 +1,6 @@
 #pragma once
 #include "icr/print/icrpageplan.h"
+#include "icr/print/narrativewrap.h"
 
 #include <QColor>
 #include <QString>
@@ -220,6 +221,7 @@ private:
     const PlanEntry& EntryOf(int nPage) const;
 
     std::map<QChar, PageRoutines> m_routines;
+    NarrativeLineCache m_narrativeLines;
     // Counts the pages begun, so that a page that the turned paper drew anew is not drawn again.
     int m_pagesBegun = 0;
 };

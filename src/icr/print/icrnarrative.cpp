@@ -1,7 +1,6 @@
 #include "core/data/errorreport.h"
 #include "icr/print/ICRPrint.h"
 #include "icr/print/icrform.h"
-#include "icr/print/narrativewrap.h"
 #include "print/PrintTarget.h"
 #include "print/printprimitives.h"
 #include "print/printstate.h"
@@ -28,16 +27,12 @@ void ICRPrint::PrintNaString(const QString& sSrc, float X, float& Y, int nCharPe
         const int first = np == 0 ? 0 : nLinesPage4 + nLinesSheet * (np - 1);
         const int last = np == 0 ? nLinesPage4 - 1 : nLinesPage4 + nLinesSheet * np - 1;
         const float pitch = gLineHeight + 3;
-        ForEachNarrativeLine(sSrc, nCharPerline, [&](int i, const QString& line) {
-            if (i > last)
-                return false;
-            if (i >= first) {
-                if (!line.isEmpty())
-                    PrintString(line, X, Y, 88, false);
-                Y += pitch;
-            }
-            return true;
-        });
+        const QStringList& lines = m_narrativeLines.Lines(sSrc, nCharPerline);
+        for (qsizetype i = first; i <= last && i < lines.size(); ++i) {
+            if (!lines[i].isEmpty())
+                PrintString(lines[i], X, Y, 88, false);
+            Y += pitch;
+        }
     });
 }
 

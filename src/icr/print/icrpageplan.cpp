@@ -6,7 +6,6 @@
 #include "core/ui/inputroutines.h"
 #include "icr/print/ICRPrint.h"
 #include "icr/print/icrform.h"
-#include "icr/print/narrativewrap.h"
 
 #include <QHash>
 #include <QSqlQuery>
@@ -63,7 +62,7 @@ int ICRPrint::GetICRPage(Recordset& rs) {
         sPagePlan = PagePlan(5);
         GetRestData();
 
-        const int lines = NarrativeLineCount(PrintedNarrative(rs), kNarrativeChars);
+        const qsizetype lines = m_narrativeLines.Lines(PrintedNarrative(rs), kNarrativeChars).size();
         for (int sheet = 2; lines > nLinesPage4 + nLinesSheet * (sheet - 2); ++sheet)
             sPagePlan.append(NumberedEntry('N', sheet));
 

@@ -3,14 +3,35 @@
 
 namespace {
 
-// Index of the first line break at or after `from`, -1 when there is none.
-qsizetype NextBreak(const QString& text, qsizetype from) {
-    const qsizetype crlf = text.indexOf(gCrLf, from);
-    const qsizetype soft = text.indexOf(gSoftLineBreak, from);
-    if (crlf < 0 || soft < 0)
-        return std::max(crlf, soft);
-    return std::min(crlf, soft);
-}
+// The line breaks of a text in order: each kind is searched for again only once the text before
+// `from` has passed it, so that finding every break reads the text once.
+class LineBreaks {
+public:
+    explicit LineBreaks(const QString& text) : m_text(text) {}
+
+    // Index of the first line break at or after `from`, -1 when there is none; `from` never
+    // decreases between calls.
+    qsizetype Next(qsizetype from) {
+        const qsizetype crlf = Find(m_crlf, gCrLf, from);
+        const qsizetype soft = Find(m_soft, gSoftLineBreak, from);
+        if (crlf < 0 || soft < 0)
+            return std::max(crlf, soft);
+        return std::min(crlf, soft);
+    }
+
+private:
+    static constexpr qsizetype kUnsearched = -2;
+
+    qsizetype Find(qsizetype& found, const QString& lineBreak, qsizetype from) const {
+        if (found == kUnsearched || (found >= 0 && found < from))
+            found = m_text.indexOf(lineBreak, from);
+        return found;
+    }
+
+    const QString& m_text;
+    qsizetype m_crlf = kUnsearched;
+    qsizetype m_soft = kUnsearched;
+};
 
 // Length of the line cut from a rest longer than nChars: after the last blank, comma or colon
 // among its first nChars characters, or nChars when there is none.
@@ -25,13 +46,13 @@ qsizetype CutAtMark(QStringView rest, int nChars) {
 
 } // namespace
 
-void ForEachNarrativeLine(const QString& text, int nChars,
-                          const std::function<bool(int i, const QString& line)>& line) {
+QStringList NarrativeLines(const QString& text, int nChars) {
     nChars = std::max(nChars, 1);
-    int i = 0;
-    auto give = [&](QStringView piece) { return line(i++, piece.toString()); };
+    QStringList lines;
+    const auto give = [&lines](QStringView piece) { lines.append(piece.toString()); };
+    LineBreaks breaks(text);
     qsizetype start = 0;
-    for (qsizetype brk = NextBreak(text, 0); brk >= 0; brk = NextBreak(text, start)) {
+    for (qsizetype brk = breaks.Next(0); brk >= 0; brk = breaks.Next(start)) {
         QStringView rest = QStringView(text).mid(start, brk - start);
         bool stripBlanks = false;
         while (rest.size() > nChars) {
@@ -42,33 +63,32 @@ void ForEachNarrativeLine(const QString& text, int nChars,
             } else {
                 cut = CutAtMark(rest, nChars);
             }
-            if (!give(rest.left(cut)))
-                return;
+            give(rest.left(cut));
             rest = rest.mid(cut);
             while (stripBlanks && rest.startsWith(u' '))
                 rest = rest.mid(1);
         }
-        if (!give(rest))
-            return;
+        give(rest);
         start = brk + 2;
     }
     QStringView tail = QStringView(text).mid(start);
     if (tail.isEmpty())
-        return;
+        return lines;
     while (tail.size() > nChars) {
         const qsizetype cut = CutAtMark(tail, nChars);
-        if (!give(tail.left(cut)))
-            return;
+        give(tail.left(cut));
         tail = tail.mid(cut);
     }
     give(tail);
+    return lines;
 }
 
-int NarrativeLineCount(const QString& text, int nChars) {
-    int count = 0;
-    ForEachNarrativeLine(text, nChars, [&](int, const QString&) {
-        ++count;
-        return true;
-    });
-    return count;
+const QStringList& NarrativeLineCache::Lines(const QString& text, int nChars) {
+    if (!m_filled || nChars != m_nChars || text != m_text) {
+        m_lines = NarrativeLines(text, nChars);
+        m_text = text;
+        m_nChars = nChars;
+        m_filled = true;
+    }
+    return m_lines;
 }

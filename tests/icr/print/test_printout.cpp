@@ -148,6 +148,30 @@ TEST_F(ICRPrintTest, OnlyTheHeadingsAreUnderlined) {
     EXPECT_FALSE(gUnderlineAdditional);
 }
 
+// One print object plans and prints one report after another: each sheet shows its own report's
+// lines, also when the texts are alike in length and the wrap width changes.
+TEST_F(ICRPrintTest, EachReportPrintsItsOwnNarrativeLines) {
+    const qint64 first = addReport(Paragraphs(30).join(gCrLf), 1, "260004700001");
+    const qint64 second = addReport(Paragraphs(30, 101).join(gCrLf), 1, "260004700002");
+    RecordingTarget printer;
+    const auto sheetLines = [&](qint64 id) {
+        openReport(id);
+        icr->GetICRPage(*gPrintRS);
+        gPrintTarget = &printer;
+        gLineHeight = 5;
+        printer.texts.clear();
+        icr->PrintNarrative(*gPrintRS, 1);
+        return printer.printed().filter("Paragraph");
+    };
+    EXPECT_EQ(sheetLines(first), Paragraphs(11, 20));
+    EXPECT_EQ(sheetLines(second), Paragraphs(11, 120));
+
+    printer.texts.clear();
+    float y = 0;
+    icr->PrintNaString(icr->PrintedNarrative(*gPrintRS), 19, y, 9, 0);
+    EXPECT_EQ(printer.printed().mid(0, 3), QStringList({"Paragraph", "101", "Paragraph"}));
+}
+
 TEST_F(ICRPrintTest, FirstNarrativeSheetOfSevenPagesCarriesItsFooter) {
     const qint64 id = addReport(Paragraphs(20).join(gCrLf));
     addPersons(id, "VVAA");
