@@ -95,6 +95,21 @@ qint64 ICRPrintTest::addReport(const QString& narrative, const QVariant& reportT
     return q.value(0).toLongLong();
 }
 
+qint64 ICRPrintTest::addPerson(qint64 incidID, const QString& type, const QString& sequenceNo, const QString& lastName,
+                               const QVariantMap& more) {
+    QStringList columns = {"IncidID", "Type", "SequenceNo", "LastName"}, marks = {"?", "?", "?", "?"};
+    QVariantList binds = {incidID, type, sequenceNo, lastName};
+    for (auto it = more.begin(); it != more.end(); ++it) {
+        columns.append(it.key());
+        marks.append("?");
+        binds.append(it.value());
+    }
+    ExecuteSQL(QString("INSERT INTO tblPeople (%1) VALUES (%2)").arg(columns.join(','), marks.join(',')), binds);
+    QSqlQuery q = Query("SELECT max(PersonID) FROM tblPeople");
+    q.next();
+    return q.value(0).toLongLong();
+}
+
 void ICRPrintTest::addPersons(qint64 incidID, const QString& types) {
     QMap<QChar, int> numbers;
     for (QChar type : types) {

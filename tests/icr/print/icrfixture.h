@@ -2,6 +2,8 @@
 #include "support/printfixture.h"
 
 #include "icr/print/ICRPrint.h"
+#include "icr/print/icrform.h"
+#include "print/printstate.h"
 
 #include <QStringList>
 #include <memory>
@@ -22,6 +24,9 @@ protected:
     // Adds a report of that narrative; its IncidID.
     qint64 addReport(const QString& narrative = {}, const QVariant& reportType = 1,
                      const QString& incidNo = "260004700001");
+    // Adds a person of the report with these columns besides its type, number and last name; its PersonID.
+    qint64 addPerson(qint64 incidID, const QString& type, const QString& sequenceNo, const QString& lastName,
+                     const QVariantMap& more = {});
     // Adds persons of the report, one per type letter of `types`, numbered 1, 2, ... within each type.
     void addPersons(qint64 incidID, const QString& types);
     // Adds an officer of the report with these names (an empty one stays Null).
@@ -46,3 +51,17 @@ private:
 
 // `count` short narrative paragraphs "Paragraph 001", ...
 QStringList Paragraphs(int count, int first = 1);
+
+// Where a grid position of a portrait sheet lands on the printed letter sheet, in millimetres.
+inline double SheetX(double x) {
+    return (215.9 - kPrintableWidth) / 2 + x * kICRRatio;
+}
+inline double SheetY(double y) {
+    return (279.4 - kPrintableHeight) / 2 + y * kICRRatio;
+}
+inline double MidX(const PdfWord& w) {
+    return (w.xMin + w.xMax) / 2;
+}
+inline double MidY(const PdfWord& w) {
+    return (w.yMin + w.yMax) / 2;
+}

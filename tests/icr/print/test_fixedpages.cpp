@@ -15,20 +15,6 @@
 
 namespace {
 
-// Where a grid position of a portrait page lands on the printed letter sheet, in millimetres.
-double SheetX(double x) {
-    return (215.9 - kPrintableWidth) / 2 + x * kICRRatio;
-}
-double SheetY(double y) {
-    return (279.4 - kPrintableHeight) / 2 + y * kICRRatio;
-}
-double MidX(const PdfWord& w) {
-    return (w.xMin + w.xMax) / 2;
-}
-double MidY(const PdfWord& w) {
-    return (w.yMin + w.yMax) / 2;
-}
-
 class FixedPageTest : public ICRPrintTest {
 protected:
     void SetUp() override {
@@ -39,20 +25,6 @@ protected:
     void setReport(const QVariantMap& values) {
         for (auto it = values.begin(); it != values.end(); ++it)
             ExecuteSQL("UPDATE tblICR SET \"" + it.key() + "\" = ? WHERE IncidID = ?", {it.value(), id});
-    }
-    qint64 person(const QString& type, const QString& sequenceNo, const QString& lastName,
-                  const QVariantMap& more = {}) {
-        QStringList columns = {"IncidID", "Type", "SequenceNo", "LastName"}, marks = {"?", "?", "?", "?"};
-        QVariantList binds = {id, type, sequenceNo, lastName};
-        for (auto it = more.begin(); it != more.end(); ++it) {
-            columns.append(it.key());
-            marks.append("?");
-            binds.append(it.value());
-        }
-        ExecuteSQL(QString("INSERT INTO tblPeople (%1) VALUES (%2)").arg(columns.join(','), marks.join(',')), binds);
-        QSqlQuery q = Query("SELECT max(PersonID) FROM tblPeople");
-        q.next();
-        return q.value(0).toLongLong();
     }
     qint64 offense(int number, const QString& status, int location, const QString& address) {
         ExecuteSQL("INSERT INTO tblOffense (IncidID, OffenseNo, OffenseCode, AC, Location, Address) "
@@ -124,8 +96,8 @@ TEST_F(FixedPageTest, PageOneHoldsTheAdministrationTheFirstComplainantOffensesOn
                {"Lighting", 3},
                {"ICRlocation", "A01"},
                {"ReceivedTime", "1899-12-30 09:30:00"}});
-    person("C", "2", "Compltwo");
-    person("C", "1", "Complone");
+    addPerson(id, "C", "2", "Compltwo");
+    addPerson(id, "C", "1", "Complone");
     offense(1, "A", 5, "Placeone");
     offense(2, "C", 5, "Placetwo");
     offense(3, "A", 5, "Placethree");
@@ -196,7 +168,7 @@ TEST_F(FixedPageTest, PageTwoHoldsTheVehicleTheDearestThreeItemsAndTheFirstVicti
         ExecuteSQL("INSERT INTO tblProperty (OffenseID, PropertyCode, Qty, PropertyDescription, Value) "
                    "VALUES (?, '01', 1, ?, ?)",
                    {offenseID, item.name, item.stored});
-    person("V", "7", "Victseven", {{"DD2701", 1}});
+    addPerson(id, "V", "7", "Victseven", {{"DD2701", 1}});
     print();
 
     struct Cell {
@@ -240,7 +212,8 @@ void PrintTo(const ArrestCase& c, std::ostream* os) {
 
 class PageFourArrest : public FixedPageTest, public ::testing::WithParamInterface<ArrestCase> {
 public:
-    using FixedPageTest::person;
+    using FixedPageTest::addPerson;
+    using FixedPageTest::id;
 };
 
 TEST_P(PageFourArrest, FillsTheBlockOnlyForAFirstArresteeWithAnArrestRow) {
@@ -259,21 +232,21 @@ INSTANTIATE_TEST_SUITE_P(Persons, PageFourArrest,
                          ::testing::Values(ArrestCase{"FirstArresteeWithARow",
                                                       [](FixedPageTest& t, const auto& arrested) {
                                                           auto& p = static_cast<PageFourArrest&>(t);
-                                                          p.person("O", "1", "Suspone");
-                                                          arrested(p.person("A", "1", "Arrone"));
+                                                          p.addPerson(p.id, "O", "1", "Suspone");
+                                                          arrested(p.addPerson(p.id, "A", "1", "Arrone"));
                                                       },
                                                       true},
                                            ArrestCase{"OnlyALaterArresteeHasARow",
                                                       [](FixedPageTest& t, const auto& arrested) {
                                                           auto& p = static_cast<PageFourArrest&>(t);
-                                                          p.person("A", "1", "Arrone");
-                                                          arrested(p.person("A", "2", "Arrtwo"));
+                                                          p.addPerson(p.id, "A", "1", "Arrone");
+                                                          arrested(p.addPerson(p.id, "A", "2", "Arrtwo"));
                                                       },
                                                       false},
                                            ArrestCase{"ASuspectWithARow",
                                                       [](FixedPageTest& t, const auto& arrested) {
                                                           auto& p = static_cast<PageFourArrest&>(t);
-                                                          arrested(p.person("O", "1", "Suspone"));
+                                                          arrested(p.addPerson(p.id, "O", "1", "Suspone"));
                                                       },
                                                       false}),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -300,11 +273,11 @@ TEST_F(FixedPageTest, PageFourHoldsTwoOfficersThreeEnclosuresTheDispositionAndTh
                {"DisCO", 1},
                {"DisOther", 1},
                {"DisSpecify", "Chaplain"}});
-    person("V", "1", "Victone", {{"DD2701", 1}});
-    person("V", "2", "Victtwo", {{"DD2701", 1}});
-    person("V", "3", "Victthree", {{"DD2701", 0}});
-    person("W", "1", "Witnone", {{"DD2701", 1}});
-    person("S", "1", "Sponone", {{"DD2701", 1}});
+    addPerson(id, "V", "1", "Victone", {{"DD2701", 1}});
+    addPerson(id, "V", "2", "Victtwo", {{"DD2701", 1}});
+    addPerson(id, "V", "3", "Victthree", {{"DD2701", 0}});
+    addPerson(id, "W", "1", "Witnone", {{"DD2701", 1}});
+    addPerson(id, "S", "1", "Sponone", {{"DD2701", 1}});
     print();
 
     EXPECT_EQ(between(4, 8 + 67, 8 + 86, "Offone").size(), 1u);
@@ -346,13 +319,13 @@ TEST_F(FixedPageTest, PageFourHoldsTwoOfficersThreeEnclosuresTheDispositionAndTh
 TEST_F(FixedPageTest, ALargeReportPrintsEveryPageWithItsFooter) {
     for (int n = 1; n <= 20; ++n) {
         for (const char* type : {"C", "W", "S"})
-            person(type, QString::number(n), QString("%1%2").arg(type).arg(n));
+            addPerson(id, type, QString::number(n), QString("%1%2").arg(type).arg(n));
     }
     for (int n = 1; n <= 30; ++n)
-        person("V", QString::number(n), QString("V%1").arg(n));
+        addPerson(id, "V", QString::number(n), QString("V%1").arg(n));
     for (int n = 1; n <= 15; ++n) {
-        person("A", QString::number(n), QString("A%1").arg(n));
-        person("O", QString::number(n), QString("O%1").arg(n));
+        addPerson(id, "A", QString::number(n), QString("A%1").arg(n));
+        addPerson(id, "O", QString::number(n), QString("O%1").arg(n));
     }
     QList<int> numbers;
     for (int n = 1; n <= 10; ++n)

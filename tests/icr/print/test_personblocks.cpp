@@ -15,17 +15,6 @@
 
 namespace {
 
-// Where a grid position of a portrait sheet lands on the printed letter sheet, in millimetres.
-double SheetX(double x) {
-    return (215.9 - kPrintableWidth) / 2 + x * kICRRatio;
-}
-double SheetY(double y) {
-    return (279.4 - kPrintableHeight) / 2 + y * kICRRatio;
-}
-double MidX(const PdfWord& w) {
-    return (w.xMin + w.xMax) / 2;
-}
-
 QStringList& Errors() {
     static QStringList errors;
     return errors;

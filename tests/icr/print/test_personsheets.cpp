@@ -14,31 +14,12 @@
 
 namespace {
 
-// Where a grid position of a portrait sheet lands on the printed letter sheet, in millimetres.
-double SheetY(double y) {
-    return (279.4 - kPrintableHeight) / 2 + y * kICRRatio;
-}
-
 class PersonSheetTest : public ICRPrintTest {
 protected:
     void SetUp() override {
         ICRPrintTest::SetUp();
         drawSheets();
         id = addReport();
-    }
-    qint64 person(const QString& type, const QString& sequenceNo, const QString& lastName,
-                  const QVariantMap& more = {}) {
-        QStringList columns = {"IncidID", "Type", "SequenceNo", "LastName"}, marks = {"?", "?", "?", "?"};
-        QVariantList binds = {id, type, sequenceNo, lastName};
-        for (auto it = more.begin(); it != more.end(); ++it) {
-            columns.append(it.key());
-            marks.append("?");
-            binds.append(it.value());
-        }
-        ExecuteSQL(QString("INSERT INTO tblPeople (%1) VALUES (%2)").arg(columns.join(','), marks.join(',')), binds);
-        QSqlQuery q = Query("SELECT max(PersonID) FROM tblPeople");
-        q.next();
-        return q.value(0).toLongLong();
     }
     // Draws page 3 or a sheet of the plan on a recording stand-in for the printer.
     std::unique_ptr<RecordingTarget> record(const std::function<void()>& draw) {
@@ -64,18 +45,18 @@ double GridY(const RecordingTarget::Text& t) {
 
 TEST_F(PersonSheetTest, EveryPersonPrintsOnceOnThePageAndInTheSlotOfThePlan) {
     for (int n = 6; n >= 1; --n)
-        person("C", QString::number(n), QString("Compl%1").arg(n));
+        addPerson(id, "C", QString::number(n), QString("Compl%1").arg(n));
     for (int n = 4; n >= 1; --n)
-        person("W", QString::number(n), QString("Witn%1").arg(n));
+        addPerson(id, "W", QString::number(n), QString("Witn%1").arg(n));
     for (int n = 3; n >= 1; --n)
-        person("S", QString::number(n), QString("Spon%1").arg(n));
+        addPerson(id, "S", QString::number(n), QString("Spon%1").arg(n));
     for (int n = 3; n >= 1; --n)
-        person("V", QString::number(n), QString("Vict%1").arg(n));
-    person("A", "2", "Arre2");
-    person("A", "1", "Arre1");
-    person("O", "2", "Susp2");
-    person("O", "2", "Susp3");
-    person("O", "1", "Susp1");
+        addPerson(id, "V", QString::number(n), QString("Vict%1").arg(n));
+    addPerson(id, "A", "2", "Arre2");
+    addPerson(id, "A", "1", "Arre1");
+    addPerson(id, "O", "2", "Susp2");
+    addPerson(id, "O", "2", "Susp3");
+    addPerson(id, "O", "1", "Susp1");
     printToPdf(id);
 
     // Page and top of the last name in grid units; the persons of pages 1 and 2 are left to them.
@@ -119,10 +100,10 @@ TEST_F(PersonSheetTest, EveryPersonPrintsOnceOnThePageAndInTheSlotOfThePlan) {
 }
 
 TEST_F(PersonSheetTest, TheBoxOfAVictimsSharedRelationshipShowsItsSuspects) {
-    const qint64 victim = person("V", "1", "Vict1");
-    const qint64 first = person("O", "1", "Susp1");
-    const qint64 second = person("O", "2", "Susp2");
-    const qint64 third = person("O", "3", "Susp3");
+    const qint64 victim = addPerson(id, "V", "1", "Vict1");
+    const qint64 first = addPerson(id, "O", "1", "Susp1");
+    const qint64 second = addPerson(id, "O", "2", "Susp2");
+    const qint64 third = addPerson(id, "O", "3", "Susp3");
     ExecuteSQL("INSERT INTO tblPeopleOffense (PersonID, Relationship01, Offender01, Relationship02, Offender02, "
                "Relationship03, Offender03) VALUES (?, 'AQ', ?, 'ST', ?, 'AQ', ?)",
                {victim, first, second, third});
@@ -151,7 +132,7 @@ void PrintTo(const Page3Case& c, std::ostream* os) {
 class Page3 : public PersonSheetTest, public ::testing::WithParamInterface<Page3Case> {
 public:
     void add(const QString& type, const QString& number, const QString& name, bool dd2701 = false) {
-        person(type, number, name, {{"DD2701", dd2701}});
+        addPerson(id, type, number, name, {{"DD2701", dd2701}});
     }
 };
 
@@ -205,10 +186,10 @@ TEST_F(PersonSheetTest, RemarksStopAboveTheFrameBottom) {
     for (int n = 1; n <= 20; ++n)
         lines.append(QString("Remark%1").arg(n, 2, 10, QChar('0')));
     const QString remarks = "\r\n\r\n" + lines.join(gCrLf) + "\r\n";
-    person("V", "1", "Vict1");
-    person("V", "2", "Vict2", {{"Remarks", remarks}});
-    person("A", "1", "Arre1");
-    person("A", "2", "Arre2", {{"Remarks", remarks}});
+    addPerson(id, "V", "1", "Vict1");
+    addPerson(id, "V", "2", "Vict2", {{"Remarks", remarks}});
+    addPerson(id, "A", "1", "Arre1");
+    addPerson(id, "A", "2", "Arre2", {{"Remarks", remarks}});
     struct Case {
         QChar kind;
         int printedLines;
@@ -234,9 +215,9 @@ TEST_F(PersonSheetTest, RemarksStopAboveTheFrameBottom) {
 }
 
 TEST_F(PersonSheetTest, ASuspectWithAnArrestRowGetsTheArrestBlock) {
-    const qint64 suspect = person("O", "1", "Susp1");
-    person("O", "2", "Susp2");
-    const qint64 arrested = person("O", "3", "Susp3");
+    const qint64 suspect = addPerson(id, "O", "1", "Susp1");
+    addPerson(id, "O", "2", "Susp2");
+    const qint64 arrested = addPerson(id, "O", "3", "Susp3");
     ExecuteSQL("INSERT INTO tblPeopleArrest (PersonID, ArrestDate) VALUES (?, '2026-03-04')", {arrested});
     ExecuteSQL("INSERT INTO tblPeopleArrest (PersonID, ArrestDate) VALUES (?, '2026-05-06')", {suspect});
     Recordset arrest("SELECT ArrestDate FROM tblPeopleArrest WHERE PersonID = ?", {arrested});
