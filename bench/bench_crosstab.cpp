@@ -57,12 +57,33 @@ void Count(benchmark::State& state, int row, int column, int reportType) {
     state.counters["grand total"] = double(total);
 }
 
+// The bare grouped counts of the same records: one row per pair of stored values, the marked
+// reports bound as one list.
+void Grouped(benchmark::State& state, const char* pair, const char* from) {
+    const IdSet marked = MarkedIdSet();
+    for (auto _ : state)
+        Bare(QString("select %1, count(*) from tblICR i %2 where i.ReportType <> 2 and i.IncidID in %3 group by 1, 2")
+                 .arg(pair, from, marked.sql),
+             marked.binds);
+}
+
 } // namespace
 
 BENCHMARK_CAPTURE(Count, CrimeByLocation, kCrossCrime, kCrossLocation, kCrossIncidents)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Grouped, CrimeByLocation, "o.OffenseCode, i.ICRlocation",
+                  "join tblOffense o on o.IncidID = i.IncidID")
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Count, AgeBySex, kCrossAge, kCrossSex, 0)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Grouped, AgeBySex, "p.DOB, p.Sex", "join tblPeople p on p.IncidID = i.IncidID")
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Count, CrimeByRace, kCrossCrime, kCrossRace, 1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Grouped, CrimeByRace, "o.OffenseCode, p.Race",
+                  "join tblPeople p on p.IncidID = i.IncidID join tblOffense o on o.IncidID = i.IncidID and "
+                  "o.OffenseNo = 1")
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Count, DailyDateByTime, kCrossDate, kCrossTime, kCrossIncidents)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Grouped, DailyDateByTime, "substr(i.ReceivedDate, 1, 10), substr(i.ReceivedTime, 12, 5)", "")
+    ->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     return RunOverDatabase(argc, argv, Fill);

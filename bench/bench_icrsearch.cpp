@@ -14,6 +14,8 @@
 #include "print/printstate.h"
 
 #include <QApplication>
+#include <QSqlQueryModel>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -66,6 +68,34 @@ void BM_FillPeopleWindow(benchmark::State& state) {
     state.counters["rows"] = rows;
 }
 BENCHMARK(BM_FillPeopleWindow)->Unit(benchmark::kMillisecond);
+
+// The same rows with their incident numbers and marks read by one bare query.
+const QString kPeopleRead =
+    "select p.*, (select IncidNo from tblICR i where i.IncidID = p.IncidID), (select MarksDescription from "
+    "tblPeopleDescription d where d.PersonID = p.PersonID) from tblPeople p where ifnull(p.FirstName, '') || ' ' || "
+    "ifnull(p.LastName, '') || ' ' || ifnull(p.Alias, '') like ? order by p.IncidID, p.Type";
+
+void BM_BarePeopleRead(benchmark::State& state) {
+    for (auto _ : state)
+        Bare(kPeopleRead, {"%smith%"});
+}
+BENCHMARK(BM_BarePeopleRead)->Unit(benchmark::kMillisecond);
+
+// A plain table view of the window's grid size over the first screen of those rows, painted.
+void BM_PlainPeopleView(benchmark::State& state) {
+    for (auto _ : state) {
+        QSqlQueryModel model;
+        QSqlQuery rows = PrepareBound(Db(), kPeopleRead + " limit 30", {"%smith%"});
+        rows.exec();
+        model.setQuery(std::move(rows));
+        QTableView view;
+        view.resize(630, 331);
+        view.setModel(&model);
+        view.show();
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_PlainPeopleView)->Unit(benchmark::kMillisecond);
 
 void BM_DrawLastPage(benchmark::State& state) {
     Recordset rs("select * from tblPeople order by IncidID, Type;");

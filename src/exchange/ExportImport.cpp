@@ -85,6 +85,11 @@ void TableImport(ExportImportKind kind, const QSqlDatabase& db) {
     ShowStatus(design.progress);
     try {
         AttachDatabaseReadOnly(db, path, kSource);
+        // The triggers that keep a log table's text index are the database's own, and SQLite runs
+        // them only while the schema is trusted. Log entries are read from the file's table by its
+        // plain columns, which runs nothing of the file's schema; the report import stays untrusted.
+        if (kind != ExportImportKind::ICR)
+            ExecSql(db, "PRAGMA trusted_schema = ON");
         GuardMainTableRights(db);
         Transaction transaction(db);
         const bool imported =

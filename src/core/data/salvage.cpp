@@ -2,6 +2,7 @@
 #include "core/data/database.h"
 #include "core/data/dberror.h"
 #include "core/data/maintenance.h"
+#include "core/data/textindex.h"
 
 #include <QScopeGuard>
 #include <QSqlError>
@@ -134,11 +135,15 @@ private:
     QString m_insert;
 };
 
+// The schema's tables, indexes and triggers; the text indexes are made afresh from the rows copied.
 QList<SchemaEntry> ReadSchema() {
     QList<SchemaEntry> schema;
     QSqlQuery query = Exec(kSource, "SELECT type, name, sql FROM sqlite_master WHERE sql IS NOT NULL ORDER BY rowid");
-    while (query.next())
-        schema.append({query.value(0).toString(), query.value(1).toString(), query.value(2).toString()});
+    while (query.next()) {
+        const QString name = query.value(1).toString();
+        if (TextIndexedTable(name).isEmpty())
+            schema.append({query.value(0).toString(), name, query.value(2).toString()});
+    }
     if (query.lastError().isValid())
         throw DbErrorFrom(query.lastError());
     return schema;
@@ -178,6 +183,7 @@ void CopyReadableRows(const QString& target) {
         if (entry.type != "table")
             Exec(kTarget, entry.sql);
     }
+    CreateTextIndexes(QSqlDatabase::database(kTarget, false));
     QSqlQuery version = Exec(kSource, "PRAGMA user_version");
     if (version.next())
         Exec(kTarget, "PRAGMA user_version = " + QString::number(version.value(0).toLongLong()));

@@ -4,6 +4,7 @@
 #include "core/data/maintenance.h"
 #include "core/data/state.h"
 #include "core/data/tablesql.h"
+#include "core/data/textindex.h"
 
 #include <QFile>
 #include <QSqlQuery>
@@ -149,6 +150,7 @@ std::optional<SchemaFailure> BuildSchema(const std::function<void(double)>& prog
                     progress(tableIndex / double(kTableCount));
                 SyncTable(db, gTableDefs[tableIndex]);
             }
+            EnsureTextIndexes(db);
             ExecSql(db, "COMMIT");
         } catch (...) {
             QSqlQuery(db).exec("ROLLBACK");

@@ -3,6 +3,7 @@
 #include "core/data/dberror.h"
 #include "core/data/guardedcopy.h"
 #include "core/data/sqlscan.h"
+#include "core/data/textindex.h"
 
 #include <QSqlDriver>
 #include <sqlite3.h>
@@ -58,7 +59,7 @@ bool IsSchemaTable(const QString& table) {
 // The pragmas that only describe the database.
 bool DescribingPragma(const QString& pragma) {
     for (const char* name : {"table_info", "table_xinfo", "index_list", "index_info", "index_xinfo", "foreign_key_list",
-                             "quick_check", "integrity_check"})
+                             "quick_check", "integrity_check", "data_version"})
         if (pragma.compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
             return true;
     return false;
@@ -75,9 +76,21 @@ int TableRight(const QString& table, TableOp op) {
     }
 }
 
+// A text index is written only along with its table, by the table's triggers: any right to
+// change the table's rows lets them write it.
+int WriteTextIndex(const QString& table) {
+    for (const TableOp op : {TableOp::Update, TableOp::Delete}) {
+        if (TableRight(table, op) == SQLITE_OK)
+            return SQLITE_OK;
+    }
+    return TableRight(table, TableOp::Insert);
+}
+
 int Write(const QString& table, TableOp op) {
     if (IsSchemaTable(table))
         return SQLITE_OK;
+    if (const QString indexed = TextIndexedTable(table); !indexed.isEmpty())
+        return WriteTextIndex(indexed);
     if (IsEngineTable(table))
         return RefuseObject(table);
     const int answer = TableRight(table, op);
@@ -85,7 +98,7 @@ int Write(const QString& table, TableOp op) {
 }
 
 // With `mainOnly` set, what a statement does in any attached file is allowed.
-int Authorize(void* mainOnly, int action, const char* first, const char*, const char* database, const char*) {
+int Authorize(void* mainOnly, int action, const char* first, const char*, const char* database, const char* trigger) {
     if (!gRightsHook)
         return SQLITE_OK;
     if (mainOnly && database && *database && qstrcmp(database, "main") != 0 && qstrcmp(database, "temp") != 0)
@@ -104,6 +117,13 @@ int Authorize(void* mainOnly, int action, const char* first, const char*, const 
         if (IsEngineTable(name) || name.startsWith(QLatin1String("pragma_"), Qt::CaseInsensitive) ||
             name.compare(QLatin1String("json_each"), Qt::CaseInsensitive) == 0)
             return SQLITE_OK;
+        // A text index is read with the right to read its table; the tables it is kept in are read
+        // by SQLite's own statements, as the index is read or written, and its triggers read only
+        // the row being written.
+        if (IsTextIndexStore(name) || (trigger && !TextIndexedTable(QString::fromUtf8(trigger)).isEmpty()))
+            return SQLITE_OK;
+        if (const QString indexed = TextIndexedTable(name); !indexed.isEmpty())
+            return TableRight(indexed, TableOp::Select);
         return TableRight(name, TableOp::Select);
     case SQLITE_INSERT:
         return Write(name, TableOp::Insert);

@@ -5,6 +5,7 @@
 #include "core/data/general.h"
 #include "core/data/maintenance.h"
 #include "core/data/state.h"
+#include "core/data/textindex.h"
 #include "core/security/session.h"
 
 #include <QCoreApplication>
@@ -61,5 +62,10 @@ bool CompactSharedDatabase(const QString& errorTag) {
     if (QFile::exists(target) && !QFile::remove(target))
         throw AppError(75, "Path/File access error: " + target);
     CompactDatabase(gDbPath, target);
+    {
+        // The compacted file's text indexes are made again from its rows.
+        MaintenanceConnection compacted(target, "vorna_text_index");
+        CreateTextIndexes(compacted.db());
+    }
     return SwapInDatabase(target, errorTag);
 }

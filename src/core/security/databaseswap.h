@@ -20,5 +20,5 @@ void ReleaseConnectionHolders();
 bool SwapInDatabase(const QString& newFile, const QString& errorTag);
 
 // Compacts the database into tmp0y1zx.mdb in the program folder (removing one left by an earlier
-// run first) and swaps that in as above.
+// run first), makes its text indexes afresh and swaps that in as above.
 bool CompactSharedDatabase(const QString& errorTag);

@@ -1,6 +1,8 @@
 #include "core/ui/listquery.h"
+#include "core/data/database.h"
 #include "core/data/dbdates.h"
 #include "core/data/general.h"
+#include "core/data/textindex.h"
 
 namespace {
 
@@ -39,6 +41,12 @@ RecordSource FindSource(const QString& table, const QString& column, FindKind ki
     case FindKind::Pattern:
         condition = quoted + " like ?";
         values = {"%" + typed + "%"};
+        if (orColumn.isEmpty()) {
+            if (const auto narrowed = NarrowedByTextIndex(Db(), table, column, values[0].toString())) {
+                condition += " and " + narrowed->sql;
+                values += narrowed->binds;
+            }
+        }
         break;
     }
     if (!orColumn.isEmpty()) {

@@ -23,7 +23,8 @@ enum class FindKind {
 RecordSource SortedSource(const QString& table, const QString& orderBy, const QString& condition = {});
 
 // The rows of the table (and of the fixed condition) whose column, or the second column when one is
-// given, matches the typed value, in the order given.
+// given, matches the typed value, in the order given. A Pattern search of one column with a text
+// index reads only the rows that the index finds for it (on the shared connection).
 RecordSource FindSource(const QString& table, const QString& column, FindKind kind, const QString& typed,
                         const QString& orderBy, const QString& condition = {}, const QString& orColumn = {});
 

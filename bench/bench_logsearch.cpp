@@ -1,0 +1,128 @@
+// Search of the messages of a communications log of 1,000,000 entries, through the log window's
+// Search button, its prompt and notice answered at once: a tag held by one entry and a building
+// named by about 500. Beside each: the bare LIKE scan that gives the same rows (the count and the
+// first screen), the same read narrowed by the text index, and a plain table view filled from that
+// read and painted.
+#include "benchdb.h"
+#include "benchwindow.h"
+
+#include "core/data/database.h"
+#include "core/data/tabledefs.h"
+#include "core/data/tablesql.h"
+#include "core/data/textindex.h"
+#include "logs/frmCommunication.h"
+
+#include "answerer.h"
+
+#include <QAbstractButton>
+#include <QSqlQueryModel>
+#include <QTableView>
+
+namespace {
+
+constexpr int kEntries = 1000000;
+constexpr int kScreen = 50;
+
+// The tag of entry n: six hexadecimal digits spread over the entries.
+QString Tag(qint64 n) {
+    return QString("%1").arg((n * 2654435761LL) % 16777216, 6, 16, QChar('0')).toUpper();
+}
+
+void Fill() {
+    const TableDefinition& commlog = gTableDefs[TableIndex("COMMLOG")];
+    ExecuteSQL(CreateTableSql(commlog));
+    for (const QString& sql : CreateIndexSql(commlog))
+        ExecuteSQL(sql);
+    Transaction t;
+    ExecuteSQL("WITH RECURSIVE i(n) AS (SELECT 0 UNION ALL SELECT n + 1 FROM i WHERE n + 1 < ?) "
+               "INSERT INTO COMMLOG (LOG_DATE, LOG_TIME, UNIT_TO, UNIT_FR, MESSAGE) "
+               "SELECT date('2000-01-01', '+' || (n / 500) || ' days'), "
+               "date('2000-01-01', '+' || (n / 500) || ' days') || ' ' || time((n % 500) * 172, 'unixepoch'), "
+               "'UNIT' || (n % 97), 'DESK' || (n % 13), "
+               "'Entry ' || n || ': ' || substr('PatrolGate  Alarm Radio Fire  Medic ', 1 + 6 * (n % 6), 6) || "
+               "' unit reports ' || substr('secure  checked cleared open    ', 1 + 8 * (n % 4), 8) || ' at bldg ' || "
+               "(n % 1999) || ', tag ' || printf('%06X', (n * 2654435761) % 16777216) || '.' FROM i",
+               {kEntries});
+    t.Commit();
+    CreateTextIndexes(Db());
+}
+
+struct Case {
+    QString typed;
+    int rows;
+};
+
+const Case kOneTag{"tag " + Tag(777777), 1};
+const Case kBuilding{"bldg 1234,", 500};
+
+void Ours(benchmark::State& state, const Case& c) {
+    frmCommunication window;
+    Show(window);
+    QAbstractButton* search = window.findChild<QAbstractButton*>("cmdSearch");
+    Answerer answerer(c.typed);
+    for (auto _ : state) {
+        search->click();
+        QApplication::processEvents();
+    }
+    if (window.Data1().RecordCount() != c.rows)
+        state.SkipWithError("unexpected rows");
+    state.counters["rows"] = window.Data1().RecordCount();
+}
+
+const QString kOrder = " order by LOG_DATE, LOG_TIME";
+
+void BareScan(benchmark::State& state, const Case& c) {
+    const QString pattern = "%" + c.typed + "%";
+    for (auto _ : state) {
+        Bare("select count(*) from COMMLOG where MESSAGE like ?", {pattern});
+        Bare("select * from COMMLOG where MESSAGE like ?" + kOrder + " limit " + QString::number(kScreen), {pattern});
+    }
+}
+
+QString IndexedWhere() {
+    return " where MESSAGE like ? and vorna_rowid in (select rowid from COMMLOG_text where COMMLOG_text match ?)";
+}
+
+void BareIndex(benchmark::State& state, const Case& c) {
+    const QVariantList binds{"%" + c.typed + "%", '"' + c.typed + '"'};
+    for (auto _ : state) {
+        Bare("select count(*) from COMMLOG" + IndexedWhere(), binds);
+        Bare("select * from COMMLOG" + IndexedWhere() + kOrder + " limit " + QString::number(kScreen), binds);
+    }
+}
+
+// A plain table view of the window's size, filled from the narrowed read of the first screen and
+// painted.
+void PlainView(benchmark::State& state, const Case& c) {
+    const QVariantList binds{"%" + c.typed + "%", '"' + c.typed + '"'};
+    QTableView view;
+    view.resize(1600, 1000);
+    view.show();
+    for (auto _ : state) {
+        Bare("select count(*) from COMMLOG" + IndexedWhere(), binds);
+        auto* model = new QSqlQueryModel(&view);
+        QSqlQuery rows =
+            PrepareBound(Db(), "select * from COMMLOG" + IndexedWhere() + kOrder + " limit " + QString::number(kScreen),
+                         binds);
+        rows.exec();
+        model->setQuery(std::move(rows));
+        delete view.model();
+        view.setModel(model);
+        QApplication::processEvents();
+    }
+}
+
+} // namespace
+
+BENCHMARK_CAPTURE(Ours, OneTag, kOneTag)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BareScan, OneTag, kOneTag)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BareIndex, OneTag, kOneTag)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PlainView, OneTag, kOneTag)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Ours, Building, kBuilding)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BareScan, Building, kBuilding)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BareIndex, Building, kBuilding)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PlainView, Building, kBuilding)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+    return RunOverDatabase(argc, argv, Fill);
+}
