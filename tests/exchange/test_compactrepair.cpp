@@ -6,7 +6,9 @@
 #include "core/app/frmMDIMain.h"
 #include "core/data/database.h"
 #include "core/data/general.h"
+#include "core/data/maintenance.h"
 #include "core/data/state.h"
+#include "core/data/textindex.h"
 
 #include <QAction>
 #include <QDir>
@@ -21,6 +23,11 @@ class CompactRepair : public ExchangeTest {
 protected:
     void SetUp() override {
         ExchangeTest::SetUp();
+        {
+            // The database as the schema sync leaves it, with its text index.
+            MaintenanceConnection maintenance(gDbPath, "text_index");
+            CreateTextIndexes(maintenance.db());
+        }
         signOnAdmin();
         backup = ProgramFile("VORNABAK.MDB");
         target = ProgramFile("tmp0y1zx.mdb");
@@ -53,6 +60,13 @@ protected:
         const int before = rows(gDbPath, "SELECT count(*) FROM COMMLOG").constFirst().toInt();
         ExecuteSQL("INSERT INTO COMMLOG (MESSAGE) VALUES ('the shared connection works')");
         EXPECT_EQ(rows(gDbPath, "SELECT count(*) FROM COMMLOG"), QStringList{QString::number(before + 1)});
+    }
+    // The text index of the messages was made from the rows left and is kept by its triggers.
+    static void expectTextIndex() {
+        EXPECT_EQ(rows(gDbPath, "SELECT count(*) FROM COMMLOG_text WHERE COMMLOG_text MATCH '\"999\"'"),
+                  rows(gDbPath, "SELECT count(*) FROM COMMLOG WHERE MESSAGE LIKE '%999%'"));
+        EXPECT_EQ(rows(gDbPath, "SELECT count(*) FROM COMMLOG_text WHERE COMMLOG_text MATCH 'works'"),
+                  QStringList{"1"});
     }
 
     QString backup, target;
@@ -92,6 +106,7 @@ TEST_F(CompactRepair, CompactShrinksTheFileKeepingEveryRowAndBacksUpTheEarlierFi
     EXPECT_EQ(FileBytes(backup), before);
     EXPECT_FALSE(QFile::exists(target));
     expectConnectionWorks();
+    expectTextIndex();
 
     // A second run backs up the file that the first one made.
     const QByteArray compacted = FileBytes(gDbPath);
@@ -140,6 +155,7 @@ TEST_F(CompactRepair, RepairOfADamagedPageKeepsTheReadableRows) {
     EXPECT_EQ(rows(gDbPath, QString("SELECT count(*) FROM COMMLOG WHERE rowid IN (1, %1)").arg(kEntries)),
               QStringList{"2"});
     expectConnectionWorks();
+    expectTextIndex();
 }
 
 TEST_F(CompactRepair, OtherErrorsAreReportedUnderTheCommandAndChangeNothing) {

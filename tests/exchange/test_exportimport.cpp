@@ -5,7 +5,9 @@
 #include "core/app/frmMDIMain.h"
 #include "core/data/database.h"
 #include "core/data/idset.h"
+#include "core/data/maintenance.h"
 #include "core/data/state.h"
+#include "core/data/textindex.h"
 #include "exchange/ExportDatabase.h"
 #include "exchange/markedicrs.h"
 
@@ -52,10 +54,15 @@ protected:
 };
 
 TEST_F(ExportImport, LogEntriesComeBackAsTheyWereAndASecondImportAddsThemAgain) {
+    {
+        MaintenanceConnection maintenance(gDbPath, "text_index");
+        CreateTextIndexes(maintenance.db());
+    }
     seed("COMMLOG", {"LOG_DATE", "LOG_TIME", "MESSAGE"},
          {{"2024-01-30", "1899-12-30 09:30:00", "first\r\nline"}, {"2024-01-31", QVariant(), "no time"}});
     const QStringList before = live("SELECT LOG_DATE, LOG_TIME, UNIT_TO, MESSAGE FROM COMMLOG ORDER BY rowid");
     const QString path = exportLog("COMMLOG", "CL240131.mdb");
+    EXPECT_EQ(rows(path, "SELECT name FROM sqlite_master"), QStringList{"COMMLOG"});
     ExecuteSQL("DELETE FROM COMMLOG");
 
     import("mnuToolsCLImport", path);
@@ -65,6 +72,8 @@ TEST_F(ExportImport, LogEntriesComeBackAsTheyWereAndASecondImportAddsThemAgain) 
     import("mnuToolsCLImport", path);
     EXPECT_EQ(live("SELECT count(*) FROM COMMLOG"), QStringList{"4"});
     EXPECT_TRUE(errors.isEmpty() && messages.isEmpty());
+    // The imported entries were indexed as they were written.
+    EXPECT_EQ(live("SELECT count(*) FROM COMMLOG_text WHERE COMMLOG_text MATCH 'time'"), QStringList{"2"});
 
     ExecuteSQL("INSERT INTO COMMLOG (MESSAGE) VALUES ('the shared connection works')");
     EXPECT_EQ(live("SELECT count(*) FROM COMMLOG"), QStringList{"5"});
