@@ -3,8 +3,10 @@
 
 #include "core/app/frmMDIMain.h"
 #include "core/data/database.h"
+#include "core/data/maintenance.h"
 #include "core/data/programdefaults.h"
 #include "core/data/state.h"
+#include "core/data/textindex.h"
 #include "core/security/workgroup.h"
 #include "core/ui/ListWindow.h"
 #include "core/ui/ProgramDialog.h"
@@ -20,6 +22,11 @@
 
 void CommLogTest::SetUp() {
     SignedOnTest::SetUp();
+    {
+        // The database as the schema sync leaves it: Search reads the messages through their index.
+        MaintenanceConnection maintenance(gDbPath, "text_index");
+        CreateTextIndexes(maintenance.db());
+    }
     RegisterLogsWindows();
     administrator().SetPermissions("Users", "DEFAULTS", Rights::Read);
     logIn("admin", "");
