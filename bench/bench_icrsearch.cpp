@@ -5,10 +5,10 @@
 #include "benchdb.h"
 
 #include "core/data/database.h"
-#include "core/data/recordset.h"
 #include "core/data/tabledefs.h"
 #include "core/data/tablesql.h"
 #include "icr/list/frmPeopSearch.h"
+#include "icr/list/searchsources.h"
 #include "print/PictureTarget.h"
 #include "print/pagedispatch.h"
 #include "print/printstate.h"
@@ -53,21 +53,25 @@ void Fill() {
     t.Commit();
 }
 
-void BM_FillPeopleWindow(benchmark::State& state) {
+// The rows found by name, read and filled into the window's grid and printed list; with `shown`,
+// the window is shown and painted as well.
+void FillPeopleWindow(benchmark::State& state, bool shown) {
     int rows = 0;
     for (auto _ : state) {
-        Recordset rs("select * from tblPeople where ifnull(FirstName, '') || ' ' || ifnull(LastName, '') || ' ' || "
-                     "ifnull(Alias, '') like ? order by IncidID, Type;",
-                     {"%smith%"});
         frmPeopSearch window;
-        window.Fill(PeopleRows(rs, false));
+        window.Fill(PeopleRows(*PeopleSearchSource("Name (alias)", "smith"), false));
+        if (shown) {
+            window.show();
+            QApplication::processEvents();
+        }
         rows = window.grid()->rowCount();
     }
     if (rows != kPeople)
         state.SkipWithError("rows missing");
     state.counters["rows"] = rows;
 }
-BENCHMARK(BM_FillPeopleWindow)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FillPeopleWindow, Filled, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FillPeopleWindow, Shown, true)->Unit(benchmark::kMillisecond);
 
 // The same rows with their incident numbers and marks read by one bare query.
 const QString kPeopleRead =
@@ -98,9 +102,8 @@ void BM_PlainPeopleView(benchmark::State& state) {
 BENCHMARK(BM_PlainPeopleView)->Unit(benchmark::kMillisecond);
 
 void BM_DrawLastPage(benchmark::State& state) {
-    Recordset rs("select * from tblPeople order by IncidID, Type;");
     frmPeopSearch window;
-    window.Fill(PeopleRows(rs, false));
+    window.Fill(PeopleRows(*PeopleSearchSource("Name (alias)", ""), false));
     const int last = window.report().PageCount();
     PictureTarget picture;
     picture.resize(700, 908);

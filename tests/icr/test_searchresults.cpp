@@ -96,6 +96,7 @@ TEST_F(SearchResults, PeopleByNameInAnyCaseAndInTheTypedOrder) {
     person(999, "W", "", "", "Smith", "");
     person(r2, "O", "", "Smith", "Johnson", "");
     seed("tblPeopleDescription", {{"PersonID", john}, {"MarksDescription", "Rose on left arm"}});
+    seed("tblPeopleDescription", {{"PersonID", john}, {"MarksDescription", "A second mark"}});
 
     const Results all = search(1, "Name (alias)", "  sMITH ");
     EXPECT_EQ(all.caption, "Results of People Search");

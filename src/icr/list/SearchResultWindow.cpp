@@ -101,12 +101,12 @@ QString SearchResultWindow::tag(const QString& handler) const {
     return m_design.formName.mid(3) + " - " + handler;
 }
 
-void SearchResultWindow::Show(const std::function<QList<ResultRow>()>& fill) {
+void SearchResultWindow::Display(const QList<ResultRow>& rows) {
     CenterForm(this);
     HourglassOn();
     {
         const auto hourglass = qScopeGuard([] { HourglassOff(); });
-        Guarded(tag(m_design.gridName + "_InitColumnProps"), [&] { Fill(fill()); });
+        Guarded(tag(m_design.gridName + "_InitColumnProps"), [&] { Fill(rows); });
     }
     exec();
 }

@@ -47,11 +47,11 @@ public:
     const TextReport& report() const { return m_report; }
     // One grid row and one line of the list for each row.
     void Fill(const QList<ResultRow>& rows);
+    // Fills the grid and the list from the rows, under the hourglass, and shows the window
+    // modally; returns when it has closed.
+    void Display(const QList<ResultRow>& rows);
 
 protected:
-    // Fills the grid and the list from the rows read by fill, under the hourglass, and shows the
-    // window modally; returns when it has closed.
-    void Show(const std::function<QList<ResultRow>()>& fill);
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

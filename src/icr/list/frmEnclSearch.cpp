@@ -22,7 +22,3 @@ SearchResultDesign Design() {
 } // namespace
 
 frmEnclSearch::frmEnclSearch(QWidget* parent) : SearchResultWindow(Design(), parent) {}
-
-void frmEnclSearch::Display(Recordset& rs) {
-    Show([&] { return EnclosureRows(rs); });
-}

@@ -282,22 +282,20 @@ void frmICRSearch::ListSearch(int row) {
     }
     if (!source)
         return Refuse("Please input your search condition.", cmbSearch[row]);
-    Recordset found(source->sql, source->binds);
+    const QList<ResultRow> found = row == 1   ? PeopleRows(*source, IsDescriptionSearch(s.lastField))
+                                   : row == 2 ? PropertyRows(*source)
+                                              : EnclosureRows(*source);
     HourglassOff();
-    if (found.RecordCount() == 0) {
+    if (found.isEmpty()) {
         notice("No records found.");
         return;
     }
-    if (row == 1) {
-        frmPeopSearch window(this);
-        window.Display(found, IsDescriptionSearch(s.lastField));
-    } else if (row == 2) {
-        frmPropSearch window(this);
-        window.Display(found);
-    } else {
-        frmEnclSearch window(this);
-        window.Display(found);
-    }
+    if (row == 1)
+        frmPeopSearch(this).Display(found);
+    else if (row == 2)
+        frmPropSearch(this).Display(found);
+    else
+        frmEnclSearch(this).Display(found);
 }
 
 // Check A and check B: the click ends with the message, the focus where the check puts it.

@@ -26,7 +26,3 @@ SearchResultDesign Design() {
 } // namespace
 
 frmPeopSearch::frmPeopSearch(QWidget* parent) : SearchResultWindow(Design(), parent) {}
-
-void frmPeopSearch::Display(Recordset& rs, bool bDescription) {
-    Show([&] { return PeopleRows(rs, bDescription); });
-}

@@ -28,7 +28,3 @@ SearchResultDesign Design() {
 } // namespace
 
 frmPropSearch::frmPropSearch(QWidget* parent) : SearchResultWindow(Design(), parent) {}
-
-void frmPropSearch::Display(Recordset& rs) {
-    Show([&] { return PropertyRows(rs); });
-}

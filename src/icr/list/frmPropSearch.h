@@ -1,13 +1,9 @@
 #pragma once
 #include "icr/list/SearchResultWindow.h"
 
-class Recordset;
-
 // The property items found (tblProperty rows) with the report each belongs to; printed as report 34.
 class frmPropSearch : public SearchResultWindow {
     Q_OBJECT
 public:
     explicit frmPropSearch(QWidget* parent = nullptr);
-    // Lists the rows of rs from its current row on, modally; rs stays open.
-    void Display(Recordset& rs);
 };

@@ -2,53 +2,37 @@
 #include "core/data/database.h"
 #include "core/data/dberror.h"
 #include "core/data/general.h"
-#include "core/data/recordset.h"
 #include "core/data/state.h"
 
 #include <QHash>
 #include <QSqlError>
 #include <QSqlRecord>
-#include <optional>
 
 namespace {
 
-// A look-up of one row by an identifier, prepared once for all the rows of a fill.
-class Lookup {
+// The rows of a search's statement, each value read by its column's name.
+class FoundRows {
 public:
-    explicit Lookup(const QString& sql) : m_sql(sql) {}
-    // The row's values of the look-up's columns; empty when there is no such row.
-    QVariantList Read(const QVariant& id) {
-        if (!m_query) {
-            m_query.emplace(PrepareBound(Db(), m_sql, {}));
-        }
-        m_query->bindValue(0, id);
-        if (!m_query->exec())
-            throw DbErrorFrom(m_query->lastError());
-        QVariantList values;
-        if (m_query->next()) {
-            for (int c = 0; c < m_query->record().count(); ++c)
-                values << m_query->value(c);
-        }
-        m_query->finish();
-        return values;
+    explicit FoundRows(const RecordSource& source) : m_query(Query(source.sql, source.binds)) {}
+    bool next() {
+        if (m_query.next())
+            return true;
+        if (m_query.lastError().isValid())
+            throw DbErrorFrom(m_query.lastError());
+        return false;
     }
+    QVariant value(const char* column) {
+        auto at = m_columns.find(column);
+        if (at == m_columns.end())
+            at = m_columns.insert(column, m_query.record().indexOf(column));
+        return m_query.value(*at);
+    }
+    QString text(const char* column) { return NullToEmpty(value(column)); }
 
 private:
-    QString m_sql;
-    std::optional<QSqlQuery> m_query;
+    QSqlQuery m_query;
+    QHash<const char*, int> m_columns;
 };
-
-// Runs a step of a row; a failing step leaves its value as it was.
-template <class F> void Step(F&& step) {
-    try {
-        step();
-    } catch (...) {
-    }
-}
-
-QString Text(const Recordset& rs, const char* field) {
-    return NullToEmpty(rs.field(field));
-}
 
 QString Cell(const QString& value, int width) {
     return value.leftJustified(width, u' ', true);
@@ -129,89 +113,45 @@ QString EnclosureLine(const QString& incidNo, const QString& description) {
     return line + rest.leftJustified(kWidth, u' ') + gCrLf;
 }
 
-QList<ResultRow> PeopleRows(Recordset& rs, bool description) {
-    Lookup report("select IncidNo from tblICR where IncidID = ?");
-    Lookup marks("select MarksDescription from tblPeopleDescription where PersonID = ?");
-    Lookup person("select IncidID, Type, SSN, Grade, FirstName, LastName, Alias from tblPeople where PersonID = ?");
+QList<ResultRow> PeopleRows(const RecordSource& found, bool description) {
+    FoundRows rs(found);
     QList<ResultRow> rows;
-    for (; !rs.IsEOF(); rs.MoveNext()) {
-        QString incidNo, role, ssn, name, mark;
-        QVariant incidId;
+    while (rs.next()) {
+        QString role, name;
         if (!description) {
-            Step([&] {
-                incidId = rs.field("IncidID");
-                incidNo = NullToEmpty(report.Read(incidId).value(0));
-            });
-            Step([&] { role = RoleWord(Text(rs, "Type").toUpper()); });
-            Step([&] { ssn = Text(rs, "SSN"); });
-            Step([&] {
-                name = PersonName(Text(rs, "Grade"), Text(rs, "FirstName"), Text(rs, "LastName"), Text(rs, "Alias"));
-            });
-            Step([&] { mark = NullToEmpty(marks.Read(rs.field("PersonID")).value(0)); });
-        } else {
-            QVariantList who;
-            Step([&] {
-                who = person.Read(rs.field("PersonID"));
-                if (!who.isEmpty()) {
-                    incidId = who[0];
-                    incidNo = NullToEmpty(report.Read(incidId).value(0));
-                }
-            });
-            if (who.size() == 7) {
-                role = RoleWord(NullToEmpty(who[1]));
-                ssn = NullToEmpty(who[2]);
-                name =
-                    DescribedName(NullToEmpty(who[3]), NullToEmpty(who[4]), NullToEmpty(who[5]), NullToEmpty(who[6]));
-            }
-            Step([&] { mark = Text(rs, "MarksDescription"); });
+            role = RoleWord(rs.text("Type").toUpper());
+            name = PersonName(rs.text("Grade"), rs.text("FirstName"), rs.text("LastName"), rs.text("Alias"));
+        } else if (rs.value("Known").toBool()) {
+            role = RoleWord(rs.text("Type"));
+            name = DescribedName(rs.text("Grade"), rs.text("FirstName"), rs.text("LastName"), rs.text("Alias"));
         }
-        const QStringList cells{incidNo, role, ssn, name, mark};
-        rows.append({cells, NullToEmpty(incidId), PeopleLine(cells)});
+        const QStringList cells{rs.text("IncidNo"), role, rs.text("SSN"), name, rs.text("Marks")};
+        rows.append({cells, rs.text("IncidID"), PeopleLine(cells)});
     }
     return rows;
 }
 
-QList<ResultRow> PropertyRows(Recordset& rs) {
-    Lookup offense("select IncidID from tblOffense where OffenseID = ?");
-    Lookup report("select IncidNo from tblICR where IncidID = ?");
+QList<ResultRow> PropertyRows(const RecordSource& found) {
+    FoundRows rs(found);
     QList<ResultRow> rows;
-    for (; !rs.IsEOF(); rs.MoveNext()) {
-        QString incidNo, serial, described, makeModel, value, disposition;
-        QVariant incidId;
-        Step([&] {
-            const QVariantList found = offense.Read(rs.field("OffenseID"));
-            if (!found.isEmpty()) {
-                incidId = found[0];
-                incidNo = NullToEmpty(report.Read(incidId).value(0));
-            }
-        });
-        Step([&] { serial = Text(rs, "Serial"); });
-        Step([&] { described = Text(rs, "PropertyDescription"); });
-        Step([&] {
-            const QString make = Text(rs, "MakeModel");
-            const QString color = Text(rs, "Color");
-            makeModel = !make.isEmpty() && !color.isEmpty() ? make + "," + color : make + color;
-        });
-        Step([&] { value = ValueText(rs.field("Value")); });
-        Step([&] { disposition = DispositionWord(Text(rs, "Disposition")); });
-        const QStringList cells{incidNo, serial, described, makeModel, value, disposition};
-        rows.append({cells, NullToEmpty(incidId), PropertyLine(cells)});
+    while (rs.next()) {
+        const QString make = rs.text("MakeModel");
+        const QString color = rs.text("Color");
+        const QString makeModel = !make.isEmpty() && !color.isEmpty() ? make + "," + color : make + color;
+        const QStringList cells{rs.text("IncidNo"),    rs.text("Serial"),          rs.text("PropertyDescription"),
+                                makeModel,             ValueText(rs.value("Value")), DispositionWord(rs.text("Disposition"))};
+        rows.append({cells, rs.text("IncidID"), PropertyLine(cells)});
     }
     return rows;
 }
 
-QList<ResultRow> EnclosureRows(Recordset& rs) {
-    Lookup report("select IncidNo from tblICR where IncidID = ?");
+QList<ResultRow> EnclosureRows(const RecordSource& found) {
+    FoundRows rs(found);
     QList<ResultRow> rows;
-    for (; !rs.IsEOF(); rs.MoveNext()) {
-        QString incidNo, description;
-        QVariant incidId;
-        Step([&] {
-            incidId = rs.field("IncidID");
-            incidNo = NullToEmpty(report.Read(incidId).value(0));
-        });
-        Step([&] { description = Text(rs, "Description"); });
-        rows.append({{incidNo, description}, NullToEmpty(incidId), EnclosureLine(incidNo, description)});
+    while (rs.next()) {
+        const QString incidNo = rs.text("IncidNo");
+        const QString description = rs.text("Description");
+        rows.append({{incidNo, description}, rs.text("IncidID"), EnclosureLine(incidNo, description)});
     }
     return rows;
 }

@@ -1,15 +1,14 @@
 #pragma once
+#include "core/ui/listquery.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 
-class Recordset;
-
 // The rows of the people, property and enclosure search results: each found row gives the cells
-// of its grid row, the report it belongs to and its line of the printed list. Look-ups bind the
-// identifiers they read. A step of a row that fails (a look-up that cannot be read) is skipped:
-// its value stays empty and the other values and rows still come.
+// of its grid row, the report it belongs to and its line of the printed list. The rows and the
+// values they take from other tables are read by the search's one statement (searchsources.h).
 
 struct ResultRow {
     QStringList cells; // the shown cells in column order, without the button cell
@@ -17,13 +16,13 @@ struct ResultRow {
     QString line;      // the row's line of the printed list, with its line break
 };
 
-// From the current row of rs to its end: tblPeople rows, or tblPeopleDescription rows when
-// description is set. Cells: incident number, role word, SSN, name, marks.
-QList<ResultRow> PeopleRows(Recordset& rs, bool description);
-// tblProperty rows. Cells: incident number, serial, description, make/model, value, disposition.
-QList<ResultRow> PropertyRows(Recordset& rs);
-// tblEnclosure rows. Cells: incident number, description.
-QList<ResultRow> EnclosureRows(Recordset& rs);
+// People found by SSN or name, or by marks when description is set. Cells: incident number, role
+// word, SSN, name, marks.
+QList<ResultRow> PeopleRows(const RecordSource& found, bool description);
+// Property items. Cells: incident number, serial, description, make/model, value, disposition.
+QList<ResultRow> PropertyRows(const RecordSource& found);
+// Enclosures. Cells: incident number, description.
+QList<ResultRow> EnclosureRows(const RecordSource& found);
 
 // The word of a person's type letter; another letter as it is.
 QString RoleWord(const QString& type);

@@ -1,4 +1,5 @@
 #include "icr/list/searchsources.h"
+#include "core/data/database.h"
 
 #include <QRegularExpression>
 #include <cmath>
@@ -9,9 +10,23 @@ QString Contained(const QString& text) {
     return "%" + text + "%";
 }
 
-QString Ordered(const QString& orderBy) {
-    return orderBy.isEmpty() ? QString() : " order by " + orderBy;
+bool Readable(const QStringList& tables) {
+    try {
+        for (const QString& table : tables)
+            CheckTableRight(Db(), table, TableOp::Select);
+    } catch (const AppError&) {
+        return false;
+    }
+    return true;
 }
+
+// A look-up in other tables for each row found, or Null when the account may not read one of
+// them: a look-up that cannot be read leaves its value empty and the rows still come.
+QString LookUp(const QStringList& tables, const QString& select) {
+    return Readable(tables) ? "(" + select + ")" : "null";
+}
+
+const QString kReportOfPerson = "select IncidNo from tblICR i where i.IncidID = p.IncidID";
 
 } // namespace
 
@@ -32,24 +47,45 @@ bool IsDescriptionSearch(const QString& field) {
 }
 
 std::optional<RecordSource> PeopleSearchSource(const QString& field, const QString& text) {
-    const QString order = Ordered("IncidID, Type");
+    const auto where = [](const QString& condition, const QVariant& value) {
+        // A person's marks are those of the first description row that names the person.
+        return RecordSource{
+            "select p.IncidID, p.Type, p.SSN, p.Grade, p.FirstName, p.LastName, p.Alias, " +
+                LookUp({"tblICR"}, kReportOfPerson) + " as IncidNo, " +
+                LookUp({"tblPeopleDescription"},
+                       "select MarksDescription from tblPeopleDescription d where d.PersonID = p.PersonID") +
+                " as Marks from tblPeople p where " + condition + " order by p.IncidID, p.Type, p.PersonID;",
+            {value}};
+    };
     if (field == "Social security #")
-        return RecordSource{"select * from tblPeople where SSN = ?" + order + ";", {text}};
+        return where("p.SSN = ?", text);
     if (field == "Name (alias)")
-        return RecordSource{"select * from tblPeople where ifnull(FirstName, '') || ' ' || ifnull(LastName, '') || "
-                            "' ' || ifnull(Alias, '') like ?" +
-                                order + ";",
+        return where("ifnull(p.FirstName, '') || ' ' || ifnull(p.LastName, '') || ' ' || ifnull(p.Alias, '') like ?",
+                     Contained(text.trimmed()));
+    if (IsDescriptionSearch(field)) {
+        const bool people = Readable({"tblPeople"});
+        const QString person = people ? "p.IncidID, p.Type, p.SSN, p.Grade, p.FirstName, p.LastName, p.Alias, " +
+                                            LookUp({"tblICR"}, kReportOfPerson)
+                                      : "null, null, null, null, null, null, null, null";
+        return RecordSource{"select d.MarksDescription as Marks, " + QString(people ? "p.PersonID is not null" : "0") +
+                                " as Known, " + person + " as IncidNo from tblPeopleDescription d " +
+                                (people ? "left join tblPeople p on p.PersonID = d.PersonID " : "") +
+                                "where ifnull(d.MarksDescription, '') like ? order by d.rowid;",
                             {Contained(text.trimmed())}};
-    if (IsDescriptionSearch(field))
-        return RecordSource{"select * from tblPeopleDescription where ifnull(MarksDescription, '') like ?;",
-                            {Contained(text.trimmed())}};
+    }
     return std::nullopt;
 }
 
 std::optional<RecordSource> PropertySearchSource(const QString& field, const QString& text) {
-    const QString order = Ordered("OffenseID, Value desc");
     const auto where = [&](const QString& condition, const QVariant& value) {
-        return RecordSource{"select * from tblProperty where " + condition + order + ";", {value}};
+        const QString offense = "select IncidID from tblOffense o where o.OffenseID = pr.OffenseID";
+        return RecordSource{
+            "select pr.Serial, pr.PropertyDescription, pr.MakeModel, pr.Color, pr.Value, pr.Disposition, " +
+                LookUp({"tblOffense"}, offense) + " as IncidID, " +
+                LookUp({"tblOffense", "tblICR"}, "select IncidNo from tblICR i where i.IncidID = (" + offense + ")") +
+                " as IncidNo from tblProperty pr where pr." + condition +
+                " order by pr.OffenseID, pr.Value desc, pr.rowid;",
+            {value}};
     };
     if (field == "Serial #")
         return where("Serial like ?", Contained(text));
@@ -71,7 +107,10 @@ std::optional<RecordSource> PropertySearchSource(const QString& field, const QSt
 }
 
 RecordSource EnclosureSearchSource(const QString& text) {
-    return {"select * from tblEnclosure where Description like ? order by IncidID, EnclNo;", {Contained(text)}};
+    return {"select e.Description, e.IncidID, " +
+                LookUp({"tblICR"}, "select IncidNo from tblICR i where i.IncidID = e.IncidID") +
+                " as IncidNo from tblEnclosure e where e.Description like ? order by e.IncidID, e.EnclNo, e.rowid;",
+            {Contained(text)}};
 }
 
 std::optional<qint64> TypedAmount(const QString& text) {

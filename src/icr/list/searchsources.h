@@ -14,6 +14,10 @@
 // anywhere. sortKey orders the incident numbers and narratives. No value for another field.
 std::optional<RecordSource> IcrSearchSource(const QString& field, const QString& text, const QString& sortKey);
 
+// The searches of people, property and enclosures each read the rows found in one statement, with
+// the values that their result rows take from other tables (see searchrows.h); a table that the
+// account may not read gives Null values.
+
 // The people search: "Social security #" the SSN as typed; "Name (alias)" the trimmed text within
 // first name, last name and alias joined by blanks; "Tatoos/Identifying marks" the trimmed text
 // within MarksDescription of tblPeopleDescription. No value for another field.
