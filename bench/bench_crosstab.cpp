@@ -7,6 +7,9 @@
 #include "core/data/state.h"
 #include "reports/crosstabheadings.h"
 #include "reports/crosstabtally.h"
+#include "reports/frmCrosstab.h"
+
+#include <QAbstractButton>
 
 namespace {
 
@@ -67,8 +70,35 @@ void Grouped(benchmark::State& state, const char* pair, const char* from) {
              marked.binds);
 }
 
+// The crosstab window over the marked reports: the row and column boxes ticked, then Begin until
+// the table of counts is shown, and back to the choices.
+void Window(benchmark::State& state, int row, int column) {
+    frmCrosstab window;
+    window.resize(1000, 700);
+    window.show();
+    QApplication::processEvents();
+    const auto click = [&](const QString& name) { window.findChild<QAbstractButton*>(name)->click(); };
+    click("chkCross_1");
+    if (column != kCrossLocation)
+        click(QString("chkCrossCol_%1").arg(column));
+    if (row != kCrossCrime)
+        click(QString("chkCrossRow_%1").arg(row));
+    for (auto _ : state) {
+        click("cmdBegin");
+        QApplication::processEvents();
+        state.PauseTiming();
+        click("cmdQuit");
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+    state.counters["grand total"] = double(window.Tally().cells.back());
+}
+
 } // namespace
 
+BENCHMARK_CAPTURE(Window, CrimeByLocation, kCrossCrime, kCrossLocation)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Window, AgeBySex, kCrossAge, kCrossSex)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Window, DailyDateByTime, kCrossDate, kCrossTime)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Count, CrimeByLocation, kCrossCrime, kCrossLocation, kCrossIncidents)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Grouped, CrimeByLocation, "o.OffenseCode, i.ICRlocation",
                   "join tblOffense o on o.IncidID = i.IncidID")

@@ -20,6 +20,7 @@
 #include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFrame>
 #include <QGraphicsSimpleTextItem>
 #include <QKeyEvent>
@@ -433,9 +434,15 @@ void frmCrosstab::CreateReport() {
     lblMessage->setText("Processing now, please wait.\r\n");
     lblMessage->show();
     lblMessage->repaint();
-    m_tally = CountCrosstab(m_choice, [this] {
+    // A dot for each few groups read, painted a few times a second rather than at each dot.
+    QElapsedTimer painted;
+    painted.start();
+    m_tally = CountCrosstab(m_choice, [this, &painted] {
         lblMessage->setText(lblMessage->text() + ".");
-        lblMessage->repaint();
+        if (painted.elapsed() >= 100) {
+            lblMessage->repaint();
+            painted.restart();
+        }
     });
     m_resultText = CrosstabResultText(m_choice, m_tally,
                                       {gSiteName, m_tallyTitle, m_rowLabel, m_columnLabel, gUserName,
