@@ -16,7 +16,6 @@
 #include <QApplication>
 #include <QSqlQueryModel>
 #include <QTableView>
-#include <QTableWidget>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -64,7 +63,7 @@ void FillPeopleWindow(benchmark::State& state, bool shown) {
             window.show();
             QApplication::processEvents();
         }
-        rows = window.grid()->rowCount();
+        rows = window.grid()->model()->rowCount();
     }
     if (rows != kPeople)
         state.SkipWithError("rows missing");

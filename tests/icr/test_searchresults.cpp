@@ -12,7 +12,7 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 
 namespace {
@@ -49,7 +49,7 @@ protected:
     // Runs a search of the row (1 people, 2 property, 3 enclosures) in the dialog over a new list,
     // acts on the result window that opens and closes it; the rows it showed.
     Results search(int row, const QString& field, const QString& text,
-                   const std::function<void(QTableWidget*)>& act = {}) {
+                   const std::function<void(QTableView*)>& act = {}) {
         Results results;
         if (!list)
             list = openList();
@@ -61,12 +61,13 @@ protected:
             Modal::setText(d, QString("txtSearch_%1").arg(row), text);
             Modal::next([&](QWidget* w) {
                 results.caption = w->windowTitle();
-                auto* grid = w->findChild<QTableWidget*>();
-                for (int r = 0; r < grid->rowCount(); ++r) {
+                auto* grid = w->findChild<QTableView*>();
+                const QAbstractItemModel* model = grid->model();
+                for (int r = 0; r < model->rowCount(); ++r) {
                     QStringList cells;
-                    for (int c = 0; c < grid->columnCount(); ++c)
-                        if (c != grid->columnCount() - 2)
-                            cells << (grid->item(r, c) ? grid->item(r, c)->text() : QString());
+                    for (int c = 0; c < model->columnCount(); ++c)
+                        if (c != model->columnCount() - 2)
+                            cells << model->index(r, c).data().toString();
                     results.rows << cells;
                 }
                 if (act)
@@ -80,8 +81,8 @@ protected:
         EXPECT_TRUE(Modal::allDone());
         return results;
     }
-    static void clickButton(QTableWidget* grid, int row) {
-        const QModelIndex cell = grid->model()->index(row, grid->columnCount() - 2);
+    static void clickButton(QTableView* grid, int row) {
+        const QModelIndex cell = grid->model()->index(row, grid->model()->columnCount() - 2);
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(cell).center());
     }
     qint64 r1 = 0, r2 = 0;
@@ -160,7 +161,7 @@ TEST_F(SearchResults, EnclosuresOfADeletedReportHaveNoNumberAndAnIdleButton) {
         pages << gICRPrint.incidId;
         gTotalPages = 1;
     });
-    const Results found = search(3, "", "scene", [](QTableWidget* grid) { clickButton(grid, 1); });
+    const Results found = search(3, "", "scene", [](QTableView* grid) { clickButton(grid, 1); });
     EXPECT_EQ(found.caption, "Results of Enclosure Search");
     EXPECT_EQ(found.rows, (QList<QStringList>{{"240001200001", "Photo of the scene", QString::number(r1)},
                                               {"", "Sketch of the scene", "999"}}));
@@ -182,7 +183,7 @@ TEST_F(SearchResults, ARowButtonAsksForTheReportsPasswordThenPreviewsIt) {
         gTotalPages = 1;
     });
     int previewHelp = 0;
-    search(3, "", "statement", [&](QTableWidget* grid) {
+    search(3, "", "statement", [&](QTableView* grid) {
         typePassword("x2");
         clickButton(grid, 0);
         EXPECT_TRUE(pages.isEmpty());

@@ -17,7 +17,8 @@
 #include <QPainter>
 #include <QScopeGuard>
 #include <QStyledItemDelegate>
-#include <QTableWidget>
+#include <QAbstractTableModel>
+#include <QTableView>
 
 namespace {
 
@@ -41,6 +42,52 @@ public:
 
 } // namespace
 
+// The rows of the grid as the search read them: the shown cells, the button cell and the hidden
+// report identifier; each cell is drawn from its row when it comes into view.
+class SearchResultWindow::RowsModel : public QAbstractTableModel {
+public:
+    RowsModel(const SearchResultDesign& design, QObject* parent)
+        : QAbstractTableModel(parent), m_columns(design.columns) {
+        for (const ResultColumn& c : design.columns)
+            m_names << c.name;
+        m_names << design.buttonColumn << design.idColumn;
+    }
+
+    void setRows(const QList<ResultRow>& rows) {
+        beginResetModel();
+        m_rows = rows;
+        endResetModel();
+    }
+    const ResultRow& row(int r) const { return m_rows[r]; }
+
+    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(m_rows.size()); }
+    int columnCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() ? 0 : int(m_columns.size()) + 2;
+    }
+    QVariant data(const QModelIndex& index, int role) const override {
+        const int shown = int(m_columns.size());
+        if (role == Qt::DisplayRole) {
+            const ResultRow& r = m_rows[index.row()];
+            if (index.column() < shown)
+                return r.cells.value(index.column());
+            return index.column() == shown + 1 ? QVariant(r.incidId) : QVariant();
+        }
+        if (role == Qt::TextAlignmentRole && index.column() < shown && m_columns[index.column()].alignRight)
+            return int(Qt::AlignRight | Qt::AlignVCenter);
+        return {};
+    }
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+        if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
+            return m_names.value(section);
+        return {};
+    }
+
+private:
+    QList<ResultColumn> m_columns;
+    QStringList m_names;
+    QList<ResultRow> m_rows;
+};
+
 SearchResultWindow::SearchResultWindow(SearchResultDesign design, QWidget* parent)
     : ProgramDialog(parent), m_design(std::move(design)), m_report(m_design.report) {
     setObjectName(m_design.formName);
@@ -57,17 +104,13 @@ SearchResultWindow::SearchResultWindow(SearchResultDesign design, QWidget* paren
     m_caption->setObjectName("lblCaption");
     m_caption->setAutoFillBackground(true);
     m_caption->setPalette(QApplication::palette());
-    m_grid = new QTableWidget(this);
+    m_rows = new RowsModel(m_design, this);
+    m_grid = new QTableView(this);
     m_grid->setObjectName(m_design.gridName);
+    m_grid->setModel(m_rows);
     const int captionHeight = m_caption->sizeHint().height();
     m_caption->setGeometry(0, 0, Twips(9435), captionHeight);
     m_grid->setGeometry(0, captionHeight, Twips(9435), Twips(3915) - captionHeight);
-    QStringList names;
-    for (const ResultColumn& c : std::as_const(m_design.columns))
-        names << c.name;
-    names << m_design.buttonColumn << m_design.idColumn;
-    m_grid->setColumnCount(int(names.size()));
-    m_grid->setHorizontalHeaderLabels(names);
     m_grid->horizontalHeader()->hide();
     m_grid->verticalHeader()->hide();
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -80,9 +123,9 @@ SearchResultWindow::SearchResultWindow(SearchResultDesign design, QWidget* paren
     m_grid->setItemDelegateForColumn(buttonColumn, new ButtonCell(m_grid));
     m_grid->setColumnHidden(buttonColumn + 1, true);
     m_grid->installEventFilter(this);
-    connect(m_grid, &QTableWidget::cellClicked, this, [this, buttonColumn](int row, int column) {
-        if (column == buttonColumn)
-            Guarded(tag(m_design.gridName + "_BtnClick"), [&] { OpenReport(row); });
+    connect(m_grid, &QTableView::clicked, this, [this, buttonColumn](const QModelIndex& cell) {
+        if (cell.column() == buttonColumn)
+            Guarded(tag(m_design.gridName + "_BtnClick"), [&] { OpenReport(cell.row()); });
     });
 
     cmdPrint = MakeListButton(this, ListButton::Print);
@@ -112,22 +155,10 @@ void SearchResultWindow::Display(const QList<ResultRow>& rows) {
 }
 
 void SearchResultWindow::Fill(const QList<ResultRow>& rows) {
-    const int shown = int(m_design.columns.size());
-    m_grid->setUpdatesEnabled(false);
-    m_grid->setRowCount(int(rows.size()));
+    m_rows->setRows(rows);
     QString text;
-    for (int r = 0; r < rows.size(); ++r) {
-        const ResultRow& row = rows[r];
-        for (int c = 0; c < shown; ++c) {
-            auto* cell = new QTableWidgetItem(row.cells.value(c));
-            if (m_design.columns[c].alignRight)
-                cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            m_grid->setItem(r, c, cell);
-        }
-        m_grid->setItem(r, shown + 1, new QTableWidgetItem(row.incidId));
+    for (const ResultRow& row : rows)
         text += row.line;
-    }
-    m_grid->setUpdatesEnabled(true);
     m_report.SetText(text);
 }
 
@@ -153,8 +184,7 @@ void SearchResultWindow::cmdPrint_Click() {
 }
 
 void SearchResultWindow::OpenReport(int row) {
-    const QTableWidgetItem* cell = m_grid->item(row, int(m_design.columns.size()) + 1);
-    const QString id = cell ? cell->text().trimmed() : QString();
+    const QString id = m_rows->row(row).incidId.trimmed();
     bool ok = false;
     const qint64 incidId = id.toLongLong(&ok);
     if (!ok)

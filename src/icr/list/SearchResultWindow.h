@@ -8,7 +8,7 @@
 
 class QLabel;
 class QPushButton;
-class QTableWidget;
+class QTableView;
 
 // A shown column of a result grid: its name and width in twips, its cells aligned right or left.
 struct ResultColumn {
@@ -42,7 +42,7 @@ class SearchResultWindow : public ProgramDialog {
 public:
     SearchResultWindow(SearchResultDesign design, QWidget* parent);
 
-    QTableWidget* grid() const { return m_grid; }
+    QTableView* grid() const { return m_grid; }
     // The list of the rows, as it prints.
     const TextReport& report() const { return m_report; }
     // One grid row and one line of the list for each row.
@@ -59,10 +59,13 @@ private:
     void OpenReport(int row);
     QString tag(const QString& handler) const;
 
+    class RowsModel;
+
     SearchResultDesign m_design;
     TextReport m_report;
     QLabel* m_caption;
-    QTableWidget* m_grid;
+    RowsModel* m_rows;
+    QTableView* m_grid;
     QPushButton* cmdPrint;
     QPushButton* cmdCancel;
 };
