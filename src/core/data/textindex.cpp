@@ -81,13 +81,15 @@ QStringList Phrases(const QString& pattern) {
 } // namespace
 
 void CreateTextIndexes(const QSqlDatabase& db) {
-    for (const TextIndex& index : TextIndexes())
-        Create(db, index);
+    for (const TextIndex& index : TextIndexes()) {
+        if (!StoredTableName(db, "main", index.table).isEmpty())
+            Create(db, index);
+    }
 }
 
 void EnsureTextIndexes(const QSqlDatabase& db) {
     for (const TextIndex& index : TextIndexes()) {
-        if (!Complete(db, index))
+        if (!StoredTableName(db, "main", index.table).isEmpty() && !Complete(db, index))
             Create(db, index);
     }
 }

@@ -12,7 +12,7 @@
 // export files and table copies are made from the table definitions and never carry it.
 
 // Makes every text index of the database on `db` afresh, with its triggers, from its table's rows;
-// an index that was there is dropped first.
+// an index that was there is dropped first. A database without the table gets no index.
 void CreateTextIndexes(const QSqlDatabase& db);
 // Makes afresh the text indexes that are missing or lack a trigger (a table rebuilt by the schema
 // sync loses its triggers).

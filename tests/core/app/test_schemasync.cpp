@@ -11,6 +11,7 @@
 #include "core/data/state.h"
 #include "core/data/tablesql.h"
 #include "core/data/textfile.h"
+#include "core/data/textindex.h"
 #include "core/data/versionfile.h"
 
 #include <QCryptographicHash>
@@ -153,9 +154,11 @@ TEST_F(SchemaSync, FirstStartCreatesTheDatabaseThenTheNextStartReadsTheMarker) {
         }
         EXPECT_EQ(columns, 418);
         EXPECT_EQ(QueryValue(db, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name NOT LIKE "
-                                 "'sqlite%'")
+                                 "'sqlite%' AND name NOT LIKE 'COMMLOG_text%'")
                       .toInt(),
                   40);
+        // The message index with the four tables it is kept in and its three triggers.
+        EXPECT_EQ(QueryValue(db, "SELECT count(*) FROM sqlite_master WHERE name LIKE 'COMMLOG_text%'").toInt(), 8);
         EXPECT_EQ(QueryValue(db, "SELECT count(*) FROM tblTypeCrime").toInt(), 62);
     }
 
@@ -221,6 +224,7 @@ TEST_F(SchemaSync, SyncOfAnUpToDateDatabaseChangesNoTable) {
     QStringList before;
     {
         MaintenanceConnection connection(dbFile(), "before");
+        CreateTextIndexes(connection.db());
         ExecSql(connection.db(), "INSERT INTO COMMLOG (LOG_DATE, MESSAGE) VALUES ('2026-01-02', 'Radio check')");
         before = TableSql(connection.db());
     }
@@ -232,6 +236,7 @@ TEST_F(SchemaSync, SyncOfAnUpToDateDatabaseChangesNoTable) {
     MaintenanceConnection connection(dbFile(), "after");
     EXPECT_EQ(TableSql(connection.db()), before);
     EXPECT_EQ(QueryValue(connection.db(), "SELECT vorna_rowid || MESSAGE FROM COMMLOG").toString(), "1Radio check");
+    EXPECT_EQ(QueryValue(connection.db(), "SELECT rowid FROM COMMLOG_text WHERE COMMLOG_text MATCH 'radio'").toInt(), 1);
 }
 
 TEST_F(SchemaSync, AFailureInTheMiddleLeavesTheDatabaseAsItWas) {
