@@ -101,9 +101,8 @@ void PlainView(benchmark::State& state, const Case& c) {
     for (auto _ : state) {
         Bare("select count(*) from COMMLOG" + IndexedWhere(), binds);
         auto* model = new QSqlQueryModel(&view);
-        QSqlQuery rows =
-            PrepareBound(Db(), "select * from COMMLOG" + IndexedWhere() + kOrder + " limit " + QString::number(kScreen),
-                         binds);
+        QSqlQuery rows = PrepareBound(
+            Db(), "select * from COMMLOG" + IndexedWhere() + kOrder + " limit " + QString::number(kScreen), binds);
         rows.exec();
         model->setQuery(std::move(rows));
         delete view.model();

@@ -37,8 +37,9 @@ void Fill() {
 }
 
 // The window's heading clicks, in the order of its columns.
-const QStringList kOrders = {"LastName, FirstName",        "FirstName, LastName",       "SSN, LastName, FirstName",
-                             "Grade, LastName, FirstName", "Rate, LastName, FirstName", "DutyStation, LastName, FirstName",
+const QStringList kOrders = {"LastName, FirstName",         "FirstName, LastName",
+                             "SSN, LastName, FirstName",    "Grade, LastName, FirstName",
+                             "Rate, LastName, FirstName",   "DutyStation, LastName, FirstName",
                              "BadgeNo, LastName, FirstName"};
 
 const QStringList kHeadings = {"Last Name", "First Name", "SSN", "Grade", "Rate", "Duty Station", "Badge #"};

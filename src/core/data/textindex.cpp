@@ -46,8 +46,7 @@ void Create(const QSqlDatabase& db, const TextIndex& index) {
     // The trigram tokenizer folds the case of every letter, which narrows at least as far as a
     // LIKE that folds only the English letters: the LIKE keeps the last word.
     ExecSql(db, QString("CREATE VIRTUAL TABLE %1 USING fts5(%2, content=%3, content_rowid=%4, tokenize='trigram')")
-                    .arg(QuoteName(index.name), QuoteName(index.column), QuoteName(index.table),
-                         QuoteName(index.key)));
+                    .arg(QuoteName(index.name), QuoteName(index.column), QuoteName(index.table), QuoteName(index.key)));
     ExecSql(db, "CREATE TRIGGER " + QuoteName(Trigger(index, "insert")) + " AFTER INSERT ON " + table + " BEGIN " +
                     Added(index, "new") + " END");
     ExecSql(db, "CREATE TRIGGER " + QuoteName(Trigger(index, "delete")) + " AFTER DELETE ON " + table + " BEGIN " +
@@ -105,7 +104,7 @@ QString TextIndexedTable(const QString& object) {
 
 bool IsTextIndexStore(const QString& object) {
     for (const TextIndex& index : TextIndexes()) {
-        for (const char* store : {"_data", "_idx", "_config", "_docsize", "_content"})
+        for (const char* store : {"_data", "_idx", "_config", "_docsize"})
             if (object.compare(index.name + store, Qt::CaseInsensitive) == 0)
                 return true;
     }
@@ -121,9 +120,9 @@ std::optional<TextIndexCondition> NarrowedByTextIndex(const QSqlDatabase& db, co
         const QStringList phrases = Phrases(pattern);
         if (phrases.isEmpty() || !Complete(db, index))
             return std::nullopt;
-        return TextIndexCondition{QString("%1 IN (SELECT rowid FROM %2 WHERE %2 MATCH ?)")
-                                      .arg(QuoteName(index.key), QuoteName(index.name)),
-                                  {phrases.join(" AND ")}};
+        return TextIndexCondition{
+            QString("%1 IN (SELECT rowid FROM %2 WHERE %2 MATCH ?)").arg(QuoteName(index.key), QuoteName(index.name)),
+            {phrases.join(" AND ")}};
     }
     return std::nullopt;
 }

@@ -10,6 +10,7 @@
 #include "print/printstate.h"
 #include "print/reportpreview.h"
 
+#include <QAbstractTableModel>
 #include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -17,7 +18,6 @@
 #include <QPainter>
 #include <QScopeGuard>
 #include <QStyledItemDelegate>
-#include <QAbstractTableModel>
 #include <QTableView>
 
 namespace {

@@ -138,8 +138,12 @@ QList<ResultRow> PropertyRows(const RecordSource& found) {
         const QString make = rs.text("MakeModel");
         const QString color = rs.text("Color");
         const QString makeModel = !make.isEmpty() && !color.isEmpty() ? make + "," + color : make + color;
-        const QStringList cells{rs.text("IncidNo"),    rs.text("Serial"),          rs.text("PropertyDescription"),
-                                makeModel,             ValueText(rs.value("Value")), DispositionWord(rs.text("Disposition"))};
+        const QStringList cells{rs.text("IncidNo"),
+                                rs.text("Serial"),
+                                rs.text("PropertyDescription"),
+                                makeModel,
+                                ValueText(rs.value("Value")),
+                                DispositionWord(rs.text("Disposition"))};
         rows.append({cells, rs.text("IncidID"), PropertyLine(cells)});
     }
     return rows;

@@ -236,7 +236,8 @@ TEST_F(SchemaSync, SyncOfAnUpToDateDatabaseChangesNoTable) {
     MaintenanceConnection connection(dbFile(), "after");
     EXPECT_EQ(TableSql(connection.db()), before);
     EXPECT_EQ(QueryValue(connection.db(), "SELECT vorna_rowid || MESSAGE FROM COMMLOG").toString(), "1Radio check");
-    EXPECT_EQ(QueryValue(connection.db(), "SELECT rowid FROM COMMLOG_text WHERE COMMLOG_text MATCH 'radio'").toInt(), 1);
+    EXPECT_EQ(QueryValue(connection.db(), "SELECT rowid FROM COMMLOG_text WHERE COMMLOG_text MATCH 'radio'").toInt(),
+              1);
 }
 
 TEST_F(SchemaSync, AFailureInTheMiddleLeavesTheDatabaseAsItWas) {

@@ -19,9 +19,10 @@ protected:
         ExecuteSQL(CreateTableSql(gTableDefs[TableIndex("COMMLOG")]));
         int minute = 0;
         for (const QVariant& message :
-             {QVariant("Gate ÄBC secure"), QVariant("gate äbc open"), QVariant("GATE ABC closed"), QVariant("100% secure"),
-              QVariant("lot_7 checked"), QVariant("lot77 checked"), QVariant("say \"hi\" now"), QVariant(),
-              QVariant("Straße Ünit 4"), QVariant("STRASSE ünit 4"), QVariant("a-b-c radio"), QVariant("🚓🚓 car")})
+             {QVariant("Gate ÄBC secure"), QVariant("gate äbc open"), QVariant("GATE ABC closed"),
+              QVariant("100% secure"), QVariant("lot_7 checked"), QVariant("lot77 checked"), QVariant("say \"hi\" now"),
+              QVariant(), QVariant("Straße Ünit 4"), QVariant("STRASSE ünit 4"), QVariant("a-b-c radio"),
+              QVariant("🚓🚓 car")})
             add(message, ++minute);
         CreateTextIndexes(Db());
     }
@@ -53,9 +54,9 @@ protected:
     }
 
     // Patterns with and without a run of three characters between the wildcards.
-    const QStringList patterns = {"%gate%",      "%GATE ä%", "%äbc%",       "%ÄBC%",  "%0% s%", "%t_7%",
-                                "%lot%7%",     "%\"hi\"%", "%strasse%",   "%ünit%", "%Ünit 4%", "%a-b-c%",
-                                "%🚓🚓 %", "%nothing%", "%gate%secure%"};
+    const QStringList patterns = {"%gate%",   "%GATE ä%", "%äbc%",    "%ÄBC%",     "%0% s%",
+                                  "%t_7%",    "%lot%7%",  "%\"hi\"%", "%strasse%", "%ünit%",
+                                  "%Ünit 4%", "%a-b-c%",  "%🚓🚓 %",    "%nothing%", "%gate%secure%"};
 };
 
 TEST_F(TextIndexTest, NarrowedSearchGivesTheRowsOfTheScanInTheirOrder) {
@@ -78,8 +79,8 @@ TEST_F(TextIndexTest, TriggersKeepTheIndexInStepWithEveryWriter) {
     onOther("INSERT INTO COMMLOG (LOG_DATE, MESSAGE) VALUES ('2026-03-01', 'other gate')");
     expectSameRowsAsTheScan(patterns + QStringList{"%late%", "%moved%"});
     EXPECT_EQ(found("%gate%", true).size(), 4);
-    EXPECT_EQ(ErrorOf([] { ExecuteSQL("INSERT INTO COMMLOG_text (COMMLOG_text, rank) VALUES ('integrity-check', 1)"); }),
-              0);
+    EXPECT_EQ(
+        ErrorOf([] { ExecuteSQL("INSERT INTO COMMLOG_text (COMMLOG_text, rank) VALUES ('integrity-check', 1)"); }), 0);
 }
 
 TEST_F(TextIndexTest, AnIncompleteIndexIsNotUsedUntilItIsMadeAgain) {
