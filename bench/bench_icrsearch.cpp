@@ -3,6 +3,7 @@
 // numbers and marks into the grid and the printed list, and drawing the list's last page on the
 // preview's page picture.
 #include "benchdb.h"
+#include "benchwindow.h"
 
 #include "core/data/database.h"
 #include "core/data/tabledefs.h"
@@ -14,7 +15,6 @@
 #include "print/printstate.h"
 
 #include <QApplication>
-#include <QSqlQueryModel>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -86,17 +86,14 @@ BENCHMARK(BM_BarePeopleRead)->Unit(benchmark::kMillisecond);
 
 // A plain table view of the window's grid size over the first screen of those rows, painted.
 void BM_PlainPeopleView(benchmark::State& state) {
+    int rows = 0;
     for (auto _ : state) {
-        QSqlQueryModel model;
-        QSqlQuery rows = PrepareBound(Db(), kPeopleRead + " limit 30", {"%smith%"});
-        rows.exec();
-        model.setQuery(std::move(rows));
         QTableView view;
         view.resize(630, 331);
-        view.setModel(&model);
         view.show();
-        QApplication::processEvents();
+        rows = ShowFirstScreen(view, kPeopleRead + " limit 30", {"%smith%"});
     }
+    state.counters["rows"] = rows;
 }
 BENCHMARK(BM_PlainPeopleView)->Unit(benchmark::kMillisecond);
 

@@ -15,7 +15,6 @@
 #include "answerer.h"
 
 #include <QAbstractButton>
-#include <QSqlQueryModel>
 #include <QTableView>
 
 namespace {
@@ -98,17 +97,13 @@ void PlainView(benchmark::State& state, const Case& c) {
     QTableView view;
     view.resize(1600, 1000);
     view.show();
+    int rows = 0;
     for (auto _ : state) {
         Bare("select count(*) from COMMLOG" + IndexedWhere(), binds);
-        auto* model = new QSqlQueryModel(&view);
-        QSqlQuery rows = PrepareBound(
-            Db(), "select * from COMMLOG" + IndexedWhere() + kOrder + " limit " + QString::number(kScreen), binds);
-        rows.exec();
-        model->setQuery(std::move(rows));
-        delete view.model();
-        view.setModel(model);
-        QApplication::processEvents();
+        rows = ShowFirstScreen(
+            view, "select * from COMMLOG" + IndexedWhere() + kOrder + " limit " + QString::number(kScreen), binds);
     }
+    state.counters["rows"] = rows;
 }
 
 } // namespace

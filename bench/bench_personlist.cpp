@@ -13,7 +13,6 @@
 
 #include <QAbstractButton>
 #include <QHeaderView>
-#include <QSqlQueryModel>
 #include <QTableView>
 
 namespace {
@@ -91,19 +90,15 @@ void PlainView(benchmark::State& state, const QString& where, const QVariantList
     QTableView view;
     view.resize(1600, 1000);
     view.show();
+    int rows = 0;
     for (auto _ : state) {
         for (const QString& order : orders) {
             Bare("select count(*) from tblPERSONNEL" + where, binds);
-            auto* model = new QSqlQueryModel(&view);
-            QSqlQuery rows = PrepareBound(Db(), FirstScreen(where, order), binds);
-            rows.exec();
-            model->setQuery(std::move(rows));
-            delete view.model();
-            view.setModel(model);
-            QApplication::processEvents();
+            rows = ShowFirstScreen(view, FirstScreen(where, order), binds);
         }
     }
     state.SetItemsProcessed(state.iterations() * orders.size());
+    state.counters["rows"] = rows;
 }
 
 void PlainViewHeadings(benchmark::State& state) {
