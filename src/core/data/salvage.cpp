@@ -187,8 +187,9 @@ void CopyReadableRows(const QString& target) {
 } // namespace
 
 void RepairDatabaseFile(const QString& path, const QString& work) {
-    OpenConnection(kSource, path, OpenMode::Exclusive);
+    const QSqlDatabase source = OpenConnection(kSource, path, OpenMode::Exclusive);
     const auto closeSource = qScopeGuard([] { CloseConnection(kSource); });
+    CheckHoldsDefinedTables(source);
     CopyReadableRows(work);
     ReplaceDatabaseFile(work, path);
 }
