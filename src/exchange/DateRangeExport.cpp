@@ -1,7 +1,6 @@
 #include "exchange/DateRangeExport.h"
 #include "core/data/clock.h"
 #include "core/data/errorreport.h"
-#include "core/data/general.h"
 #include "core/security/sitedata.h"
 #include "core/ui/twips.h"
 #include "core/ui/windowroutines.h"

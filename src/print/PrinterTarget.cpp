@@ -19,18 +19,19 @@ namespace {
 constexpr double kLetterWidth = 215.9;
 constexpr double kLetterHeight = 279.4;
 
-// The PDF file of one printout; empty when the question is cancelled.
+// The PDF file of one printout; empty when the question is cancelled. One of the program's own
+// files is refused, and the question asked again.
 QString AskPdfFile(QWidget* parent) {
     // The folder of the last file, at first the user's documents (or home, when there are none).
     static QString folder = [] {
         const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
         return QDir(documents).exists() ? documents : QDir::homePath();
     }();
-    QFileDialog dialog(parent, "Print to File", folder, "PDF files (*.pdf)");
-    dialog.setObjectName("dlgPrintFile");
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix("pdf");
     for (;;) {
+        QFileDialog dialog(parent, "Print to File", folder, "PDF files (*.pdf)");
+        dialog.setObjectName("dlgPrintFile");
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setDefaultSuffix("pdf");
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return QString();
         const QString file = dialog.selectedFiles().constFirst();

@@ -196,14 +196,18 @@ QList<ColumnInfo> StoredColumns(const QSqlDatabase& db, const QString& schema, c
     return columns;
 }
 
+AppError NoDefinedTablesError() {
+    return AppError(kErrCorrupt, "The database file holds none of V*O*R*N*A's tables: it is empty or another "
+                                 "program's file.");
+}
+
 void CheckHoldsDefinedTables(const QSqlDatabase& db) {
     QSqlQuery tables = Run(db, "SELECT name FROM main.sqlite_master WHERE type = 'table'", {});
     while (tables.next()) {
         if (TableIndex(tables.value(0).toString()) >= 0)
             return;
     }
-    throw AppError(kErrCorrupt, "The database file holds none of V*O*R*N*A's tables: it is empty or another "
-                                "program's file.");
+    throw NoDefinedTablesError();
 }
 
 qint64 AutoNumberCounter(const QSqlDatabase& db, const QString& table) {
