@@ -14,11 +14,17 @@ bool IsYes(const QString& stored) {
     return !stored.isEmpty() && stored != "0";
 }
 
+// "1" to "10", the texts of the numbers that segments and slots go by.
+const QStringList& Numbers() {
+    static const QStringList numbers = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"};
+    return numbers;
+}
+
 QString SegmentLength(const NibrsLine& line, const QString&) {
-    return QString("%1").arg(line.segment.length, 4, 10, QChar('0'));
+    return line.segment.lengthText;
 }
 QString SegmentLevel(const NibrsLine& line, const QString&) {
-    return QString::number(line.segment.level);
+    return Numbers().at(line.segment.level - 1);
 }
 QString IncidentReport(const NibrsLine&, const QString&) {
     return "I";
@@ -520,16 +526,12 @@ void NibrsWriter::ExportSegment1(QByteArray& out, const NibrsRow& report, const 
                 names << QString("OffenseCode %1").arg(n);
             return names;
         }();
+        // Slot n holds the first offense numbered n; a slot without one reads as empty.
         NibrsRow codes;
-        for (int n = 1; n <= 10; ++n) {
-            const QString number = QString::number(n);
-            QString code;
-            for (const NibrsRow& offense : offenses)
-                if (offense.value(QStringLiteral("OffenseNo")) == number) {
-                    code = offense.value(QStringLiteral("OffenseCode"));
-                    break;
-                }
-            codes.insert(fields[n - 1], code);
+        for (const NibrsRow& offense : offenses) {
+            const qsizetype n = Numbers().indexOf(offense.value(QStringLiteral("OffenseNo")));
+            if (n >= 0 && !codes.contains(fields[n]))
+                codes.insert(fields[n], offense.value(QStringLiteral("OffenseCode")));
         }
         append(out, 1, report, codes);
     });
@@ -551,7 +553,7 @@ void NibrsWriter::ExportSegment3(QByteArray& out, const NibrsRow& report, const 
             offenseCodes.insert(offense.value(QStringLiteral("OffenseID")),
                                 offense.value(QStringLiteral("OffenseCode")).toUpper());
         for (int n = 1; n <= 8; ++n) {
-            const QString loss = QString::number(n);
+            const QString& loss = Numbers().at(n - 1);
             NibrsRow segment;
             int entries = 0, stolen = 0, recovered = 0;
             bool sawStolen = false, sawRecovered = false, drugsSettled = false;

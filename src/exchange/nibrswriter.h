@@ -46,6 +46,7 @@ struct NibrsSegment {
     int level;
     int length;
     QList<NibrsField> fields;
+    QString lengthText = QString("%1").arg(length, 4, 10, QChar('0'));
 };
 
 // The layout of a segment level (1 to 7).
