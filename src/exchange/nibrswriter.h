@@ -110,7 +110,8 @@ public:
     // "Offender10" the SequenceNo of the person it names as "Offender01SequenceNo" and so on. The
     // offenses (OffenseNo order) supply the circumstances; each holds "HasCircumstances" "1" when
     // one of its three circumstance columns is not Null. A victim without a number from 1 to 999
-    // gets the lowest one free among the report's victims.
+    // gets the lowest one free among the report's victims; only the related offenders that have a
+    // number go into the pairs, one pair after the other.
     void ExportSegment4(QByteArray& out, const NibrsRow& report, const QList<NibrsRow>& offenses,
                         const QList<NibrsRow>& victims) const;
     // Segments 5 to 7 take person rows: each holds its tblPeople columns and those of its first
