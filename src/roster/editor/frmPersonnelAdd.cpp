@@ -31,8 +31,8 @@ namespace {
 
 constexpr int kHelpId = 4412;
 
-// The texts above and beside the register grids, spaced to sit over their columns: without and
-// with large fonts.
+// The texts above and beside the register grids, without and with large fonts; each name of a
+// heading stands over its column.
 struct Heading {
     const char* normal;
     const char* large;
