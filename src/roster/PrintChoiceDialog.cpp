@@ -115,8 +115,8 @@ PrintChoiceDialog::PrintChoiceDialog(const PrintChoiceForm& form, int helpId, QW
         addBranches(top);
         top += fralist->height() * 15 + 120;
     }
-    const int frameWidth = fralist ? std::max(Twips(kFrameWidth), fralist->geometry().right() + 1 + Twips(kLeft))
-                                   : Twips(kFrameWidth);
+    const int frameWidth =
+        fralist ? std::max(Twips(kFrameWidth), fralist->geometry().right() + 1 + Twips(kLeft)) : Twips(kFrameWidth);
     picAdd->setGeometry(Twips(120), Twips(120), frameWidth, Twips(top + 60));
     auto* cmdPrint = MakePictureButton(this, "cmdPrint", ButtonFace::OK);
     cmdPrint->setText("Print");
@@ -225,8 +225,7 @@ void PrintChoiceDialog::addBranches(int top) {
     otherBox->resize(otherBox->sizeHint().width(), otherBox->height());
     auto* other = new QLineEdit(fralist);
     other->setObjectName("txtList_2");
-    other->setGeometry(otherBox->geometry().right() + 1 + Twips(60), otherBox->y(), Twips(1300),
-                       Twips(kRowHeight));
+    other->setGeometry(otherBox->geometry().right() + 1 + Twips(60), otherBox->y(), Twips(1300), Twips(kRowHeight));
     other->setMaxLength(12);
     SelectAllOnFocus(other);
     EnterMovesOn(other);

@@ -54,8 +54,8 @@ void HeadingStrip::place() {
         if (i >= shown.size())
             continue;
         const int column = shown[i];
-        const QPoint left = mapFrom(window(), m_grid->viewport()->mapTo(
-                                                  window(), QPoint(m_grid->columnViewportPosition(column), 0)));
+        const QPoint left =
+            mapFrom(window(), m_grid->viewport()->mapTo(window(), QPoint(m_grid->columnViewportPosition(column), 0)));
         label->setGeometry(left.x() + margin, 0, m_grid->columnWidth(column) - margin, height());
     }
 }
