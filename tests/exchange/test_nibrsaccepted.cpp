@@ -1,19 +1,19 @@
 // The NIBRS file as the FBI's edits accept it: the fields that stored data could fill with values
 // the edits refuse, and a whole file exported through the dialog against the FBI's code lists.
-#include "exchangefixture.h"
 #include "nibrslines.h"
 #include "support/filebytes.h"
 #include "support/modal.h"
+#include "support/runningprogram.h"
 
-#include "core/app/frmMDIMain.h"
 #include "core/data/clock.h"
-#include "core/data/state.h"
+#include "core/data/database.h"
 
 #include <QAbstractItemView>
-#include <QAction>
 #include <QComboBox>
+#include <QHeaderView>
+#include <QMessageBox>
 #include <QRegularExpression>
-#include <QTest>
+#include <QTableView>
 
 namespace {
 
@@ -261,25 +261,20 @@ QStringList OutsideTheCodes(const QString& line) {
     return outside;
 }
 
-class NibrsExportedFile : public ExchangeTest {
+class NibrsExportedFile : public RunningProgram {
 protected:
     void SetUp() override {
-        ExchangeTest::SetUp();
+        RunningProgram::SetUp();
         Clock::setNow(QDateTime(QDate(2031, 6, 15), QTime(9, 0)));
-        signOnAdmin();
+    }
+
+    // Adds rows to a table: each row gives the columns in order.
+    static void seed(const QString& table, const QStringList& columns, const QList<QVariantList>& rows) {
+        const QString marks = QStringList(columns.size(), "?").join(", ");
+        for (const QVariantList& row : rows)
+            ExecuteSQL("INSERT INTO " + table + " (" + columns.join(", ") + ") VALUES (" + marks + ")", row);
     }
 };
-
-// Picks a row of a pick list from its drop-down with the mouse.
-void Pick(QComboBox* combo, const QString& row) {
-    QTest::keyClick(combo, Qt::Key_F4);
-    QAbstractItemView* view = combo->view();
-    const QModelIndex index = view->model()->index(combo->findText(row), 0);
-    ASSERT_TRUE(index.isValid()) << row.toStdString();
-    view->scrollTo(index);
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
-    QTest::qWait(0);
-}
 
 } // namespace
 
@@ -358,31 +353,50 @@ TEST_F(NibrsExportedFile, TenReportsOfEverySegmentKeepTheirLengthsAndTheFbiCodes
           {901, "31-A-0009", "2030-11-05", "t", QVariant(), "90d", "01", QVariant()},
           {1001, "31-A-0010", "2030-11-05", "S", QVariant(), "90Z", "01", "H"},
           {1002, "31-A-0011", "2030-11-06", "O", QVariant(), "90Z", "17", QVariant()}});
-    gICRMarks.assign(11, true);
-    gICRMarks[0] = false;
+
+    // The ten reports marked in the ICR list, which is closed again for the ICR utilities.
+    User::menu("VORNA/ICRs...");
+    QWidget* list = User::activeWindow();
+    ASSERT_NE(list, nullptr);
+    auto* grid = User::find<QTableView>(list, "grdMain");
+    ASSERT_NE(grid, nullptr);
+    ASSERT_EQ(grid->model()->rowCount(), 10);
+    // The mark boxes are the column shown first.
+    const int marks = grid->horizontalHeader()->logicalIndex(0);
+    for (int row = 0; row < 10; ++row)
+        User::clickCell(grid, row, marks);
+    User::press(list, "cmdExit");
 
     // A late submission: December 2030, picked from the lists in June 2031.
     const QString file = folder->file("NI203012.PRN");
-    QStringList years;
+    QStringList years, errors;
     Modal::next([&](QWidget* d) {
-        auto* cmbYear = d->findChild<QComboBox*>("cmbYear");
+        auto* cmbYear = User::find<QComboBox>(d, "cmbYear");
         for (int row = 0; row < cmbYear->count(); ++row)
             years << cmbYear->itemText(row);
-        Pick(d->findChild<QComboBox*>("cmbMonth"), "12");
-        Pick(cmbYear, "2030");
-        Modal::click(d, "cmdOK");
+        User::choose(User::find<QComboBox>(d, "cmbMonth"), "12");
+        User::choose(cmbYear, "2030");
+        User::press(d, "cmdOK");
     });
-    answerFile(file);
-    answerError();
-    QAction* nibrs = frmMDIMain::instance()->findChild<QAction*>("mnuToolsICRNIBRS");
-    ASSERT_TRUE(nibrs && nibrs->isEnabled());
-    nibrs->trigger();
+    Modal::next([&](QWidget* d) {
+        User::retype(User::find(d, "fileNameEdit"), file);
+        User::key(d, Qt::Key_Return);
+    });
+    Modal::next([&](QWidget* d) {
+        auto* box = qobject_cast<QMessageBox*>(d);
+        ASSERT_NE(box, nullptr) << d->objectName().toStdString();
+        errors << box->text();
+        User::press(d, "OK");
+    });
+    User::menu("Tools/ICR Utilities/NIBRS...");
     EXPECT_TRUE(Modal::allDone());
     EXPECT_EQ(years.size(), 2031 - 1998 + 1);
     EXPECT_EQ(years.value(0), "1998");
     EXPECT_EQ(years.value(years.size() - 1), "2031");
     // The arrestee of report 7 has no arrest row.
-    EXPECT_EQ(errors, QStringList({"UtExR4 - ExportSegment6"}));
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors[0].startsWith("The arrestee Sam Hill of ICR 7 (incident number 31-0007) has no arrest record"))
+        << errors[0].toStdString();
 
     const QStringList lines = QString::fromLatin1(FileBytes(file)).split("\r\n", Qt::SkipEmptyParts);
     ASSERT_FALSE(lines.isEmpty());
