@@ -171,7 +171,7 @@ TEST_F(RepairTest, ARepairThatFailsSaysWhereTheCopyIsAndEndsTheProgram) {
     EXPECT_FALSE(QFile::exists(folder->file("tmp0y1zx.mdb")));
 }
 
-TEST_F(RepairTest, AnEmptyOrForeignDatabaseFileIsDamagedAndLeftAsItWas) {
+TEST_F(RepairTest, AnEmptyForeignOrCutDatabaseFileIsDamagedAndLeftAsItWas) {
     const QString noTables =
         "The database file holds none of V*O*R*N*A's tables: it is empty or another program's file.";
     const QString foreign = folder->file("foreign.db");
@@ -188,6 +188,8 @@ TEST_F(RepairTest, AnEmptyOrForeignDatabaseFileIsDamagedAndLeftAsItWas) {
         {"another program's database", FileBytes(foreign), noTables},
         {"a text file", QByteArray("notes\r\n").repeated(1000),
          "The database is corrupt or is not a database: file is not a database"},
+        {"a file cut short", FileBytes(gDbPath).left(30 * kPageSize),
+         "The database is corrupt or is not a database: database disk image is malformed"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
