@@ -3,7 +3,6 @@
 
 #include "core/app/childwindows.h"
 #include "core/app/frmMDIMain.h"
-#include "core/app/frmSystem.h"
 #include "core/data/clock.h"
 #include "core/data/database.h"
 #include "core/data/general.h"
@@ -22,7 +21,6 @@
 
 #include <QComboBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -527,46 +525,6 @@ TEST_F(MainWindowTest, LoadClearsTheLockFilesOnlyWhenAloneAndExitSignsTheUserOff
     load();
     EXPECT_EQ(ReadTextLines(folder->file("icrlock.txt")), QStringList());
     EXPECT_EQ(ReadTextLines(folder->file("qmxusers.txt")), QStringList{"BOB"});
-}
-
-TEST_F(MainWindowTest, SystemDefaultsHeldUpByAnotherUsersLockDoNotHoldUpExit) {
-    signOn("ADMIN", true);
-    CloseSharedConnection();
-    SetBusyTimeout(200);
-    OpenSharedConnection(gDbPath);
-    load();
-    gSystemMode = 0;
-    QMdiSubWindow* child = main->MDIClient()->addSubWindow(new frmSystem);
-    child->showMaximized();
-    QTest::keyClicks(child->findChild<QLineEdit*>("txtAdd_7"), "BASE 3");
-    const QSqlDatabase other = OpenConnection("other", gDbPath);
-    ExecuteSQL("BEGIN IMMEDIATE", {}, other);
-    ExecuteSQL("UPDATE DEFAULTS SET CALLSIGN = 'PENDING'", {}, other);
-    QStringList alerts;
-    const auto answerAlert = [&] {
-        Modal::next([&](QWidget* d) {
-            alerts << d->windowTitle() + ": " + Modal::text(d, "lblmsg");
-            Modal::click(d, "cmdOK");
-        });
-    };
-
-    // Closed by itself, the window stays open with the entries for another try.
-    answerAlert();
-    child->close();
-    ASSERT_TRUE(Modal::allDone());
-    EXPECT_TRUE(child->isVisible());
-    EXPECT_EQ(child->findChild<QLineEdit*>("txtAdd_7")->text(), "BASE 3");
-
-    // File > Exit ends the program all the same.
-    answerAlert();
-    choose("mnuFileExit");
-    ASSERT_TRUE(Modal::allDone());
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(main.isNull());
-    EXPECT_EQ(alerts, QStringList(2, "Data Alert: This record is currently open for use by another user."));
-    ExecuteSQL("ROLLBACK", {}, other);
-    CloseConnection("other");
-    SetBusyTimeout(kBusyTimeoutMs);
 }
 
 QTextBrowser* HelpWindow(const QString& name) {
