@@ -41,7 +41,8 @@ constexpr char kMemoEnd = 0x1A;
 
 // The header of a dBASE III file: its version byte (with or without memos), a date of last change,
 // the record count, the header's and a record's length, then 32 bytes for each field up to the
-// byte 0x0D; a record is its deletion mark and its fields. The records follow the header: a file
+// byte 0x0D; a record is its deletion mark and its fields. Later dBASE and FoxPro writers keep the
+// same header with a version byte of their own. The records follow the header: a file
 // shorter than they need was cut short.
 void CheckDbfHeader(const QString& path) {
     QFile file(path);
@@ -56,8 +57,7 @@ void CheckDbfHeader(const QString& path) {
     const int headerLength = word(8);
     const int recordLength = word(10);
     const qint64 records = qint64(word(4)) | qint64(word(6)) << 16;
-    if (!knownVersion || byte(2) < 1 || byte(2) > 12 || byte(3) < 1 || byte(3) > 31 || headerLength < 65 ||
-        recordLength < 2)
+    if (!knownVersion || headerLength < 65 || recordLength < 2)
         NotDbase(path);
     const QByteArray fields = file.read(headerLength - 32);
     qsizetype at = 0;
