@@ -58,7 +58,8 @@ public:
     // Follows the recordset's size: rows appear or go at the end, and every cell is shown anew.
     void sync() {
         const Recordset* rs = m_grid->m_rs;
-        const int columns = rs && rs->IsOpen() ? int(rs->FieldNames().size()) : 0;
+        const int fields = m_grid->fieldCount();
+        const int columns = fields > 0 && m_grid->rowButtonColumn() >= 0 ? fields + 1 : fields;
         int rows = 0;
         if (columns > 0)
             rows = rs->RecordCount() + (m_grid->m_allowAddNew || m_grid->m_adding ? 1 : 0);
@@ -104,7 +105,7 @@ public:
     explicit Delegate(DataGrid* grid) : QStyledItemDelegate(grid), m_grid(grid) {}
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        if (!m_grid->m_buttons.contains(index.column())) {
+        if (!m_grid->isButton(index.column())) {
             QStyledItemDelegate::paint(painter, option, index);
             return;
         }
@@ -164,9 +165,11 @@ DataGrid::DataGrid(QWidget* parent) : QTableView(parent), m_model(new Model(this
                     QAbstractItemView::AnyKeyPressed);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
-        if (m_buttons.contains(index.column()))
+        if (isButton(index.column()))
             emit BtnClick();
     });
+    // A reset shows every column again in the order of the fields.
+    connect(m_model, &QAbstractItemModel::modelReset, this, &DataGrid::applyDesign);
     connect(qApp, &QApplication::focusChanged, this, &DataGrid::followFocus);
 }
 
@@ -202,6 +205,45 @@ void DataGrid::setAllowAddNew(bool on) {
 void DataGrid::setAllowUpdate(bool on) {
     m_allowUpdate = on;
     viewport()->update();
+}
+
+void DataGrid::setDesign(const QList<DesignColumn>& columns) {
+    m_design = columns;
+    m_quiet = true;
+    m_model->reset();
+    m_quiet = false;
+}
+
+int DataGrid::fieldCount() const {
+    return m_rs && m_rs->IsOpen() ? int(m_rs->FieldNames().size()) : 0;
+}
+
+int DataGrid::rowButtonColumn() const {
+    for (const DesignColumn& c : m_design)
+        if (c.field.isEmpty())
+            return fieldCount();
+    return -1;
+}
+
+bool DataGrid::isButton(int column) const {
+    return m_buttons.contains(column) || column == rowButtonColumn();
+}
+
+void DataGrid::applyDesign() {
+    if (m_design.isEmpty() || fieldCount() == 0)
+        return;
+    for (int c = 0; c < m_model->columnCount(); ++c)
+        setColumnHidden(c, true);
+    QHeaderView* header = horizontalHeader();
+    int place = 0;
+    for (const DesignColumn& design : m_design) {
+        const int c = design.field.isEmpty() ? rowButtonColumn() : column(design.field);
+        if (c < 0)
+            continue;
+        setColumnHidden(c, false);
+        header->moveSection(header->visualIndex(c), place++);
+        setColumnWidthTwips(c, design.width);
+    }
 }
 
 int DataGrid::column(const QString& name) const {
@@ -284,7 +326,7 @@ bool DataGrid::isAddLine(int row) const {
 }
 
 bool DataGrid::editable(int row, int column) const {
-    if (!m_rs || m_rs->IsReadOnly() || m_locked.contains(column) || m_buttons.contains(column))
+    if (!m_rs || m_rs->IsReadOnly() || m_locked.contains(column) || isButton(column) || isColumnHidden(column))
         return false;
     return isAddLine(row) ? m_allowAddNew || m_adding : m_allowUpdate;
 }
@@ -292,6 +334,8 @@ bool DataGrid::editable(int row, int column) const {
 QVariant DataGrid::cell(int row, int column) const {
     if (!m_rs || !m_rs->IsOpen())
         return {};
+    if (column == rowButtonColumn())
+        return QStringLiteral("...");
     if (const auto wording = m_wordings.constFind(column); wording != m_wordings.constEnd()) {
         const QStringList fields = m_rs->FieldNames();
         return wording->show([&](const QString& name) {

@@ -190,6 +190,7 @@ void frmICRAdd::showEvent(QShowEvent* event) {
         m_activated = true;
         FirstActivate();
     }
+    PlaceOffenseHeadings();
 }
 
 void frmICRAdd::resizeEvent(QResizeEvent* event) {

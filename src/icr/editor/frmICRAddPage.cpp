@@ -10,6 +10,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -88,7 +89,22 @@ DataGrid* frmICRAdd::grid(QWidget* parent, const QString& name) {
     g->setObjectName(name);
     g->setAnswers(4301, "ICRAdd - " + name);
     g->setMinimumHeight(Twips(1500));
+    // The headings are labels above the grid.
+    g->horizontalHeader()->hide();
     return g;
+}
+
+// Each offense heading stands over its column, as wide as the column.
+void frmICRAdd::PlaceOffenseHeadings() {
+    const QList<QLabel*> labels = offenseHeadings->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+    const QHeaderView* header = dbgdOffense->horizontalHeader();
+    const int left =
+        dbgdOffense->viewport()->mapTo(fraMain, QPoint()).x() - offenseHeadings->mapTo(fraMain, QPoint()).x();
+    for (int i = 0; i < labels.size(); ++i) {
+        const int column = header->logicalIndex(i);
+        labels[i]->setGeometry(left + dbgdOffense->columnViewportPosition(column), 0, dbgdOffense->columnWidth(column),
+                               offenseHeadings->height());
+    }
 }
 
 void frmICRAdd::buildPage() {
@@ -170,11 +186,25 @@ void frmICRAdd::buildPage() {
     {
         QFrame* p = section(2, "SECTION III.  OFFENSE");
         auto* layout = new QVBoxLayout(p);
-        layout->addLayout(Row({Caption("#", p), Caption("Statu-  tory Basis", p), Caption("Offense   Code", p),
-                               Caption("Offense Description", p), Caption("Status", p), Caption("Location   Type", p),
-                               Caption("Location/Address", p), Caption("On Board Military Installation", p)}));
+        layout->addWidget(Caption("OFFENSE DATA", p));
+        offenseHeadings = new QWidget(p);
+        offenseHeadings->setObjectName("offenseHeadings");
+        for (const char* text : {"#", "Statu-  tory Basis", "Offense   Code", "Offense Description", "Status",
+                                 "Location   Type", "Location/Address", "On Board Military Installation"}) {
+            QLabel* heading = Caption(text, offenseHeadings);
+            heading->setWordWrap(true);
+            heading->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+            QFont small = heading->font();
+            small.setPointSize(7);
+            heading->setFont(small);
+        }
+        offenseHeadings->setFixedHeight(QFontMetrics(offenseHeadings->findChild<QLabel*>()->font()).height() * 3);
+        layout->addWidget(offenseHeadings);
         dbgdOffense = grid(p, "dbgdOffense");
         layout->addWidget(dbgdOffense);
+        for (auto signal : {&QHeaderView::sectionResized, &QHeaderView::sectionMoved})
+            connect(dbgdOffense->horizontalHeader(), signal, this, &frmICRAdd::PlaceOffenseHeadings);
+        connect(dbgdOffense->verticalHeader(), &QHeaderView::geometriesChanged, this, &frmICRAdd::PlaceOffenseHeadings);
         layout->addLayout(Row({Caption("Date(s) of incident", p), Caption("From:", p), maskedBox(p, 2),
                                Caption("To:", p), maskedBox(p, 3)}));
         layout->addLayout(Row({Caption("Time(s) of incident", p), Caption("From:", p), maskedBox(p, 4),
