@@ -235,6 +235,8 @@ void DataGrid::applyDesign() {
     for (int c = 0; c < m_model->columnCount(); ++c)
         setColumnHidden(c, true);
     QHeaderView* header = horizontalHeader();
+    // A designed column may be narrower than the style's least width.
+    header->setMinimumSectionSize(0);
     int place = 0;
     for (const DesignColumn& design : m_design) {
         const int c = design.field.isEmpty() ? rowButtonColumn() : column(design.field);
