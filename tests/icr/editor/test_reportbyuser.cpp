@@ -293,4 +293,48 @@ TEST_F(ReportByUser, WhatIsTypedInTheGridsAndTheirDialogsIsStored) {
         EXPECT_EQ(rows(c.sql).join(" / ").toStdString(), c.expected.join(" / ").toStdString()) << c.sql;
 }
 
+// The whole typed code selects its crime type, whose offense fills the description; a typed
+// location type fills the address.
+TEST_F(ReportByUser, ATypedOffenseCodeIsStoredWholeWithItsDescription) {
+    struct Case {
+        const char* typed;
+        const char* stored;
+    };
+    const Case cases[] = {{"290", "290"}, {"13b", "13B"}, {"26a", "26A"}, {"220", "220"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        addReport([&](frmICRAdd* w) {
+            typeInCell(w, w->dbgdOffense, 0, "OffenseNo", "1");
+            typeInCell(w, w->dbgdOffense, 0, "OffenseCode", c.typed);
+            typeInCell(w, w->dbgdOffense, 0, "Location", "1");
+        });
+        const QString offense =
+            rows(QString("SELECT Offense FROM tblTypeCrime WHERE Code = '%1'").arg(c.stored)).value(0);
+        const QString address = rows("SELECT Description FROM tblTypeLocation WHERE Code = 1").value(0);
+        EXPECT_EQ(rows("SELECT OffenseCode, OffenseDescription, Location, Address FROM tblOffense"),
+                  QStringList{QString(c.stored) + "|" + offense + "|1|" + address});
+        ExecuteSQL("DELETE FROM tblOffense");
+    }
+}
+
+// The officials' drop-downs list the officers (the approving one the supervisors), and a pick is
+// stored with the report.
+TEST_F(ReportByUser, TheOfficialsAreOfferedFromTheOfficers) {
+    addReport([&](frmICRAdd* w) {
+        const auto items = [](QComboBox* combo) {
+            QStringList texts;
+            for (int i = 0; i < combo->count(); ++i)
+                texts << combo->itemText(i);
+            return texts;
+        };
+        EXPECT_EQ(items(w->cmbICR[4]), QStringList({"MA1 AL BAKER, WATCH", "MA2 BO COLE, PATROL"}));
+        EXPECT_EQ(items(w->cmbICR[5]), QStringList({"MA1 AL BAKER, WATCH"}));
+        w->picMain->ensureWidgetVisible(w->cmbICR[4]);
+        QTest::mouseClick(w->cmbICR[4]->lineEdit(), Qt::LeftButton);
+        QTest::keyClick(w->cmbICR[4], Qt::Key_Down);
+        QTest::keyClick(w->cmbICR[4], Qt::Key_Down);
+    });
+    EXPECT_EQ(rows("SELECT OfficialReporting FROM tblICR"), QStringList{"MA2 BO COLE, PATROL"});
+}
+
 } // namespace
