@@ -110,9 +110,17 @@ protected:
         QTest::keyClicks(box, text);
     }
 
+    // The visible column whose cells show the row button; -1 when there is none.
+    static int rowButton(DataGrid* g) {
+        for (int c = 0; c < g->model()->columnCount(); ++c)
+            if (!g->isColumnHidden(c) && g->model()->index(0, c).data().toString() == "...")
+                return c;
+        return -1;
+    }
+
     // Clicks the cell of a row in the column of a field, or of the row button for "".
     static void clickCell(frmICRAdd* w, DataGrid* g, int row, const QString& field) {
-        const int column = field.isEmpty() ? g->rowButtonColumn() : g->column(field);
+        const int column = field.isEmpty() ? rowButton(g) : g->column(field);
         ASSERT_GE(column, 0) << field.toStdString();
         ASSERT_FALSE(g->isColumnHidden(column)) << field.toStdString();
         w->picMain->ensureWidgetVisible(g);
@@ -195,11 +203,22 @@ TEST_F(ReportByUser, EveryGridShowsItsDesignedColumnsAndNoKeys) {
             EXPECT_EQ(widths, designed);
             EXPECT_FALSE(g->horizontalHeader()->isVisible()) << "the headings are the labels above the grid";
         }
-        QStringList headings;
-        for (auto* label : w->offenseHeadings->findChildren<QLabel*>())
-            headings << label->text();
-        EXPECT_EQ(headings, QStringList({"#", "Statu-  tory Basis", "Offense   Code", "Offense Description", "Status",
-                                         "Location   Type", "Location/Address", "On Board Military Installation"}));
+        // Each offense heading stands over its column.
+        const QStringList headings = {
+            "#",      "Statu-  tory Basis", "Offense   Code",   "Offense Description",
+            "Status", "Location   Type",    "Location/Address", "On Board Military Installation"};
+        const QList<QLabel*> labels = w->Picture1[2]->findChildren<QLabel*>();
+        DataGrid* g = w->dbgdOffense;
+        for (int i = 0; i < headings.size(); ++i) {
+            QLabel* label = nullptr;
+            for (QLabel* l : labels)
+                if (l->text() == headings[i])
+                    label = l;
+            ASSERT_NE(label, nullptr) << headings[i].toStdString();
+            const int column = g->horizontalHeader()->logicalIndex(i);
+            const int left = g->viewport()->mapToGlobal(QPoint(g->columnViewportPosition(column), 0)).x();
+            EXPECT_NEAR(label->mapToGlobal(QPoint()).x(), left, 2) << headings[i].toStdString();
+        }
     });
 }
 
