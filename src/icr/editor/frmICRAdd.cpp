@@ -32,6 +32,7 @@
 #include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTimer>
 
 namespace {
 
@@ -190,7 +191,9 @@ void frmICRAdd::showEvent(QShowEvent* event) {
         m_activated = true;
         FirstActivate();
     }
-    PlaceOffenseHeadings();
+    PlaceHeadings();
+    // Once the page is laid out, the headings follow the columns' final places.
+    QTimer::singleShot(0, this, &frmICRAdd::PlaceHeadings);
 }
 
 void frmICRAdd::resizeEvent(QResizeEvent* event) {

@@ -63,7 +63,7 @@ private:
     QLineEdit* maskedBox(QWidget* parent, int index);
     QList<QCheckBox*> checkArray(QWidget* parent, const QString& name, const QStringList& captions);
     DataGrid* grid(QWidget* parent, const QString& name);
-    void PlaceOffenseHeadings();
+    void PlaceHeadings();
     void connectRowDialog(DataGrid* grid, const QString& formName, Recordset* data);
 
     void Form_Load();
