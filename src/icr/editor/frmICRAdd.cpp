@@ -24,6 +24,7 @@
 #include "icr/list/setscreen.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -111,9 +112,12 @@ frmICRAdd::frmICRAdd(QWidget* parent) : ProgramDialog(parent) {
 }
 
 frmICRAdd::~frmICRAdd() {
-    // The grids outlive the data controls that this window owns.
-    for (DataGrid* g : grids())
+    // The grids outlive the data controls and the heading lists that this window owns.
+    for (DataGrid* g : grids()) {
         g->setRecordset(nullptr);
+        g->horizontalHeader()->disconnect(this);
+        g->verticalHeader()->disconnect(this);
+    }
 }
 
 QList<DataGrid*> frmICRAdd::grids() const {
