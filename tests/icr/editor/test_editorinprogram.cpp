@@ -11,6 +11,7 @@
 #include "icr/editor/frmICRAdd.h"
 
 #include <QComboBox>
+#include <QDate>
 #include <QHeaderView>
 #include <QLabel>
 #include <QScrollArea>
@@ -237,6 +238,9 @@ TEST_F(IcrEditorInProgram, WhatIsTypedInTheGridsAndTheirDialogsIsStored) {
         TypeInCell(w, w->dbgdOfficer, 0, "LastName", "DOE");
     });
     const QString report = rows("SELECT IncidID FROM tblICR").value(0);
+    // The dialog gives the victim's age from the date of birth.
+    const QDate today = QDate::currentDate();
+    const int ageNow = today.year() - 1990 - (today < QDate(today.year(), 1, 2) ? 1 : 0);
     struct Case {
         const char* sql;
         QStringList expected;
@@ -245,7 +249,7 @@ TEST_F(IcrEditorInProgram, WhatIsTypedInTheGridsAndTheirDialogsIsStored) {
         {"SELECT Type, SequenceNo, SSN, LastName, MiddleName, Address FROM tblPeople WHERE Type = 'C'",
          {"C|1|123-45-6789|SIMPLE|Q|1 MAIN ST"}},
         {"SELECT Type, OtherType, LastName, substr(DOB, 1, 10), Age1, Age2, POB FROM tblPeople WHERE Type = 'V'",
-         {"V|I|VICTOR|1990-01-02|" + rows("SELECT Age1 FROM tblPeople WHERE Type = 'V'").value(0) + "|40|NORFOLK"}},
+         {"V|I|VICTOR|1990-01-02|" + QString::number(ageNow) + "|40|NORFOLK"}},
         {"SELECT Type, LastName, DD2701 <> 0, Grade FROM tblPeople WHERE Type = 'W'", {"W|WITT|1|E4"}},
         {"SELECT Type, LastName, Alias FROM tblPeople WHERE Type = 'O'", {"O|SLY|FOX"}},
         {"SELECT Type, LastName FROM tblPeople WHERE Type = 'P'", {"P|DOE"}},
