@@ -168,7 +168,7 @@ DataGrid::DataGrid(QWidget* parent) : QTableView(parent), m_model(new Model(this
         if (isButton(index.column()))
             emit BtnClick();
     });
-    // A reset shows every column again in the order of the fields.
+    // A reset shows every field again in its own order: the design is applied anew.
     connect(m_model, &QAbstractItemModel::modelReset, this, &DataGrid::applyDesign);
     connect(qApp, &QApplication::focusChanged, this, &DataGrid::followFocus);
 }

@@ -112,7 +112,8 @@ frmICRAdd::frmICRAdd(QWidget* parent) : ProgramDialog(parent) {
 }
 
 frmICRAdd::~frmICRAdd() {
-    // The grids outlive the data controls and the heading lists that this window owns.
+    // The grids outlive this window's members: the data controls, and the headings that follow
+    // the grids' columns.
     for (DataGrid* g : grids()) {
         g->setRecordset(nullptr);
         g->horizontalHeader()->disconnect(this);
