@@ -49,7 +49,9 @@ public:
         if (role != Qt::DisplayRole)
             return {};
         if (orientation == Qt::Vertical)
-            return m_grid->isAddLine(section) && !m_grid->m_adding ? QStringLiteral("*") : QString();
+            return (m_grid->isAddLine(section) && !m_grid->m_adding) || m_grid->isNextLine(section)
+                       ? QStringLiteral("*")
+                       : QString();
         if (m_grid->m_captions.contains(section))
             return m_grid->m_captions.value(section);
         return m_grid->m_rs ? m_grid->m_rs->FieldNames().value(section) : QString();
@@ -62,7 +64,7 @@ public:
         const int columns = fields > 0 && m_grid->rowButtonColumn() >= 0 ? fields + 1 : fields;
         int rows = 0;
         if (columns > 0)
-            rows = rs->RecordCount() + (m_grid->m_allowAddNew || m_grid->m_adding ? 1 : 0);
+            rows = rs->RecordCount() + (m_grid->m_adding ? 1 : 0) + (m_grid->m_allowAddNew ? 1 : 0);
         if (columns != m_columns) {
             beginResetModel();
             m_columns = columns;
@@ -323,12 +325,18 @@ int DataGrid::Rows() const {
     return m_rs && m_rs->IsOpen() ? m_rs->RecordCount() : 0;
 }
 
+bool DataGrid::isNextLine(int row) const {
+    return m_adding && m_allowAddNew && m_rs && m_rs->IsOpen() && row == m_rs->RecordCount() + 1;
+}
+
 bool DataGrid::isAddLine(int row) const {
     return m_rs && m_rs->IsOpen() && row == m_rs->RecordCount();
 }
 
 bool DataGrid::editable(int row, int column) const {
     if (!m_rs || m_rs->IsReadOnly() || m_locked.contains(column) || isButton(column) || isColumnHidden(column))
+        return false;
+    if (isNextLine(row))
         return false;
     return isAddLine(row) ? m_allowAddNew || m_adding : m_allowUpdate;
 }
@@ -338,6 +346,8 @@ QVariant DataGrid::cell(int row, int column) const {
         return {};
     if (column == rowButtonColumn())
         return QStringLiteral("...");
+    if (isNextLine(row))
+        return {};
     if (const auto wording = m_wordings.constFind(column); wording != m_wordings.constEnd()) {
         const QStringList fields = m_rs->FieldNames();
         return wording->show([&](const QString& name) {
@@ -374,6 +384,10 @@ bool DataGrid::startRow(int row) {
             return false;
         m_rs->AddNew();
         m_adding = true;
+        // A fresh add line follows the new row.
+        m_quiet = true;
+        m_model->sync();
+        m_quiet = false;
         return true;
     }
     if (m_rs->AbsolutePosition() != row)
@@ -559,7 +573,8 @@ void DataGrid::currentChanged(const QModelIndex& current, const QModelIndex& pre
             return;
         }
     }
-    if (!isAddLine(current.row()) && current.row() != m_rs->AbsolutePosition())
+    // The write may have taken the row moved to away (an empty new row) or made it the add line.
+    if (current.row() < m_rs->RecordCount() && current.row() != m_rs->AbsolutePosition())
         Guarded(m_errorTag, [&] { m_rs->Move(current.row()); });
 }
 
@@ -623,7 +638,7 @@ void DataGrid::keyPressEvent(QKeyEvent* event) {
 
 void DataGrid::deleteCurrentRow() {
     const int row = currentIndex().row();
-    if (!m_rs || m_rs->IsReadOnly() || row < 0 || isAddLine(row))
+    if (!m_rs || m_rs->IsReadOnly() || row < 0 || row >= m_rs->RecordCount())
         return;
     frmDele dele(this);
     dele.Display(m_helpId);

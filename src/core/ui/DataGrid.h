@@ -16,8 +16,8 @@ class QKeyEvent;
 // row being edited is written when the user leaves it or leaves the grid for another control of
 // the window, and a write that meets another user's work is answered by RecordConflict, the row
 // then staying as typed so that nothing the user typed is lost. With AllowAddNew a last, empty line
-// takes a new row; Delete removes the current row after the delete question. With all three rights
-// off the grid drops every key that would change something.
+// takes a new row, and while one is typed a fresh empty line follows it; Delete removes the current row after the
+// delete question. With all three rights off the grid drops every key that would change something.
 //
 // A window may give the grid its design: the columns it shows, in their order and widths; the
 // recordset's other fields (its keys among them) are then hidden and out of the user's reach.
@@ -140,6 +140,8 @@ private:
     int fieldCount() const;
     void applyDesign();
     bool isAddLine(int row) const;
+    // The line below a new row being typed: moving to it writes that row, and it becomes the add line.
+    bool isNextLine(int row) const;
     QVariant cell(int row, int column) const;
     QVariant stored(int row, int column) const;
     bool editCell(int row, int column, const QVariant& value);

@@ -234,6 +234,8 @@ TEST_F(IcrEditorInProgram, WhatIsTypedInTheGridsAndTheirDialogsIsStored) {
 
         TypeInCell(w, w->dbgdEnclosure, 0, "EnclNo", "1");
         TypeInCell(w, w->dbgdEnclosure, 0, "Description", "PHOTOS");
+        TypeInCell(w, w->dbgdEnclosure, 1, "EnclNo", "2");
+        TypeInCell(w, w->dbgdEnclosure, 1, "Description", "SKETCH");
         TypeInCell(w, w->dbgdOfficer, 0, "SequenceNo", "1");
         TypeInCell(w, w->dbgdOfficer, 0, "LastName", "DOE");
     });
@@ -257,7 +259,7 @@ TEST_F(IcrEditorInProgram, WhatIsTypedInTheGridsAndTheirDialogsIsStored) {
         {"SELECT ArmedWithOther FROM tblPeopleArrest", {"KNIFE"}},
         {"SELECT OffenseNo, OffenseCode, Alcohol <> 0, Force <> 0 FROM tblOffense ORDER BY OffenseNo",
          {"1|290|1|0", "2|220|0|1"}},
-        {"SELECT EnclNo, Description FROM tblEnclosure", {"1|PHOTOS"}},
+        {"SELECT EnclNo, Description FROM tblEnclosure ORDER BY EnclNo", {"1|PHOTOS", "2|SKETCH"}},
         {"SELECT DISTINCT IncidID FROM (SELECT IncidID FROM tblPeople UNION ALL SELECT IncidID FROM tblOffense "
          "UNION ALL SELECT IncidID FROM tblEnclosure)",
          {report}},
@@ -274,19 +276,22 @@ TEST_F(IcrEditorInProgram, ATypedOffenseCodeIsStoredWholeWithItsDescription) {
         const char* stored;
     };
     const Case cases[] = {{"290", "290"}, {"13b", "13B"}, {"26a", "26A"}, {"220", "220"}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.typed);
-        addReport([&](frmICRAdd* w) {
-            TypeInCell(w, w->dbgdOffense, 0, "OffenseNo", "1");
-            TypeInCell(w, w->dbgdOffense, 0, "OffenseCode", c.typed);
-            TypeInCell(w, w->dbgdOffense, 0, "Location", "1");
-        });
-        const QString offense =
-            rows(QString("SELECT Offense FROM tblTypeCrime WHERE Code = '%1'").arg(c.stored)).value(0);
-        const QString address = rows("SELECT Description FROM tblTypeLocation WHERE Code = 1").value(0);
-        EXPECT_EQ(rows("SELECT OffenseCode, OffenseDescription, Location, Address FROM tblOffense"),
-                  QStringList{QString(c.stored) + "|" + offense + "|1|" + address});
-        ExecuteSQL("DELETE FROM tblOffense");
+    // The offenses are typed one below the other, each on the empty line that follows the last.
+    addReport([&](frmICRAdd* w) {
+        for (int row = 0; row < int(std::size(cases)); ++row) {
+            TypeInCell(w, w->dbgdOffense, row, "OffenseNo", QString::number(row + 1));
+            TypeInCell(w, w->dbgdOffense, row, "OffenseCode", cases[row].typed);
+            TypeInCell(w, w->dbgdOffense, row, "Location", QString::number(row + 1));
+        }
+    });
+    for (int row = 0; row < int(std::size(cases)); ++row) {
+        const Case& c = cases[row];
+        const QString offense = value("SELECT Offense FROM tblTypeCrime WHERE Code = ?", {c.stored});
+        const QString address = value("SELECT Description FROM tblTypeLocation WHERE Code = ?", {row + 1});
+        EXPECT_EQ(rows("SELECT OffenseCode, OffenseDescription, Location, Address FROM tblOffense WHERE OffenseNo = ?",
+                       {row + 1}),
+                  QStringList{QString("%1|%2|%3|%4").arg(c.stored, offense).arg(row + 1).arg(address)})
+            << c.typed;
     }
 }
 
