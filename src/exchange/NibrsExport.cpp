@@ -125,6 +125,7 @@ void NibrsExport::showEvent(QShowEvent* event) {
         const QDate today = Clock::today();
         cmbMonth->setEditText(today.toString("MM"));
         cmbYear->setEditText(today.toString("yyyy"));
+        cmdOK->setFocus(); // Return presses OK
     });
 }
 

@@ -214,13 +214,14 @@ void PrintChoiceDialog::addBranches(int top) {
     }
     auto* other = new QLineEdit(fralist);
     other->setObjectName("txtList_2");
-    other->setGeometry(Twips(120 + 2 * 1600 + 900), Twips(300 + 360), Twips(1300), Twips(kRowHeight));
+    // The other branch's name goes under its box, in a row of its own.
+    other->setGeometry(Twips(120 + 2 * 1600 + 240), Twips(300 + 2 * 360), Twips(1300), Twips(kRowHeight));
     other->setMaxLength(12);
     SelectAllOnFocus(other);
     EnterMovesOn(other);
     FilterKeys(other, 12, false);
     txtList.insert(2, other);
-    fralist->setGeometry(Twips(kLeft), Twips(top), Twips(kFrameWidth - 2 * kLeft), Twips(1100));
+    fralist->setGeometry(Twips(kLeft), Twips(top), Twips(kFrameWidth - 2 * kLeft), Twips(1440));
     m_filterControls << fralist;
 }
 

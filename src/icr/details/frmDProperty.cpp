@@ -34,7 +34,8 @@ const QString kItemsSql = QStringLiteral(
 const QStringList kTitles = {
     "Code",  "Loss Type", "Qty",   "Property Description", "Make/Model",      "Size",           "Serial#", "Color",
     "Value", "S/U",       "Owner", "Disposition",          "Veh. Recovered ", "Qty        Date"};
-const int kWidths[] = {1005, 3175, 873, 3942, 2249, 1323, 1905, 1217, 1217, 2223, 3200, 2805, 953, 2090};
+// Value is wide enough for "$999,999.99".
+const int kWidths[] = {1005, 3175, 873, 3942, 2249, 1323, 1905, 1217, 1380, 2223, 3200, 2805, 953, 2090};
 const QStringList kSecured = {"Secured", "Unsecured"};
 
 QString Text(const QVariant& v) {
@@ -327,8 +328,14 @@ void frmDProperty::FormatLabel() {
     const bool valueShown = inView(kValue);
     const int valueRight =
         grdProperty->x() + view->x() + grdProperty->columnViewportPosition(kValue) + grdProperty->columnWidth(kValue);
-    lblTotal[1]->move(valueRight - lblTotal[1]->width(), lblTotal[1]->y());
-    lblTotal[0]->move(lblTotal[1]->x() - lblTotal[0]->width() - Twips(60), lblTotal[0]->y());
+    // With the Value column at the list's left edge "Total:" stays inside the list and the total
+    // moves right of it.
+    const int gap = Twips(60);
+    const int totalLeft =
+        std::max(grdProperty->x(), valueRight - lblTotal[1]->width() - gap - lblTotal[0]->width());
+    lblTotal[0]->move(totalLeft, lblTotal[0]->y());
+    lblTotal[1]->move(std::max(valueRight - lblTotal[1]->width(), totalLeft + lblTotal[0]->width() + gap),
+                      lblTotal[1]->y());
     lblTotal[0]->setVisible(valueShown);
     lblTotal[1]->setVisible(valueShown);
 }

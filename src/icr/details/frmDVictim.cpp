@@ -116,7 +116,7 @@ frmDVictim::frmDVictim(QWidget* parent) : ICRDetailDialog("DVictim", "VICTIM DET
     const QStringList captions = {"Related Offenses", "Victim's Injuries", "Related to Suspects"};
     for (int i = 0; i < captions.size(); ++i) {
         auto* button =
-            Input<QPushButton>(this, "cmdVictim_" + QString::number(i), 2880 + i * 1920, buttonTop, 1800, 435);
+            Input<QPushButton>(this, "cmdVictim_" + QString::number(i), 2880 + i * 1920, buttonTop, 1860, 435);
         button->setText(captions.at(i));
         connect(button, &QPushButton::clicked, this, [this, i] { cmdVictim_Click(i); });
         cmdVictim << button;
