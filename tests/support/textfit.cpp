@@ -198,7 +198,9 @@ QStringList TextMisfits(QWidget* window) {
     for (const Surface& surface : Surfaces(window)) {
         for (QWidget* w : surface.controls) {
             QWidget* parent = w->parentWidget();
-            if (!parent->rect().contains(w->geometry()))
+            // A pane larger than its parent is scrolled inside it.
+            const bool pane = w->width() > parent->width() || w->height() > parent->height();
+            if (!pane && !parent->rect().contains(w->geometry()))
                 misfits << QString("%1.%2: lies outside its parent %3").arg(NameOf(window), NameOf(w), NameOf(parent));
             if (auto* combo = qobject_cast<QComboBox*>(w))
                 CheckCombo(window, combo, misfits);

@@ -101,11 +101,12 @@ frmDProperty::frmDProperty(QWidget* parent)
     };
     QFont bold = font();
     bold.setBold(true);
-    const std::tuple<int, const char*, int> headings[] = {
-        {10, "Code", 60}, {11, "Offense description", 660}, {12, "Location/Address", 5160}};
-    for (const auto& [index, text, left] : headings)
-        label("lblProperty_" + QString::number(index), text, this, {left, 60, 2000, 240})->setFont(bold);
-    const QRect values[] = {{60, 300, 435, 360}, {660, 300, 3315, 360}, {4080, 300, 975, 360}, {5160, 300, 4080, 360}};
+    // Each caption reaches up to the next.
+    const std::tuple<int, const char*, int, int> headings[] = {
+        {10, "Code", 60, 540}, {11, "Offense description", 660, 3315}, {12, "Location/Address", 5160, 2000}};
+    for (const auto& [index, text, left, width] : headings)
+        label("lblProperty_" + QString::number(index), text, this, {left, 60, width, 240})->setFont(bold);
+    const QRect values[] = {{60, 300, 435, 360}, {660, 300, 3315, 360}, {4080, 300, 1020, 360}, {5160, 300, 4080, 360}};
     for (int i = 0; i < 4; ++i) {
         lblProperty[i] = label("lblProperty_" + QString::number(i), {}, this, values[i]);
         lblProperty[i]->setWordWrap(i == 1 || i == 3);
@@ -118,14 +119,14 @@ frmDProperty::frmDProperty(QWidget* parent)
     Picture1->setObjectName("Picture1");
     Picture1->setGeometry(Twips(120), Twips(660), Twips(9195), Twips(435));
     for (int i = 0; i < 14; ++i) {
-        lblGrd[i] = label("lblGrd_" + QString::number(i), kTitles.at(i), Picture1, {0, i == 12 ? 20 : 220, 0, 200});
+        lblGrd[i] = label("lblGrd_" + QString::number(i), kTitles.at(i), Picture1, {0, i == 12 ? 0 : 210, 0, 200});
         lblGrd[i]->setFont(bold);
         lblGrd[i]->adjustSize();
     }
 
     grdProperty = new DataGrid(this);
     grdProperty->setObjectName("grdProperty");
-    grdProperty->setGeometry(Twips(120), Twips(1080), Twips(9195), Twips(2955));
+    grdProperty->setGeometry(Twips(120), Twips(1095), Twips(9195), Twips(2940)); // below the titles
     grdProperty->horizontalHeader()->hide();
     grdProperty->setAnswers(kHelpId, errorTag("grdProperty"));
     grdProperty->installEventFilter(this);

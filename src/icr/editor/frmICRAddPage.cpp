@@ -78,6 +78,7 @@ QList<QCheckBox*> frmICRAdd::checkArray(QWidget* parent, const QString& name, co
     for (int i = 0; i < captions.size(); ++i) {
         auto* box = new QCheckBox(captions[i], parent);
         box->setObjectName(Indexed(name, i));
+        box->setMinimumWidth(box->sizeHint().width()); // the layout never cuts its caption
         boxes << box;
     }
     return boxes;
