@@ -1,152 +1,135 @@
 #include "walker.h"
-#include "support/signedon.h"
+#include "support/runningprogram.h"
 
-#include "config/configwindows.h"
-#include "core/app/corewindows.h"
 #include "core/app/frmMDIMain.h"
-#include "core/ui/errorbox.h"
-#include "exchange/exchangewindows.h"
-#include "icr/details/detailwindows.h"
-#include "icr/editor/icreditor.h"
-#include "icr/list/icrwindows.h"
-#include "logs/logswindows.h"
-#include "quicktext/quicktextwindows.h"
-#include "reports/reportswindows.h"
-#include "roster/editor/personneleditorwindow.h"
-#include "roster/rosterwindows.h"
+#include "support/modal.h"
 
+#include <QHeaderView>
+#include <QTableView>
 #include <QAction>
-#include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPushButton>
-#include <QTest>
 #include <iostream>
 
 namespace {
 
 QString Caption(const QAction* action) {
-    return action->text().remove('&');
+    return action->text().replace("&&", "\x01").remove('&').replace('\x01', '&');
 }
 
-// The paths ("Tools/CommLog Utilities/Export...") of every item of a top menu, in menu order.
-void ItemsOf(QMenu* menu, const QString& path, QStringList& items) {
+// The captions of every item of a menu, each item's path from the menu bar, in menu order.
+void ItemsOf(QMenu* menu, const QStringList& path, QList<QStringList>& items) {
     for (QAction* action : menu->actions()) {
         if (action->isSeparator())
             continue;
         if (action->menu())
-            ItemsOf(action->menu(), path + "/" + Caption(action), items);
+            ItemsOf(action->menu(), path + QStringList{Caption(action)}, items);
         else
-            items << path + "/" + Caption(action);
+            items << path + QStringList{Caption(action)};
     }
 }
 
-class Walk : public SignedOnTest {
+// From the main window, as the administrator: every menu item and icon-bar button, what each opens,
+// and what the buttons that need no data open there in turn. Each test case walks one menu and
+// lists the windows it looked at, so that one missing from the walk shows.
+class Walk : public RunningProgram {
 protected:
-    void SetUp() override {
-        SignedOnTest::SetUp();
-        RegisterCoreWindows();
-        RegisterConfigWindows();
-        RegisterIcrWindows();
-        RegisterIcrEditorWindow();
-        RegisterIcrDetailWindows();
-        RegisterLogsWindows();
-        RegisterQuickTextWindows();
-        RegisterReportsWindows();
-        RegisterExchangeWindows();
-        RegisterRosterWindows();
-        RegisterPersonnelEditorWindow();
-        InstallErrorBox();
-        logIn("admin", "");
-        main()->show();
-        QTest::qWait(50);
-    }
-
-    frmMDIMain* main() { return frmMDIMain::instance(); }
-
-    void menu(const QString& path) {
-        QStringList parts = path.split('/');
-        QWidget* where = main()->menuBar();
-        QAction* found = nullptr;
-        for (const QString& part : parts) {
-            found = nullptr;
-            for (QAction* action : where->actions()) {
-                if (Caption(action) == part)
-                    found = action;
-            }
-            ASSERT_NE(found, nullptr) << path.toStdString();
-            ASSERT_TRUE(found->isEnabled()) << path.toStdString() << " is disabled";
-            if (found->menu()) {
-                QMetaObject::invokeMethod(found->menu(), "aboutToShow");
-                where = found->menu();
-            }
-        }
-        found->trigger();
-    }
-
-    QStringList itemsOf(const QString& topMenu) {
-        QStringList items;
-        for (QAction* action : main()->menuBar()->actions()) {
+    QList<QStringList> itemsOf(const QString& topMenu) {
+        QList<QStringList> items;
+        for (QAction* action : frmMDIMain::instance()->menuBar()->actions()) {
             if (Caption(action) == topMenu)
-                ItemsOf(action->menu(), topMenu, items);
+                ItemsOf(action->menu(), {topMenu}, items);
         }
         return items;
     }
 
-    // Walks every item of the top menu but those given; the count of windows looked at.
-    void walkMenu(const QString& topMenu, const QStringList& skipped, int windows) {
-        Walker walker(main()->MDIClient());
-        for (const QString& item : itemsOf(topMenu)) {
-            if (!skipped.contains(item))
-                walker.walk(item, [&] { menu(item); });
+    // Walks every item of the top menu but those given.
+    void walkMenu(const QString& topMenu, const QStringList& skipped = {}) {
+        for (const QStringList& item : itemsOf(topMenu)) {
+            if (!skipped.contains(item.join('/')))
+                walker().walk(item.join('/'), [&] { User::menu(item); });
         }
-        report(walker, windows);
     }
 
-    void report(const Walker& walker, int windows) {
-        std::cout << "Windows visited:\n";
-        for (const QString& visit : walker.visited())
-            std::cout << "  " << visit.toStdString() << "\n";
-        EXPECT_TRUE(walker.faults().isEmpty()) << walker.faults().join('\n').toStdString();
-        EXPECT_EQ(walker.visited().size(), windows);
+    // Adds a report through the ICR list and marks it there, as the utilities and the ICR log
+    // need marked reports.
+    void markAReport() {
+        User::menu("VORNA/ICRs...");
+        QWidget* list = User::activeWindow();
+        ASSERT_NE(list, nullptr);
+        Modal::next([](QWidget* editor) { User::key(editor, Qt::Key_Escape); });
+        User::press(list, "cmdAdd");
+        ASSERT_TRUE(Modal::allDone());
+        ASSERT_EQ(rows("SELECT IncidNo FROM tblICR").size(), 1);
+        // The mark box is the list's first column in sight.
+        auto* grid = User::find<QTableView>(list, "grdMain");
+        ASSERT_NE(grid, nullptr);
+        User::clickCell(grid, 0, grid->horizontalHeader()->logicalIndexAt(0));
+        User::press(list, "cmdExit");
+        ASSERT_EQ(User::childWindowCount(), 0);
     }
+
+    Walker& walker() {
+        if (!m_walker)
+            m_walker = std::make_unique<Walker>(frmMDIMain::instance()->MDIClient());
+        return *m_walker;
+    }
+
+    void expectWalked(int windows) {
+        std::cout << "Windows visited (" << walker().visited().size() << "):\n";
+        for (const QString& visit : walker().visited())
+            std::cout << "  " << visit.toStdString() << "\n";
+        EXPECT_TRUE(walker().faults().isEmpty()) << walker().faults().join('\n').toStdString();
+        EXPECT_EQ(walker().visited().size(), windows);
+    }
+
+private:
+    std::unique_ptr<Walker> m_walker;
 };
 
 TEST_F(Walk, FileMenu) {
-    walkMenu("File", {"File/Exit"}, 0);
+    walkMenu("File", {"File/Exit"}); // Exit ends the program
+    expectWalked(3);
 }
 
 TEST_F(Walk, VornaMenu) {
-    walkMenu("VORNA", {}, 0);
+    walkMenu("VORNA");
+    expectWalked(23);
 }
 
 TEST_F(Walk, IconBar) {
-    Walker walker(main()->MDIClient());
-    for (int i = 0; i < 9; ++i) {
-        auto* button = main()->findChild<QPushButton*>(QString("cmdVorn%1").arg(i));
-        walker.walk(button->objectName(), [&] { QTest::mouseClick(button, Qt::LeftButton); });
-    }
-    report(walker, 0);
+    for (const QString& face : {"CL", "DJ", "ICR", "PER", "HSG", "VEH", "WPN", "TRF", "FI"})
+        walker().walk("icon " + face, [&] { User::icon(face); });
+    expectWalked(23);
 }
 
+// The ICR log opens for marked reports.
 TEST_F(Walk, ReportsMenu) {
-    walkMenu("Reports", {}, 0);
+    markAReport();
+    walkMenu("Reports");
+    expectWalked(9);
 }
 
+// The ICR utilities show a notice while no report is marked and their dialogs once one is.
 TEST_F(Walk, ToolsMenu) {
-    walkMenu("Tools", {}, 0);
+    walkMenu("Tools");
+    markAReport();
+    for (const QString& item : {"Export...", "Delete...", "NIBRS..."})
+        walker().walk("marked: Tools/ICR Utilities/" + item, [&] { User::menu("Tools/ICR Utilities/" + item); });
+    expectWalked(25);
 }
 
 TEST_F(Walk, ConfigureMenu) {
-    walkMenu("Configure", {}, 0);
+    walkMenu("Configure");
+    expectWalked(20);
 }
 
+// The Windows menu arranges the windows and opens none; the main window is looked at here.
 TEST_F(Walk, WindowsAndHelpMenus) {
-    Walker walker(main()->MDIClient());
-    walker.look("main window", main());
-    for (const QString& item : itemsOf("Windows") + itemsOf("Help"))
-        walker.walk(item, [&] { menu(item); });
-    report(walker, 0);
+    walker().look("main window", frmMDIMain::instance());
+    walkMenu("Windows");
+    walkMenu("Help");
+    expectWalked(4);
 }
 
 } // namespace

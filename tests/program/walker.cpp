@@ -1,5 +1,6 @@
 #include "walker.h"
 #include "support/textfit.h"
+#include "support/user.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -22,21 +23,15 @@ QString Title(QWidget* w) {
     return QString("%1 (%2)").arg(w->windowTitle(), w->objectName());
 }
 
+// The button of that name (or of that name and an index, "cmdCancel_1") that a user can press.
 QPushButton* Usable(QWidget* window, const QString& name) {
-    for (QPushButton* b : window->findChildren<QPushButton*>(name)) {
-        if (b->isVisible() && b->isEnabled() && b->window() == window->window())
+    for (QPushButton* b : window->findChildren<QPushButton*>(QRegularExpression("^" + name + "(_\\d+)?$"))) {
+        // Only a button in sight: one scrolled out of its pane is not there to press.
+        if (b->isVisible() && b->isEnabled() && b->window() == window->window() &&
+            b->visibleRegion().contains(b->rect().center()))
             return b;
     }
     return nullptr;
-}
-
-void Press(QPushButton* button) {
-    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
-}
-
-void Escape(QWidget* window) {
-    QWidget* target = window->focusWidget() ? window->focusWidget() : window;
-    QTest::keyClick(target, Qt::Key_Escape);
 }
 
 // Qt's own dialogs, whose texts are not the program's.
@@ -63,7 +58,7 @@ Walker::Walker(QMdiArea* children) : m_children(children) {
 
 void Walker::poll() {
     QWidget* w = QApplication::activeModalWidget();
-    if (!w || !w->isVisible())
+    if (!m_walking || !w || !w->isVisible())
         return;
     for (const auto& seen : std::as_const(m_seen)) {
         if (seen == w)
@@ -81,10 +76,12 @@ void Walker::walk(const QString& path, const std::function<void()>& open) {
     m_level = 0;
     m_path = {path};
     const QList<QWidget*> before = ShownTopLevels();
+    m_walking = true;
     open();
     QTest::qWait(20);
     walkNewChildren(path);
     walkNewTopLevels(path, before);
+    m_walking = false;
     if (QWidget* left = QApplication::activeModalWidget())
         m_faults << path + ": the dialog " + Title(left) + " stays open";
     if (!m_children->subWindowList().isEmpty())
@@ -112,6 +109,7 @@ void Walker::dialogOpened(QWidget* dialog) {
 }
 
 void Walker::look(const QString& path, QWidget* window) {
+    QTest::qWait(20); // the layouts that showing the window asked for
     m_visited << path + " > " + Title(window);
     if (IsQtDialog(window))
         return;
@@ -127,7 +125,7 @@ void Walker::pressDataFreeButtons(const QString& path, QWidget* window) {
             continue;
         const QList<QWidget*> before = ShownTopLevels();
         const QList<QMdiSubWindow*> children = m_children->subWindowList();
-        Press(button);
+        User::press(button);
         QTest::qWait(20);
         for (QMdiSubWindow* sub : m_children->subWindowList()) {
             if (children.contains(sub) || !sub->widget())
@@ -147,9 +145,9 @@ void Walker::closeDialog(const QString& path, QWidget* dialog) {
             closer = Usable(dialog, name);
     }
     if (closer)
-        Press(closer);
+        User::press(closer);
     else
-        Escape(dialog);
+        User::key(dialog, Qt::Key_Escape);
     if (!QTest::qWaitFor([&] { return !d || !d->isVisible(); }, 2000)) {
         m_faults << path + ": does not close by " + (closer ? closer->objectName() : "Esc");
         if (auto* box = qobject_cast<QDialog*>(d.data()))
@@ -165,9 +163,9 @@ void Walker::closeChild(const QString& path, QWidget* child) {
             closer = Usable(child, name);
     }
     if (closer)
-        Press(closer);
+        User::press(closer);
     else
-        Escape(child);
+        User::key(child, Qt::Key_Escape);
     if (!QTest::qWaitFor([&] { return !sub; }, 3000)) {
         m_faults << path + ": the child window stays open after " + (closer ? closer->objectName() : "Esc");
         if (sub)

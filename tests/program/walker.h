@@ -45,6 +45,7 @@ private:
     QList<QPointer<QWidget>> m_seen;
     QStringList m_path; // what opened the dialogs now being walked
     int m_level = 0;    // 0 while walking what a menu item or icon opened, 1 one level down
+    bool m_walking = false;
     QStringList m_visited;
     QStringList m_faults;
 };
