@@ -60,7 +60,7 @@ DateRangeDialog::DateRangeDialog(const LogUtility& utility, int frameHeight, int
         lblUtility[i]->setObjectName(QString("lblUtility_%1").arg(i));
         lblUtility[i]->setFont(bold);
         lblUtility[i]->setGeometry(Twips(captionLeft[i]), Twips(300), Twips(std::min(600, boxLeft[i] - captionLeft[i])),
-                                  Twips(255));
+                                   Twips(255));
         auto* box = new QLineEdit(picAdd);
         box->setObjectName(QString("txtAdd1_%1").arg(i));
         box->setGeometry(Twips(boxLeft[i]), Twips(255), Twips(1005), Twips(285));

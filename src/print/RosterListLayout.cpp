@@ -158,8 +158,10 @@ void RosterListLayout::PrintFrame(int, int) {
         PrintString(gSiteName, x0, m_design.siteY, width, true);
         SetFont(kFont, 10, false);
         const QString today = FormatNew(Clock::today().toString(Qt::ISODate), gDateFormat);
-        // The date ends at the rules' right end, whatever the width of its characters.
-        PrintStringRight(today, x0, m_design.siteY, kFrameWidth, true);
+        // A date wider than its characters were reckoned moves left to end with the rules.
+        const float dateX = std::min(x0 + kFrameWidth - m_design.dateCharWidth * float(today.size()),
+                                     x0 + kFrameWidth - PrinterTextWidth(today));
+        PrintString(today, dateX, m_design.siteY, width, false);
         SetFont(kFont, 12, true);
         PrintString(m_design.title, x0, m_design.titleY, width, true);
         SetFont(kFont, 10, true);

@@ -132,6 +132,7 @@ RosterListDesign WeaponList() {
 RosterListDesign CitationLog(const RegisterListFilters& kept) {
     RosterListDesign d = RegisterLayout("Traffic", "Printtraffic1", 18, "TRAFFIC CITATIONS");
     d.x0 = 10;
+    d.dateCharWidth = 1.7f;
     d.criteriaAt = {11, 26};
     d.criteria = [&kept] { return PeriodAndOfficer(kept); };
     d.headings = {{"Date", 10},    {"Time", 28}, {"Citation", 37}, {" Pts", 56},
@@ -176,6 +177,7 @@ RosterListDesign PersonnelRosterReport(const PersonnelListFilters& kept) {
     d.object = "Person";
     d.pageMethod = "PrintPerson1";
     d.reportNo = 14;
+    d.dateCharWidth = 2;
     d.title = "PERSONNEL ROSTER";
     d.criteria = [&kept] {
         QString items;

@@ -1,14 +1,14 @@
-#include "walker.h"
 #include "support/runningprogram.h"
+#include "walker.h"
 
 #include "core/app/frmMDIMain.h"
 #include "support/modal.h"
 
-#include <QHeaderView>
-#include <QTableView>
 #include <QAction>
+#include <QHeaderView>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTableView>
 #include <iostream>
 
 namespace {
@@ -130,6 +130,23 @@ TEST_F(Walk, WindowsAndHelpMenus) {
     walkMenu("Windows");
     walkMenu("Help");
     expectWalked(4);
+}
+
+// Return in the NIBRS dialog as it opens presses OK, which asks for the file.
+TEST_F(Walk, NibrsDialogTakesReturnAsOk) {
+    markAReport();
+    QString asked;
+    Modal::next([&](QWidget* nibrs) {
+        Modal::next([&](QWidget* file) {
+            asked = file->objectName();
+            User::key(file, Qt::Key_Escape);
+        });
+        User::key(nibrs, Qt::Key_Return);
+        User::press(nibrs, "cmdCancel");
+    });
+    User::menu("Tools/ICR Utilities/NIBRS...");
+    EXPECT_TRUE(Modal::allDone());
+    EXPECT_EQ(asked, "cdgCommonDlg");
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 #include "support/textfit.h"
 
 #include <QAbstractSpinBox>
-#include <optional>
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
@@ -23,6 +22,7 @@
 #include <QTextDocument>
 #include <QToolBar>
 #include <QTreeView>
+#include <optional>
 
 namespace {
 

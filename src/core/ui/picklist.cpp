@@ -3,10 +3,10 @@
 #include <QAbstractItemModel>
 #include <QComboBox>
 #include <QHeaderView>
-#include <QStyle>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QStandardItemModel>
+#include <QStyle>
 #include <QTableView>
 
 namespace {

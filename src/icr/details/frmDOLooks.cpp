@@ -216,9 +216,8 @@ void frmDOLooks::fitColumns() {
     QList<Column> columns;
     for (const auto& group : m_groups) {
         const QRect place = group->place();
-        auto column = std::find_if(columns.begin(), columns.end(), [&](const Column& c) {
-            return place.left() >= c.left && place.left() < c.right;
-        });
+        auto column = std::find_if(columns.begin(), columns.end(),
+                                   [&](const Column& c) { return place.left() >= c.left && place.left() < c.right; });
         if (column == columns.end())
             column = columns.insert(columns.end(), Column{place.left(), place.right() + 1});
         column->lacking = std::max(column->lacking, group->shortfall());

@@ -332,8 +332,7 @@ void frmDProperty::FormatLabel() {
     // With the Value column at the list's left edge "Total:" stays inside the list and the total
     // moves right of it.
     const int gap = Twips(60);
-    const int totalLeft =
-        std::max(grdProperty->x(), valueRight - lblTotal[1]->width() - gap - lblTotal[0]->width());
+    const int totalLeft = std::max(grdProperty->x(), valueRight - lblTotal[1]->width() - gap - lblTotal[0]->width());
     lblTotal[0]->move(totalLeft, lblTotal[0]->y());
     lblTotal[1]->move(std::max(valueRight - lblTotal[1]->width(), totalLeft + lblTotal[0]->width() + gap),
                       lblTotal[1]->y());

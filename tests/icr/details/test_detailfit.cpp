@@ -9,8 +9,27 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
+#include <QTableView>
 
 namespace {
+
+// The cells of a grid whose text its column cuts.
+QStringList CutCells(const QTableView* grid) {
+    QStringList cut;
+    const int margin = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1);
+    for (int row = 0; row < grid->model()->rowCount(); ++row) {
+        for (int column = 0; column < grid->model()->columnCount(); ++column) {
+            if (grid->isColumnHidden(column))
+                continue;
+            for (const QString& line : grid->model()->index(row, column).data().toString().split('\n')) {
+                if (grid->fontMetrics().horizontalAdvance(line) + margin > grid->columnWidth(column))
+                    cut << grid->objectName() + ": \"" + line + "\"";
+            }
+        }
+    }
+    return cut;
+}
 
 // The detail dialogs show every caption, check box, heading and list row whole at their font,
 // and none of their controls lies over another.
@@ -35,21 +54,26 @@ protected:
 };
 
 TEST_F(DetailFit, ReportAndPersonDialogs) {
+    ExecuteSQL("INSERT INTO tblReview (IncidID, RevDate, Reviewer, Comment) VALUES (?, '2026-12-28 10:00:00', "
+               "'SMITHJ', 'Narrative incomplete')",
+               {incidId});
     Recordset report("SELECT * FROM tblICR WHERE IncidID = ?", {incidId});
     for (const char* form : {"frmDetailAuthor", "frmDetailReview"})
         open(form, report, [this](QWidget* d) {
             look(d);
+            for (const QTableView* grid : d->findChildren<QTableView*>())
+                faults << CutCells(grid);
             d->close();
         });
     addPerson({{"Type", "V"}, {"SequenceNo", "1"}});
     open("frmDVictim", *people("V"), [this](QWidget* d) {
         look(d);
-        Modal::click(d, "cmdCancel");
+        throughButton(d, "cmdVictim_2"); // the relationships to the suspects
     });
     const qint64 suspect = addPerson({{"Type", "O"}, {"SequenceNo", "2"}});
     Recordset rs("SELECT * FROM tblPeople WHERE PersonID = ?", {suspect});
     open("frmDOffender", rs, [this](QWidget* d) { throughButton(d, "cmdOffender_1"); }); // the description
-    EXPECT_EQ(looked, 4);
+    EXPECT_EQ(looked, 5);
     EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
 }
 
@@ -61,6 +85,8 @@ TEST_F(DetailFit, PropertyItemsWithTheLargestValue) {
     open("frmDOffense", *this->offense(offense), [this](QWidget* d) {
         Modal::next([this](QWidget* items) {
             look(items);
+            for (const QTableView* grid : items->findChildren<QTableView*>())
+                faults << CutCells(grid);
             // The total stays whole with the list scrolled to its end.
             for (auto* bar : items->findChildren<QScrollBar*>())
                 bar->setValue(bar->maximum());
