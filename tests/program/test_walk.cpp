@@ -121,7 +121,7 @@ TEST_F(Walk, ToolsMenu) {
 
 TEST_F(Walk, ConfigureMenu) {
     walkMenu("Configure");
-    expectWalked(20);
+    expectWalked(22);
 }
 
 // The Windows menu arranges the windows and opens none; the main window is looked at here.

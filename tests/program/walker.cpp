@@ -16,16 +16,17 @@
 
 namespace {
 
-const QStringList kDataFreeButtons = {"cmdAdd", "cmdFind", "cmdSearch", "cmdPrint"};
+const QStringList kDataFreeButtons = {"cmdAdd", "cmdNew", "cmdFind", "cmdSearch", "cmdPrint"};
 const QStringList kClosingButtons = {"cmdExit", "cmdClose", "cmdCancel", "cmdQuit"};
 
 QString Title(QWidget* w) {
     return QString("%1 (%2)").arg(w->windowTitle(), w->objectName());
 }
 
-// The button of that name (or of that name and an index, "cmdCancel_1") that a user can press.
+// The button of that name (or of that name and a letter or an index, "cmdNewU", "cmdCancel_1")
+// that a user can press.
 QPushButton* Usable(QWidget* window, const QString& name) {
-    for (QPushButton* b : window->findChildren<QPushButton*>(QRegularExpression("^" + name + "(_\\d+)?$"))) {
+    for (QPushButton* b : window->findChildren<QPushButton*>(QRegularExpression("^" + name + "([A-Z]|_\\d+)?$"))) {
         // Only a button in sight: one scrolled out of its pane is not there to press.
         if (b->isVisible() && b->isEnabled() && b->window() == window->window() &&
             b->visibleRegion().contains(b->rect().center()))
