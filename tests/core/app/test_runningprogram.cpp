@@ -1,5 +1,7 @@
 #include "support/runningprogram.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <gtest/gtest-spi.h>
@@ -37,4 +39,26 @@ TEST_F(RunningProgram, APressThatNoUserCouldMakeFailsTheTest) {
     EXPECT_NONFATAL_FAILURE(User::press(disabled), "is disabled");
     EXPECT_NONFATAL_FAILURE(User::press(outside), "lies outside");
     EXPECT_NONFATAL_FAILURE(User::menu("Tools/Nothing..."), "no menu item");
+}
+
+TEST_F(RunningProgram, ADropDownIsChosenFromItsListAndTypedIntoItsText) {
+    User::icon("CL");
+    QWidget* window = User::activeWindow();
+    ASSERT_NE(window, nullptr);
+    for (const bool editable : {false, true}) {
+        auto* box = new QComboBox(window);
+        box->setEditable(editable);
+        box->addItems({"Alpha", "Bravo", "Charlie"});
+        box->setGeometry(10, 10, 150, 24);
+        box->show();
+        box->raise();
+        User::choose(box, "Charlie");
+        EXPECT_EQ(box->currentText(), "Charlie") << editable;
+        EXPECT_FALSE(box->view()->isVisible()) << editable;
+        if (editable) {
+            User::retype(box, "Delta");
+            EXPECT_EQ(box->currentText(), "Delta");
+        }
+        delete box;
+    }
 }
