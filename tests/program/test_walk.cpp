@@ -3,6 +3,7 @@
 
 #include "core/app/frmMDIMain.h"
 #include "support/modal.h"
+#include "support/textfit.h"
 
 #include <QAction>
 #include <QHeaderView>
@@ -61,9 +62,10 @@ protected:
         User::press(list, "cmdAdd");
         ASSERT_TRUE(Modal::allDone());
         ASSERT_EQ(rows("SELECT IncidNo FROM tblICR").size(), 1);
-        // The mark box is the list's first column in sight.
         auto* grid = User::find<QTableView>(list, "grdMain");
         ASSERT_NE(grid, nullptr);
+        EXPECT_EQ(CutCells(grid), QStringList()) << "the report's number, date and time show whole";
+        // The mark box is the list's first column in sight.
         User::clickCell(grid, 0, grid->horizontalHeader()->logicalIndexAt(0));
         User::press(list, "cmdExit");
         ASSERT_EQ(User::childWindowCount(), 0);

@@ -242,3 +242,19 @@ QStringList ControlOverlaps(QWidget* window) {
 QStringList LayoutFaults(QWidget* window) {
     return TextMisfits(window) + ControlOverlaps(window);
 }
+
+QStringList CutCells(const QTableView* grid) {
+    QStringList cut;
+    const int margin = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1);
+    for (int row = 0; row < grid->model()->rowCount(); ++row) {
+        for (int column = 0; column < grid->model()->columnCount(); ++column) {
+            if (grid->isColumnHidden(column))
+                continue;
+            for (const QString& line : grid->model()->index(row, column).data().toString().split('\n')) {
+                if (grid->fontMetrics().horizontalAdvance(line) + margin > grid->columnWidth(column))
+                    cut << grid->objectName() + ": \"" + line + "\"";
+            }
+        }
+    }
+    return cut;
+}

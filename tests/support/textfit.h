@@ -1,6 +1,7 @@
 #pragma once
 #include <QStringList>
 
+class QTableView;
 class QWidget;
 
 // What a person meets in a window as shown: texts cut off by their controls and controls laid over
@@ -18,3 +19,7 @@ QStringList ControlOverlaps(QWidget* window);
 
 // Both of the above.
 QStringList LayoutFaults(QWidget* window);
+
+// The texts of a grid's cells, line by line, that their columns cut ("grid: text"); a grid's cells
+// hold data, so a test looks at them where it knows the data fits (dates, amounts, short codes).
+QStringList CutCells(const QTableView* grid);

@@ -9,27 +9,9 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QStyle>
 #include <QTableView>
 
 namespace {
-
-// The cells of a grid whose text its column cuts.
-QStringList CutCells(const QTableView* grid) {
-    QStringList cut;
-    const int margin = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1);
-    for (int row = 0; row < grid->model()->rowCount(); ++row) {
-        for (int column = 0; column < grid->model()->columnCount(); ++column) {
-            if (grid->isColumnHidden(column))
-                continue;
-            for (const QString& line : grid->model()->index(row, column).data().toString().split('\n')) {
-                if (grid->fontMetrics().horizontalAdvance(line) + margin > grid->columnWidth(column))
-                    cut << grid->objectName() + ": \"" + line + "\"";
-            }
-        }
-    }
-    return cut;
-}
 
 // The detail dialogs show every caption, check box, heading and list row whole at their font,
 // and none of their controls lies over another.
