@@ -35,6 +35,15 @@ QPushButton* Usable(QWidget* window, const QString& name) {
     return nullptr;
 }
 
+// The Close, Cancel or similar button of a window, if it has one a user can press.
+QPushButton* Closer(QWidget* window) {
+    for (const QString& name : kClosingButtons) {
+        if (QPushButton* closer = Usable(window, name))
+            return closer;
+    }
+    return nullptr;
+}
+
 // Qt's own dialogs, whose texts are not the program's.
 bool IsQtDialog(QWidget* w) {
     return qobject_cast<QFileDialog*>(w) || w->inherits("QPrintDialog") || w->inherits("QPageSetupDialog");
@@ -140,11 +149,7 @@ void Walker::pressDataFreeButtons(const QString& path, QWidget* window) {
 
 void Walker::closeDialog(const QString& path, QWidget* dialog) {
     QPointer<QWidget> d(dialog);
-    QPushButton* closer = nullptr;
-    for (const QString& name : kClosingButtons) {
-        if (!closer)
-            closer = Usable(dialog, name);
-    }
+    QPushButton* closer = Closer(dialog);
     if (closer)
         User::press(closer);
     else
@@ -158,11 +163,7 @@ void Walker::closeDialog(const QString& path, QWidget* dialog) {
 
 void Walker::closeChild(const QString& path, QWidget* child) {
     QPointer<QMdiSubWindow> sub(qobject_cast<QMdiSubWindow*>(child->parentWidget()));
-    QPushButton* closer = nullptr;
-    for (const QString& name : kClosingButtons) {
-        if (!closer)
-            closer = Usable(child, name);
-    }
+    QPushButton* closer = Closer(child);
     if (closer)
         User::press(closer);
     else
