@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTableView>
+#include <QTest>
 #include <iostream>
 
 namespace {
@@ -100,6 +101,9 @@ TEST_F(Walk, VornaMenu) {
 }
 
 TEST_F(Walk, IconBar) {
+    // The icon bar is laid out once the main window has its size.
+    QWidget* last = frmMDIMain::instance()->findChild<QWidget*>("cmdVorn8");
+    ASSERT_TRUE(QTest::qWaitFor([last] { return last->visibleRegion().contains(last->rect().center()); }));
     for (const QString& face : {"CL", "DJ", "ICR", "PER", "HSG", "VEH", "WPN", "TRF", "FI"})
         walker().walk("icon " + face, [&] { User::icon(face); });
     expectWalked(23);

@@ -135,8 +135,11 @@ void Walker::pressDataFreeButtons(const QString& path, QWidget* window) {
             continue;
         const QList<QWidget*> before = ShownTopLevels();
         const QList<QMdiSubWindow*> children = m_children->subWindowList();
+        const QStringList kept = m_path;
+        m_path = {path, name}; // where the dialogs that the button opens are listed
         User::press(button);
         QTest::qWait(20);
+        m_path = kept;
         for (QMdiSubWindow* sub : m_children->subWindowList()) {
             if (children.contains(sub) || !sub->widget())
                 continue;
