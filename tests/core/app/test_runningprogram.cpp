@@ -14,13 +14,14 @@ TEST_F(RunningProgram, StartsFromAFreshFolderAndOpensWindowsFromMenusAndIcons) {
     User::menu("VORNA/CommLog...");
     ASSERT_NE(User::activeWindow(), nullptr);
     EXPECT_EQ(User::activeWindow()->objectName(), "frmCommunication");
+    User::icon("ICR");
     User::icon("DJ");
     ASSERT_NE(User::activeWindow(), nullptr);
     EXPECT_EQ(User::activeWindow()->objectName(), "frmDesk");
     User::menu("VORNA/Personnel/Personnel Roster...");
     ASSERT_NE(User::activeWindow(), nullptr);
     EXPECT_EQ(User::activeWindow()->objectName(), "frmPerson");
-    EXPECT_EQ(User::childWindowCount(), 3);
+    EXPECT_EQ(User::childWindowCount(), 4);
 }
 
 TEST_F(RunningProgram, APressThatNoUserCouldMakeFailsTheTest) {
