@@ -4,6 +4,7 @@
 #include "core/data/maintenance.h"
 #include "core/data/textindex.h"
 
+#include <QFileInfo>
 #include <QScopeGuard>
 #include <QSqlError>
 #include <QSqlRecord>
@@ -193,8 +194,12 @@ void CopyReadableRows(const QString& target) {
 } // namespace
 
 void RepairDatabaseFile(const QString& path, const QString& work) {
+    // An empty file is refused unopened: its first write transaction would make it a new database.
+    if (QFileInfo(path).size() == 0)
+        throw NoDefinedTablesError();
     OpenConnection(kSource, path, OpenMode::Exclusive);
     const auto closeSource = qScopeGuard([] { CloseConnection(kSource); });
+    CheckHoldsDefinedTables(QSqlDatabase::database(kSource, false));
     CopyReadableRows(work);
     ReplaceDatabaseFile(work, path);
 }
