@@ -78,13 +78,19 @@ void frmDetailSW::Display(const QString& sNo, qint64 incidId) {
 void frmDetailSW::Form_Load() {
     m_people = std::make_unique<Recordset>(kPeopleSql, QVariantList{m_incidId});
     dbgdSW->setRecordset(m_people.get());
-    dbgdSW->setColumnVisible("PersonID", false);
-    for (int i = 0; i < int(std::size(kColumns)); ++i) {
-        dbgdSW->setColumnWidthTwips(i, int(kColumns[i].width * kTwipsPerMm));
+    for (int i = 0; i < int(std::size(kColumns)); ++i)
         dbgdSW->setCaption(i, kColumns[i].caption);
-    }
     dbgdSW->setButtonColumn(kStatementColumn);
     dbgdSW->setButtonColumn(kStatementColumn + 2);
+    ShowColumns();
+}
+
+// The grid forgets its column sizes whenever it shows its rows anew: without them the buttons
+// would no longer stand under their headings.
+void frmDetailSW::ShowColumns() {
+    dbgdSW->setColumnVisible("PersonID", false);
+    for (int i = 0; i < int(std::size(kColumns)); ++i)
+        dbgdSW->setColumnWidthTwips(i, int(kColumns[i].width * kTwipsPerMm));
 }
 
 void frmDetailSW::dbgdSW_BtnClick() {
@@ -104,5 +110,6 @@ void frmDetailSW::dbgdSW_BtnClick() {
         target.Display(person, m_sNo);
         m_people->Requery();
         dbgdSW->refresh();
+        ShowColumns();
     });
 }

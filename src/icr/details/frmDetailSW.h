@@ -23,6 +23,7 @@ public:
 
 private:
     void Form_Load();
+    void ShowColumns();
     void dbgdSW_BtnClick();
 
     DataGrid* dbgdSW;
