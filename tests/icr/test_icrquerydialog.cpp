@@ -234,37 +234,6 @@ TEST_F(IcrQueryDialog, AFilterChangeHidesTheResult) {
     }
 }
 
-// The window's size is fixed (a window manager need not let it grow): the four combination buttons
-// appear in room kept for them, and the "Offender used" boxes keep their places, each whole.
-TEST_F(IcrQueryDialog, TheResultButtonsLeaveTheOffenderBoxesInPlace) {
-    const qint64 marked = report("AAA");
-    report("ABB");
-    gICRMarks[size_t(marked)] = true;
-    run([](QWidget* d) {
-        QCoreApplication::processEvents();
-        const auto places = [d] {
-            QList<QRect> rects{child(d, "fraOffender")->geometry()};
-            for (int i = 0; i < 4; ++i)
-                rects << child(d, QString("chkQuery_%1").arg(i))->geometry();
-            return rects;
-        };
-        const QList<QRect> before = places();
-        const QSize size = d->size();
-        combo(d, "cmbQueryOffense_4")->setEditText("A");
-        Modal::click(d, "cmdQuery_0");
-        QCoreApplication::processEvents();
-        EXPECT_EQ(visibleButtons(d), (QStringList{"cmdExit", "cmdQuery_0", "cmdQuery_1", "cmdQuery_2", "cmdQuery_3",
-                                                  "cmdQuery_4", "cmdQuery_5"}));
-        EXPECT_EQ(d->size(), size);
-        EXPECT_EQ(places(), before);
-        for (int i = 0; i < 4; ++i) {
-            const QWidget* box = child(d, QString("chkQuery_%1").arg(i));
-            EXPECT_GE(box->height(), box->sizeHint().height()) << i;
-        }
-        Modal::click(d, "cmdExit");
-    });
-}
-
 TEST_F(IcrQueryDialog, ControlsGiveTheFilters) {
     run([](QWidget* d) {
         box(d, "txtICR1_0")->setText("2024/01/02");

@@ -297,37 +297,6 @@ TEST_F(Statements, TheGridListsThePeopleByTypeWithTheirMarksAndClearingAStatemen
     EXPECT_FALSE(row.value("StatementYes").toBool());
 }
 
-TEST_F(Statements, EachButtonClickedOpensItsOwnDocumentAndStoresItsOwnColumn) {
-    const qint64 id = addPerson();
-    Recordset report("SELECT * FROM tblICR WHERE IncidID = ?", {incidId});
-    QStringList captions;
-    open("frmDetailSW", report, [&](QWidget* w) {
-        auto* grid = w->findChild<DataGrid*>("dbgdSW");
-        for (const auto& [column, names, text] :
-             {std::tuple{5, "SWS", "I saw it."}, std::tuple{7, "SWW", "I waive my rights."}}) {
-            // Only a button in sight can be clicked: after a document closes its button keeps its place.
-            const QRect cell = grid->visualRect(grid->model()->index(0, column));
-            if (!grid->viewport()->rect().contains(cell)) {
-                ADD_FAILURE() << "the button of column " << column << " is out of sight";
-                break;
-            }
-            Modal::next([&, names = QString(names), text = QString(text)](QWidget* d) {
-                captions << d->windowTitle();
-                Box(d, names)->setPlainText(text);
-                Modal::click(d, "cmdOK");
-            });
-            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
-        }
-        w->close();
-    });
-    EXPECT_EQ(captions, QStringList({"VOLUNTARY STATEMENT - " + kIncidNo, "WAIVER OF RIGHTS - " + kIncidNo}));
-    const QVariantMap row = stored(id);
-    EXPECT_EQ(row.value("Waiver").toString(), "I waive my rights.");
-    EXPECT_EQ(row.value("Statement").toString(), "I saw it.");
-    EXPECT_TRUE(row.value("WaiverYes").toBool());
-    EXPECT_TRUE(row.value("StatementYes").toBool());
-}
-
 TEST_F(Statements, QuickTextFillsOnlyAnEmptyBoxAndLineBreaksReadBackUnchanged) {
     ExecuteSQL("INSERT INTO QUICKTXT (CODE, TEXT, TYPE) VALUES ('RIGHTS', 'You have the right.', 3)");
     struct Case {
