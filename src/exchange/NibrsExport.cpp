@@ -65,9 +65,10 @@ QList<QStringList> MonthRows() {
     return rows;
 }
 
+// 1998 to this year: a submission may be late, never for a future year.
 QList<QStringList> YearRows() {
     QList<QStringList> rows;
-    for (int year = 1998; year <= 2009; ++year)
+    for (int year = 1998; year <= Clock::today().year(); ++year)
         rows.append({QString::number(year)});
     return rows;
 }

@@ -28,10 +28,13 @@ QString describe(const QWidget* w) {
     return w->objectName().isEmpty() ? QString(w->metaObject()->className()) : w->objectName();
 }
 
-// Where a click on the control lands: check boxes and options are clicked on their box.
+// Where a click on the control lands: check boxes and options are clicked on their box, a
+// drop-down on its arrow.
 QPoint target(const QWidget* w) {
     if (qobject_cast<const QCheckBox*>(w) || qobject_cast<const QRadioButton*>(w))
         return {std::min(8, w->width() / 2), w->height() / 2};
+    if (qobject_cast<const QComboBox*>(w))
+        return {std::max(w->width() - 8, w->width() / 2), w->height() / 2};
     return w->rect().center();
 }
 
@@ -63,7 +66,7 @@ bool reachable(QWidget* w, QPoint at) {
         return false;
     }
     QWidget* modal = QApplication::activeModalWidget();
-    if (modal && w->window() != modal && !modal->isAncestorOf(w)) {
+    if (modal && w->window() != modal && !modal->isAncestorOf(w) && w->window() != QApplication::activePopupWidget()) {
         ADD_FAILURE() << name << " is behind the modal dialog " << describe(modal).toStdString();
         return false;
     }
@@ -152,14 +155,26 @@ void press(QWidget* window, const QString& nameOrCaption) {
     press(find(window, nameOrCaption));
 }
 
+namespace {
+
+// Clicks where a user clicks to type into the box: an editable drop-down on its text, not its arrow.
+QWidget* clickToType(QWidget* box) {
+    auto* combo = qobject_cast<QComboBox*>(box);
+    QWidget* field = combo && combo->isEditable() ? combo->lineEdit() : box;
+    press(field);
+    return field;
+}
+
+} // namespace
+
 void type(QWidget* box, const QString& text) {
-    press(box);
-    QTest::keyClick(focusIn(box), Qt::Key_End, qobject_cast<QLineEdit*>(box) ? Qt::NoModifier : Qt::ControlModifier);
+    QWidget* field = clickToType(box);
+    QTest::keyClick(focusIn(box), Qt::Key_End, qobject_cast<QLineEdit*>(field) ? Qt::NoModifier : Qt::ControlModifier);
     keys(box, text);
 }
 
 void retype(QWidget* box, const QString& text) {
-    press(box);
+    clickToType(box);
     QTest::keyClick(focusIn(box), Qt::Key_A, Qt::ControlModifier);
     if (text.isEmpty())
         QTest::keyClick(focusIn(box), Qt::Key_Delete);
@@ -196,9 +211,13 @@ void choose(QComboBox* box, const QString& text) {
     QAbstractItemView* list = box->view();
     ASSERT_TRUE(QTest::qWaitFor([&] { return list->isVisible(); }, 2000))
         << "the list of " << describe(box).toStdString() << " did not open";
+    // The row is reached with the arrow keys from the top of the list, and taken with Return.
     for (int row = 0; row < box->count(); ++row) {
         if (box->itemText(row) == text) {
-            clickCell(list, row, box->modelColumn());
+            QTest::keyClick(list, Qt::Key_Home);
+            for (int down = 0; down < row; ++down)
+                QTest::keyClick(list, Qt::Key_Down);
+            QTest::keyClick(list, Qt::Key_Return);
             return;
         }
     }

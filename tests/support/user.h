@@ -31,7 +31,8 @@ void retype(QWidget* box, const QString& text);
 // Presses a key on the control that has the focus in the control's window.
 void key(QWidget* control, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
-// Opens a drop-down list with the mouse and clicks the row showing that text.
+// Opens a drop-down list with the mouse on its arrow and takes the row showing that text with the
+// arrow keys and Return.
 void choose(QComboBox* box, const QString& text);
 
 // Clicks a cell of a grid or list (scrolled into view first, as a user scrolls); for a grid's

@@ -1,5 +1,7 @@
 #include "support/runningprogram.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <gtest/gtest-spi.h>
@@ -12,13 +14,14 @@ TEST_F(RunningProgram, StartsFromAFreshFolderAndOpensWindowsFromMenusAndIcons) {
     User::menu("VORNA/CommLog...");
     ASSERT_NE(User::activeWindow(), nullptr);
     EXPECT_EQ(User::activeWindow()->objectName(), "frmCommunication");
+    User::icon("ICR");
     User::icon("DJ");
     ASSERT_NE(User::activeWindow(), nullptr);
     EXPECT_EQ(User::activeWindow()->objectName(), "frmDesk");
     User::menu("VORNA/Personnel/Personnel Roster...");
     ASSERT_NE(User::activeWindow(), nullptr);
     EXPECT_EQ(User::activeWindow()->objectName(), "frmPerson");
-    EXPECT_EQ(User::childWindowCount(), 3);
+    EXPECT_EQ(User::childWindowCount(), 4);
 }
 
 TEST_F(RunningProgram, APressThatNoUserCouldMakeFailsTheTest) {
@@ -37,4 +40,26 @@ TEST_F(RunningProgram, APressThatNoUserCouldMakeFailsTheTest) {
     EXPECT_NONFATAL_FAILURE(User::press(disabled), "is disabled");
     EXPECT_NONFATAL_FAILURE(User::press(outside), "lies outside");
     EXPECT_NONFATAL_FAILURE(User::menu("Tools/Nothing..."), "no menu item");
+}
+
+TEST_F(RunningProgram, ADropDownIsChosenFromItsListAndTypedIntoItsText) {
+    User::icon("CL");
+    QWidget* window = User::activeWindow();
+    ASSERT_NE(window, nullptr);
+    for (const bool editable : {false, true}) {
+        auto* box = new QComboBox(window);
+        box->setEditable(editable);
+        box->addItems({"Alpha", "Bravo", "Charlie"});
+        box->setGeometry(10, 10, 150, 24);
+        box->show();
+        box->raise();
+        User::choose(box, "Charlie");
+        EXPECT_EQ(box->currentText(), "Charlie") << editable;
+        EXPECT_FALSE(box->view()->isVisible()) << editable;
+        if (editable) {
+            User::retype(box, "Delta");
+            EXPECT_EQ(box->currentText(), "Delta");
+        }
+        delete box;
+    }
 }
