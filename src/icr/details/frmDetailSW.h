@@ -23,7 +23,6 @@ public:
 
 private:
     void Form_Load();
-    void ShowColumns();
     void dbgdSW_BtnClick();
 
     DataGrid* dbgdSW;
