@@ -34,8 +34,8 @@ protected:
         RegisterPagePrintMethod(20, [this](int, int) {
             const ICRPrint& p = ProgramIcrPrint();
             calls.append({gICRScaleMode, gICRRatio, gTotalPages, gPrintRS ? gPrintRS->field("IncidID") : QVariant(),
-                          gPrintRS ? gPrintRS->RecordCount() : -1, p.nPrintIncidID, float(p.nFrameTop),
-                          p.lHeadColor, p.lTitleColor});
+                          gPrintRS ? gPrintRS->RecordCount() : -1, p.nPrintIncidID, float(p.nFrameTop), p.lHeadColor,
+                          p.lTitleColor});
             gTotalPages = 1;
         });
     }

@@ -6,14 +6,11 @@
 #include "core/data/general.h"
 #include "core/data/state.h"
 
-#include <QAbstractItemView>
-#include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
 #include <QFile>
 #include <QHeaderView>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -59,7 +56,8 @@ protected:
         person(id, "C", "2", "Carver");
         person(id, "V", "1", "Vance");
         person(id, "O", "1", "Sutter");
-        const qint64 offense = store("INSERT INTO tblOffense (IncidID, OffenseNo, OffenseCode) VALUES (?, 1, '220')", {id});
+        const qint64 offense =
+            store("INSERT INTO tblOffense (IncidID, OffenseNo, OffenseCode) VALUES (?, 1, '220')", {id});
         store("INSERT INTO tblProperty (OffenseID, MakeModel, Value) VALUES (?, 'Ford Ranger', 2500000)", {offense});
         store("INSERT INTO tblEnclosure (IncidID, EnclNo, Description) VALUES (?, 1, 'Photo of the gate')", {id});
         return id;
@@ -138,17 +136,9 @@ TEST_F(IcrRunning, EachSearchResultRowPrintsItsReportToPdf) {
         QFile::remove(pdf());
         Modal::next([&](QWidget* search) {
             const QString row = QString::number(c.row);
-            QWidget* text = User::find(search, "txtSearch_" + row);
-            User::type(text, c.text);
-            // The field is chosen with the keys: Tab on to the list, Down to the next field; a
-            // field chosen puts the focus back into the text.
-            if (auto* fields = search->findChild<QComboBox*>("cmbSearch_" + row)) {
-                while (fields->currentText() != c.field && fields->currentIndex() + 1 < fields->count()) {
-                    User::key(text, Qt::Key_Tab);
-                    User::key(text, Qt::Key_Down);
-                }
-                EXPECT_EQ(fields->currentText(), c.field);
-            }
+            if (!c.field.isEmpty())
+                User::choose(User::find<QComboBox>(search, "cmbSearch_" + row), c.field);
+            User::type(User::find(search, "txtSearch_" + row), c.text);
             Modal::next([&](QWidget* results) {
                 auto* grid = results->findChild<QTableWidget*>();
                 ASSERT_NE(grid, nullptr);
@@ -190,8 +180,8 @@ TEST_F(IcrRunning, StatementAndWaiverEachGoToTheirOwnColumn) {
             auto* grid = User::find<QTableView>(sw, "dbgdSW");
             ASSERT_NE(grid, nullptr);
             before = headingsInSight(grid);
-            for (const auto& [column, box, text] : {std::tuple{5, "txtSWS_2", "I saw the gate open."},
-                                                    std::tuple{7, "txtSWW_2", "I waive my rights."}}) {
+            for (const auto& [column, box, text] :
+                 {std::tuple{5, "txtSWS_2", "I saw the gate open."}, std::tuple{7, "txtSWW_2", "I waive my rights."}}) {
                 Modal::next([&, box = QString(box), text = QString(text)](QWidget* d) {
                     captions << d->windowTitle();
                     User::type(User::find(d, box), text);
@@ -209,13 +199,13 @@ TEST_F(IcrRunning, StatementAndWaiverEachGoToTheirOwnColumn) {
     });
     User::press(list, "cmdEdit");
     ASSERT_TRUE(Modal::allDone());
-    EXPECT_EQ(captions, QStringList({QString("VOLUNTARY STATEMENT - ") + kIncidNo,
-                                     QString("WAIVER OF RIGHTS - ") + kIncidNo}));
+    EXPECT_EQ(captions,
+              QStringList({QString("VOLUNTARY STATEMENT - ") + kIncidNo, QString("WAIVER OF RIGHTS - ") + kIncidNo}));
     EXPECT_TRUE(before.contains("Waiver")) << before.join('|').toStdString();
     EXPECT_EQ(after, before);
-    EXPECT_EQ(rows("SELECT Statement, StatementYes, Waiver, WaiverYes FROM tblPeople WHERE PersonID = ?",
-                   {complainant}),
-              QStringList{"I saw the gate open.|1|I waive my rights.|1"});
+    EXPECT_EQ(
+        rows("SELECT Statement, StatementYes, Waiver, WaiverYes FROM tblPeople WHERE PersonID = ?", {complainant}),
+        QStringList{"I saw the gate open.|1|I waive my rights.|1"});
 }
 
 // A new report is received when it is added: the date and time that the editor shows are stored.

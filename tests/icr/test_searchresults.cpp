@@ -6,9 +6,9 @@
 #include "icr/list/frmICRSearch.h"
 #include "icr/list/icrpassword.h"
 #include "icr/list/icrstate.h"
+#include "icr/list/searchrows.h"
 #include "icr/print/ICRPrint.h"
 #include "icr/print/icrprintreport.h"
-#include "icr/list/searchrows.h"
 #include "print/pagedispatch.h"
 #include "print/printstate.h"
 

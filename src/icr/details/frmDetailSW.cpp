@@ -31,16 +31,11 @@ struct Column {
     double width;
     const char* caption;
 };
-constexpr Column kColumns[] = {{"Type", 21.17, "Type"},
-                               {"SequenceNo", 9.53, "#"},
-                               {"LastName", 23.02, "Last Name"},
-                               {"FirstName", 23.55, "First Name"},
-                               {"Grade", 20.90, "Grade/Rank"},
-                               {"Statement", 17.20, "Statement"},
-                               {"StatementYes", 5.03, ""},
-                               {"Waiver", 21.43, "Waiver"},
-                               {"WaiverYes", 5.56, ""},
-                               {"xx", 8.47, ""}};
+constexpr Column kColumns[] = {{"Type", 21.17, "Type"},          {"SequenceNo", 9.53, "#"},
+                               {"LastName", 23.02, "Last Name"}, {"FirstName", 23.55, "First Name"},
+                               {"Grade", 20.90, "Grade/Rank"},   {"Statement", 17.20, "Statement"},
+                               {"StatementYes", 5.03, ""},       {"Waiver", 21.43, "Waiver"},
+                               {"WaiverYes", 5.56, ""},          {"xx", 8.47, ""}};
 constexpr double kTwipsPerMm = 1440 / 25.4;
 
 } // namespace

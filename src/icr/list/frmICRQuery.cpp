@@ -314,7 +314,8 @@ void frmICRQuery::buildCommands() {
         layout->addWidget(cmdQuery[i]);
     // The window's size is fixed: the count and the combination buttons keep their room while
     // hidden, so that the panels above never give up theirs when a result shows.
-    for (QWidget* result : QList<QWidget*>{lblFound, lblMarkedAfter, cmdQuery[2], cmdQuery[3], cmdQuery[4], cmdQuery[5]}) {
+    for (QWidget* result :
+         QList<QWidget*>{lblFound, lblMarkedAfter, cmdQuery[2], cmdQuery[3], cmdQuery[4], cmdQuery[5]}) {
         QSizePolicy policy = result->sizePolicy();
         policy.setRetainSizeWhenHidden(true);
         result->setSizePolicy(policy);
