@@ -1,8 +1,6 @@
 #include "exchange/NibrsExport.h"
-#include "core/data/apperror.h"
 #include "core/data/clock.h"
 #include "core/data/errorreport.h"
-#include "core/data/general.h"
 #include "core/data/state.h"
 #include "core/ui/frmMsgBox.h"
 #include "core/ui/picklist.h"
@@ -14,7 +12,6 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -100,12 +97,13 @@ const UtilityDesign& NibrsExport::Design() {
 }
 
 NibrsExport::NibrsExport(QWidget* parent) : ICRUtilityDialog(Design(), parent) {
-    lblUtility[8]->setGeometry(Twips(1440), Twips(2010), Twips(720), Twips(255));
+    // The month and year stand below the last line of text, above the buttons.
+    lblUtility[8]->setGeometry(Twips(1440), Twips(2100), Twips(720), Twips(255));
     cmbMonth = MakePickOnlyList(this, "cmbMonth", MonthRows());
-    cmbMonth->setGeometry(Twips(2160), Twips(1980), Twips(735), Twips(315));
-    lblUtility[1]->setGeometry(Twips(3120), Twips(2010), Twips(600), Twips(255));
+    cmbMonth->setGeometry(Twips(2160), Twips(2070), Twips(735), Twips(315));
+    lblUtility[1]->setGeometry(Twips(3120), Twips(2100), Twips(600), Twips(255));
     cmbYear = MakePickOnlyList(this, "cmbYear", YearRows());
-    cmbYear->setGeometry(Twips(3720), Twips(1980), Twips(975), Twips(315));
+    cmbYear->setGeometry(Twips(3720), Twips(2070), Twips(975), Twips(315));
     setTabOrder(cmbMonth, cmbYear);
     setTabOrder(cmbYear, cmdOK);
     setTabOrder(cmdOK, cmdCancel);
@@ -126,6 +124,7 @@ void NibrsExport::showEvent(QShowEvent* event) {
         const QDate today = Clock::today();
         cmbMonth->setEditText(today.toString("MM"));
         cmbYear->setEditText(today.toString("yyyy"));
+        cmdOK->setFocus(); // Return presses OK
     });
 }
 
@@ -150,9 +149,6 @@ void NibrsExport::run() {
                                      [&] { return "NI" + year + month + ".PRN"; }, m_design.caption, helpId()});
         if (path.isEmpty())
             return;
-        // The user has agreed to replace a file of that name.
-        if (FileExists(path) && !QFile::remove(path))
-            throw AppError(75, "Path/File access error: " + path);
         ShowStatus("Exporting data to " + path + ", please wait.....");
         HourglassOn();
         WriteNibrsFile(path, month, year, MarkedIncidents(), [](const QString& errorTag) { ReportError(errorTag); });

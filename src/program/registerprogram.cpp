@@ -6,7 +6,6 @@
 #include "icr/details/detailwindows.h"
 #include "icr/editor/icreditor.h"
 #include "icr/list/icrwindows.h"
-#include "icr/print/icrprintreport.h"
 #include "logs/logswindows.h"
 #include "quicktext/quicktextwindows.h"
 #include "reports/reportswindows.h"
@@ -19,7 +18,6 @@ void RegisterProgram() {
     RegisterIcrWindows();
     RegisterIcrEditorWindow();
     RegisterIcrDetailWindows();
-    RegisterIcrPrint();
     RegisterLogsWindows();
     RegisterQuickTextWindows();
     RegisterReportsWindows();

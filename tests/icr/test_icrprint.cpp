@@ -30,7 +30,7 @@ class IcrPrint : public IcrListTest {
 protected:
     void SetUp() override {
         IcrListTest::SetUp();
-        RegisterIcrPrint();
+        RegisterIcrReport();
         RegisterPagePrintMethod(20, [this](int, int) {
             const ICRPrint& p = ProgramIcrPrint();
             calls.append({gICRScaleMode, gICRRatio, gTotalPages, gPrintRS ? gPrintRS->field("IncidID") : QVariant(),

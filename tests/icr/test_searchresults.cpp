@@ -31,7 +31,7 @@ protected:
         IcrListTest::SetUp();
         // The row buttons print through the program's incident report, made before any stand-in
         // takes its place.
-        RegisterIcrPrint();
+        RegisterIcrReport();
         gICRSearch = IcrSearchState{};
         r1 = seed("tblICR", {{"IncidNo", "240001200001"}});
         r2 = seed("tblICR", {{"IncidNo", "240001200002"}});

@@ -108,9 +108,13 @@ void keys(QWidget* control, const QString& text) {
 namespace User {
 
 void menu(const QString& path) {
+    menu(path.split('/'));
+}
+
+void menu(const QStringList& captions) {
+    const QString path = captions.join('/');
     frmMDIMain* main = frmMDIMain::instance();
     ASSERT_NE(main, nullptr) << "no main window";
-    const QStringList captions = path.split('/');
     QMenuBar* bar = main->menuBar();
     QAction* action = actionOf(bar->actions(), captions[0]);
     if (!usable(action, captions[0]) || !reachable(bar, bar->actionGeometry(action).center()))
@@ -121,8 +125,12 @@ void menu(const QString& path) {
         ASSERT_TRUE(open && QTest::qWaitFor([&] { return open->isVisible(); }, 2000))
             << "the menu " << captions[i - 1].toStdString() << " did not open";
         action = actionOf(open->actions(), captions[i]);
-        if (!usable(action, captions[i]))
+        if (!usable(action, captions[i])) {
+            // The menus are left as a user leaves them, so that the next step finds none open.
+            while (QWidget* popup = QApplication::activePopupWidget())
+                popup->close();
             return;
+        }
         QTest::mouseMove(open, open->actionGeometry(action).center());
         QTest::mouseClick(open, Qt::LeftButton, {}, open->actionGeometry(action).center());
         open = action->menu();

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 #include <Qt>
 
 class QAbstractItemView;
@@ -16,6 +17,8 @@ namespace User {
 // Chooses a menu item of the main window by its captions as shown, without the '&' marks, the
 // menus separated by '/': "VORNA/ICRs...", "Tools/CommLog Utilities/Export...".
 void menu(const QString& path);
+// The same with the captions one by one, for a caption that holds a '/' ("Crime Codes/Descriptions...").
+void menu(const QStringList& captions);
 // Presses a button of the icon bar by the letters on its face: "CL", "DJ", "ICR", "PER", "HSG",
 // "VEH", "WPN", "TRF", "FI".
 void icon(const QString& face);

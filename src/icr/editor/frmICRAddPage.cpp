@@ -88,6 +88,7 @@ QList<QCheckBox*> frmICRAdd::checkArray(QWidget* parent, const QString& name, co
     for (int i = 0; i < captions.size(); ++i) {
         auto* box = new QCheckBox(captions[i], parent);
         box->setObjectName(Indexed(name, i));
+        box->setMinimumWidth(box->sizeHint().width()); // the layout never cuts its caption
         boxes << box;
     }
     return boxes;
@@ -126,10 +127,15 @@ void frmICRAdd::PlaceHeadings() {
     const QHeaderView* header = dbgdOffense->horizontalHeader();
     const int left =
         dbgdOffense->viewport()->mapTo(fraMain, QPoint()).x() - offenseHeadings->mapTo(fraMain, QPoint()).x();
+    // The strip is as high as the most lines a heading wraps to over its column.
+    int height = 0;
+    for (int i = 0; i < labels.size(); ++i)
+        height = std::max(height, labels[i]->heightForWidth(dbgdOffense->columnWidth(header->logicalIndex(i))));
+    offenseHeadings->setFixedHeight(height);
     for (int i = 0; i < labels.size(); ++i) {
         const int column = header->logicalIndex(i);
         labels[i]->setGeometry(left + dbgdOffense->columnViewportPosition(column), 0, dbgdOffense->columnWidth(column),
-                               offenseHeadings->height());
+                               height);
     }
 }
 
@@ -244,6 +250,9 @@ void frmICRAdd::buildPage() {
         chkWeather = checkArray(fraICR[7], "chkWeather",
                                 {"Clear", "Cloudy", "Rain", "Foggy", "Ice", "Snow", "Unknown", "Other:"});
         auto* weather = new QGridLayout(fraICR[7]);
+        // Weather and lighting share the page's width: their boxes stand close.
+        weather->setHorizontalSpacing(2);
+        weather->setContentsMargins(4, weather->contentsMargins().top(), 4, weather->contentsMargins().bottom());
         for (int i = 0; i < chkWeather.size(); ++i)
             weather->addWidget(chkWeather[i], i / 4, i % 4);
         weather->addWidget(textBox(fraICR[7], 11, 10), 2, 0, 1, 4);
@@ -252,6 +261,8 @@ void frmICRAdd::buildPage() {
         chkLighting = checkArray(fraICR[8], "chkLighting",
                                  {"Daylight", "Unknown", "Dusk", "Dawn", "Dark (Lighted)", "Dark (Not Lighted)"});
         auto* lighting = new QGridLayout(fraICR[8]);
+        lighting->setHorizontalSpacing(2);
+        lighting->setContentsMargins(4, lighting->contentsMargins().top(), 4, lighting->contentsMargins().bottom());
         for (int i = 0; i < chkLighting.size(); ++i)
             lighting->addWidget(chkLighting[i], i / 2, i % 2);
         layout->addLayout(Row({fraICR[7], fraICR[8]}));
@@ -285,9 +296,11 @@ void frmICRAdd::buildPage() {
     {
         QFrame* p = section(8, "ENCLOSURES");
         QVBoxLayout* layout = GridPanelLayout(p);
-        layout->addWidget(Caption("  Encl #  Description (List all attached supporting documents, statements, "
-                                  "photographs, sketches, etc.)",
-                                  p));
+        QLabel* headings = Caption("  Encl #  Description (List all attached supporting documents, statements, "
+                                   "photographs, sketches, etc.)",
+                                   p);
+        headings->setMinimumWidth(headings->fontMetrics().horizontalAdvance(headings->text()));
+        layout->addWidget(headings);
         dbgdEnclosure = grid(p, "dbgdEnclosure");
         layout->addWidget(dbgdEnclosure);
         layout->addLayout(Row({sectionButton(p, 3, "Statements/Waivers")}));

@@ -9,7 +9,7 @@ ICRPrint& ProgramIcrPrint() {
 
 // The print registers itself when it is made; registering it again puts it back after another
 // page method of report 20 took its place.
-void RegisterIcrPrint() {
+void RegisterIcrReport() {
     ICRPrint& print = ProgramIcrPrint();
     RegisterPagePrintMethod(ICRPrint::kReportNo, [&print](int nPage1, int nPage2) { print.PrintICR(nPage1, nPage2); });
 }

@@ -8,4 +8,4 @@ class ICRPrint;
 ICRPrint& ProgramIcrPrint();
 
 // Registers the page method of report 20 for the program.
-void RegisterIcrPrint();
+void RegisterIcrReport();

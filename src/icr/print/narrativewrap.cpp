@@ -46,7 +46,7 @@ qsizetype CutAtMark(QStringView rest, int nChars) {
 
 } // namespace
 
-QStringList PrintedNarrativeLines(const QString& text, int nChars) {
+QStringList NarrativeLines(const QString& text, int nChars) {
     nChars = std::max(nChars, 1);
     QStringList lines;
     const auto give = [&lines](QStringView piece) { lines.append(piece.toString()); };
@@ -85,7 +85,7 @@ QStringList PrintedNarrativeLines(const QString& text, int nChars) {
 
 const QStringList& NarrativeLineCache::Lines(const QString& text, int nChars) {
     if (!m_filled || nChars != m_nChars || text != m_text) {
-        m_lines = PrintedNarrativeLines(text, nChars);
+        m_lines = NarrativeLines(text, nChars);
         m_text = text;
         m_nChars = nChars;
         m_filled = true;

@@ -8,7 +8,7 @@
 // comma or colon among the first nChars characters, or after nChars when there is none. What is
 // left of it is its last line, an empty paragraph an empty line. Text after the last line break is
 // cut at the last blank, comma or colon alone and ends the lines; none when it is empty.
-QStringList PrintedNarrativeLines(const QString& text, int nChars);
+QStringList NarrativeLines(const QString& text, int nChars);
 
 // The lines of the narrative last asked for, kept while the same text is asked for at the same
 // width, so that a report's plan and each of its narrative pages wrap it once.
