@@ -60,9 +60,16 @@ TEST_F(IcrAdd, StoresTheNewReportAndOpensTheEditorUnderItsLock) {
     EXPECT_EQ(ReadTextLines(lockFile()), QStringList());
     EXPECT_FALSE(gICRScaleMode);
 
-    const QList<std::pair<QString, QVariant>> values = {
-        {"IncidID", call.incidId}, {"ORI", "ORI"}, {"ReportType", 1},    {"US", 1},
-        {"IncidentStatus", 1},     {"Cleared", 6}, {"Author", "LONGUSE"}};
+    // Received now, to the minute that the editor shows.
+    const QList<std::pair<QString, QVariant>> values = {{"IncidID", call.incidId},
+                                                        {"ORI", "ORI"},
+                                                        {"ReportType", 1},
+                                                        {"ReceivedDate", "2024-03-05"},
+                                                        {"ReceivedTime", "1899-12-30 10:20:00"},
+                                                        {"US", 1},
+                                                        {"IncidentStatus", 1},
+                                                        {"Cleared", 6},
+                                                        {"Author", "LONGUSE"}};
     for (const auto& [column, value] : values)
         EXPECT_EQ(stored("240001200013", column).toString(), value.toString()) << column.toStdString();
     // Now, by the clock that was set a moment before.

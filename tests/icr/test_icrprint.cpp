@@ -6,6 +6,8 @@
 #include "icr/list/frmICR.h"
 #include "icr/list/icrpassword.h"
 #include "icr/list/icrstate.h"
+#include "icr/print/ICRPrint.h"
+#include "icr/print/icrprintreport.h"
 #include "print/pagedispatch.h"
 #include "print/printstate.h"
 
@@ -28,10 +30,12 @@ class IcrPrint : public IcrListTest {
 protected:
     void SetUp() override {
         IcrListTest::SetUp();
+        RegisterIcrReport();
         RegisterPagePrintMethod(20, [this](int, int) {
+            const ICRPrint& p = ProgramIcrPrint();
             calls.append({gICRScaleMode, gICRRatio, gTotalPages, gPrintRS ? gPrintRS->field("IncidID") : QVariant(),
-                          gPrintRS ? gPrintRS->RecordCount() : -1, gICRPrint.incidId, gICRPrint.topOffset,
-                          gICRPrint.light, gICRPrint.dark});
+                          gPrintRS ? gPrintRS->RecordCount() : -1, p.nPrintIncidID, float(p.nFrameTop), p.lHeadColor,
+                          p.lTitleColor});
             gTotalPages = 1;
         });
     }
@@ -51,7 +55,7 @@ TEST_F(IcrPrint, ShowsTheCurrentReportAsTheIncidentReport) {
     seed("tblICR", {{"IncidNo", "240001200001"}});
     const qint64 id = seed("tblICR", {{"IncidNo", "240001200002"}});
     frmICR* w = openList();
-    gICRPrint.topOffset = 6;
+    ProgramIcrPrint().nFrameTop = 6;
     closePreview();
     click(w, "cmdPrint");
     ASSERT_TRUE(Modal::allDone());

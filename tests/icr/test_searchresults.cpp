@@ -7,6 +7,8 @@
 #include "icr/list/icrpassword.h"
 #include "icr/list/icrstate.h"
 #include "icr/list/searchrows.h"
+#include "icr/print/ICRPrint.h"
+#include "icr/print/icrprintreport.h"
 #include "print/pagedispatch.h"
 #include "print/printstate.h"
 
@@ -27,6 +29,9 @@ class SearchResults : public IcrListTest {
 protected:
     void SetUp() override {
         IcrListTest::SetUp();
+        // The row buttons print through the program's incident report, made before any stand-in
+        // takes its place.
+        RegisterIcrReport();
         gICRSearch = IcrSearchState{};
         r1 = seed("tblICR", {{"IncidNo", "240001200001"}});
         r2 = seed("tblICR", {{"IncidNo", "240001200002"}});
@@ -156,9 +161,9 @@ TEST_F(SearchResults, EnclosuresOfADeletedReportHaveNoNumberAndAnIdleButton) {
     signOnAs("admin");
     seed("tblEnclosure", {{"IncidID", r1}, {"EnclNo", 1}, {"Description", "Photo of the scene"}});
     seed("tblEnclosure", {{"IncidID", 999}, {"EnclNo", 1}, {"Description", "Sketch of the scene"}});
-    QList<int> pages;
+    QList<qint64> pages;
     RegisterPagePrintMethod(20, [&](int, int) {
-        pages << gICRPrint.incidId;
+        pages << ProgramIcrPrint().nPrintIncidID;
         gTotalPages = 1;
     });
     const Results found = search(3, "", "scene", [](QTableView* grid) { clickButton(grid, 1); });
@@ -179,7 +184,7 @@ TEST_F(SearchResults, ARowButtonAsksForTheReportsPasswordThenPreviewsIt) {
     };
     QList<Page> pages;
     RegisterPagePrintMethod(20, [&](int, int) {
-        pages.append({gICRPrint.incidId, gPrintRS->field("IncidID").toLongLong(), gICRScaleMode});
+        pages.append({ProgramIcrPrint().nPrintIncidID, gPrintRS->field("IncidID").toLongLong(), gICRScaleMode});
         gTotalPages = 1;
     });
     int previewHelp = 0;

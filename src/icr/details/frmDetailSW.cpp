@@ -25,21 +25,17 @@ const QString kPeopleSql = QStringLiteral(
     "FROM tblPeople p INNER JOIN tblTypePeople t ON p.Type = t.Type WHERE p.IncidID = ? "
     "ORDER BY t.SortOrder, p.SequenceNo");
 
-// Widths in millimetres and captions of the shown columns.
+// The shown columns, in the order of the SELECT: field, width in millimetres and caption.
 struct Column {
+    const char* field;
     double width;
     const char* caption;
 };
-constexpr Column kColumns[] = {{21.17, "Type"},
-                               {9.53, "#"},
-                               {23.02, "Last Name"},
-                               {23.55, "First Name"},
-                               {20.90, "Grade/Rank"},
-                               {17.20, "Statement"},
-                               {5.03, ""},
-                               {21.43, "Waiver"},
-                               {5.56, ""},
-                               {8.47, ""}};
+constexpr Column kColumns[] = {{"Type", 21.17, "Type"},          {"SequenceNo", 9.53, "#"},
+                               {"LastName", 23.02, "Last Name"}, {"FirstName", 23.55, "First Name"},
+                               {"Grade", 20.90, "Grade/Rank"},   {"Statement", 17.20, "Statement"},
+                               {"StatementYes", 5.03, ""},       {"Waiver", 21.43, "Waiver"},
+                               {"WaiverYes", 5.56, ""},          {"xx", 8.47, ""}};
 constexpr double kTwipsPerMm = 1440 / 25.4;
 
 } // namespace
@@ -78,11 +74,13 @@ void frmDetailSW::Display(const QString& sNo, qint64 incidId) {
 void frmDetailSW::Form_Load() {
     m_people = std::make_unique<Recordset>(kPeopleSql, QVariantList{m_incidId});
     dbgdSW->setRecordset(m_people.get());
-    dbgdSW->setColumnVisible("PersonID", false);
+    // The design keeps the buttons under their headings when the grid reads the people again.
+    QList<DataGrid::DesignColumn> design;
     for (int i = 0; i < int(std::size(kColumns)); ++i) {
-        dbgdSW->setColumnWidthTwips(i, int(kColumns[i].width * kTwipsPerMm));
+        design.append({kColumns[i].field, int(kColumns[i].width * kTwipsPerMm)});
         dbgdSW->setCaption(i, kColumns[i].caption);
     }
+    dbgdSW->setDesign(design);
     dbgdSW->setButtonColumn(kStatementColumn);
     dbgdSW->setButtonColumn(kStatementColumn + 2);
 }

@@ -6,9 +6,10 @@
 #include "core/ui/windowroutines.h"
 #include "icr/list/frmICRPass.h"
 #include "icr/list/icrstate.h"
+#include "icr/print/ICRPrint.h"
+#include "icr/print/icrprintreport.h"
 #include "print/frmPrintPreview.h"
 #include "print/printstate.h"
-#include "print/reportpreview.h"
 
 #include <QAbstractTableModel>
 #include <QApplication>
@@ -24,8 +25,6 @@ namespace {
 
 constexpr int kHelpId = 4394;
 constexpr int kListHelpId = 5600;
-constexpr int kIncidentReport = 20;
-constexpr int kReportHelpId = 4398;
 constexpr int kButtonWidth = 270;
 
 // The button cell of a row: drawn as a small raised button.
@@ -195,10 +194,5 @@ void SearchResultWindow::OpenReport(int row) {
         if (report.RecordCount() == 0 || !ICR_CheckPass(report))
             return;
     }
-    gICRPrint = IcrPrintValues{};
-    gICRPrint.incidId = incidId;
-    gICRScaleMode = true;
-    gTotalPages = 0;
-    const auto scaleOff = qScopeGuard([] { gICRScaleMode = false; });
-    PreviewReport(sql, kIncidentReport, kReportHelpId, {incidId});
+    ProgramIcrPrint().PreviewICR(incidId);
 }

@@ -1,7 +1,9 @@
 #include "icr/list/addreport.h"
 #include "core/data/clock.h"
 #include "core/data/database.h"
+#include "core/data/dbdates.h"
 #include "core/data/dberror.h"
+#include "core/data/programdefaults.h"
 #include "core/data/recordset.h"
 #include "core/data/state.h"
 #include "core/data/storedcodes.h"
@@ -35,6 +37,9 @@ bool AddReportRow(Recordset& rs, QString& incidNo) {
             rs.setField("ORI", gORI);
             rs.setField("IncidNo", incidNo);
             rs.setField("ReportType", int(kInitialReport));
+            // Received now, to the minute, as the editor shows it.
+            rs.setField("ReceivedDate", DateToStored(now.date()));
+            rs.setField("ReceivedTime", TimeToStored(QTime(now.time().hour(), now.time().minute())));
             rs.setField("StartDate", now);
             rs.setField("StartTime", now);
             rs.setField("US", true);

@@ -18,8 +18,10 @@
 #include "icr/list/icrentries.h"
 #include "icr/list/icrlookups.h"
 #include "icr/list/icrstate.h"
+#include "icr/print/ICRPrint.h"
+#include "icr/print/icrform.h"
+#include "icr/print/icrprintreport.h"
 #include "print/printstate.h"
-#include "print/reportpreview.h"
 
 #include <QScopeGuard>
 #include <QTableView>
@@ -28,8 +30,6 @@ namespace {
 
 constexpr int kHelpId = 4300;
 constexpr int kDeleteHelpId = 4392;
-constexpr int kPreviewHelpId = 4398;
-constexpr int kIncidentReport = 20;
 
 // Reports of the years 00 to 49 first, newest year first, then 50 to 99; within a year the
 // serial, highest first.
@@ -373,13 +373,6 @@ bool frmICR::DeleteReport(qint64 incidId) {
 }
 
 void frmICR::cmdPrint_Click() {
-    gICRPrint = IcrPrintValues{};
-    if (!ICR_CheckPass(Data1()))
-        return;
-    gICRPrint.incidId = Data1().field("IncidID").toLongLong();
-    gICRScaleMode = true;
-    gICRRatio = kICRRatio;
-    gTotalPages = 0;
-    const auto scaleOff = qScopeGuard([] { gICRScaleMode = false; });
-    PreviewReport("SELECT * FROM tblICR WHERE IncidID = ?", kIncidentReport, kPreviewHelpId, {gICRPrint.incidId});
+    if (ICR_CheckPass(Data1()))
+        ProgramIcrPrint().PreviewICR(Data1().field("IncidID").toLongLong());
 }

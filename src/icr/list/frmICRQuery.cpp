@@ -310,12 +310,17 @@ void frmICRQuery::buildCommands() {
     row->addStretch();
     row->addWidget(cmdQuery[1]);
     layout->addLayout(row);
-    for (int i = 2; i < 6; ++i) {
+    for (int i = 2; i < 6; ++i)
         layout->addWidget(cmdQuery[i]);
-        cmdQuery[i]->hide();
+    // The window's size is fixed: the count and the combination buttons keep their room while
+    // hidden, so that the panels above never give up theirs when a result shows.
+    for (QWidget* result :
+         QList<QWidget*>{lblFound, lblMarkedAfter, cmdQuery[2], cmdQuery[3], cmdQuery[4], cmdQuery[5]}) {
+        QSizePolicy policy = result->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        result->setSizePolicy(policy);
+        result->hide();
     }
-    lblFound->hide();
-    lblMarkedAfter->hide();
     cmdExit = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton), "Exit", this);
     cmdExit->setObjectName("cmdExit");
     layout->addWidget(cmdExit, 0, Qt::AlignRight);

@@ -1,7 +1,6 @@
 #pragma once
 #include "core/data/recordset.h"
 
-#include <QColor>
 #include <QString>
 #include <memory>
 
@@ -28,17 +27,3 @@ inline std::unique_ptr<Recordset> gRsCrimeType;
 inline std::unique_ptr<Recordset> gRsCommand;
 inline std::unique_ptr<Recordset> gRsPeople;
 inline std::unique_ptr<Recordset> gRsPersonnel;
-
-// What the page method of the incident report (report 20) reads, set before every print of it:
-// the report being printed, the top offset of the page frame in millimetres and the light and
-// dark fill colours.
-struct IcrPrintValues {
-    qint64 incidId = 0;
-    float topOffset = 8;
-    QColor light{246, 246, 246};
-    QColor dark{192, 192, 192};
-};
-inline IcrPrintValues gICRPrint;
-
-// The ratio of the incident report form's grid units to page millimetres while the list is loaded.
-inline constexpr float kICRRatio = 192.0f / 318;

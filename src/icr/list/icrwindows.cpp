@@ -4,7 +4,7 @@
 #include "icr/list/frmICRQuery.h"
 #include "icr/list/frmICRSearch.h"
 #include "icr/list/icrentries.h"
-#include "icr/print/ICRPrint.h"
+#include "icr/print/icrprintreport.h"
 
 void RegisterIcrWindows() {
     RegisterChildWindow("frmICR", [] { return new frmICR; });

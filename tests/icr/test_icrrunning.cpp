@@ -1,0 +1,256 @@
+#include "support/modal.h"
+#include "support/pdftext.h"
+#include "support/printfixture.h"
+#include "support/runningprogram.h"
+
+#include "core/data/general.h"
+#include "core/data/state.h"
+
+#include <QComboBox>
+#include <QDate>
+#include <QFile>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTableView>
+#include <QTableWidget>
+
+// The incident report in the running program: its statements and waivers, its receipt, the
+// query dialog's result, and its printout from the ICR list and from the search result windows.
+
+namespace {
+
+constexpr auto kIncidNo = "260004700001";
+
+class IcrRunning : public RunningProgram {
+protected:
+    // Stores rows as another workstation would, on a connection of its own; the last key.
+    qint64 store(const QString& sql, const QVariantList& binds = {}) {
+        qint64 key = 0;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "test-writer");
+            db.setDatabaseName(gDbPath);
+            EXPECT_TRUE(db.open());
+            QSqlQuery q(db);
+            q.prepare(sql);
+            for (const QVariant& b : binds)
+                q.addBindValue(b);
+            EXPECT_TRUE(q.exec()) << q.lastError().text().toStdString() << " in " << sql.toStdString();
+            key = q.lastInsertId().toLongLong();
+        }
+        QSqlDatabase::removeDatabase("test-writer");
+        return key;
+    }
+    qint64 person(qint64 incidId, const QString& type, const QString& sequenceNo, const QString& lastName) {
+        return store("INSERT INTO tblPeople (IncidID, Type, SequenceNo, LastName, FirstName) VALUES (?, ?, ?, ?, ?)",
+                     {incidId, type, sequenceNo, lastName, "Pat"});
+    }
+    // A report with two complainants, a victim, a suspect, an offense with a property item, an
+    // enclosure and a narrative.
+    qint64 report() {
+        const qint64 id = store("INSERT INTO tblICR (IncidNo, ORI, ReportType, Narrative) VALUES (?, 'ORI', 1, ?)",
+                                {kIncidNo, "The gate was found open at dawn."});
+        person(id, "C", "1", "Compton");
+        person(id, "C", "2", "Carver");
+        person(id, "V", "1", "Vance");
+        person(id, "O", "1", "Sutter");
+        const qint64 offense =
+            store("INSERT INTO tblOffense (IncidID, OffenseNo, OffenseCode) VALUES (?, 1, '220')", {id});
+        store("INSERT INTO tblProperty (OffenseID, MakeModel, Value) VALUES (?, 'Ford Ranger', 2500000)", {offense});
+        store("INSERT INTO tblEnclosure (IncidID, EnclNo, Description) VALUES (?, 1, 'Photo of the gate')", {id});
+        return id;
+    }
+    QWidget* openList() {
+        User::menu("VORNA/ICRs...");
+        QWidget* list = User::activeWindow();
+        EXPECT_NE(list, nullptr);
+        return list;
+    }
+    // Queues the printing of the preview that opens next: Print, all pages, into the PDF, then Close.
+    void printPreviewToPdf() {
+        Modal::next([this](QWidget* preview) {
+            EXPECT_EQ(preview->objectName(), "frmPrintPreview");
+            Modal::next([](QWidget* range) { User::press(range, "cmdOK"); });
+            AnswerPdfFile(pdf());
+            User::press(preview, "cmdPrint");
+            User::press(preview, "cmdClose");
+        });
+    }
+    QString pdf() const { return folder->file("report.pdf"); }
+};
+
+// Scrolls the window's page with Page Down until the control is in sight, as a user does.
+void ScrollTo(QWidget* window, QWidget* control) {
+    for (int i = 0; i < 50 && !control->visibleRegion().contains(control->rect().center()); ++i)
+        User::key(window, Qt::Key_PageDown);
+}
+
+// Words of a page of the PDF joined by blanks (turned text comes out a letter at a time: the
+// letters are joined too, so the incident number down the margin reads as one word).
+QString PageText(const QList<PdfWord>& words, int page) {
+    QStringList texts;
+    for (const PdfWord& w : words)
+        if (w.page == page)
+            texts << w.text;
+    return texts.join(' ') + ' ' + texts.join(QString());
+}
+
+// The printed report: the incident number on every page, the persons on the pages that the plan
+// gives them, the narrative on page 4.
+void ExpectPrintedReport(const QString& pdf) {
+    const QList<PdfWord> words = PdfWords(pdf);
+    ASSERT_EQ(PdfPageSizes(pdf).size(), 5) << "pages 1 to 4 and the sheet of the second complainant";
+    const QStringList onPage[] = {{"Compton"}, {"Vance"}, {"Sutter"}, {"gate", "dawn."}, {"Carver"}};
+    for (int page = 1; page <= 5; ++page) {
+        const QString text = PageText(words, page);
+        EXPECT_TRUE(text.contains(kIncidNo)) << "page " << page;
+        for (const QString& word : onPage[page - 1])
+            EXPECT_TRUE(text.contains(word)) << word.toStdString() << " on page " << page;
+    }
+}
+
+TEST_F(IcrRunning, TheListPrintsTheReportToPdf) {
+    report();
+    QWidget* list = openList();
+    printPreviewToPdf();
+    User::press(list, "cmdPrint");
+    ASSERT_TRUE(Modal::allDone());
+    ExpectPrintedReport(pdf());
+}
+
+// The row button of each search result window prints the row's report.
+TEST_F(IcrRunning, EachSearchResultRowPrintsItsReportToPdf) {
+    report();
+    struct Case {
+        const char* name;
+        int row;       // of the search dialog
+        QString field; // chosen in its list, if any
+        QString text;
+    };
+    QWidget* list = openList();
+    for (const Case& c : {Case{"people", 1, "Name (alias)", "Compton"}, Case{"property", 2, "Make/model", "Ranger"},
+                          Case{"enclosures", 3, "", "gate"}}) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(pdf());
+        Modal::next([&](QWidget* search) {
+            const QString row = QString::number(c.row);
+            if (!c.field.isEmpty())
+                User::choose(User::find<QComboBox>(search, "cmbSearch_" + row), c.field);
+            User::type(User::find(search, "txtSearch_" + row), c.text);
+            Modal::next([&](QWidget* results) {
+                auto* grid = results->findChild<QTableWidget*>();
+                ASSERT_NE(grid, nullptr);
+                ASSERT_GE(grid->rowCount(), 1);
+                printPreviewToPdf();
+                // The button column stands before the hidden report column, the last.
+                User::clickCell(grid, 0, grid->columnCount() - 2);
+                User::press(results, "cmdCancel");
+            });
+            User::press(search, "cmdGo_" + row);
+            User::press(search, "cmdCancel");
+        });
+        User::press(list, "cmdFind");
+        ASSERT_TRUE(Modal::allDone());
+        ExpectPrintedReport(pdf());
+    }
+}
+
+// The statement and the waiver go to their own columns, each from its own button, whichever is
+// opened first; the grid shows the same headings in sight before and after.
+TEST_F(IcrRunning, StatementAndWaiverEachGoToTheirOwnColumn) {
+    const qint64 id = store("INSERT INTO tblICR (IncidNo, ORI, ReportType) VALUES (?, 'ORI', 1)", {kIncidNo});
+    const qint64 complainant = person(id, "C", "1", "Compton");
+    QWidget* list = openList();
+    QStringList captions;
+    const auto headingsInSight = [](QTableView* grid) {
+        QStringList shown;
+        const QHeaderView* header = grid->horizontalHeader();
+        for (int c = 0; c < header->count(); ++c) {
+            const int x = header->sectionViewportPosition(c);
+            if (!header->isSectionHidden(c) && x >= 0 && x + header->sectionSize(c) <= grid->viewport()->width())
+                shown << grid->model()->headerData(c, Qt::Horizontal).toString();
+        }
+        return shown;
+    };
+    QStringList before, after;
+    Modal::next([&](QWidget* editor) {
+        Modal::next([&](QWidget* sw) {
+            auto* grid = User::find<QTableView>(sw, "dbgdSW");
+            ASSERT_NE(grid, nullptr);
+            before = headingsInSight(grid);
+            for (const auto& [column, box, text] :
+                 {std::tuple{5, "txtSWS_2", "I saw the gate open."}, std::tuple{7, "txtSWW_2", "I waive my rights."}}) {
+                Modal::next([&, box = QString(box), text = QString(text)](QWidget* d) {
+                    captions << d->windowTitle();
+                    User::type(User::find(d, box), text);
+                    User::press(d, "cmdOK");
+                });
+                User::clickCell(grid, 0, column);
+                after = headingsInSight(grid);
+            }
+            sw->close(); // its close box
+        });
+        ScrollTo(editor, User::find(editor, "Statements/Waivers"));
+        User::press(editor, "Statements/Waivers");
+        ScrollTo(editor, User::find(editor, "cmdCancel"));
+        User::press(editor, "cmdCancel");
+    });
+    User::press(list, "cmdEdit");
+    ASSERT_TRUE(Modal::allDone());
+    EXPECT_EQ(captions,
+              QStringList({QString("VOLUNTARY STATEMENT - ") + kIncidNo, QString("WAIVER OF RIGHTS - ") + kIncidNo}));
+    EXPECT_TRUE(before.contains("Waiver")) << before.join('|').toStdString();
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(
+        rows("SELECT Statement, StatementYes, Waiver, WaiverYes FROM tblPeople WHERE PersonID = ?", {complainant}),
+        QStringList{"I saw the gate open.|1|I waive my rights.|1"});
+}
+
+// A new report is received when it is added: the date and time that the editor shows are stored.
+TEST_F(IcrRunning, ANewReportStoresTheReceivedDateAndTimeItShows) {
+    QWidget* list = openList();
+    QString date, time;
+    Modal::next([&](QWidget* editor) {
+        date = User::find<QLineEdit>(editor, "txtICR1_0")->displayText();
+        time = User::find<QLineEdit>(editor, "txtICR1_1")->displayText();
+        ScrollTo(editor, User::find(editor, "cmdOK"));
+        User::press(editor, "cmdOK");
+    });
+    User::press(list, "cmdAdd");
+    ASSERT_TRUE(Modal::allDone());
+    EXPECT_EQ(date, FormatNew(QDate::currentDate().toString("yyyy-MM-dd"), gDateFormat));
+    ASSERT_EQ(time.size(), 4);
+    EXPECT_EQ(rows("SELECT ReceivedDate, ReceivedTime FROM tblICR"),
+              QStringList{QDate::currentDate().toString("yyyy-MM-dd") + "|1899-12-30 " + time.left(2) + ":" +
+                          time.right(2) + ":00"});
+}
+
+// The query dialog keeps its size when the combination buttons appear: the "Offender used" boxes
+// keep their places, each whole.
+TEST_F(IcrRunning, TheQueryResultLeavesTheOffenderBoxesWhole) {
+    store("INSERT INTO tblICR (IncidNo, ORI, ReportType) VALUES (?, 'ORI', 1)", {kIncidNo});
+    QWidget* list = openList();
+    Modal::next([&](QWidget* query) {
+        const auto places = [query] {
+            QList<QRect> rects{query->geometry(), User::find(query, "fraOffender")->geometry()};
+            for (const QString& caption : {"Alcohol", "Drugs/Narcotics", "Computers", "Any/all or N/A"})
+                rects << User::find(query, caption)->geometry();
+            return rects;
+        };
+        const QList<QRect> before = places();
+        User::press(query, "Execute the query");
+        EXPECT_TRUE(User::find(query, "cmdQuery_2")->isVisible());
+        EXPECT_EQ(places(), before);
+        for (const QString& caption : {"Alcohol", "Drugs/Narcotics", "Computers", "Any/all or N/A"}) {
+            const QWidget* box = User::find(query, caption);
+            EXPECT_GE(box->height(), box->sizeHint().height()) << caption.toStdString();
+        }
+        User::press(query, "cmdExit");
+    });
+    User::press(list, "cmdSearch");
+    ASSERT_TRUE(Modal::allDone());
+}
+
+} // namespace
