@@ -15,7 +15,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTableView>
-#include <QTableWidget>
+#include <QTableView>
 
 // The incident report in the running program: its statements and waivers, its receipt, the
 // query dialog's result, and its printout from the ICR list and from the search result windows.
@@ -140,12 +140,14 @@ TEST_F(IcrRunning, EachSearchResultRowPrintsItsReportToPdf) {
                 User::choose(User::find<QComboBox>(search, "cmbSearch_" + row), c.field);
             User::type(User::find(search, "txtSearch_" + row), c.text);
             Modal::next([&](QWidget* results) {
-                auto* grid = results->findChild<QTableWidget*>();
-                ASSERT_NE(grid, nullptr);
-                ASSERT_GE(grid->rowCount(), 1);
-                printPreviewToPdf();
-                // The button column stands before the hidden report column, the last.
-                User::clickCell(grid, 0, grid->columnCount() - 2);
+                auto* grid = results->findChild<QTableView*>();
+                if (grid && grid->model()->rowCount() >= 1) {
+                    printPreviewToPdf();
+                    // The button column stands before the hidden report column, the last.
+                    User::clickCell(grid, 0, grid->model()->columnCount() - 2);
+                } else {
+                    ADD_FAILURE() << "no rows found";
+                }
                 User::press(results, "cmdCancel");
             });
             User::press(search, "cmdGo_" + row);
