@@ -15,7 +15,6 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTableView>
-#include <QTableView>
 
 // The incident report in the running program: its statements and waivers, its receipt, the
 // query dialog's result, and its printout from the ICR list and from the search result windows.
