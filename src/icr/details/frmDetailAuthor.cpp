@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr int kHelpId = 4303;
+constexpr int kAuthorHelpId = 4303;
 constexpr int kMaxUserId = 7;
 constexpr int kMaxPassword = 7;
 // What the password box shows for a stored password; it says nothing of the password.
@@ -39,7 +39,7 @@ QLabel* Caption(QWidget* parent, const QString& name, const QString& text, int y
 } // namespace
 
 frmDetailAuthor::frmDetailAuthor(QWidget* parent)
-    : ICRDetailDialog("DetailAuthor", "SECURITY AND ACCESS CONTROL - ", kHelpId, Kind::Sub, parent) {
+    : ICRDetailDialog("DetailAuthor", "SECURITY AND ACCESS CONTROL - ", kAuthorHelpId, Kind::Sub, parent) {
     QPalette red = palette();
     red.setColor(QPalette::Window, Qt::red);
     setPalette(red);

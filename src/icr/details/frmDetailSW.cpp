@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int kHelpId = 4372;
+constexpr int kSWHelpId = 4372;
 constexpr int kStatementColumn = 5;
 
 // The grid shows the type's description in place of its letter and an "x" for a document kept;
@@ -26,11 +26,11 @@ const QString kPeopleSql = QStringLiteral(
     "ORDER BY t.SortOrder, p.SequenceNo");
 
 // Widths in millimetres and captions of the shown columns.
-struct Column {
+struct SWColumn {
     double width;
     const char* caption;
 };
-constexpr Column kColumns[] = {{21.17, "Type"},
+constexpr SWColumn kSWColumns[] = {{21.17, "Type"},
                                {9.53, "#"},
                                {23.02, "Last Name"},
                                {23.55, "First Name"},
@@ -40,18 +40,18 @@ constexpr Column kColumns[] = {{21.17, "Type"},
                                {21.43, "Waiver"},
                                {5.56, ""},
                                {8.47, ""}};
-constexpr double kTwipsPerMm = 1440 / 25.4;
+constexpr double kSWTwipsPerMm = 1440 / 25.4;
 
 } // namespace
 
 frmDetailSW::frmDetailSW(QWidget* parent) : ProgramDialog(parent) {
     setObjectName("frmDetailSW");
-    setHelpId(kHelpId);
+    setHelpId(kSWHelpId);
     setResetsHelpOnClose(true);
     dbgdSW = new DataGrid(this);
     dbgdSW->setObjectName("dbgdSW");
     dbgdSW->setGeometry(Twips(120), Twips(120), Twips(9480), Twips(3600));
-    dbgdSW->setAnswers(kHelpId, "DetailSW - dbgdSW");
+    dbgdSW->setAnswers(kSWHelpId, "DetailSW - dbgdSW");
     // Every key is dropped, so no cell can be typed into and no mark changed.
     connect(dbgdSW, &DataGrid::KeyPress, this, [](QKeyEvent*, bool& drop) { drop = true; });
     connect(dbgdSW, &DataGrid::BtnClick, this, [this] { dbgdSW_BtnClick(); });
@@ -79,9 +79,9 @@ void frmDetailSW::Form_Load() {
     m_people = std::make_unique<Recordset>(kPeopleSql, QVariantList{m_incidId});
     dbgdSW->setRecordset(m_people.get());
     dbgdSW->setColumnVisible("PersonID", false);
-    for (int i = 0; i < int(std::size(kColumns)); ++i) {
-        dbgdSW->setColumnWidthTwips(i, int(kColumns[i].width * kTwipsPerMm));
-        dbgdSW->setCaption(i, kColumns[i].caption);
+    for (int i = 0; i < int(std::size(kSWColumns)); ++i) {
+        dbgdSW->setColumnWidthTwips(i, int(kSWColumns[i].width * kSWTwipsPerMm));
+        dbgdSW->setCaption(i, kSWColumns[i].caption);
     }
     dbgdSW->setButtonColumn(kStatementColumn);
     dbgdSW->setButtonColumn(kStatementColumn + 2);

@@ -4,7 +4,7 @@
 
 namespace {
 
-SearchResultDesign Design() {
+SearchResultDesign PeopSearchDesign() {
     SearchResultDesign d;
     d.formName = "frmPeopSearch";
     d.caption = "Results of People Search";
@@ -25,7 +25,7 @@ SearchResultDesign Design() {
 
 } // namespace
 
-frmPeopSearch::frmPeopSearch(QWidget* parent) : SearchResultWindow(Design(), parent) {}
+frmPeopSearch::frmPeopSearch(QWidget* parent) : SearchResultWindow(PeopSearchDesign(), parent) {}
 
 void frmPeopSearch::Display(Recordset& rs, bool bDescription) {
     Show([&] { return PeopleRows(rs, bDescription); });

@@ -5,7 +5,7 @@
 
 namespace {
 
-QString Contained(const QString& text) {
+QString SourceContained(const QString& text) {
     return "%" + text + "%";
 }
 
@@ -39,10 +39,10 @@ std::optional<RecordSource> PeopleSearchSource(const QString& field, const QStri
         return RecordSource{"select * from tblPeople where ifnull(FirstName, '') || ' ' || ifnull(LastName, '') || "
                             "' ' || ifnull(Alias, '') like ?" +
                                 order + ";",
-                            {Contained(text.trimmed())}};
+                            {SourceContained(text.trimmed())}};
     if (IsDescriptionSearch(field))
         return RecordSource{"select * from tblPeopleDescription where ifnull(MarksDescription, '') like ?;",
-                            {Contained(text.trimmed())}};
+                            {SourceContained(text.trimmed())}};
     return std::nullopt;
 }
 
@@ -52,11 +52,11 @@ std::optional<RecordSource> PropertySearchSource(const QString& field, const QSt
         return RecordSource{"select * from tblProperty where " + condition + order + ";", {value}};
     };
     if (field == "Serial #")
-        return where("Serial like ?", Contained(text));
+        return where("Serial like ?", SourceContained(text));
     if (field == "Description")
-        return where("PropertyDescription like ?", Contained(text));
+        return where("PropertyDescription like ?", SourceContained(text));
     if (field == "Make/model")
-        return where("MakeModel like ?", Contained(text));
+        return where("MakeModel like ?", SourceContained(text));
     if (field == "$ value > than") {
         const std::optional<qint64> amount = TypedAmount(text);
         if (!amount)
@@ -71,7 +71,7 @@ std::optional<RecordSource> PropertySearchSource(const QString& field, const QSt
 }
 
 RecordSource EnclosureSearchSource(const QString& text) {
-    return {"select * from tblEnclosure where Description like ? order by IncidID, EnclNo;", {Contained(text)}};
+    return {"select * from tblEnclosure where Description like ? order by IncidID, EnclNo;", {SourceContained(text)}};
 }
 
 std::optional<qint64> TypedAmount(const QString& text) {
