@@ -1,4 +1,0 @@
-#pragma once
-#include "pch.h"
-#include <QtTest>
-#include <gtest/gtest.h>
