@@ -109,7 +109,9 @@ void frmAddLeave::buildFields() {
     const int lefts[] = {120, 2040, 3960, 5520};
     const int widths[] = {1800, 1800, 1440, 900};
     for (int i = 0; i < 4; ++i) {
-        Label(this, QString("lblAdd_%1").arg(i), kFields[i].label, lefts[i], 120, widths[i] + 400);
+        // A label may run past its box up to the next one.
+        const int room = i < 3 ? lefts[i + 1] - lefts[i] : widths[i] + 400;
+        Label(this, QString("lblAdd_%1").arg(i), kFields[i].label, lefts[i], 120, room);
         TypeUpperCase(box(i, lefts[i], 420, widths[i]));
     }
     // Second and third rows: date and days, time and leave control.
@@ -146,8 +148,8 @@ void frmAddLeave::buildGroups() {
         for (int i = 0; i < captions.size(); ++i) {
             auto* b = new QCheckBox(captions[i], g);
             b->setObjectName(QString("%1_%2").arg(boxName).arg(i));
-            b->setGeometry(Twips(120 + (i % columns) * 1700), Twips(240 + (i / columns) * 330), Twips(1650),
-                           Twips(kAddLeaveRowHeight));
+            b->setGeometry(Twips(120 + (i % columns) * 1700), Twips(240 + (i / columns) * 330),
+                           Twips(columns == 1 ? frame.width() - 180 : 1650), Twips(kAddLeaveRowHeight));
             boxes << b;
         }
         MakeOptionGroup(boxes);

@@ -109,7 +109,7 @@ void frmAddNCIS::buildBasicFrame() {
     };
     MakeLabel(frame, 0, "Crime code:", 150, 330, 1800);
     txtAdd[0] = box(0, 3, kBox, 330, 700);
-    MakeLabel(frame, 4, "Sort order:", 3400, 330, 1250);
+    MakeLabel(frame, 4, "Sort order:", 3360, 330, 1250);
     txtAdd[1] = box(1, 2, 4700, 330, 500);
     txtAdd[1]->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]*"), txtAdd[1]));
     FilterKeys(txtAdd[1], 2, true);
@@ -129,14 +129,14 @@ void frmAddNCIS::buildBasicFrame() {
     });
     FilterKeys(category->lineEdit(), kCategoryLength, false);
 
-    MakeLabel(frame, 2, "Offense description:", 150, 1110, 1800);
+    MakeLabel(frame, 2, "Offense description:", 150, 1110, kBox - 150);
     txtAdd[2] = box(2, 45, kBox, 1110, 4700);
 
     MakeLabel(frame, 3, "Reporting group:", 150, 1500, 1800);
     QComboBox* group = combo(1, kBox, 1500, 700);
     SetUpPickList(group);
     SetPickRows(group, kOffenseGroupDialogItems);
-    MakeLabel(frame, 5, "Crime against:", 3400, 1500, 1250);
+    MakeLabel(frame, 5, "Crime against:", 3360, 1500, 4700 - 3360); // up to its list
     QComboBox* against = combo(2, 4700, 1500, 2000);
     SetUpPickList(against, PickText::Free);
     SetPickRows(against, kCrimeAgainst);
@@ -146,7 +146,7 @@ void frmAddNCIS::buildBasicFrame() {
 void frmAddNCIS::buildRulesFrame() {
     auto* frame = new QGroupBox("Special reporting rules:", this);
     frame->setObjectName("SSFrame2");
-    frame->setGeometry(Twips(120), Twips(2100), Twips(6870), Twips(1560));
+    frame->setGeometry(Twips(120), Twips(2100), Twips(6870), Twips(1620));
     const struct {
         int combo, label;
         const char* text;
@@ -165,7 +165,7 @@ void frmAddNCIS::buildRulesFrame() {
         SetUpPickList(c);
         SetPickRows(c, kYesNo);
         cmbAdd[rule.combo] = c;
-        top += 300;
+        top += kRowHeight; // the rows stand apart
     }
 }
 

@@ -130,7 +130,11 @@ void frmDictionary::resizeEvent(QResizeEvent* event) {
     Guarded("GerFun - FormResize", [this] {
         if (window()->isMinimized() || (parentWidget() && parentWidget()->isMinimized()))
             return;
-        const ListLayout layout = FormLayout(QSize(ToTwips(width()), ToTwips(height())));
+        // The button panel is as wide as the list windows' for buttons that their words widen.
+        int buttonWidth = 0;
+        for (const QPushButton* b : std::as_const(m_buttons))
+            buttonWidth = std::max(buttonWidth, ToTwips(b->width()));
+        const ListLayout layout = FormLayout(QSize(ToTwips(width()), ToTwips(height())), buttonWidth);
         const auto pixels = [](const QRect& twips) {
             return QRect(Twips(twips.x()), Twips(twips.y()), Twips(twips.width()), Twips(twips.height()));
         };

@@ -23,7 +23,7 @@ QLabel* BoldLabel(const QString& text, QWidget* parent, int index, int top) {
     QFont bold = label->font();
     bold.setBold(true);
     label->setFont(bold);
-    label->setGeometry(Twips(120), Twips(top), Twips(1440), Twips(285));
+    label->setGeometry(Twips(120), Twips(top), Twips(1560), Twips(285)); // up to the boxes
     return label;
 }
 

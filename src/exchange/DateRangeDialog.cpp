@@ -19,6 +19,9 @@
 
 namespace {
 
+// The room kept right of the longest line.
+constexpr int kMargin = 120;
+
 QFont BoldFont(const QWidget* w) {
     QFont font = w->font();
     font.setBold(true);
@@ -40,20 +43,24 @@ DateRangeDialog::DateRangeDialog(const LogUtility& utility, int frameHeight, int
         line->setObjectName(QString("lblUtility_%1").arg(i + 2));
         line->setFont(bold);
         line->setGeometry(Twips(utility.lineLefts[i]), Twips(120 + 240 * i),
-                          Twips(utility.width - utility.lineLefts[i]), Twips(255));
+                          Twips(utility.width - utility.lineLefts[i] - kMargin), Twips(240));
+        WidenToText(line);
         lblUtility[i + 2] = line;
     }
+    WidenAround(this, Twips(kMargin));
     picAdd = new QFrame(this);
     picAdd->setObjectName("picAdd");
     picAdd->setFrameShape(QFrame::Panel);
     picAdd->setFrameShadow(QFrame::Raised);
     picAdd->setGeometry(Twips(480), Twips(840), Twips(3735), Twips(frameHeight));
     const std::array<int, 2> captionLeft{240, 2040}, boxLeft{840, 2460};
+    // Each caption ends where its box begins.
     for (int i = 0; i < 2; ++i) {
         lblUtility[i] = new QLabel(i == 0 ? "From:" : "To:", picAdd);
         lblUtility[i]->setObjectName(QString("lblUtility_%1").arg(i));
         lblUtility[i]->setFont(bold);
-        lblUtility[i]->setGeometry(Twips(captionLeft[i]), Twips(300), Twips(600), Twips(255));
+        lblUtility[i]->setGeometry(Twips(captionLeft[i]), Twips(300), Twips(std::min(600, boxLeft[i] - captionLeft[i])),
+                                   Twips(255));
         auto* box = new QLineEdit(picAdd);
         box->setObjectName(QString("txtAdd1_%1").arg(i));
         box->setGeometry(Twips(boxLeft[i]), Twips(255), Twips(1005), Twips(285));

@@ -22,6 +22,7 @@ DateRangeExport::DateRangeExport(const LogUtility& utility, QWidget* parent)
     bold.setBold(true);
     chkExportWeb->setFont(bold);
     chkExportWeb->setGeometry(Twips(240), Twips(720), Twips(3132), Twips(252));
+    WidenToText(chkExportWeb);
     setTabOrder(txtAdd1[0], txtAdd1[1]);
     setTabOrder(txtAdd1[1], chkExportWeb);
     setTabOrder(chkExportWeb, cmdOK);

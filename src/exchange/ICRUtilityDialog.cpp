@@ -7,6 +7,13 @@
 
 #include <QLabel>
 
+namespace {
+
+// The lines' left edge, and the room kept right of the longest line.
+constexpr int kMargin = 180;
+
+} // namespace
+
 ICRUtilityDialog::ICRUtilityDialog(const UtilityDesign& design, QWidget* parent)
     : ProgramDialog(parent), m_design(design) {
     setObjectName(design.formName);
@@ -20,9 +27,11 @@ ICRUtilityDialog::ICRUtilityDialog(const UtilityDesign& design, QWidget* parent)
         QFont bold = label->font();
         bold.setBold(true);
         label->setFont(bold);
-        label->setGeometry(Twips(180), Twips(line.top), Twips(design.width - 180), Twips(255));
+        label->setGeometry(Twips(kMargin), Twips(line.top), Twips(design.width - 2 * kMargin), Twips(240));
+        WidenToText(label);
         lblUtility.insert(line.index, label);
     }
+    WidenAround(this, Twips(kMargin));
     cmdOK = MakePictureButton(this, "cmdOK", ButtonFace::OK);
     cmdOK->setGeometry(Twips(design.okLeft), Twips(design.buttonTop), Twips(945), Twips(435));
     if (design.cancelLeft >= 0) {

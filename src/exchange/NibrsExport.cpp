@@ -65,9 +65,10 @@ QList<QStringList> MonthRows() {
     return rows;
 }
 
+// 1998 to this year: a submission may be late, never for a future year.
 QList<QStringList> YearRows() {
     QList<QStringList> rows;
-    for (int year = 1998; year <= 2009; ++year)
+    for (int year = 1998; year <= Clock::today().year(); ++year)
         rows.append({QString::number(year)});
     return rows;
 }
@@ -99,12 +100,13 @@ const UtilityDesign& NibrsExport::Design() {
 }
 
 NibrsExport::NibrsExport(QWidget* parent) : ICRUtilityDialog(Design(), parent) {
-    lblUtility[8]->setGeometry(Twips(1440), Twips(2010), Twips(720), Twips(255));
+    // The month and year stand below the last line of text, above the buttons.
+    lblUtility[8]->setGeometry(Twips(1440), Twips(2100), Twips(720), Twips(255));
     cmbMonth = MakePickOnlyList(this, "cmbMonth", MonthRows());
-    cmbMonth->setGeometry(Twips(2160), Twips(1980), Twips(735), Twips(315));
-    lblUtility[1]->setGeometry(Twips(3120), Twips(2010), Twips(600), Twips(255));
+    cmbMonth->setGeometry(Twips(2160), Twips(2070), Twips(735), Twips(315));
+    lblUtility[1]->setGeometry(Twips(3120), Twips(2100), Twips(600), Twips(255));
     cmbYear = MakePickOnlyList(this, "cmbYear", YearRows());
-    cmbYear->setGeometry(Twips(3720), Twips(1980), Twips(975), Twips(315));
+    cmbYear->setGeometry(Twips(3720), Twips(2070), Twips(975), Twips(315));
     setTabOrder(cmbMonth, cmbYear);
     setTabOrder(cmbYear, cmdOK);
     setTabOrder(cmdOK, cmdCancel);
@@ -125,6 +127,7 @@ void NibrsExport::showEvent(QShowEvent* event) {
         const QDate today = Clock::today();
         cmbMonth->setEditText(today.toString("MM"));
         cmbYear->setEditText(today.toString("yyyy"));
+        cmdOK->setFocus(); // Return presses OK
     });
 }
 

@@ -4,10 +4,10 @@
 class QComboBox;
 
 // frmUtExR4: the NIBRS file of the marked ICRs. The month and year of submission are picked from
-// two pick-only lists (typing is discarded, Enter moves on) that first show today's month and year,
-// listed or not; OK checks them, offers "NI" + year + month + ".PRN" in the common file dialog and
-// writes the file (nibrsfile.h). The dialog closes after the export; Cancel in the file dialog
-// and any error leave it open for another attempt.
+// two pick-only lists (typing is discarded, Enter moves on; the years run from 1998 to this year)
+// that first show today's month and year; OK checks them, offers "NI" + year + month + ".PRN" in
+// the common file dialog and writes the file (nibrsfile.h). The dialog closes after the export;
+// Cancel in the file dialog and any error leave it open for another attempt.
 class NibrsExport : public ICRUtilityDialog {
     Q_OBJECT
 public:

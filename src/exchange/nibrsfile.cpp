@@ -93,10 +93,10 @@ QString VictimsSql(const QString& batch) {
            batch + " AND p.Type = 'V' ORDER BY p.IncidID, p.PersonID";
 }
 
-// The suspects and arrestees of the reports with the first arrest row of each.
+// The suspects and arrestees of the reports with the first arrest row of each, if any.
 QString PersonsSql(const QString& batch) {
-    return "SELECT p.IncidID, p.PersonID, p.Type, p.SequenceNo, p.Age1, p.Age2, p.Sex, p.Race, p.Ethnicity, "
-           "p.Residency, "
+    return "SELECT p.IncidID, p.PersonID, p.Type, p.SequenceNo, p.FirstName, p.LastName, p.Age1, p.Age2, p.Sex, "
+           "p.Race, p.Ethnicity, p.Residency, a.rowid AS ArrestRow, "
            "a.ArrestNo, a.ArrestDate, a.Type AS ArrestType, a.Multiple, a.OffenseCode, a.ArmedWith1, a.ArmedWith2, "
            "a.Dispostion FROM tblPeople p LEFT JOIN tblPeopleArrest a ON a.rowid = "
            "(SELECT min(rowid) FROM tblPeopleArrest WHERE PersonID = p.PersonID) "

@@ -14,11 +14,17 @@ bool IsYes(const QString& stored) {
     return !stored.isEmpty() && stored != "0";
 }
 
+// "1" to "10", the texts of the numbers that segments and slots go by.
+const QStringList& Numbers() {
+    static const QStringList numbers = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"};
+    return numbers;
+}
+
 QString SegmentLength(const NibrsLine& line, const QString&) {
-    return QString("%1").arg(line.segment.length, 4, 10, QChar('0'));
+    return line.segment.lengthText;
 }
 QString SegmentLevel(const NibrsLine& line, const QString&) {
-    return QString::number(line.segment.level);
+    return Numbers().at(line.segment.level - 1);
 }
 QString IncidentReport(const NibrsLine&, const QString&) {
     return "I";
@@ -60,20 +66,28 @@ QString ClearedExceptionally(const NibrsLine& line, const QString& source) {
     return codes.value(cleared, cleared);
 }
 
-QString SuspectedOfUsing(const NibrsLine& line, const QString& source) {
-    if (!IsYes(line.value(source)))
-        return "N";
-    return source == "Alcohol" ? "A" : source == "Computers" ? "C" : "D";
+// Alcohol, computer equipment and drugs, the codes of those used left-justified; "N" for none.
+QString SuspectedOfUsing(const NibrsLine& line, const QString&) {
+    QString codes;
+    for (const auto& [column, code] : {std::pair{"Alcohol", 'A'}, {"Computers", 'C'}, {"Drugs", 'D'}})
+        if (IsYes(line.value(QLatin1String(column))))
+            codes += QLatin1Char(code);
+    return codes.isEmpty() ? "N" : codes;
 }
 bool IsBurglary(const NibrsLine& line) {
     return line.value(QStringLiteral("OffenseCode")) == "220";
 }
+bool IsDigits(const QString& text) {
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c >= '0' && c <= '9'; });
+}
+// A burglary's premises entered as 01 to 99; blank for any other stored text.
 QString PremisesEntered(const NibrsLine& line, const QString& source) {
     const QString location = line.value(QStringLiteral("Location"));
     if (!IsBurglary(line) || (location != "5" && location != "17"))
         return {};
-    const QString entered = line.value(source);
-    return entered.isEmpty() ? "00" : entered;
+    const QString entered = line.value(source).trimmed();
+    const int number = IsDigits(entered) ? entered.toInt() : 0;
+    return number >= 1 && number <= 99 ? QString("%1").arg(number, 2, 10, QChar('0')) : QString();
 }
 QString MethodOfEntry(const NibrsLine& line, const QString& source) {
     if (!IsBurglary(line))
@@ -95,7 +109,7 @@ QString Weapon(const NibrsLine& line, const QString& source) {
 }
 QString BiasMotivation(const NibrsLine& line, const QString& source) {
     const QString bias = line.value(source);
-    return bias.isEmpty() || bias == "0" ? "99" : bias;
+    return bias.isEmpty() || bias == "0" ? "88" : bias;
 }
 
 // A person's number: "0" in front up to the field's width; a longer number is left for the
@@ -111,37 +125,76 @@ QString Letter(const NibrsLine& line, const QString& source) {
     const QString letter = line.value(source).toUpper();
     return letter.isEmpty() ? "U" : letter;
 }
+// The unknown offender, who is no person of the report, has neither sex nor race.
+QString OffenderLetter(const NibrsLine& line, const QString& source) {
+    return line.row.contains(QStringLiteral("PersonID")) ? Letter(line, source) : QString();
+}
+
+// Age, sex, race, ethnicity, residency and injuries are a person's: only an individual or a law
+// enforcement officer has them, and the other victims leave them blank.
+bool IsPersonVictim(const NibrsLine& line) {
+    const QString type = line.value(QStringLiteral("OtherType")).toUpper();
+    return type == "I" || type == "L";
+}
+// A person's unknown age is "00".
+QString VictimAge(const NibrsLine& line, const QString& source) {
+    if (!IsPersonVictim(line))
+        return {};
+    const QString age = line.value(source);
+    return age.isEmpty() && source == "Age1" ? "00" : age;
+}
+QString VictimLetter(const NibrsLine& line, const QString& source) {
+    return IsPersonVictim(line) ? Letter(line, source) : QString();
+}
 
 // The injuries as the injuries dialog stores them, two-digit box numbers with the highest first:
-// one letter per known box, in stored order; "NNNNN" for none.
+// one letter per known box, in stored order; "N" alone for none.
 QString InjuryTypes(const NibrsLine& line, const QString& source) {
+    if (!IsPersonVictim(line))
+        return {};
     const QString stored = line.value(source).toUpper();
-    if (stored.isEmpty())
-        return "NNNNN";
     static const QHash<QString, QString> letters = {{"01", "B"}, {"02", "I"}, {"03", "L"}, {"04", "M"},
                                                     {"05", "O"}, {"06", "T"}, {"07", "U"}};
     QString types;
     for (qsizetype i = 0; i < stored.size(); i += 2)
         types += letters.value(stored.mid(i, 2));
-    return types;
+    return types.isEmpty() ? "N" : types;
 }
 
 // The number that the leading digits of a text form (blanks before it skipped); 0 without any.
 double LeadingNumber(const QString& text) {
     if (text.isEmpty())
         return 0.0;
-    if (text.size() <= 9 && std::all_of(text.begin(), text.end(), [](QChar c) { return c >= '0' && c <= '9'; }))
+    if (text.size() <= 9 && IsDigits(text))
         return text.toInt();
     static const QRegularExpression number(R"(^\s*[+-]?(\d+\.?\d*|\.\d+))");
     const QRegularExpressionMatch match = number.match(text);
     return match.hasMatch() ? match.captured(0).trimmed().toDouble() : 0.0;
 }
 
-// The related offender's number, from the SequenceNo of the person that the offender column names
-// (read beside it as "<column>SequenceNo"), rounded half to even; only 1 to 10 are written.
-QString OffenderNumber(const NibrsLine& line, const QString& source) {
-    const double number = std::nearbyint(LeadingNumber(line.value(source + "SequenceNo")));
+// The related offender's number, from the SequenceNo of the person that an offender column names,
+// rounded half to even; only 1 to 10 are written.
+QString OffenderNumber(const QString& sequenceNo) {
+    const double number = std::nearbyint(LeadingNumber(sequenceNo));
     return number >= 1 && number <= 10 ? QString("%1").arg(int(number), 2, 10, QChar('0')) : QString();
+}
+
+// A victim's stored number when it is one from 1 to 999; 0 otherwise.
+int VictimSequence(const NibrsRow& victim) {
+    const QString stored = victim.value(QStringLiteral("SequenceNo"));
+    const int number = IsDigits(stored) ? stored.toInt() : 0;
+    return number <= 999 ? number : 0;
+}
+
+// A decimal amount in whole dollars, half a dollar rounding up; "" for no amount and for a
+// negative one, which is no value of property.
+QString WholeDollars(const QString& amount) {
+    if (IsDigits(amount))
+        return amount;
+    const std::optional<Money> money = Money::Parse(amount);
+    if (!money || money->Stored() < 0)
+        return {};
+    return QString::number((money->Stored() + Money::kPerDollar / 2) / Money::kPerDollar);
 }
 
 using F = NibrsFill;
@@ -152,7 +205,8 @@ QString Slot(const char* column, int k) {
 
 // The common head; the Group B arrest segment has its own action type and the arrest number in
 // place of the incident number.
-QList<NibrsField> Head(NibrsField::Map action = IncidentReport, const QString& number = "IncidNo") {
+QList<NibrsField> Head(NibrsField::Map action = IncidentReport, const QString& number = "IncidNo",
+                       NibrsField::Map numberMap = nullptr) {
     return {{1, 4, F::Zeros, "Segment Length", SegmentLength},
             {5, 1, F::Blanks, "Segment Level", SegmentLevel},
             {6, 1, F::Blanks, "Segment Action Type", action},
@@ -160,15 +214,16 @@ QList<NibrsField> Head(NibrsField::Map action = IncidentReport, const QString& n
             {9, 4, F::Blanks, "Year of Submission", Year},
             {13, 4, F::Blanks, "City Indicator", Blank},
             {17, 9, F::Blanks, "ORI"},
-            {26, 12, F::Blanks, number}};
+            {26, 12, F::Blanks, number, numberMap}};
 }
 
 // The age halves from `at` on (the zero filling gives "5" as "05" and an empty age as blanks),
 // then the one-letter descriptions.
-QList<NibrsField> AgeAndLetters(int at, const QStringList& letters) {
-    QList<NibrsField> fields{{at, 2, F::Zeros, "Age1"}, {at + 2, 2, F::Zeros, "Age2"}};
-    for (const QString& letter : letters)
-        fields.append({at + 2 + int(fields.size()), 1, F::Blanks, letter, Letter});
+QList<NibrsField> AgeAndLetters(int at, const QStringList& letters, NibrsField::Map age = nullptr,
+                                NibrsField::Map letter = Letter) {
+    QList<NibrsField> fields{{at, 2, F::Zeros, "Age1", age}, {at + 2, 2, F::Zeros, "Age2", age}};
+    for (const QString& name : letters)
+        fields.append({at + 2 + int(fields.size()), 1, F::Blanks, name, letter});
     return fields;
 }
 
@@ -188,11 +243,9 @@ NibrsSegment Offense() {
     NibrsSegment segment{2, 63, Head()};
     segment.fields += QList<NibrsField>{{38, 3, F::Blanks, "OffenseCode", Upper},
                                         {41, 1, F::Blanks, "AC", Upper},
-                                        {42, 1, F::Blanks, "Alcohol", SuspectedOfUsing},
-                                        {43, 1, F::Blanks, "Computers", SuspectedOfUsing},
-                                        {44, 1, F::Blanks, "Drugs", SuspectedOfUsing},
+                                        {42, 3, F::Blanks, "Offender Suspected of Using", SuspectedOfUsing},
                                         {45, 2, F::Blanks, "Location", LocationType},
-                                        {47, 2, F::Zeros, "Entered", PremisesEntered},
+                                        {47, 2, F::Blanks, "Entered", PremisesEntered},
                                         {49, 1, F::Blanks, "Force", MethodOfEntry},
                                         {50, 1, F::Blanks, "Activity1", CriminalActivity},
                                         {51, 1, F::Blanks, "Activity2", CriminalActivity},
@@ -234,15 +287,15 @@ NibrsSegment Victim() {
     for (int k = 1; k <= 10; ++k)
         segment.fields.append({38 + 3 * k, 3, F::Blanks, Slot("Offense", k), Upper});
     segment.fields.append({71, 1, F::Blanks, "OtherType", Upper});
-    segment.fields += AgeAndLetters(72, {"Sex", "Race", "Ethnicity", "Residency"});
+    segment.fields += AgeAndLetters(72, {"Sex", "Race", "Ethnicity", "Residency"}, VictimAge, VictimLetter);
     segment.fields += QList<NibrsField>{{80, 2, F::Blanks, "Circumstance1", Upper},
                                         {82, 2, F::Blanks, "Circumstance2", Upper},
                                         {84, 1, F::Blanks, "AddlCircumstances", Upper},
                                         {85, 5, F::Blanks, "Injury", InjuryTypes}};
     for (int k = 1; k <= 10; ++k) {
         const int at = 90 + 4 * (k - 1);
-        segment.fields += QList<NibrsField>{{at, 2, F::Blanks, Slot("Offender", k), OffenderNumber},
-                                            {at + 2, 2, F::Blanks, Slot("Relationship", k)}};
+        segment.fields += QList<NibrsField>{{at, 2, F::Blanks, QString("Offender Number %1").arg(k)},
+                                            {at + 2, 2, F::Blanks, QString("Relationship %1").arg(k)}};
     }
     return segment;
 }
@@ -250,35 +303,31 @@ NibrsSegment Victim() {
 NibrsSegment Offender() {
     NibrsSegment segment{5, 45, Head()};
     segment.fields.append({38, 2, F::Blanks, "SequenceNo", PersonNumber});
-    segment.fields += AgeAndLetters(40, {"Sex", "Race"});
+    segment.fields += AgeAndLetters(40, {"Sex", "Race"}, nullptr, OffenderLetter);
     return segment;
 }
 
 NibrsSegment Arrestee() {
     NibrsSegment segment{6, 110, Head()};
-    segment.fields += QList<NibrsField>{{38, 2, F::Blanks, "SequenceNo", PersonNumber},
-                                        {40, 12, F::Blanks, "ArrestNo"},
-                                        {52, 8, F::Blanks, "ArrestDate", Date},
-                                        {60, 1, F::Blanks, "ArrestType"},
-                                        {61, 1, F::Blanks, "Multiple"},
-                                        {62, 3, F::Blanks, "OffenseCode"},
-                                        {65, 3, F::Blanks, "ArmedWith1", Weapon},
-                                        {68, 3, F::Blanks, "ArmedWith2", Weapon}};
+    segment.fields +=
+        QList<NibrsField>{{38, 2, F::Blanks, "SequenceNo", PersonNumber}, {40, 12, F::Blanks, "ArrestNo", Upper},
+                          {52, 8, F::Blanks, "ArrestDate", Date},         {60, 1, F::Blanks, "ArrestType", Upper},
+                          {61, 1, F::Blanks, "Multiple", Upper},          {62, 3, F::Blanks, "OffenseCode", Upper},
+                          {65, 3, F::Blanks, "ArmedWith1", Weapon},       {68, 3, F::Blanks, "ArmedWith2", Weapon}};
     segment.fields += AgeAndLetters(71, {"Sex", "Race", "Ethnicity", "Residency"});
-    segment.fields += QList<NibrsField>{{79, 1, F::Blanks, "Dispostion"}, {80, 31, F::Blanks, "Reserved", Blank}};
+    segment.fields +=
+        QList<NibrsField>{{79, 1, F::Blanks, "Dispostion", Upper}, {80, 31, F::Blanks, "Reserved", Blank}};
     return segment;
 }
 
 NibrsSegment GroupBArrest() {
-    NibrsSegment segment{7, 66, Head(ArrestReport, "ArrestNo")};
-    segment.fields += QList<NibrsField>{{38, 2, F::Blanks, "SequenceNo", PersonNumber},
-                                        {40, 8, F::Blanks, "ArrestDate", Date},
-                                        {48, 1, F::Blanks, "ArrestType"},
-                                        {49, 3, F::Blanks, "OffenseCode"},
-                                        {52, 3, F::Blanks, "ArmedWith1", Weapon},
-                                        {55, 3, F::Blanks, "ArmedWith2", Weapon}};
+    NibrsSegment segment{7, 66, Head(ArrestReport, "ArrestNo", Upper)};
+    segment.fields +=
+        QList<NibrsField>{{38, 2, F::Blanks, "SequenceNo", PersonNumber}, {40, 8, F::Blanks, "ArrestDate", Date},
+                          {48, 1, F::Blanks, "ArrestType", Upper},        {49, 3, F::Blanks, "OffenseCode", Upper},
+                          {52, 3, F::Blanks, "ArmedWith1", Weapon},       {55, 3, F::Blanks, "ArmedWith2", Weapon}};
     segment.fields += AgeAndLetters(58, {"Sex", "Race", "Ethnicity", "Residency"});
-    segment.fields.append({66, 1, F::Blanks, "Dispostion"});
+    segment.fields.append({66, 1, F::Blanks, "Dispostion", Upper});
     return segment;
 }
 
@@ -337,6 +386,36 @@ QString VehicleCount(bool seen, int sum) {
     if (!seen)
         return {};
     return sum > 99 ? "99" : QString::number(sum);
+}
+
+// The names of a victim row's columns per slot k (from 0) and of the values of its pair k.
+struct VictimNames {
+    QString offense[10], offenderSequenceNo[10], relationship[10];
+    QString pairNumber[10], pairRelationship[10];
+
+    static const VictimNames& Get() {
+        static const VictimNames names = [] {
+            VictimNames n;
+            for (int k = 0; k < 10; ++k) {
+                n.offense[k] = Slot("Offense", k + 1);
+                n.offenderSequenceNo[k] = Slot("Offender", k + 1) + "SequenceNo";
+                n.relationship[k] = Slot("Relationship", k + 1);
+                n.pairNumber[k] = QString("Offender Number %1").arg(k + 1);
+                n.pairRelationship[k] = QString("Relationship %1").arg(k + 1);
+            }
+            return n;
+        }();
+        return names;
+    }
+};
+
+QString NoArrestText(const NibrsRow& report, const NibrsRow& arrestee) {
+    QString name = QString("%1 %2").arg(arrestee.value("FirstName"), arrestee.value("LastName")).simplified();
+    if (name.isEmpty())
+        name = "person " + arrestee.value("PersonID");
+    return QString("The arrestee %1 of ICR %2 (incident number %3) has no arrest record and is left out of the "
+                   "NIBRS file.")
+        .arg(name, report.value("IncidID"), report.value("IncidNo"));
 }
 
 } // namespace
@@ -447,16 +526,12 @@ void NibrsWriter::ExportSegment1(QByteArray& out, const NibrsRow& report, const 
                 names << QString("OffenseCode %1").arg(n);
             return names;
         }();
+        // Slot n holds the first offense numbered n; a slot without one reads as empty.
         NibrsRow codes;
-        for (int n = 1; n <= 10; ++n) {
-            const QString number = QString::number(n);
-            QString code;
-            for (const NibrsRow& offense : offenses)
-                if (offense.value(QStringLiteral("OffenseNo")) == number) {
-                    code = offense.value(QStringLiteral("OffenseCode"));
-                    break;
-                }
-            codes.insert(fields[n - 1], code);
+        for (const NibrsRow& offense : offenses) {
+            const qsizetype n = Numbers().indexOf(offense.value(QStringLiteral("OffenseNo")));
+            if (n >= 0 && !codes.contains(fields[n]))
+                codes.insert(fields[n], offense.value(QStringLiteral("OffenseCode")));
         }
         append(out, 1, report, codes);
     });
@@ -478,7 +553,7 @@ void NibrsWriter::ExportSegment3(QByteArray& out, const NibrsRow& report, const 
             offenseCodes.insert(offense.value(QStringLiteral("OffenseID")),
                                 offense.value(QStringLiteral("OffenseCode")).toUpper());
         for (int n = 1; n <= 8; ++n) {
-            const QString loss = QString::number(n);
+            const QString& loss = Numbers().at(n - 1);
             NibrsRow segment;
             int entries = 0, stolen = 0, recovered = 0;
             bool sawStolen = false, sawRecovered = false, drugsSettled = false;
@@ -489,10 +564,15 @@ void NibrsWriter::ExportSegment3(QByteArray& out, const NibrsRow& report, const 
                     break;
                 const QString code = row.value(QStringLiteral("PropertyCode"));
                 const int k = entries - 1;
-                segment.insert(names.code[k], code);
-                segment.insert(names.value[k], n == 6 && code == "10" ? QString() : row.value(QStringLiteral("Value")));
-                segment.insert(names.recovered[k],
-                               n == 5 ? NibrsDate(row.value(QStringLiteral("Recovered"))) : QString());
+                // Loss types 1 (none) and 8 (unknown) describe no property: at most drug types.
+                if (n != 1 && n != 8) {
+                    segment.insert(names.code[k], code);
+                    segment.insert(names.value[k], n == 6 && code == "10"
+                                                       ? QString()
+                                                       : WholeDollars(row.value(QStringLiteral("Value"))));
+                }
+                if (n == 5)
+                    segment.insert(names.recovered[k], NibrsDate(row.value(QStringLiteral("Recovered"))));
                 if (IsMotorVehicle(code) && n == 7) {
                     stolen += row.value(QStringLiteral("Qty")).toInt();
                     sawStolen = true;
@@ -529,16 +609,22 @@ void NibrsWriter::ExportSegment3(QByteArray& out, const NibrsRow& report, const 
 void NibrsWriter::ExportSegment4(QByteArray& out, const NibrsRow& report, const QList<NibrsRow>& offenses,
                                  const QList<NibrsRow>& victims) const {
     guarded(4, [&] {
+        const VictimNames& names = VictimNames::Get();
+        // A victim without a number from 1 to 999 takes the lowest that no other victim has.
+        QSet<int> taken;
+        for (const NibrsRow& victim : victims)
+            taken.insert(VictimSequence(victim));
+        int next = 1;
         for (NibrsRow victim : victims) {
+            if (VictimSequence(victim) == 0) {
+                while (taken.contains(next))
+                    ++next;
+                taken.insert(next);
+                victim.insert(QStringLiteral("SequenceNo"), QString::number(next));
+            }
             // The circumstances come from the first offense connected to the victim that has any.
             QSet<QString> connected;
-            static const QStringList offenseSlots = [] {
-                QStringList names;
-                for (int k = 1; k <= 10; ++k)
-                    names << Slot("Offense", k);
-                return names;
-            }();
-            for (const QString& slot : offenseSlots)
+            for (const QString& slot : names.offense)
                 if (const QString code = victim.value(slot).toUpper(); !code.isEmpty())
                     connected.insert(code);
             const NibrsRow* source = nullptr;
@@ -550,19 +636,44 @@ void NibrsWriter::ExportSegment4(QByteArray& out, const NibrsRow& report, const 
                 }
             for (const char* column : {"Circumstance1", "Circumstance2", "AddlCircumstances"})
                 victim.insert(column, source ? source->value(column) : QString());
+            // The related offenders that have a number, pair after pair; a relationship to no
+            // numbered offender is left out.
+            int pairs = 0;
+            for (int k = 0; k < 10; ++k) {
+                const QString number = OffenderNumber(victim.value(names.offenderSequenceNo[k]));
+                if (number.isEmpty())
+                    continue;
+                victim.insert(names.pairNumber[pairs], number);
+                victim.insert(names.pairRelationship[pairs], victim.value(names.relationship[k]));
+                ++pairs;
+            }
             append(out, 4, report, victim);
         }
     });
 }
 
 void NibrsWriter::ExportSegment5(QByteArray& out, const NibrsRow& report, const QList<NibrsRow>& persons) const {
-    guarded(5, [&] { appendEach(out, 5, report, persons); });
+    // Without any suspect or arrestee, one segment numbered "00" stands for the unknown offender.
+    static const QList<NibrsRow> unknown = {{{QStringLiteral("SequenceNo"), QStringLiteral("00")}}};
+    guarded(5, [&] { appendEach(out, 5, report, persons.isEmpty() ? unknown : persons); });
 }
 
 void NibrsWriter::ExportSegment6(QByteArray& out, const NibrsRow& report, const QList<NibrsRow>& arrestees) const {
-    guarded(6, [&] { appendEach(out, 6, report, arrestees); });
+    appendArrestees(out, 6, report, arrestees);
 }
 
 void NibrsWriter::ExportSegment7(QByteArray& out, const NibrsRow& report, const QList<NibrsRow>& arrestees) const {
-    guarded(7, [&] { appendEach(out, 7, report, arrestees); });
+    appendArrestees(out, 7, report, arrestees);
+}
+
+void NibrsWriter::appendArrestees(QByteArray& out, int level, const NibrsRow& report,
+                                  const QList<NibrsRow>& arrestees) const {
+    guarded(level, [&] {
+        for (const NibrsRow& arrestee : arrestees) {
+            if (arrestee.contains(QStringLiteral("ArrestRow")))
+                append(out, level, report, arrestee);
+            else
+                guarded(level, [&] { throw AppError(kErrNoCurrentRecord, NoArrestText(report, arrestee)); });
+        }
+    });
 }

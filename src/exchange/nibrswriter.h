@@ -46,6 +46,7 @@ struct NibrsSegment {
     int level;
     int length;
     QList<NibrsField> fields;
+    QString lengthText = QString("%1").arg(length, 4, 10, QChar('0'));
 };
 
 // The layout of a segment level (1 to 7).
@@ -100,28 +101,34 @@ public:
     // One offense segment per offense.
     void ExportSegment2(QByteArray& out, const NibrsRow& report, const QList<NibrsRow>& offenses) const;
     // One property segment per type of loss that has property; `property` holds the report's
-    // property rows ordered by Value, highest first.
+    // property rows ordered by Value, highest first, each Value as a decimal amount. The file gets
+    // whole dollars, half a dollar rounding up; a negative amount is written as none.
     void ExportSegment3(QByteArray& out, const NibrsRow& report, const QList<NibrsRow>& offenses,
                         const QList<NibrsRow>& property) const;
     // One victim segment per victim. A victim row holds its tblPeople columns and those of its first
     // tblPeopleOffense row (empty without one), and for each offender column "Offender01" to
     // "Offender10" the SequenceNo of the person it names as "Offender01SequenceNo" and so on. The
     // offenses (OffenseNo order) supply the circumstances; each holds "HasCircumstances" "1" when
-    // one of its three circumstance columns is not Null.
+    // one of its three circumstance columns is not Null. A victim without a number from 1 to 999
+    // gets the lowest one free among the report's victims; only the related offenders that have a
+    // number go into the pairs, one pair after the other.
     void ExportSegment4(QByteArray& out, const NibrsRow& report, const QList<NibrsRow>& offenses,
                         const QList<NibrsRow>& victims) const;
     // Segments 5 to 7 take person rows: each holds its tblPeople columns and those of its first
-    // tblPeopleArrest row (empty without one), the arrest's Type as "ArrestType". A person's number
-    // longer than its field ends the writer at that person, as any value too long does.
+    // tblPeopleArrest row, the arrest's Type as "ArrestType" and, when the row exists, any value as
+    // "ArrestRow". A person's number longer than its field ends the writer at that person, as any
+    // value too long does.
     //
-    // One offender segment per suspect or arrestee.
+    // One offender segment per suspect or arrestee; without any, one for the unknown offender.
     void ExportSegment5(QByteArray& out, const NibrsRow& report, const QList<NibrsRow>& persons) const;
-    // One arrestee segment per arrestee of a Group A incident.
+    // One arrestee segment per arrestee of a Group A incident that has an arrest row; one without
+    // is reported by name (from "FirstName" and "LastName") and left out.
     void ExportSegment6(QByteArray& out, const NibrsRow& report, const QList<NibrsRow>& arrestees) const;
-    // One Group B arrest segment per arrestee of a Group B arrest.
+    // One Group B arrest segment per arrestee of a Group B arrest, as the arrestee segments go.
     void ExportSegment7(QByteArray& out, const NibrsRow& report, const QList<NibrsRow>& arrestees) const;
 
 private:
+    void appendArrestees(QByteArray& out, int level, const NibrsRow& report, const QList<NibrsRow>& arrestees) const;
     void append(QByteArray& out, int level, const NibrsRow& report, const NibrsRow& row) const;
     void appendEach(QByteArray& out, int level, const NibrsRow& report, const QList<NibrsRow>& rows) const;
     void guarded(int segment, const std::function<void()>& write) const;

@@ -69,7 +69,7 @@ frmAddCommLog::frmAddCommLog(QWidget* parent)
     txtAdd_4->installEventFilter(this);
     watchBox(txtAdd_4);
 
-    Caption(this, "QuickText:", 120, 3390, 1000);
+    Caption(this, "QuickText:", 60, 3390, 1080); // up to the list
     cmbAdd->setGeometry(Twips(1140), Twips(3330), Twips(1700), Twips(375));
     int left = 3300;
     for (QPushButton* button : {cmdPrevious, cmdNext, cmdOK, cmdCancel}) {

@@ -112,7 +112,7 @@ frmAddDesk::frmAddDesk(const QString& nextBCN, QWidget* parent)
     txtAdd_6 = memo(6, 120, 6360);
     txtAdd_7 = memo(7, 6600, 4200);
 
-    Caption(this, "lblQuickText", "QuickText:", 120, 4710, 1000);
+    Caption(this, "lblQuickText", "QuickText:", 60, 4710, 1080); // up to the list
     cmbAdd->setGeometry(Twips(1140), Twips(4650), Twips(1700), Twips(375));
     int left = 5700;
     for (QPushButton* button : {cmdPrevious, cmdNext, cmdOK, cmdCancel}) {

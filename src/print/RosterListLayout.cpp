@@ -158,8 +158,10 @@ void RosterListLayout::PrintFrame(int, int) {
         PrintString(gSiteName, x0, m_design.siteY, width, true);
         SetFont(kRosterFont, 10, false);
         const QString today = FormatNew(Clock::today().toString(Qt::ISODate), gDateFormat);
-        PrintString(today, x0 + kRosterFrameWidth - m_design.dateCharWidth * float(today.size()), m_design.siteY, width,
-                    false);
+        // A date wider than its characters were reckoned moves left to end with the rules.
+        const float dateX = std::min(x0 + kRosterFrameWidth - m_design.dateCharWidth * float(today.size()),
+                                     x0 + kRosterFrameWidth - PrinterTextWidth(today));
+        PrintString(today, dateX, m_design.siteY, width, false);
         SetFont(kRosterFont, 12, true);
         PrintString(m_design.title, x0, m_design.titleY, width, true);
         SetFont(kRosterFont, 10, true);

@@ -26,7 +26,7 @@ struct RosterListDesign {
     int reportNo = 0;
     float x0 = 12;             // left edge of the rules, site name, title and footer
     float siteY = 14;          // the site name's and the date's line
-    float dateCharWidth = 1.5; // the date ends near x0 + 190: it starts that much a character before
+    float dateCharWidth = 1.5; // the date ends near x0 + 190, and never after: it starts that much a character before
     float titleY = 20;
     QString title;
     // The criteria items, each its label, its value and a blank; "" when none applies.

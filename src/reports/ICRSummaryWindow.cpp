@@ -31,7 +31,7 @@ ICRSummaryWindow::ICRSummaryWindow(ICRReportDesign design, const QString& note, 
     auto* about = new QLabel(note, picAdd);
     about->setObjectName("lblMar_12");
     about->setWordWrap(true);
-    about->setGeometry(Twips(240), Twips(120), Twips(6480), Twips(480));
+    about->setGeometry(Twips(240), Twips(60), Twips(6480), Twips(645)); // three lines
     const std::array<QString, 2> dateCaptions{"Starting date:", "Ending date:"};
     const std::array<QString, 2> countCaptions{"# of ICRs found:", "ICRs included:"};
     const std::array<QString, 2> initial{"0", serialsCaption};
@@ -49,7 +49,7 @@ ICRSummaryWindow::ICRSummaryWindow(ICRReportDesign design, const QString& note, 
         InputBox(txtICR1[i]);
         SetDateMask(txtICR1[i]);
         FieldCheck::Install(txtICR1[i], [this, i] { return txtICR1_Validate(i); });
-        MakeLabel(picAdd, QString("lblCount_%1").arg(i), countCaptions[i], 3240, top + 45, 1455);
+        MakeLabel(picAdd, QString("lblCount_%1").arg(i), countCaptions[i], 3240, top + 45, 1500);
         lblICR[i] = MakeLabel(picAdd, QString("lblICR_%1").arg(i), initial[i], 4815, top + 45, 1455);
     }
     m_routing = std::make_unique<RoutingBlock>(picAdd, "txtMar", "Prepared by :", 240, 1740);

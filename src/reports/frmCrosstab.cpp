@@ -105,16 +105,17 @@ frmCrosstab::frmCrosstab(QWidget* parent) : QWidget(parent) {
     chkCrossReport = Boxes(fraRptType, "chkCrossReport",
                            {"Suspects", "Victims", "Complainants", "Witnesses", "Sponsors", "Officers", "All People"},
                            120, 120, 2100);
-    auto* frame1 = Panel(picAdd, "Frame1", 240, 4000, 5400, 700);
+    // The scope and the buttons stand below the person-type panel in its lowest place.
+    auto* frame1 = Panel(picAdd, "Frame1", 240, 4600, 5400, 700);
     chkCross =
         Boxes(frame1, "chkCross", {"Use all ICRs", "Limit statistics to currently \"marked\" records"}, 120, 60, 5100);
     chkCross[0]->setChecked(true);
     cmdBegin = MakePictureButton(picAdd, "cmdBegin", ButtonFace::OK);
     cmdCancel = MakePictureButton(picAdd, "cmdCancel", ButtonFace::Cancel);
     cmdHelp1 = MakePictureButton(picAdd, "cmdHelp1", ButtonFace::Help);
-    cmdBegin->setGeometry(Twips(1200), Twips(5000), Twips(1215), Twips(435));
-    cmdHelp1->setGeometry(Twips(3600), Twips(5000), Twips(1215), Twips(435));
-    cmdCancel->setGeometry(Twips(6000), Twips(5000), Twips(1215), Twips(435));
+    cmdBegin->setGeometry(Twips(1200), Twips(5400), Twips(1215), Twips(435));
+    cmdHelp1->setGeometry(Twips(3600), Twips(5400), Twips(1215), Twips(435));
+    cmdCancel->setGeometry(Twips(6000), Twips(5400), Twips(1215), Twips(435));
 
     fraResult = Panel(this, "fraResult", 0, 0, 8400, 6000);
     auto* title = Label(fraResult, "lblResult", "Report Result", 120, 60, 3000);
@@ -168,7 +169,7 @@ frmCrosstab::frmCrosstab(QWidget* parent) : QWidget(parent) {
     ConnectGroup(chkGraph, 1, [this](int i) { chkGraph_Click(i); });
     connect(cmdBegin, &QPushButton::clicked, this,
             [this] { Guarded(kTag + "cmdBegin_Click", [this] { cmdBegin_Click(); }); });
-    connect(cmdCancel, &QPushButton::clicked, this, [this] { close(); });
+    connect(cmdCancel, &QPushButton::clicked, this, [this] { CloseForm(this); });
     connect(cmdQuit, &QPushButton::clicked, this, [this] { cmdQuit_Click(); });
     connect(cmdHelp, &QPushButton::clicked, this, [this] { SetHelpID(m_helpId); });
     connect(cmdHelp1, &QPushButton::clicked, this, [this] { SetHelpID(m_helpId); });
@@ -426,6 +427,7 @@ void frmCrosstab::CreateReport() {
     cmdCancel->setEnabled(false);
     Graph1->hide();
     cmdPrint->show();
+    picAdd->hide(); // the result frame takes the choices' place
     fraResult->show();
     fraResult->raise();
     fraResult->setEnabled(true);
@@ -454,6 +456,7 @@ void frmCrosstab::cmdQuit_Click() {
     }
     fraResult->setEnabled(false);
     fraResult->hide();
+    picAdd->show();
     cmdCancel->setEnabled(true);
     m_helpId = 5300;
 }

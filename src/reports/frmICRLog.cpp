@@ -30,14 +30,14 @@ frmICRLog::frmICRLog(QWidget* parent) : ICRReportWindow(kDesign, parent) {
                              picAdd);
     about->setObjectName("Label1");
     about->setWordWrap(true);
-    about->setGeometry(Twips(240), Twips(120), Twips(6480), Twips(480));
+    about->setGeometry(Twips(240), Twips(60), Twips(6480), Twips(630)); // three lines each
     auto* headings = new QLabel("Enter report headings below.  To print extended incident descriptions, request "
                                 "to include the first paragraph of the Narrative block (Section IX).",
                                 picAdd);
     headings->setObjectName("Label2");
     headings->setWordWrap(true);
-    headings->setGeometry(Twips(240), Twips(660), Twips(6480), Twips(480));
-    m_routing = std::make_unique<RoutingBlock>(picAdd, "txtLog", "Prepared by:", 240, 1260);
+    headings->setGeometry(Twips(240), Twips(705), Twips(6480), Twips(630));
+    m_routing = std::make_unique<RoutingBlock>(picAdd, "txtLog", "Prepared by:", 240, 1350);
     for (QLineEdit* box : m_routing->boxes)
         InputBox(box);
     chkLog = new QCheckBox("Include first paragraph of Section IX?", picAdd);

@@ -72,7 +72,7 @@ frmRandomizer::frmRandomizer(QWidget* parent) : ICRReportWindow(kRandomizerDesig
         if (i % 2 == 0)
             RandomizerMakeLabel(picAdd, QString("Label%1").arg(8 + i / 2), "-", 3600, top + 45, 120);
     }
-    RandomizerMakeLabel(picAdd, "Label10", "Other variable range:", 240, 2820, 1800);
+    RandomizerMakeLabel(picAdd, "Label10", "Other variable range:", 180, 2820, 1980);
     txtMar[2] = box("txtMar_2", 2160, 2820, 1335);
     RandomizerMakeLabel(picAdd, "Label11", "-", 3600, 2820, 120);
     txtMar[3] = box("txtMar_3", 3840, 2820, 1335);

@@ -121,7 +121,7 @@ QStringList AddressLines(const QString& address, int width) {
     return {text.size() <= width ? text : text.left(BreakAfter(text, width))};
 }
 
-QStringList NarrativeLines(const QString& narrative, int width) {
+QStringList FirstParagraphLines(const QString& narrative, int width) {
     const QString text = TrimHardReturn(narrative);
     if (text.isEmpty())
         return {};
@@ -183,7 +183,7 @@ std::optional<QString> ReportEntry(qint64 incidId, bool withNarrative) {
             entry.AddLine(line);
     }
     if (withNarrative)
-        for (const QString& line : NarrativeLines(narrative, entry.Width()))
+        for (const QString& line : FirstParagraphLines(narrative, entry.Width()))
             entry.AddLine(line);
     AddPeople(entry, "Victim:    ", incidId, "V");
     AddPeople(entry, "Suspect:   ", incidId, "O");

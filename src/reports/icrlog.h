@@ -61,7 +61,7 @@ QStringList OffenseLines(const QString& offense, int width);
 // The address line of an offense; none when the address is empty.
 QStringList AddressLines(const QString& address, int width);
 // The lines of the narrative's first paragraph; none when the narrative is empty.
-QStringList NarrativeLines(const QString& narrative, int width);
+QStringList FirstParagraphLines(const QString& narrative, int width);
 
 // Adds a line for each person of the report of that type (tblPeople.Type): the label and the
 // person text. An error while the persons are read is reported under "ICRLog - AddPeople" and

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <algorithm>
 
 namespace {
 
@@ -114,17 +115,19 @@ PrintChoiceDialog::PrintChoiceDialog(const PrintChoiceForm& form, int helpId, QW
         addBranches(top);
         top += fralist->height() * 15 + 120;
     }
-    picAdd->setGeometry(Twips(120), Twips(120), Twips(kFrameWidth), Twips(top + 60));
+    const int frameWidth =
+        fralist ? std::max(Twips(kFrameWidth), fralist->geometry().right() + 1 + Twips(kLeft)) : Twips(kFrameWidth);
+    picAdd->setGeometry(Twips(120), Twips(120), frameWidth, Twips(top + 60));
     auto* cmdPrint = MakePictureButton(this, "cmdPrint", ButtonFace::OK);
     cmdPrint->setText("Print");
     auto* cmdCancel = MakePictureButton(this, "cmdCancel", ButtonFace::Cancel);
     const int buttonTop = top + 300;
-    cmdPrint->setGeometry(Twips(kFrameWidth / 2 - 1065), Twips(buttonTop), Twips(945), Twips(435));
-    cmdCancel->setGeometry(Twips(kFrameWidth / 2 + 240), Twips(buttonTop), Twips(945), Twips(435));
+    cmdPrint->setGeometry(frameWidth / 2 - Twips(1065), Twips(buttonTop), Twips(945), Twips(435));
+    cmdCancel->setGeometry(frameWidth / 2 + Twips(240), Twips(buttonTop), Twips(945), Twips(435));
     setCancelButton(cmdCancel);
     connect(cmdPrint, &QPushButton::clicked, this, &PrintChoiceDialog::cmdPrint_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &PrintChoiceDialog::cmdCancel_Click);
-    resize(Twips(kFrameWidth + 240), Twips(buttonTop + 600));
+    resize(frameWidth + Twips(240), Twips(buttonTop + 600));
 
     // The tab order: the options, the filters in their order, the buttons.
     QList<QWidget*> order{optList[0], optList[1]};
@@ -202,25 +205,35 @@ void PrintChoiceDialog::addField(const PrintChoiceField& field, int top) {
     }
 }
 
+// Three boxes a row, each column as wide as its widest caption needs; the other-branch box beside
+// "Other", the frame as wide as the rows.
 void PrintChoiceDialog::addBranches(int top) {
     fralist = new QGroupBox("Branch of Service", picAdd);
     fralist->setObjectName("fralist_1");
+    int columnWidth = Twips(1550);
     for (int i = 0; i < kBranches.size(); ++i) {
         auto* box = new QCheckBox(kBranches[i], fralist);
         box->setObjectName(QString("chkBranch_%1").arg(i));
-        box->setGeometry(Twips(120 + (i % 3) * 1600), Twips(300 + (i / 3) * 360), Twips(1550), Twips(kRowHeight));
+        columnWidth = std::max(columnWidth, box->sizeHint().width());
         connect(box, &QCheckBox::clicked, this, [this, i] { chkBranch_Click(i); });
         chkBranch << box;
     }
+    for (int i = 0; i < kBranches.size(); ++i)
+        chkBranch[i]->setGeometry(Twips(120) + (i % 3) * (columnWidth + Twips(50)), Twips(300 + (i / 3) * 360),
+                                  columnWidth, Twips(kRowHeight));
+    QCheckBox* otherBox = chkBranch[kBranchOther];
+    otherBox->resize(otherBox->sizeHint().width(), otherBox->height());
     auto* other = new QLineEdit(fralist);
     other->setObjectName("txtList_2");
-    other->setGeometry(Twips(120 + 2 * 1600 + 900), Twips(300 + 360), Twips(1300), Twips(kRowHeight));
+    other->setGeometry(otherBox->geometry().right() + 1 + Twips(60), otherBox->y(), Twips(1300), Twips(kRowHeight));
     other->setMaxLength(12);
     SelectAllOnFocus(other);
     EnterMovesOn(other);
     FilterKeys(other, 12, false);
     txtList.insert(2, other);
-    fralist->setGeometry(Twips(kLeft), Twips(top), Twips(kFrameWidth - 2 * kLeft), Twips(1100));
+    fralist->setGeometry(Twips(kLeft), Twips(top),
+                         std::max(Twips(kFrameWidth - 2 * kLeft), other->geometry().right() + 1 + Twips(120)),
+                         Twips(1100));
     m_filterControls << fralist;
 }
 

@@ -50,8 +50,17 @@ RowDetailDialog::RowDetailDialog(Register which, const QString& formName, const 
     connect(cmdPrint, &QPushButton::clicked, this, &RowDetailDialog::cmdPrint_Click);
 }
 
+// The caller's rows may hold only some columns of the table (a grid's): the dialog reads and
+// stores its own copy of the row, found by the key of the caller's current row.
 void RowDetailDialog::Display(Recordset& rs) {
-    EditDialog::Display(&rs, 2);
+    Recordset row;
+    if (!Guarded(errorTag("Form_Load"), [&] {
+            const bool onRow = rs.RecordCount() > 0 && !rs.IsBOF() && !rs.IsEOF();
+            row.Open("SELECT * FROM " + RegisterTable(m_which) + " WHERE " + RegisterKey(m_which) + " = ?",
+                     {onRow ? QVariant(rs.Bookmark()) : QVariant()});
+        }))
+        return;
+    EditDialog::Display(&row, 2);
 }
 
 QLabel* RowDetailDialog::caption(const QString& text) {

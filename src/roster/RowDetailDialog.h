@@ -9,10 +9,11 @@ class QLineEdit;
 class QPushButton;
 class QVariant;
 
-// The design of the dialogs that edit one row of a register grid of the person editor, on the
-// grid's own recordset standing on the row: it is read when the dialog opens (a recordset without
-// rows leaves the controls empty) and, when anything changed, written back in one update by OK or
-// the close box; Cancel and Esc write nothing. The dialog never moves or closes the recordset.
+// The design of the dialogs that edit one row of a register grid of the person editor, opened on
+// the grid's recordset standing on the row. The dialog reads every column of that row by its key
+// when it opens (a recordset without rows leaves the controls empty) and, when anything changed,
+// writes it back in one update by OK or the close box; Cancel and Esc write nothing. The caller's
+// recordset is neither moved nor written: the caller reads its rows again afterwards.
 //
 // Print checks the box being left, stores the changes (the dirty flag stays, so OK stores them
 // again and Cancel does not undo them) and previews the row's card with its owner. After a store

@@ -1,5 +1,6 @@
 #include "listfixture.h"
 #include "support/modal.h"
+#include "support/textfit.h"
 
 #include "core/app/corewindows.h"
 #include "core/app/frmMDIMain.h"
@@ -17,93 +18,14 @@
 #include "core/ui/frmMsgBox.h"
 #include "print/frmPrint.h"
 
-#include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
-#include <QCheckBox>
-#include <QGroupBox>
-#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
-#include <QRadioButton>
-#include <QStyleOptionButton>
 #include <QTimer>
 
 namespace {
-
-QString NameOf(const QWidget* w) {
-    return w->objectName().isEmpty() ? QString(w->metaObject()->className()) : w->objectName();
-}
-
-// The size a text takes in a font, line by line.
-QSize TextSize(const QFont& font, QString text) {
-    text.replace("\r\n", "\n");
-    return QFontMetrics(font).size(Qt::TextShowMnemonic, text);
-}
-
-bool InsideScrollArea(const QWidget* w, const QWidget* window) {
-    for (const QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget()) {
-        if (qobject_cast<const QAbstractScrollArea*>(p))
-            return true;
-    }
-    return false;
-}
-
-// The texts that do not fit their controls, and the controls that stick out of their parents.
-QStringList Misfits(QWidget* window) {
-    QStringList misfits;
-    const auto misfit = [&](const QWidget* w, const QString& what) {
-        misfits << NameOf(window) + "." + NameOf(w) + ": " + what;
-    };
-    for (QWidget* w : window->findChildren<QWidget*>()) {
-        if (w->isWindow() || !w->isVisibleTo(window) || InsideScrollArea(w, window))
-            continue;
-        if (!w->parentWidget()->rect().contains(w->geometry()))
-            misfit(w, QString("lies outside its parent %1").arg(NameOf(w->parentWidget())));
-        QRect room;
-        QSize need;
-        if (auto* label = qobject_cast<QLabel*>(w)) {
-            if (label->text().isEmpty())
-                continue;
-            const int margin = label->margin();
-            room = label->contentsRect().adjusted(margin, margin, -margin, -margin);
-            need = label->wordWrap() ? QSize(0, label->heightForWidth(label->width()) - 2 * margin)
-                                     : TextSize(label->font(), label->text());
-        } else if (auto* button = qobject_cast<QPushButton*>(w)) {
-            QStyleOptionButton option;
-            option.initFrom(button);
-            room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
-            need = TextSize(button->font(), button->text());
-            if (!button->icon().isNull())
-                need = QSize(need.width() + button->iconSize().width() + (need.width() ? 4 : 0),
-                             std::max(need.height(), button->iconSize().height()));
-        } else if (auto* check = qobject_cast<QCheckBox*>(w)) {
-            QStyleOptionButton option;
-            option.initFrom(check);
-            room = check->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, check);
-            need = TextSize(check->font(), check->text());
-        } else if (auto* radio = qobject_cast<QRadioButton*>(w)) {
-            QStyleOptionButton option;
-            option.initFrom(radio);
-            room = radio->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, radio);
-            need = TextSize(radio->font(), radio->text());
-        } else if (auto* group = qobject_cast<QGroupBox*>(w)) {
-            room = group->rect();
-            need = TextSize(group->font(), group->title()) + QSize(16, 0);
-        } else {
-            continue;
-        }
-        if (need.width() > room.width() || need.height() > room.height())
-            misfit(w, QString("needs %1 x %2 for \"%3\" in %4 x %5")
-                          .arg(need.width())
-                          .arg(need.height())
-                          .arg(w->property("text").toString().left(40))
-                          .arg(room.width())
-                          .arg(room.height()));
-    }
-    return misfits;
-}
 
 class TextFit : public ListWindowTest {
 protected:
@@ -116,14 +38,14 @@ protected:
     // Checks the next modal dialog, then closes it with that button.
     void checkNext(const QString& closeWith) {
         Modal::next([this, closeWith](QWidget* d) {
-            misfits << Misfits(d);
+            misfits << TextMisfits(d);
             ++checked;
             Modal::click(d, closeWith);
         });
     }
     void check(QWidget* window) {
         QCoreApplication::processEvents(); // the layouts that showing the window asked for
-        misfits << Misfits(window);
+        misfits << TextMisfits(window);
         ++checked;
     }
     void expectAllFit(int windows) {

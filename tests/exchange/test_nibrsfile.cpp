@@ -114,11 +114,11 @@ TEST_F(NibrsFileTest, ReportsAreClassifiedAndWrittenInOriIncidentAndTypeOrder) {
         QStringList keys;
     };
     const QList<Case> cases = {
-        {"an A and a B offense", {1}, {"1 A-B 20310601", "2 A-B", "2 A-B"}},
+        {"an A and a B offense", {1}, {"1 A-B 20310601", "2 A-B", "2 A-B", "5 A-B"}},
         {"B without a dated arrest, missing codes, no offenses", {2, 4, 5}, {}},
         {"initial and supplemental",
          {6, 7, 8},
-         {"1 ZZZ 20310303", "2 ZZZ", "1 SUP 20310101", "2 SUP", "1 SUP 20310202", "2 SUP"}},
+         {"1 ZZZ 20310303", "2 ZZZ", "5 ZZZ", "1 SUP 20310101", "2 SUP", "5 SUP", "1 SUP 20310202", "2 SUP", "5 SUP"}},
     };
     for (const Case& c : cases) {
         QFile::remove(path("out.prn"));
@@ -142,7 +142,7 @@ TEST_F(NibrsFileTest, PropertyGoesByValueHighestFirstAndTheAmountAsPlainDigits) 
     seed("tblProperty", {"OffenseID", "PropertyCode", "LossType", "Value"}, property);
 
     const QStringList lines = write({1});
-    ASSERT_EQ(Keys(lines), QStringList({"1 P 20310601", "2 P", "2 P", "3 P", "3 P"}));
+    ASSERT_EQ(Keys(lines), QStringList({"1 P 20310601", "2 P", "2 P", "3 P", "3 P", "5 P"}));
     QStringList values;
     for (int k = 0; k < 10; ++k)
         values << lines[4].mid(38 + 19 * k + 2, 9);
@@ -162,7 +162,7 @@ TEST_F(NibrsFileTest, FifteenHundredMarkedReportsGiveFifteenHundredAdministrativ
         ids << id;
     const QStringList lines = write(ids);
     EXPECT_EQ(lines.filter(QRegularExpression("^00871")).size(), 1500);
-    EXPECT_EQ(lines.size(), 3000);
+    EXPECT_EQ(lines.size(), 4500);
 }
 
 TEST_F(NibrsFileTest, DialogTakesMonthAndYearAndOffersTheFileName) {
@@ -228,7 +228,7 @@ TEST_F(NibrsFileTest, DialogTakesMonthAndYearAndOffersTheFileName) {
     EXPECT_TRUE(closed);
     EXPECT_EQ(shown, "Export complete.");
     const QByteArray bytes = FileBytes(existing);
-    EXPECT_EQ(bytes.size(), 87 + 2 + 63 + 2);
+    EXPECT_EQ(bytes.size(), 87 + 2 + 63 + 2 + 45 + 2);
     EXPECT_TRUE(bytes.startsWith("00871I062031    VA0000001A           20310601"));
 }
 
@@ -270,8 +270,10 @@ TEST_F(NibrsFileTest, OverlongValuesAreReportedAndTheRestIsWritten) {
         EXPECT_EQ(QString::number(line.size()).rightJustified(4, '0'), line.left(4));
         shapes << line.mid(4, 1) + " " + line.mid(16, 21);
     }
-    // Report 12 (its ORI sorts first): administrative and recovered property; report 11: its offense.
-    EXPECT_EQ(shapes, QStringList({"1 VA0000001VALUE       ", "3 VA0000001VALUE       ", "2 VA01234  CLEARED     "}));
+    // Report 12 (its ORI sorts first): administrative and recovered property; report 11: its offense;
+    // both their unknown offender.
+    EXPECT_EQ(shapes, QStringList({"1 VA0000001VALUE       ", "3 VA0000001VALUE       ", "5 VA0000001VALUE       ",
+                                   "2 VA01234  CLEARED     ", "5 VA01234  CLEARED     "}));
 }
 
 TEST_F(NibrsFileTest, AFailedWriteIsTheDriversErrorAndNoSuccessFollows) {
@@ -361,9 +363,10 @@ TEST_F(NibrsFileTest, GroupAIncidentsGetTheirPersonsAndGroupBArrestsTheirArreste
                  [&] {
                      answerFile(path("NI203106.PRN"));
                      answerError();
+                     answerError();
                  });
     EXPECT_TRUE(Modal::allDone());
-    EXPECT_EQ(errors, QStringList({"UtExR4 - ExportSegment5"}));
+    EXPECT_EQ(errors, QStringList({"UtExR4 - ExportSegment5", "UtExR4 - ExportSegment6"}));
 
     const QStringList lines = QString::fromLatin1(FileBytes(path("NI203106.PRN"))).split("\r\n", Qt::SkipEmptyParts);
     const QHash<QString, int> lengths = {{"1", 87}, {"2", 63},  {"3", 307}, {"4", 129},
@@ -377,10 +380,9 @@ TEST_F(NibrsFileTest, GroupAIncidentsGetTheirPersonsAndGroupBArrestsTheirArreste
                       (level.toInt() >= 4 ? " " + line.mid(37, level == "4" ? 3 : 2) : QString());
     }
     EXPECT_EQ(shapes, QStringList({"1 A", "2 A", "3 A", "4 A 001", "4 A 002", "5 A 01", "5 A 02", "6 A 02", "7 X201 01",
-                                   "7 X202 02", "1 C", "2 C", "6 C 03"}));
+                                   "7 X202 02", "1 C", "2 C"}));
     EXPECT_EQ(lines[8].mid(39, 8), "20310603");
     EXPECT_EQ(lines[9].mid(39, 8), "        ");
-    EXPECT_EQ(lines[12].mid(39, 12), "            ");
 }
 
 TEST_F(NibrsFileTest, VictimLinksAndArrestRowsAreReadFromTheDatabase) {
@@ -388,8 +390,8 @@ TEST_F(NibrsFileTest, VictimLinksAndArrestRowsAreReadFromTheDatabase) {
     offense(1, 11, 1, "13A");
     offense(1, 12, 2, "X'Y");
     ExecuteSQL("UPDATE tblOffense SET Circumstance1 = '05', AddlCircumstances = 'b' WHERE OffenseID = 12");
-    seed("tblPeople", {"IncidID", "PersonID", "Type", "SequenceNo"},
-         {{1, 101, "V", "1"}, {1, 102, "a", "2"}, {9, 901, "O", "3"}});
+    seed("tblPeople", {"IncidID", "PersonID", "Type", "SequenceNo", "OtherType"},
+         {{1, 101, "V", "1", "I"}, {1, 102, "a", "2", QVariant()}, {9, 901, "O", "3", QVariant()}});
     seed("tblPeopleOffense",
          {"PersonID", "Injury", "Offense01", "Offense02", "Offender01", "Offender02", "Relationship01",
           "Relationship02"},
@@ -403,14 +405,15 @@ TEST_F(NibrsFileTest, VictimLinksAndArrestRowsAreReadFromTheDatabase) {
     EXPECT_EQ(lines[3].mid(37, 12), "00113AX'Y   ");
     EXPECT_EQ(lines[3].mid(79, 18), "05  B"
                                     "LB   "
-                                    "03AQ  SE");
+                                    "03AQ    ");
     EXPECT_EQ(lines[4].left(5) + lines[4].mid(37, 2), "0045502");
     EXPECT_EQ(lines[5].mid(37, 22), "02FIRST       20310602");
 }
 
 TEST_F(NibrsFileTest, EachReportOfALongFileGetsOnlyItsOwnRows) {
     // 250 reports: report i has an offense, property when i % 5 is 0, a victim unless i % 3 is 0,
-    // and an arrestee whose arrest row exists for even i; ages tell the reports apart.
+    // and an arrestee whose arrest row exists for even i (the others are left out of the arrestee
+    // segments); ages tell the reports apart.
     const QString numbers = "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 250) ";
     ExecuteSQL(numbers + "INSERT INTO tblICR (IncidID, ORI, IncidNo, ReportType) "
                          "SELECT i, 'VA0000001', printf('R%03d', i), 1 FROM n");
@@ -418,8 +421,8 @@ TEST_F(NibrsFileTest, EachReportOfALongFileGetsOnlyItsOwnRows) {
                          "SELECT i, i, 1, '13A' FROM n");
     ExecuteSQL(numbers + "INSERT INTO tblProperty (OffenseID, PropertyCode, LossType, Value) "
                          "SELECT i, '77', 7, i * 10000 FROM n WHERE i % 5 = 0");
-    ExecuteSQL(numbers + "INSERT INTO tblPeople (IncidID, PersonID, Type, SequenceNo, Age1) "
-                         "SELECT i, 1000 + i, 'V', '1', 10 + i % 80 FROM n WHERE i % 3 <> 0");
+    ExecuteSQL(numbers + "INSERT INTO tblPeople (IncidID, PersonID, Type, OtherType, SequenceNo, Age1) "
+                         "SELECT i, 1000 + i, 'V', 'I', '1', 10 + i % 80 FROM n WHERE i % 3 <> 0");
     ExecuteSQL(numbers + "INSERT INTO tblPeople (IncidID, PersonID, Type, SequenceNo, Age1) "
                          "SELECT i, 2000 + i, 'A', '1', 10 + (i + 7) % 80 FROM n");
     ExecuteSQL(numbers + "INSERT INTO tblPeopleArrest (PersonID, ArrestNo) SELECT 2000 + i, 'X' || i FROM n "
@@ -441,7 +444,7 @@ TEST_F(NibrsFileTest, EachReportOfALongFileGetsOnlyItsOwnRows) {
                                                {"6", line.mid(39, 12).trimmed() + "/" + line.mid(70, 2)}};
         written[report] << level + ":" + field.value(level);
     }
-    EXPECT_EQ(errors, QStringList());
+    EXPECT_EQ(errors, QStringList(125, "UtExR4 - ExportSegment6"));
     ASSERT_EQ(written.size(), 250);
     for (int i = 1; i <= 250; ++i) {
         const QString age = QString::number(10 + (i + 7) % 80);
@@ -450,7 +453,9 @@ TEST_F(NibrsFileTest, EachReportOfALongFileGetsOnlyItsOwnRows) {
             expected << "3:" + QString::number(i).rightJustified(9, '0');
         if (i % 3 != 0)
             expected << "4:" + QString::number(10 + i % 80);
-        expected << "5:" + age << "6:" + (i % 2 == 0 ? "X" + QString::number(i) : QString()) + "/" + age;
+        expected << "5:" + age;
+        if (i % 2 == 0)
+            expected << "6:X" + QString::number(i) + "/" + age;
         EXPECT_EQ(written.value(i), expected) << "report " << i;
     }
 }

@@ -151,9 +151,7 @@ TEST(NibrsLayout, OffenseSegmentWritesEveryPosition) {
                                      kHead +
                                      "220"
                                      "C"
-                                     "A"
-                                     "N"
-                                     "D"
+                                     "AD "
                                      "20"
                                      "03"
                                      "F"
@@ -174,7 +172,7 @@ TEST(NibrsLayout, OffenseSegmentBurglaryLookupsWeaponsAndBias) {
     const QList<Case> cases = {
         {Offense("1", "220", {{"Location", "17"}, {"Entered", "12"}, {"Force", "0"}}), "220"
                                                                                        " "
-                                                                                       "NNN"
+                                                                                       "N  "
                                                                                        "14"
                                                                                        "12"
                                                                                        "N"
@@ -182,21 +180,21 @@ TEST(NibrsLayout, OffenseSegmentBurglaryLookupsWeaponsAndBias) {
                                                                                        "   "
                                                                                        "   "
                                                                                        "   "
-                                                                                       "99"},
+                                                                                       "88"},
         {Offense("1", "220", {{"Location", "5"}, {"Entered", ""}, {"Bias", "0"}}), "220"
                                                                                    " "
-                                                                                   "NNN"
+                                                                                   "N  "
                                                                                    "20"
-                                                                                   "00"
+                                                                                   "  "
                                                                                    "N"
                                                                                    "   "
                                                                                    "   "
                                                                                    "   "
                                                                                    "   "
-                                                                                   "99"},
+                                                                                   "88"},
         {Offense("1", "220", {{"Location", "9"}, {"Entered", "3"}, {"Force", "1"}}), "220"
                                                                                      " "
-                                                                                     "NNN"
+                                                                                     "N  "
                                                                                      "XY"
                                                                                      "  "
                                                                                      "F"
@@ -204,10 +202,10 @@ TEST(NibrsLayout, OffenseSegmentBurglaryLookupsWeaponsAndBias) {
                                                                                      "   "
                                                                                      "   "
                                                                                      "   "
-                                                                                     "99"},
+                                                                                     "88"},
         {Offense("1", "13a", {{"Location", "5"}, {"Entered", "3"}, {"Force", "1"}, {"Bias", "42"}}), "13A"
                                                                                                      " "
-                                                                                                     "NNN"
+                                                                                                     "N  "
                                                                                                      "20"
                                                                                                      "  "
                                                                                                      " "
@@ -218,7 +216,7 @@ TEST(NibrsLayout, OffenseSegmentBurglaryLookupsWeaponsAndBias) {
                                                                                                      "42"},
         {Offense("1", "", {{"Location", "4"}, {"Activity1", "3"}, {"Weapon1", "99"}, {"Weapon3", "15A"}}), "   "
                                                                                                            " "
-                                                                                                           "NNN"
+                                                                                                           "N  "
                                                                                                            "  "
                                                                                                            "  "
                                                                                                            " "
@@ -226,7 +224,7 @@ TEST(NibrsLayout, OffenseSegmentBurglaryLookupsWeaponsAndBias) {
                                                                                                            "99 "
                                                                                                            "   "
                                                                                                            "15A"
-                                                                                                           "99"},
+                                                                                                           "88"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Segment2(c.offense).mid(37), c.positions38to63) << c.positions38to63.toStdString();
@@ -250,7 +248,7 @@ TEST(NibrsLayout, PropertySegmentsWriteEveryPosition) {
                             kHead +
                             "5"
                             "03"
-                            "0012345.5"
+                            "000012346"
                             "20310520" +
                             blankEntries +
                             "  "

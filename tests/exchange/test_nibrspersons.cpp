@@ -57,6 +57,7 @@ const NibrsRow kArrestee{{"PersonID", "62"},
                          {"Race", "w"},
                          {"Ethnicity", "n"},
                          {"Residency", "r"},
+                         {"ArrestRow", "1"},
                          {"ArrestNo", "A-20310502-1"},
                          {"ArrestDate", "2031-05-02"},
                          {"ArrestType", "t"},
@@ -110,19 +111,22 @@ TEST(NibrsPersons, VictimSegmentEdgeCases) {
     };
     const NibrsRow victim = Victim();
     const QList<Case> cases = {
-        {"no link row", PersonOnly(victim), 41, QString(30, ' ') + "I2530FBHR" + "     " + "NNNNN" + QString(40, ' ')},
+        {"no link row", PersonOnly(victim), 41, QString(30, ' ') + "I2530FBHR" + "     " + "N    " + QString(40, ' ')},
         {"injury 07", With(victim, {{"Injury", "07"}}), 85, "U    "},
         {"injuries 03 and 01", With(victim, {{"Injury", "0301"}}), 85, "LB   "},
-        {"no injury", With(victim, {{"Injury", ""}}), 85, "NNNNN"},
+        {"no injury", With(victim, {{"Injury", ""}}), 85, "N    "},
         {"an injury box outside the table", With(victim, {{"Injury", "0901"}}), 85, "B    "},
         {"victim number 12", With(victim, {{"SequenceNo", "12"}}), 38, "012"},
-        {"no victim number", With(victim, {{"SequenceNo", ""}}), 38, "000"},
+        {"no victim number", With(victim, {{"SequenceNo", ""}}), 38, "001"},
         {"age code", With(victim, {{"Age1", "NB"}, {"Age2", ""}}), 72, "NB  "},
         {"age of one digit", With(victim, {{"Age1", "5"}, {"Age2", ""}}), 72, "05  "},
-        {"no age", With(victim, {{"Age1", ""}, {"Age2", ""}}), 72, "    "},
-        {"no type, sex, race, ethnicity or residency",
-         With(victim, {{"OtherType", ""}, {"Sex", ""}, {"Race", ""}, {"Ethnicity", ""}, {"Residency", ""}}), 71,
-         " 2530UUUU"},
+        {"no age", With(victim, {{"Age1", ""}, {"Age2", ""}}), 72, "00  "},
+        {"no sex, race, ethnicity or residency",
+         With(victim, {{"Sex", ""}, {"Race", ""}, {"Ethnicity", ""}, {"Residency", ""}}), 71, "I2530UUUU"},
+        {"a law enforcement officer", With(victim, {{"OtherType", "l"}, {"Age1", ""}, {"Age2", ""}}), 71,
+         "L00  FBHR0102CTM   "},
+        {"no type", With(victim, {{"OtherType", ""}}), 71, QString(9, ' ') + "0102C" + QString(5, ' ') + "01SE"},
+        {"a business", With(victim, {{"OtherType", "B"}}), 71, "B" + QString(8, ' ') + "0102C" + QString(5, ' ')},
         {"codes in slots 1 and 3",
          With(victim, {{"Offense01", "13b"},
                        {"Offense02", ""},
@@ -140,20 +144,33 @@ TEST(NibrsPersons, VictimSegmentEdgeCases) {
         {"only an offense without circumstances", With(PersonOnly(victim), {{"Offense01", "09A"}, {"Injury", "07"}}),
          80, "     U    "},
         {"no offender in slot 2",
-         With(victim, {{"Offender02", ""}, {"Offender02SequenceNo", ""}, {"Relationship02", "AQ"}}), 94, "  AQ03"},
-        {"a deleted offender", With(victim, {{"Offender01SequenceNo", ""}}), 90, "  SE02"},
+         With(victim, {{"Offender02", ""}, {"Offender02SequenceNo", ""}, {"Relationship02", "AQ"}}), 90,
+         "01SE03PA04SB05CH06GP07GC08IL09SP10ac    "},
+        {"a deleted offender", With(victim, {{"Offender01SequenceNo", ""}}), 90, "02CS03PA"},
         {"offender number 03", With(victim, {{"Offender01SequenceNo", "03"}}), 90, "03SE"},
-        {"offender number 12", With(victim, {{"Offender01SequenceNo", "12"}}), 90, "  SE"},
+        {"offender number 12", With(victim, {{"Offender01SequenceNo", "12"}}), 90, "02CS"},
         {"offender number 2.5 rounds to even", With(victim, {{"Offender01SequenceNo", "2.5"}}), 90, "02SE"},
         {"offender number 9.5 rounds to even", With(victim, {{"Offender01SequenceNo", "9.5"}}), 90, "10SE"},
         {"offender number from leading digits", With(victim, {{"Offender01SequenceNo", "4B"}}), 90, "04SE"},
-        {"offender number 0", With(victim, {{"Offender01SequenceNo", "0"}}), 90, "  SE"},
+        {"offender number 0", With(victim, {{"Offender01SequenceNo", "0"}}), 90, "02CS"},
     };
     for (const Case& c : cases) {
         const QString line = Segment4(c.victim);
         EXPECT_EQ(line.size(), 129) << c.what;
         EXPECT_EQ(line.mid(c.position - 1, c.expected.size()), c.expected) << c.what;
     }
+}
+
+TEST(NibrsPersons, VictimsWithoutANumberTakeTheLowestFreeOne) {
+    QList<NibrsRow> victims;
+    for (const char* number : {"", "1", "A", "3", "0", "002"})
+        victims << With(Victim(), {{"SequenceNo", number}});
+    const Written w = Write(
+        [&](const NibrsWriter& writer, QByteArray& out) { writer.ExportSegment4(out, kReport, kOffenses, victims); });
+    QStringList numbers;
+    for (const QString& line : w.lines)
+        numbers << line.mid(37, 3);
+    EXPECT_EQ(numbers, QStringList({"004", "001", "005", "003", "006", "002"}));
 }
 
 TEST(NibrsPersons, OffenderArresteeAndGroupBArrestSegmentsWriteEveryPosition) {
@@ -171,7 +188,7 @@ TEST(NibrsPersons, OffenderArresteeAndGroupBArrestSegmentsWriteEveryPosition) {
                                             "07"
                                             "A-20310502-1"
                                             "20310502"
-                                            "t"
+                                            "T"
                                             "M"
                                             "13A"
                                             "12A"
@@ -190,7 +207,7 @@ TEST(NibrsPersons, OffenderArresteeAndGroupBArrestSegmentsWriteEveryPosition) {
                                         "A-20310502-1"
                                         "07"
                                         "20310502"
-                                        "t"
+                                        "T"
                                         "13A"
                                         "12A"
                                         "15 "
@@ -218,16 +235,22 @@ TEST(NibrsPersons, OffenderArresteeAndGroupBArrestEdgeCases) {
         {"no sex or race", 5, With(kArrestee, {{"Sex", ""}, {"Race", ""}}), 44, "UU"},
         {"no letters", 7, With(kArrestee, {{"Sex", ""}, {"Race", ""}, {"Ethnicity", ""}, {"Residency", ""}}), 62,
          "UUUUH"},
-        {"no arrest row", 6, PersonOnly(kArrestee), 38, "07" + QString(31, ' ') + "1925MWNR " + QString(31, ' ')},
-        {"no arrest row", 7, PersonOnly(kArrestee), 26, QString(12, ' ') + "07" + QString(18, ' ') + "1925MWNR "},
         {"arrest number of four", 6, With(kArrestee, {{"ArrestNo", "A123"}}), 40, "A123        20310502"},
         {"arrest number of four", 7, With(kArrestee, {{"ArrestNo", "A123"}}), 26, "A123        07"},
-        {"no arrest date", 6, With(kArrestee, {{"ArrestDate", ""}}), 52, "        t"},
-        {"no arrest date", 7, With(kArrestee, {{"ArrestDate", ""}}), 40, "        t"},
+        {"no arrest date", 6, With(kArrestee, {{"ArrestDate", ""}}), 52, "        T"},
+        {"no arrest date", 7, With(kArrestee, {{"ArrestDate", ""}}), 40, "        T"},
         {"11A and no weapon", 6, With(kArrestee, {{"ArmedWith1", "11A"}, {"ArmedWith2", ""}}), 65, "11A   1925"},
         {"weapon 01", 7, With(kArrestee, {{"ArmedWith1", "01"}}), 52, "01 15 "},
-        {"lower-case arrest type kept", 6, With(kArrestee, {{"ArrestType", "o"}}), 60, "oM"},
-        {"lower-case arrest type kept", 7, With(kArrestee, {{"ArrestType", "o"}}), 48, "o13A"},
+        {"lower-case arrest fields", 6,
+         With(kArrestee, {{"ArrestNo", "a-1"},
+                          {"ArrestType", "o"},
+                          {"Multiple", "n"},
+                          {"OffenseCode", "13b"},
+                          {"Dispostion", "r"}}),
+         40, "A-1         20310502ON13B12A15 1925MWNRR"},
+        {"lower-case arrest fields", 7,
+         With(kArrestee, {{"ArrestNo", "a-1"}, {"ArrestType", "o"}, {"OffenseCode", "90z"}, {"Dispostion", "r"}}), 26,
+         "A-1         0720310502O90Z12A15 1925MWNRR"},
         {"a short offense code is blank-filled", 6, With(kArrestee, {{"OffenseCode", "13"}}), 62, "13 12A"},
         {"a short offense code is blank-filled", 7, With(kArrestee, {{"OffenseCode", "13"}}), 49, "13 12A"},
     };
@@ -252,5 +275,32 @@ TEST(NibrsPersons, ANumberOfThreeCharactersEndsTheSegmentsOfThatPerson) {
                                        "2 characters (ICR 41, incident number 24-000117, person 82).")
                                    .arg(level));
     }
-    EXPECT_EQ(Persons(5, {}).lines, QStringList());
+    EXPECT_EQ(Persons(6, {}).lines, QStringList());
+    EXPECT_EQ(Persons(7, {}).lines, QStringList());
+}
+
+TEST(NibrsPersons, AnArresteeWithoutAnArrestRowIsReportedByNameAndLeftOut) {
+    const QList<NibrsRow> persons = {
+        With(kArrestee, {{"PersonID", "81"}, {"SequenceNo", "1"}}),
+        With(PersonOnly(kArrestee),
+             {{"PersonID", "82"}, {"SequenceNo", "2"}, {"FirstName", "Lee"}, {"LastName", "Roe"}}),
+        With(PersonOnly(kArrestee), {{"PersonID", "83"}, {"SequenceNo", "3"}}),
+        With(kArrestee, {{"PersonID", "84"}, {"SequenceNo", "4"}})};
+    for (int level : {6, 7}) {
+        const Written w = Persons(level, persons);
+        QStringList numbers;
+        for (const QString& line : w.lines)
+            numbers << line.mid(37, 2);
+        EXPECT_EQ(numbers, QStringList({"01", "04"})) << level;
+        const QString tag = QString("UtExR4 - ExportSegment%1 3021 The arrestee ").arg(level);
+        EXPECT_EQ(w.errors,
+                  QStringList({tag + "Lee Roe of ICR 41 (incident number 24-000117) has no arrest record and is left "
+                                     "out of the NIBRS file.",
+                               tag + "person 83 of ICR 41 (incident number 24-000117) has no arrest record and is "
+                                     "left out of the NIBRS file."}))
+            << level;
+    }
+    const Written offenders = Persons(5, persons);
+    EXPECT_EQ(offenders.lines.size(), 4);
+    EXPECT_EQ(offenders.errors, QStringList());
 }

@@ -1,6 +1,7 @@
 #include "reportsfixture.h"
 #include "support/modal.h"
 #include "support/qtprinters.h"
+#include "support/textfit.h"
 
 #include "core/data/database.h"
 #include "core/data/state.h"
@@ -79,6 +80,24 @@ TEST_F(CrosstabWindow, AnAgeColumnShowsThePersonTypesBelowTheCrimeGroups) {
     EXPECT_GT(w->findChild<QWidget*>("fraRptType")->y(), crime->y() + crime->height());
     EXPECT_TRUE(box(w, "chkCrossCol_0")->isEnabled());
     EXPECT_FALSE(box(w, "chkCrossCol_0")->isChecked());
+}
+
+// The choices with the person types below the crime groups, the table and the chart each show
+// every text whole, and no control lies over another: the result takes the choices' place.
+TEST_F(CrosstabWindow, EachFaceShowsItsTextsWholeAndItsControlsApart) {
+    seed();
+    frmCrosstab* w = openWindow();
+    click(w, "chkCrossCol_5");
+    QStringList faults = LayoutFaults(w);
+    click(w, "cmdBegin");
+    EXPECT_FALSE(shown(w, "picAdd"));
+    faults << LayoutFaults(w);
+    click(w, "cmdBar");
+    faults << LayoutFaults(w);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
+    click(w, "cmdQuit");
+    click(w, "cmdQuit");
+    EXPECT_TRUE(shown(w, "picAdd"));
 }
 
 TEST_F(CrosstabWindow, BeginWithoutDataRefusesAndStaysOnTheChoices) {

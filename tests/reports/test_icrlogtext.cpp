@@ -94,13 +94,13 @@ TEST(IcrLogText, OffenseTextsTakeAtMostThreeLines) {
 }
 
 TEST(IcrLogText, TheNarrativeGivesItsFirstParagraphOnly) {
-    EXPECT_EQ(NarrativeLines("\r\n\r\n", 63), QStringList{});
-    EXPECT_EQ(NarrativeLines("", 63), QStringList{});
-    EXPECT_EQ(NarrativeLines("\r\n  Subject fled.  \r\nSecond paragraph.", 63), QStringList{"Subject fled."});
+    EXPECT_EQ(FirstParagraphLines("\r\n\r\n", 63), QStringList{});
+    EXPECT_EQ(FirstParagraphLines("", 63), QStringList{});
+    EXPECT_EQ(FirstParagraphLines("\r\n  Subject fled.  \r\nSecond paragraph.", 63), QStringList{"Subject fled."});
     // A word longer than the width is cut at the width; lines lose their leading blanks.
     const QString word(70, u'w');
-    EXPECT_EQ(NarrativeLines(word + "  end", 63), (QStringList{word.left(63), QString(7, u'w') + "  end"}));
-    EXPECT_EQ(NarrativeLines(QString(62, u'a') + "   b", 63), (QStringList{QString(62, u'a') + " ", "b"}));
+    EXPECT_EQ(FirstParagraphLines(word + "  end", 63), (QStringList{word.left(63), QString(7, u'w') + "  end"}));
+    EXPECT_EQ(FirstParagraphLines(QString(62, u'a') + "   b", 63), (QStringList{QString(62, u'a') + " ", "b"}));
 }
 
 // Pages of the log are cut where the printing wraps (at blanks only), 55 printed lines a page.

@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
@@ -225,6 +226,23 @@ TEST_F(PrintChoices, PickListsAreReadAtLoadAndAFailingOneIsReportedAndEmpty) {
     });
     EXPECT_TRUE(error.contains("VehicleList - Form_Load")) << error.toStdString();
     EXPECT_EQ(makes, 0);
+}
+
+TEST_F(PrintChoices, TheBranchFrameHoldsItsBoxesWholeAndTheOtherBranchBoxBesideOther) {
+    show("frmPersonnelList", [](QWidget* d) {
+        auto* frame = child<QGroupBox>(d, "fralist_1");
+        auto* other = child<QLineEdit>(d, "txtList_2");
+        EXPECT_TRUE(frame->rect().contains(other->geometry()));
+        EXPECT_TRUE(child<QFrame>(d, "picAdd")->geometry().contains(frame->mapTo(d, frame->rect().bottomRight())));
+        EXPECT_TRUE(d->rect().contains(child<QFrame>(d, "picAdd")->geometry()));
+        for (int i = 0; i < 6; ++i) {
+            auto* box = child<QCheckBox>(d, QString("chkBranch_%1").arg(i));
+            EXPECT_TRUE(frame->rect().contains(box->geometry())) << i;
+            EXPECT_GE(box->width(), box->sizeHint().width()) << i;
+            EXPECT_FALSE(box->geometry().intersects(other->geometry())) << i;
+        }
+        Modal::click(d, "cmdCancel");
+    });
 }
 
 } // namespace

@@ -171,6 +171,11 @@ TEST_F(RosterReports, HousingVehicleAndWeaponListsPlaceTheirCells) {
 
     auto housing = printList("frmHousing");
     expectAt(housing, 1, "HOUSING DIRECTORY", 12, 18, 190);
+    // The date's characters are wider than the 1.5 mm the list reckons: it ends with the rules.
+    const auto date =
+        std::find_if(housing.begin(), housing.end(), [](const PdfWord& w) { return w.text == "2024/03/05"; });
+    ASSERT_NE(date, housing.end());
+    EXPECT_NEAR(date->xMax - kSheetX, 202, kTolerance);
     expectAt(housing, 1, "1 ELM TOWN", 13, 39);
     expectAt(housing, 1, "0", 181, 39, 11);
     expectAt(housing, 1, "0", 191, 39, 11);

@@ -31,7 +31,7 @@ struct CardCall {
 };
 
 // A register row dialog opened as the person editor's grids open it: on a recordset over the
-// person's rows of the table, standing on the first.
+// person's rows of the table that holds only some of its columns, standing on the first.
 class RowDialogs : public RosterTest {
 protected:
     void SetUp() override {
@@ -61,7 +61,7 @@ protected:
     }
 
     std::unique_ptr<Recordset> rows(const QString& table, qint64 owner = 0) {
-        return std::make_unique<Recordset>("SELECT * FROM " + table + " WHERE PID = ?",
+        return std::make_unique<Recordset>("SELECT PID FROM " + table + " WHERE PID = ?",
                                            QVariantList{owner ? owner : pid});
     }
     // Opens the dialog of that form name on the recordset and acts on it.

@@ -13,11 +13,8 @@
 
 TempProgramFolder::TempProgramFolder() {
     const QDir shipped(VORNA_PROGRAM_DIR);
-    for (const QString& name : shipped.entryList(QDir::Files)) {
-        if (name == "vorna")
-            continue;
+    for (const QString& name : QString(VORNA_SHIPPED_FILES).split(';', Qt::SkipEmptyParts))
         QFile::copy(shipped.filePath(name), m_dir.filePath(name));
-    }
 }
 
 void ProgramTest::SetUp() {

@@ -12,8 +12,8 @@ int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("TMPDIR") && QFileInfo(QStringLiteral("/dev/shm")).isWritable())
         qputenv("TMPDIR", "/dev/shm");
     // Each test process gets its own runtime folder, so that the single-copy lock of one test
-    // does not refuse the start of another.
-    QTemporaryDir runtime;
+    // does not refuse the start of another. It outlives the lock, which goes at the process's end.
+    static QTemporaryDir runtime;
     qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
     QApplication app(argc, argv);
     InstallErrorBox();

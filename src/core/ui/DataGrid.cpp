@@ -49,7 +49,9 @@ public:
         if (role != Qt::DisplayRole)
             return {};
         if (orientation == Qt::Vertical)
-            return m_grid->isAddLine(section) && !m_grid->m_adding ? QStringLiteral("*") : QString();
+            return (m_grid->isAddLine(section) && !m_grid->m_adding) || m_grid->isNextLine(section)
+                       ? QStringLiteral("*")
+                       : QString();
         if (m_grid->m_captions.contains(section))
             return m_grid->m_captions.value(section);
         return m_grid->m_rs ? m_grid->m_rs->FieldNames().value(section) : QString();
@@ -58,10 +60,11 @@ public:
     // Follows the recordset's size: rows appear or go at the end, and every cell is shown anew.
     void sync() {
         const Recordset* rs = m_grid->m_rs;
-        const int columns = rs && rs->IsOpen() ? int(rs->FieldNames().size()) : 0;
+        const int fields = m_grid->fieldCount();
+        const int columns = fields > 0 && m_grid->rowButtonColumn() >= 0 ? fields + 1 : fields;
         int rows = 0;
         if (columns > 0)
-            rows = rs->RecordCount() + (m_grid->m_allowAddNew || m_grid->m_adding ? 1 : 0);
+            rows = rs->RecordCount() + (m_grid->m_adding ? 1 : 0) + (m_grid->m_allowAddNew ? 1 : 0);
         if (columns != m_columns) {
             beginResetModel();
             m_columns = columns;
@@ -104,7 +107,7 @@ public:
     explicit Delegate(DataGrid* grid) : QStyledItemDelegate(grid), m_grid(grid) {}
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        if (!m_grid->m_buttons.contains(index.column())) {
+        if (!m_grid->isButton(index.column())) {
             QStyledItemDelegate::paint(painter, option, index);
             return;
         }
@@ -164,9 +167,11 @@ DataGrid::DataGrid(QWidget* parent) : QTableView(parent), m_model(new Model(this
                     QAbstractItemView::AnyKeyPressed);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
-        if (m_buttons.contains(index.column()))
+        if (isButton(index.column()))
             emit BtnClick();
     });
+    // A reset shows every field again in its own order: the design is applied anew.
+    connect(m_model, &QAbstractItemModel::modelReset, this, &DataGrid::applyDesign);
     connect(qApp, &QApplication::focusChanged, this, &DataGrid::followFocus);
 }
 
@@ -202,6 +207,47 @@ void DataGrid::setAllowAddNew(bool on) {
 void DataGrid::setAllowUpdate(bool on) {
     m_allowUpdate = on;
     viewport()->update();
+}
+
+void DataGrid::setDesign(const QList<DesignColumn>& columns) {
+    m_design = columns;
+    m_quiet = true;
+    m_model->reset();
+    m_quiet = false;
+}
+
+int DataGrid::fieldCount() const {
+    return m_rs && m_rs->IsOpen() ? int(m_rs->FieldNames().size()) : 0;
+}
+
+int DataGrid::rowButtonColumn() const {
+    for (const DesignColumn& c : m_design)
+        if (c.field.isEmpty())
+            return fieldCount();
+    return -1;
+}
+
+bool DataGrid::isButton(int column) const {
+    return m_buttons.contains(column) || column == rowButtonColumn();
+}
+
+void DataGrid::applyDesign() {
+    if (m_design.isEmpty() || fieldCount() == 0)
+        return;
+    for (int c = 0; c < m_model->columnCount(); ++c)
+        setColumnHidden(c, true);
+    QHeaderView* header = horizontalHeader();
+    // A designed column may be narrower than the style's least width.
+    header->setMinimumSectionSize(0);
+    int place = 0;
+    for (const DesignColumn& design : m_design) {
+        const int c = design.field.isEmpty() ? rowButtonColumn() : column(design.field);
+        if (c < 0)
+            continue;
+        setColumnHidden(c, false);
+        header->moveSection(header->visualIndex(c), place++);
+        setColumnWidthTwips(c, design.width);
+    }
 }
 
 int DataGrid::column(const QString& name) const {
@@ -279,18 +325,28 @@ int DataGrid::Rows() const {
     return m_rs && m_rs->IsOpen() ? m_rs->RecordCount() : 0;
 }
 
+bool DataGrid::isNextLine(int row) const {
+    return m_adding && m_allowAddNew && m_rs && m_rs->IsOpen() && row == m_rs->RecordCount() + 1;
+}
+
 bool DataGrid::isAddLine(int row) const {
     return m_rs && m_rs->IsOpen() && row == m_rs->RecordCount();
 }
 
 bool DataGrid::editable(int row, int column) const {
-    if (!m_rs || m_rs->IsReadOnly() || m_locked.contains(column) || m_buttons.contains(column))
+    if (!m_rs || m_rs->IsReadOnly() || m_locked.contains(column) || isButton(column) || isColumnHidden(column))
+        return false;
+    if (isNextLine(row))
         return false;
     return isAddLine(row) ? m_allowAddNew || m_adding : m_allowUpdate;
 }
 
 QVariant DataGrid::cell(int row, int column) const {
     if (!m_rs || !m_rs->IsOpen())
+        return {};
+    if (column == rowButtonColumn())
+        return QStringLiteral("...");
+    if (isNextLine(row))
         return {};
     if (const auto wording = m_wordings.constFind(column); wording != m_wordings.constEnd()) {
         const QStringList fields = m_rs->FieldNames();
@@ -328,6 +384,10 @@ bool DataGrid::startRow(int row) {
             return false;
         m_rs->AddNew();
         m_adding = true;
+        // A fresh add line follows the new row.
+        m_quiet = true;
+        m_model->sync();
+        m_quiet = false;
         return true;
     }
     if (m_rs->AbsolutePosition() != row)
@@ -513,7 +573,8 @@ void DataGrid::currentChanged(const QModelIndex& current, const QModelIndex& pre
             return;
         }
     }
-    if (!isAddLine(current.row()) && current.row() != m_rs->AbsolutePosition())
+    // The write may have taken the row moved to away (an empty new row) or made it the add line.
+    if (current.row() < m_rs->RecordCount() && current.row() != m_rs->AbsolutePosition())
         Guarded(m_errorTag, [&] { m_rs->Move(current.row()); });
 }
 
@@ -577,7 +638,7 @@ void DataGrid::keyPressEvent(QKeyEvent* event) {
 
 void DataGrid::deleteCurrentRow() {
     const int row = currentIndex().row();
-    if (!m_rs || m_rs->IsReadOnly() || row < 0 || isAddLine(row))
+    if (!m_rs || m_rs->IsReadOnly() || row < 0 || row >= m_rs->RecordCount())
         return;
     frmDele dele(this);
     dele.Display(m_helpId);

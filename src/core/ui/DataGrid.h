@@ -16,8 +16,11 @@ class QKeyEvent;
 // row being edited is written when the user leaves it or leaves the grid for another control of
 // the window, and a write that meets another user's work is answered by RecordConflict, the row
 // then staying as typed so that nothing the user typed is lost. With AllowAddNew a last, empty line
-// takes a new row; Delete removes the current row after the delete question. With all three rights
-// off the grid drops every key that would change something.
+// takes a new row, and while one is typed a fresh empty line follows it; Delete removes the current row after the
+// delete question. With all three rights off the grid drops every key that would change something.
+//
+// A window may give the grid its design: the columns it shows, in their order and widths; the
+// recordset's other fields (its keys among them) are then hidden and out of the user's reach.
 //
 // A column may be a button column (a click on its cell raises BtnClick) or carry a drop-down list
 // (";"-separated rows, or the rows of a recordset), whose chosen row puts its first cell into the
@@ -49,6 +52,18 @@ public:
     void setAllowAddNew(bool on);
     void setAllowDelete(bool on) { m_allowDelete = on; }
     void setAllowUpdate(bool on);
+
+    // A column of a design: the field it shows, or none for the row button, and its width in twips.
+    struct DesignColumn {
+        QString field;
+        int width;
+    };
+    // Shows these columns alone, left to right, through every refresh. The row button belongs to no
+    // field: it follows the recordset's fields, shows a button on every line, and its click raises
+    // BtnClick.
+    void setDesign(const QList<DesignColumn>& columns);
+    // The column of the row button; -1 without one.
+    int rowButtonColumn() const;
 
     // Columns: the index of a field (-1 when there is none); visibility, width in twips, caption.
     int column(const QString& name) const;
@@ -121,7 +136,12 @@ private:
     friend class Delegate;
 
     bool editable(int row, int column) const;
+    bool isButton(int column) const;
+    int fieldCount() const;
+    void applyDesign();
     bool isAddLine(int row) const;
+    // The line below a new row being typed: moving to it writes that row, and it becomes the add line.
+    bool isNextLine(int row) const;
     QVariant cell(int row, int column) const;
     QVariant stored(int row, int column) const;
     bool editCell(int row, int column, const QVariant& value);
@@ -159,6 +179,7 @@ private:
     QSet<int> m_locked;
     QHash<int, Qt::Alignment> m_alignments;
     QSet<int> m_buttons;
+    QList<DesignColumn> m_design;
     QHash<int, QList<QStringList>> m_dropDowns;
     struct Wording {
         std::function<QVariant(const FieldReader&)> show;

@@ -22,7 +22,7 @@ Face FaceOf(ListButton button) {
     case ListButton::Edit:
         return {"cmdEdit", "&Edit"};
     case ListButton::Spell:
-        return {"cmdSpell", "Spell"};
+        return {"cmdSpell", "Chec&k"};
     case ListButton::Find:
         return {"cmdFind", "&Find"};
     case ListButton::Search:

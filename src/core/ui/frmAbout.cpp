@@ -49,6 +49,7 @@ frmAbout::frmAbout(QWidget* parent) : ProgramDialog(parent) {
     cmdOK->setGeometry(Frame1->geometry().right() + 1 + Twips(225), Twips(240), Twips(885), Twips(420));
     resize(cmdOK->geometry().right() + 1 + Twips(165), Twips(3450));
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
+    setCancelButton(cmdOK); // Esc closes the box too
     try {
         HourglassOff();
         CenterForm(this);

@@ -14,5 +14,6 @@ struct GridColumnKeys {
     QString allowed;
 };
 void FilterGridKey(QKeyEvent* key, bool& drop, const GridColumnKeys& column);
-// The length of the text in the grid's current cell, as the cell editor holds it while typing.
+// The length of the text in the grid's current cell, as the cell editor holds it while typing,
+// less the selected text that the next key replaces.
 int CurrentCellLength();

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QStandardItemModel>
+#include <QStyle>
 #include <QTableView>
 
 namespace {
@@ -92,6 +93,9 @@ void SetPickColumns(QComboBox* combo, const QList<QStringList>& rows) {
         table->setShowGrid(false);
         combo->setView(table);
         table->resizeColumnsToContents();
+        // The drop-down shows every column whole, however narrow the box.
+        table->setMinimumWidth(table->horizontalHeader()->length() + 2 * table->frameWidth() +
+                               table->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
     }
     combo->setCurrentIndex(-1);
     combo->setEditText(text);

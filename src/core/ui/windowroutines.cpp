@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QMdiSubWindow>
 #include <QScreen>
 #include <QWidget>
 
@@ -40,4 +41,26 @@ bool FormOpened(const QString& name) {
             return true;
     }
     return false;
+}
+
+void WidenToText(QWidget* control) {
+    const int need = control->sizeHint().width();
+    if (control->width() < need)
+        control->resize(need, control->height());
+}
+
+void WidenAround(QWidget* window, int margin) {
+    int right = 0;
+    for (QWidget* control : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!control->isWindow())
+            right = std::max(right, control->geometry().right() + 1 + margin);
+    }
+    if (window->width() < right)
+        window->resize(right, window->height());
+}
+
+bool CloseForm(QWidget* form) {
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(form->parentWidget()))
+        return frame->close();
+    return form->close();
 }

@@ -66,6 +66,25 @@ DescriptionGroup::DescriptionGroup(ICRDetailDialog& dialog, QWidget* panel, cons
     m_frame->setGeometry(Twips(spec.left), Twips(spec.top), Twips(spec.width), Twips(y + 60));
 }
 
+QRect DescriptionGroup::place() const {
+    return m_frame->geometry();
+}
+
+int DescriptionGroup::shortfall() const {
+    int lacking = 0;
+    for (const QCheckBox* box : m_boxes)
+        lacking = std::max(lacking, box->sizeHint().width() - box->width());
+    return lacking;
+}
+
+void DescriptionGroup::widen(int wider, int shift) {
+    m_frame->setGeometry(m_frame->geometry().adjusted(shift, 0, shift + wider, 0));
+    for (QCheckBox* box : std::as_const(m_boxes))
+        box->resize(box->width() + wider, box->height());
+    if (m_other)
+        m_other->resize(m_other->width() + wider, m_other->height());
+}
+
 QWidget* DescriptionGroup::lastInput() const {
     return m_other ? static_cast<QWidget*>(m_other) : m_boxes.last();
 }

@@ -41,6 +41,13 @@ public:
     QWidget* lastInput() const;
     void disableBoxes();
 
+    // The frame's place on the panel, in pixels.
+    QRect place() const;
+    // How many pixels the frame lacks for its longest box caption to show whole at its font.
+    int shortfall() const;
+    // Widens the frame and its boxes by `wider` pixels and moves it right by `shift` pixels.
+    void widen(int wider, int shift);
+
     // Ticks the boxes of a stored code read by its length within the group's maximum; a pair
     // that names no box is passed over. An empty code leaves the group as it is. The Other text
     // is shown when "Other:" is ticked.

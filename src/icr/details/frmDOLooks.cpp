@@ -17,6 +17,7 @@ namespace {
 // The panel and the viewport it scrolls in, in twips.
 constexpr int kPanelWidth = 12050;
 constexpr int kPanelHeight = 7155;
+constexpr int kDressLeft = 8160;
 constexpr int kViewLeft = 150;
 constexpr int kViewTop = 60;
 constexpr int kViewWidth = 8145;
@@ -140,7 +141,7 @@ QLineEdit* HeadingBox(QWidget* parent, const QString& name, int left, int width)
     QFont bold = box->font();
     bold.setBold(true);
     box->setFont(bold);
-    box->setGeometry(Twips(left), Twips(240), Twips(width), Twips(315));
+    box->setGeometry(Twips(left), Twips(240), Twips(width), Twips(240)); // above the frames
     return box;
 }
 
@@ -171,15 +172,15 @@ frmDOLooks::frmDOLooks(QWidget* parent)
         QWidget* first = fraMain->findChild<QWidget*>("chk" + spec.name + "_0");
         chain(first, m_groups.back()->lastInput());
         if (spec.frame == kMarksGroup) {
-            auto* label = new QLabel("Description of identifying marks", fraMain);
-            QFont bold = label->font();
+            lblDesc = new QLabel("Description of identifying marks", fraMain);
+            QFont bold = lblDesc->font();
             bold.setBold(true);
-            label->setFont(bold);
-            label->move(Twips(8160), Twips(600));
-            label->adjustSize();
+            lblDesc->setFont(bold);
+            lblDesc->move(Twips(kDressLeft), Twips(600));
+            lblDesc->adjustSize();
             txtDesc = new QLineEdit(fraMain);
             txtDesc->setObjectName("txtDesc");
-            txtDesc->setGeometry(Twips(8160), Twips(840), Twips(3735), Twips(315));
+            txtDesc->setGeometry(Twips(kDressLeft), Twips(840), Twips(3735), Twips(315));
             txtDesc->setMaxLength(50);
             watch(txtDesc);
             chain(txtDesc, txtDesc);
@@ -187,6 +188,7 @@ frmDOLooks::frmDOLooks(QWidget* parent)
     }
     chain(cmdOK, cmdOK);
     chain(cmdCancel, cmdCancel);
+    fitColumns();
 
     HScroll1 = new QScrollBar(Qt::Horizontal, this);
     HScroll1->setObjectName("HScroll1");
@@ -202,12 +204,46 @@ frmDOLooks::frmDOLooks(QWidget* parent)
     sizeForScreen(screen ? ToTwips(screen->geometry().width()) : kNarrowScreen);
 }
 
+// At a font wider than the one the panel was drawn for, each column of groups widens to its
+// longest box caption and the columns right of it move along; the panel grows by as much. Groups
+// stacked in one column (facial hair and build, marks and location, speech and hands) widen
+// together; the marks description moves with the dress column under which it begins.
+void frmDOLooks::fitColumns() {
+    struct Column {
+        int left, right, lacking = 0;
+        QList<DescriptionGroup*> groups;
+    };
+    QList<Column> columns;
+    for (const auto& group : m_groups) {
+        const QRect place = group->place();
+        auto column = std::find_if(columns.begin(), columns.end(),
+                                   [&](const Column& c) { return place.left() >= c.left && place.left() < c.right; });
+        if (column == columns.end())
+            column = columns.insert(columns.end(), Column{place.left(), place.right() + 1});
+        column->lacking = std::max(column->lacking, group->shortfall());
+        column->groups << group.get();
+    }
+    std::sort(columns.begin(), columns.end(), [](const Column& a, const Column& b) { return a.left < b.left; });
+    int shift = 0;
+    for (const Column& column : std::as_const(columns)) {
+        for (DescriptionGroup* group : column.groups)
+            group->widen(column.lacking, shift);
+        if (column.left == Twips(kDressLeft)) {
+            for (QWidget* w : {static_cast<QWidget*>(lblDesc), static_cast<QWidget*>(txtDesc)})
+                w->move(w->x() + shift, w->y());
+        }
+        shift += column.lacking;
+    }
+    m_panelWidth = kPanelWidth + ToTwips(shift);
+    fraMain->resize(Twips(m_panelWidth), fraMain->height());
+}
+
 void frmDOLooks::sizeForScreen(int screenTwips) {
     int width, height, viewWidth = kViewWidth, viewHeight = kViewHeight, buttonTop;
     if (screenTwips > kNarrowScreen) {
-        width = kPanelWidth + 400;
+        width = m_panelWidth + 400;
         height = kPanelHeight + 1200;
-        viewWidth = kPanelWidth + 100;
+        viewWidth = m_panelWidth + 100;
         viewHeight = kPanelHeight + 200;
         buttonTop = kViewTop + viewHeight;
         HScroll1->hide();
@@ -218,7 +254,7 @@ void frmDOLooks::sizeForScreen(int screenTwips) {
         buttonTop = kViewTop + kViewHeight + 350;
         HScroll1->setGeometry(Twips(kViewLeft), Twips(kViewTop + kViewHeight), Twips(kViewWidth), Twips(255));
         VScroll1->setGeometry(Twips(kViewLeft + kViewWidth), Twips(kViewTop), Twips(255), Twips(kViewHeight));
-        HScroll1->setRange(0, kPanelWidth - kViewWidth + 50);
+        HScroll1->setRange(0, m_panelWidth - kViewWidth + 50);
         VScroll1->setRange(0, kPanelHeight - kViewHeight + 50);
         HScroll1->setSingleStep(100);
         HScroll1->setPageStep(500);

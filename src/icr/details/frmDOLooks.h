@@ -6,6 +6,7 @@
 #include <vector>
 
 class QFrame;
+class QLabel;
 class QLineEdit;
 class QScrollBar;
 
@@ -26,14 +27,17 @@ protected:
     void WriteBackData(Recordset& rs) override;
 
 private:
+    void fitColumns();
     void sizeForScreen(int screenTwips);
 
     QLineEdit* txtLooks_10;
     QLineEdit* txtLooks_11;
     QFrame* Picture1;
     QFrame* fraMain;
+    QLabel* lblDesc;
     QLineEdit* txtDesc;
     QScrollBar* HScroll1;
     QScrollBar* VScroll1;
     std::vector<std::unique_ptr<DescriptionGroup>> m_groups;
+    int m_panelWidth; // in twips
 };

@@ -34,7 +34,8 @@ const QString kItemsSql = QStringLiteral(
 const QStringList kTitles = {
     "Code",  "Loss Type", "Qty",   "Property Description", "Make/Model",      "Size",           "Serial#", "Color",
     "Value", "S/U",       "Owner", "Disposition",          "Veh. Recovered ", "Qty        Date"};
-const int kWidths[] = {1005, 3175, 873, 3942, 2249, 1323, 1905, 1217, 1217, 2223, 3200, 2805, 953, 2090};
+// Value is wide enough for "$999,999.99".
+const int kWidths[] = {1005, 3175, 873, 3942, 2249, 1323, 1905, 1217, 1380, 2223, 3200, 2805, 953, 2090};
 const QStringList kSecured = {"Secured", "Unsecured"};
 
 QString Text(const QVariant& v) {
@@ -100,11 +101,12 @@ frmDProperty::frmDProperty(QWidget* parent)
     };
     QFont bold = font();
     bold.setBold(true);
-    const std::tuple<int, const char*, int> headings[] = {
-        {10, "Code", 60}, {11, "Offense description", 660}, {12, "Location/Address", 5160}};
-    for (const auto& [index, text, left] : headings)
-        label("lblProperty_" + QString::number(index), text, this, {left, 60, 2000, 240})->setFont(bold);
-    const QRect values[] = {{60, 300, 435, 360}, {660, 300, 3315, 360}, {4080, 300, 975, 360}, {5160, 300, 4080, 360}};
+    // Each caption reaches up to the next.
+    const std::tuple<int, const char*, int, int> headings[] = {
+        {10, "Code", 60, 540}, {11, "Offense description", 660, 3315}, {12, "Location/Address", 5160, 2000}};
+    for (const auto& [index, text, left, width] : headings)
+        label("lblProperty_" + QString::number(index), text, this, {left, 60, width, 240})->setFont(bold);
+    const QRect values[] = {{60, 300, 435, 360}, {660, 300, 3315, 360}, {4080, 300, 1020, 360}, {5160, 300, 4080, 360}};
     for (int i = 0; i < 4; ++i) {
         lblProperty[i] = label("lblProperty_" + QString::number(i), {}, this, values[i]);
         lblProperty[i]->setWordWrap(i == 1 || i == 3);
@@ -117,14 +119,14 @@ frmDProperty::frmDProperty(QWidget* parent)
     Picture1->setObjectName("Picture1");
     Picture1->setGeometry(Twips(120), Twips(660), Twips(9195), Twips(435));
     for (int i = 0; i < 14; ++i) {
-        lblGrd[i] = label("lblGrd_" + QString::number(i), kTitles.at(i), Picture1, {0, i == 12 ? 20 : 220, 0, 200});
+        lblGrd[i] = label("lblGrd_" + QString::number(i), kTitles.at(i), Picture1, {0, i == 12 ? 0 : 210, 0, 200});
         lblGrd[i]->setFont(bold);
         lblGrd[i]->adjustSize();
     }
 
     grdProperty = new DataGrid(this);
     grdProperty->setObjectName("grdProperty");
-    grdProperty->setGeometry(Twips(120), Twips(1080), Twips(9195), Twips(2955));
+    grdProperty->setGeometry(Twips(120), Twips(1095), Twips(9195), Twips(2940)); // below the titles
     grdProperty->horizontalHeader()->hide();
     grdProperty->setAnswers(kPropertyHelpId, errorTag("grdProperty"));
     grdProperty->installEventFilter(this);
@@ -327,8 +329,13 @@ void frmDProperty::FormatLabel() {
     const bool valueShown = inView(kValue);
     const int valueRight =
         grdProperty->x() + view->x() + grdProperty->columnViewportPosition(kValue) + grdProperty->columnWidth(kValue);
-    lblTotal[1]->move(valueRight - lblTotal[1]->width(), lblTotal[1]->y());
-    lblTotal[0]->move(lblTotal[1]->x() - lblTotal[0]->width() - Twips(60), lblTotal[0]->y());
+    // With the Value column at the list's left edge "Total:" stays inside the list and the total
+    // moves right of it.
+    const int gap = Twips(60);
+    const int totalLeft = std::max(grdProperty->x(), valueRight - lblTotal[1]->width() - gap - lblTotal[0]->width());
+    lblTotal[0]->move(totalLeft, lblTotal[0]->y());
+    lblTotal[1]->move(std::max(valueRight - lblTotal[1]->width(), totalLeft + lblTotal[0]->width() + gap),
+                      lblTotal[1]->y());
     lblTotal[0]->setVisible(valueShown);
     lblTotal[1]->setVisible(valueShown);
 }

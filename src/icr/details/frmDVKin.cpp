@@ -75,6 +75,15 @@ frmDVKin::frmDVKin(QWidget* parent)
 void frmDVKin::Form_Load() {
     fraKin->setTitle(QString("Victim is related to the following offenders: ") + (gLargeFont ? "-----" : "--") +
                      "Relationship of victim to offender(s):");
+    // The frame is as wide as its caption at the dialog's font; the relationship lists and the
+    // dialog take the room gained.
+    const int grow = QFontMetrics(fraKin->font()).horizontalAdvance(fraKin->title()) + Twips(240) - fraKin->width();
+    if (grow > 0) {
+        fraKin->resize(fraKin->width() + grow, fraKin->height());
+        for (QComboBox* relationship : std::as_const(cmbKinR))
+            relationship->resize(relationship->width() + grow, relationship->height());
+        resize(width() + grow, height());
+    }
     QSqlQuery relationships = Query("SELECT Code, Description FROM tblTypeRelationship");
     while (relationships.next())
         m_relationships.append({NullToEmpty(relationships.value(0)), NullToEmpty(relationships.value(1))});

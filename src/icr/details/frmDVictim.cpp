@@ -54,8 +54,9 @@ frmDVictim::frmDVictim(QWidget* parent) : ICRDetailDialog("DVictim", "VICTIM DET
     m_block = std::make_unique<PersonIdentityBlock>(*this, IdentityNames{"txtVictim", "cmbVictim_1", "Victim #:"},
                                                     fraVictim_0, QPoint(120, 120), fraVictim_0, kVictimBodyTop);
 
-    VictimCaption(fraVictim_0, "Victim Type:", 2040, 120);
+    QLabel* type = VictimCaption(fraVictim_0, "Victim Type:", 2040, 120);
     cmbVictim_0 = VictimInput<QComboBox>(fraVictim_0, "cmbVictim_0", 3120, 120, 2640);
+    type->move(cmbVictim_0->x() - type->width() - Twips(60), type->y()); // ends before its list
     SetUpPickList(cmbVictim_0);
     watch(cmbVictim_0);
     connect(cmbVictim_0, &QComboBox::activated, this,
@@ -99,13 +100,15 @@ frmDVictim::frmDVictim(QWidget* parent) : ICRDetailDialog("DVictim", "VICTIM DET
     QWidget* previous = txtVictim_18;
     for (const CodeBox& box : codeBoxes) {
         VictimCaption(fraVictim_1, box.caption, box.x, box.y);
-        auto* combo =
-            VictimInput<QComboBox>(fraVictim_1, "cmbVictim_" + QString::number(box.index), box.x + 1320, box.y, 1680);
+        // The lists of the left column stand right of its longest caption, "Resident status:".
+        const bool left = box.x == 120;
+        auto* combo = VictimInput<QComboBox>(fraVictim_1, "cmbVictim_" + QString::number(box.index),
+                                       box.x + (left ? 1680 : 1320), box.y, left ? 1380 : 1680);
         m_codes.emplace_back(box.column, std::make_unique<CodePicker>(*this, combo, *box.rows, box.mapper));
         setTabOrder(previous, combo);
         previous = combo;
     }
-    VictimCaption(fraVictim_1, "Additional remarks", 120, 1380);
+    VictimCaption(fraVictim_1, "Additional remarks", 120, 1320);
     txtVictim_19 = VictimInput<QPlainTextEdit>(fraVictim_1, "txtVictim_19", 120, 1620, 8280, 900);
     txtVictim_19->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     watch(txtVictim_19);
@@ -116,7 +119,7 @@ frmDVictim::frmDVictim(QWidget* parent) : ICRDetailDialog("DVictim", "VICTIM DET
     const QStringList captions = {"Related Offenses", "Victim's Injuries", "Related to Suspects"};
     for (int i = 0; i < captions.size(); ++i) {
         auto* button =
-            VictimInput<QPushButton>(this, "cmdVictim_" + QString::number(i), 2880 + i * 1920, buttonTop, 1800, 435);
+            VictimInput<QPushButton>(this, "cmdVictim_" + QString::number(i), 2880 + i * 1920, buttonTop, 1860, 435);
         button->setText(captions.at(i));
         connect(button, &QPushButton::clicked, this, [this, i] { cmdVictim_Click(i); });
         cmdVictim << button;

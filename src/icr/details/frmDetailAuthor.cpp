@@ -20,6 +20,9 @@
 namespace {
 
 constexpr int kAuthorHelpId = 4303;
+// The boxes stand right of the longest caption; the panel and the dialog are as much wider.
+constexpr int kBoxLeft = 4080;
+constexpr int kWider = kBoxLeft - 3480;
 constexpr int kMaxUserId = 7;
 constexpr int kMaxPassword = 7;
 // What the password box shows for a stored password; it says nothing of the password.
@@ -32,7 +35,7 @@ QLabel* Caption(QWidget* parent, const QString& name, const QString& text, int y
     bold.setBold(true);
     label->setFont(bold);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    label->setGeometry(Twips(120), Twips(y), Twips(3240), Twips(315));
+    label->setGeometry(Twips(120), Twips(y), Twips(kBoxLeft - 240), Twips(315));
     return label;
 }
 
@@ -48,12 +51,12 @@ frmDetailAuthor::frmDetailAuthor(QWidget* parent)
     QPalette yellow = panel->palette();
     yellow.setColor(QPalette::Window, Qt::yellow);
     panel->setPalette(yellow);
-    panel->setGeometry(Twips(120), Twips(120), Twips(5400), Twips(1080));
+    panel->setGeometry(Twips(120), Twips(120), Twips(5400 + kWider), Twips(1080));
     Caption(panel, "lblSecu_0", "Author/owner of this Incident Report:", 180);
     Caption(panel, "lblSecu_1", "Password (optional):", 600);
     cmbAuthor = new QComboBox(panel);
     cmbAuthor->setObjectName("cmbAuthor");
-    cmbAuthor->setGeometry(Twips(3480), Twips(180), Twips(1800), Twips(315));
+    cmbAuthor->setGeometry(Twips(kBoxLeft), Twips(180), Twips(1800), Twips(315));
     SetUpPickList(cmbAuthor);
     EnterMovesOn(cmbAuthor);
     connect(cmbAuthor, &QComboBox::activated, this, [this] { setDirty(); });
@@ -65,12 +68,12 @@ frmDetailAuthor::frmDetailAuthor(QWidget* parent)
     txtPassword->setObjectName("txtPassword");
     txtPassword->setEchoMode(QLineEdit::Password);
     txtPassword->setMaxLength(kMaxPassword);
-    txtPassword->setGeometry(Twips(3480), Twips(600), Twips(1800), Twips(315));
+    txtPassword->setGeometry(Twips(kBoxLeft), Twips(600), Twips(1800), Twips(315));
     watch(txtPassword);
     connect(txtPassword, &QLineEdit::textEdited, this, [this] { m_passwordTyped = true; });
     cmdOK->setGeometry(Twips(1440), Twips(1320), Twips(1215), Twips(435));
     cmdCancel->setGeometry(Twips(2985), Twips(1320), Twips(1215), Twips(435));
-    resize(Twips(5640), Twips(1860));
+    resize(Twips(5640 + kWider), Twips(1860));
 }
 
 void frmDetailAuthor::Form_Load() {

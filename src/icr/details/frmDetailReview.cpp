@@ -61,7 +61,8 @@ void frmDetailReview::Form_Load() {
         [](const QVariant&) {});
     for (int c = kIncidID; c <= kReviewer; ++c)
         dbgdComm->setColumnHidden(c, true);
-    dbgdComm->setColumnWidthTwips(kReviewed, int(19.31 * kTwipsPerMm + 0.5));
+    // Wide enough for the date at the grid's font.
+    dbgdComm->setColumnWidthTwips(kReviewed, 1200);
     dbgdComm->setColumnWidthTwips(kComment, int(143.40 * kTwipsPerMm + 0.5));
     dbgdComm->verticalHeader()->setDefaultSectionSize(Twips(700));
     // Removing a comment takes the delete right on the report's details.

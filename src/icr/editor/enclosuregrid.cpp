@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 
 EnclosureGrid::EnclosureGrid(DataGrid* grid, QWidget* editor) : QObject(editor), m_grid(grid), m_editor(editor) {
+    grid->setDesign({{"EnclNo", 660}, {"Description", 7980}});
     connect(grid, &DataGrid::KeyPress, this, [this](QKeyEvent* key, bool& drop) {
         Guarded("ICRAdd - dbgdEnclosure_KeyPress", [&] {
             const QString name = m_grid->recordset()->FieldNames().value(m_grid->currentIndex().column());

@@ -24,6 +24,7 @@
 #include "icr/list/setscreen.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -32,6 +33,7 @@
 #include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTimer>
 
 namespace {
 
@@ -110,9 +112,13 @@ frmICRAdd::frmICRAdd(QWidget* parent) : ProgramDialog(parent) {
 }
 
 frmICRAdd::~frmICRAdd() {
-    // The grids outlive the data controls that this window owns.
-    for (DataGrid* g : grids())
+    // The grids outlive this window's members: the data controls, and the headings that follow
+    // the grids' columns.
+    for (DataGrid* g : grids()) {
         g->setRecordset(nullptr);
+        g->horizontalHeader()->disconnect(this);
+        g->verticalHeader()->disconnect(this);
+    }
 }
 
 QList<DataGrid*> frmICRAdd::grids() const {
@@ -190,6 +196,9 @@ void frmICRAdd::showEvent(QShowEvent* event) {
         m_activated = true;
         FirstActivate();
     }
+    PlaceHeadings();
+    // Once the page is laid out, the headings follow the columns' final places.
+    QTimer::singleShot(0, this, &frmICRAdd::PlaceHeadings);
 }
 
 void frmICRAdd::resizeEvent(QResizeEvent* event) {

@@ -63,6 +63,7 @@ private:
     QLineEdit* maskedBox(QWidget* parent, int index);
     QList<QCheckBox*> checkArray(QWidget* parent, const QString& name, const QStringList& captions);
     DataGrid* grid(QWidget* parent, const QString& name);
+    void PlaceHeadings();
     void connectRowDialog(DataGrid* grid, const QString& formName, Recordset* data);
 
     void Form_Load();
@@ -142,7 +143,8 @@ public:
     QList<QCheckBox*> chkReport, chkIncident, chkWeather, chkLighting, chkInciStatus, chkCleared, chkReferA, chkRefer;
     QCheckBox* chkICR0 = nullptr;
     QList<QPushButton*> cmdOffender;
-    QList<QLabel*> headings; // Label1 .. Label5
+    QList<QLabel*> headings;            // Label1 .. Label5
+    QWidget* offenseHeadings = nullptr; // the labels over the offense grid's columns
     QPushButton* cmdOK = nullptr;
     QPushButton* cmdCancel = nullptr;
     DataGrid *dbgdComplainant = nullptr, *dbgdOffense = nullptr, *dbgdVictim = nullptr, *dbgdWitness = nullptr,

@@ -10,6 +10,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -20,12 +21,21 @@
 
 namespace {
 
+constexpr qreal kHeadingPoints = 8;
+
 QString Indexed(const QString& name, int index) {
     return name + '_' + QString::number(index);
 }
 
 QLabel* Caption(const QString& text, QWidget* parent) {
     return new QLabel(text, parent);
+}
+
+// The layout of a panel that holds a grid: narrow sides, so that the grid's columns fit the page.
+QVBoxLayout* GridPanelLayout(QWidget* panel) {
+    auto* layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(2, 4, 2, 4);
+    return layout;
 }
 
 // A row of widgets, left-aligned.
@@ -78,6 +88,7 @@ QList<QCheckBox*> frmICRAdd::checkArray(QWidget* parent, const QString& name, co
     for (int i = 0; i < captions.size(); ++i) {
         auto* box = new QCheckBox(captions[i], parent);
         box->setObjectName(Indexed(name, i));
+        box->setMinimumWidth(box->sizeHint().width()); // the layout never cuts its caption
         boxes << box;
     }
     return boxes;
@@ -88,7 +99,39 @@ DataGrid* frmICRAdd::grid(QWidget* parent, const QString& name) {
     g->setObjectName(name);
     g->setAnswers(4301, "ICRAdd - " + name);
     g->setMinimumHeight(Twips(1500));
+    // The headings are labels above the grid.
+    g->horizontalHeader()->hide();
     return g;
+}
+
+// Each offense heading stands over its column, as wide as the column. The spaced heading line of
+// a person or officer grid is spaced so that its last heading starts over the last column.
+void frmICRAdd::PlaceHeadings() {
+    const QList<DataGrid*> headed = {dbgdComplainant, dbgdVictim, dbgdWitness, dbgdSuspect, dbgdOfficer};
+    for (int i = 0; i < headings.size(); ++i) {
+        QLabel* label = headings[i];
+        const bool officers = headed[i] == dbgdOfficer;
+        const int column = headed[i]->column(officers ? "BadgeNo" : "DutyStation");
+        const QString before = label->text().section(officers ? "Badge" : "Duty", 0, 0);
+        QFont font = label->font();
+        font.setLetterSpacing(QFont::AbsoluteSpacing, 0);
+        const qreal width = QFontMetricsF(font).horizontalAdvance(before);
+        const int target =
+            headed[i]->viewport()->mapTo(fraMain, QPoint(headed[i]->columnViewportPosition(column), 0)).x() -
+            label->mapTo(fraMain, QPoint()).x() - label->contentsRect().left();
+        if (column >= 0 && !before.isEmpty() && target > 0)
+            font.setLetterSpacing(QFont::AbsoluteSpacing, (target - width) / before.size());
+        label->setFont(font);
+    }
+    const QList<QLabel*> labels = offenseHeadings->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+    const QHeaderView* header = dbgdOffense->horizontalHeader();
+    const int left =
+        dbgdOffense->viewport()->mapTo(fraMain, QPoint()).x() - offenseHeadings->mapTo(fraMain, QPoint()).x();
+    for (int i = 0; i < labels.size(); ++i) {
+        const int column = header->logicalIndex(i);
+        labels[i]->setGeometry(left + dbgdOffense->columnViewportPosition(column), 0, dbgdOffense->columnWidth(column),
+                               offenseHeadings->height());
+    }
 }
 
 void frmICRAdd::buildPage() {
@@ -113,10 +156,10 @@ void frmICRAdd::buildPage() {
     outer->addWidget(picMain);
     const auto gridSection = [this](int index, const QString& caption, const QString& grid) {
         QFrame* panel = section(index, caption);
-        auto* layout = new QVBoxLayout(panel);
+        QVBoxLayout* layout = GridPanelLayout(panel);
         auto* heading = new QLabel(panel);
         heading->setObjectName("Label" + QString::number(headings.size() + 1));
-        heading->setFont(QFont("Courier New", 8));
+        heading->setFont(QFont("Courier New", kHeadingPoints));
         headings << heading;
         layout->addWidget(heading);
         DataGrid* g = this->grid(panel, grid);
@@ -169,12 +212,26 @@ void frmICRAdd::buildPage() {
     // III. Offense.
     {
         QFrame* p = section(2, "SECTION III.  OFFENSE");
-        auto* layout = new QVBoxLayout(p);
-        layout->addLayout(Row({Caption("#", p), Caption("Statu-  tory Basis", p), Caption("Offense   Code", p),
-                               Caption("Offense Description", p), Caption("Status", p), Caption("Location   Type", p),
-                               Caption("Location/Address", p), Caption("On Board Military Installation", p)}));
+        QVBoxLayout* layout = GridPanelLayout(p);
+        layout->addWidget(Caption("OFFENSE DATA", p));
+        offenseHeadings = new QWidget(p);
+        offenseHeadings->setObjectName("offenseHeadings");
+        for (const char* text : {"#", "Statu-  tory Basis", "Offense   Code", "Offense Description", "Status",
+                                 "Location   Type", "Location/Address", "On Board Military Installation"}) {
+            QLabel* heading = Caption(text, offenseHeadings);
+            heading->setWordWrap(true);
+            heading->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+            QFont small = heading->font();
+            small.setPointSize(7);
+            heading->setFont(small);
+        }
+        offenseHeadings->setFixedHeight(QFontMetrics(offenseHeadings->findChild<QLabel*>()->font()).height() * 3);
+        layout->addWidget(offenseHeadings);
         dbgdOffense = grid(p, "dbgdOffense");
         layout->addWidget(dbgdOffense);
+        for (auto signal : {&QHeaderView::sectionResized, &QHeaderView::sectionMoved})
+            connect(dbgdOffense->horizontalHeader(), signal, this, &frmICRAdd::PlaceHeadings);
+        connect(dbgdOffense->verticalHeader(), &QHeaderView::geometriesChanged, this, &frmICRAdd::PlaceHeadings);
         layout->addLayout(Row({Caption("Date(s) of incident", p), Caption("From:", p), maskedBox(p, 2),
                                Caption("To:", p), maskedBox(p, 3)}));
         layout->addLayout(Row({Caption("Time(s) of incident", p), Caption("From:", p), maskedBox(p, 4),
@@ -188,6 +245,9 @@ void frmICRAdd::buildPage() {
         chkWeather = checkArray(fraICR[7], "chkWeather",
                                 {"Clear", "Cloudy", "Rain", "Foggy", "Ice", "Snow", "Unknown", "Other:"});
         auto* weather = new QGridLayout(fraICR[7]);
+        // Weather and lighting share the page's width: their boxes stand close.
+        weather->setHorizontalSpacing(2);
+        weather->setContentsMargins(4, weather->contentsMargins().top(), 4, weather->contentsMargins().bottom());
         for (int i = 0; i < chkWeather.size(); ++i)
             weather->addWidget(chkWeather[i], i / 4, i % 4);
         weather->addWidget(textBox(fraICR[7], 11, 10), 2, 0, 1, 4);
@@ -196,6 +256,8 @@ void frmICRAdd::buildPage() {
         chkLighting = checkArray(fraICR[8], "chkLighting",
                                  {"Daylight", "Unknown", "Dusk", "Dawn", "Dark (Lighted)", "Dark (Not Lighted)"});
         auto* lighting = new QGridLayout(fraICR[8]);
+        lighting->setHorizontalSpacing(2);
+        lighting->setContentsMargins(4, lighting->contentsMargins().top(), 4, lighting->contentsMargins().bottom());
         for (int i = 0; i < chkLighting.size(); ++i)
             lighting->addWidget(chkLighting[i], i / 2, i % 2);
         layout->addLayout(Row({fraICR[7], fraICR[8]}));
@@ -228,7 +290,7 @@ void frmICRAdd::buildPage() {
     // Enclosures.
     {
         QFrame* p = section(8, "ENCLOSURES");
-        auto* layout = new QVBoxLayout(p);
+        QVBoxLayout* layout = GridPanelLayout(p);
         layout->addWidget(Caption("  Encl #  Description (List all attached supporting documents, statements, "
                                   "photographs, sketches, etc.)",
                                   p));

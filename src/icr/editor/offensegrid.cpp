@@ -35,6 +35,15 @@ QList<QStringList> Rows(Recordset& rs, const QString& first, const std::function
 } // namespace
 
 OffenseGrid::OffenseGrid(DataGrid* grid, QWidget* editor) : QObject(editor), m_grid(grid), m_editor(editor) {
+    grid->setDesign({{"OffenseNo", 270},
+                     {"Basis", 495},
+                     {"OffenseCode", 765},
+                     {"OffenseDescription", 2430},
+                     {"AC", 510},
+                     {"Location", 795},
+                     {"Address", 2865},
+                     {"OnBoard", 300},
+                     {{}, 270}});
     connect(grid, &DataGrid::KeyPress, this, [this](QKeyEvent* key, bool& drop) {
         Guarded("ICRAdd - dbgdOffense_KeyPress", [&] { KeyPress(key, drop); });
     });

@@ -20,6 +20,13 @@ const QStringList kRowFields{"LastName", "FirstName", "MiddleName", "Grade", "Du
 
 OfficerGrid::OfficerGrid(DataGrid* grid, DutyStations* stations, QWidget* editor)
     : QObject(editor), m_grid(grid), m_stations(stations) {
+    grid->setDesign({{"SequenceNo", 360},
+                     {"LastName", 1725},
+                     {"FirstName", 1635},
+                     {"MiddleName", 240},
+                     {"Grade", 1065},
+                     {"DutyStation", 2385},
+                     {"BadgeNo", 1320}});
     connect(grid, &DataGrid::KeyPress, this, [this](QKeyEvent* key, bool& drop) {
         Guarded("ICRAdd - dbgdOfficer_KeyPress", [&] {
             const QString name = m_grid->recordset()->FieldNames().value(m_grid->currentIndex().column());

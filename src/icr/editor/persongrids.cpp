@@ -21,6 +21,18 @@ const char* Tag(PersonGrid::Kind kind) {
     return kTags[kind];
 }
 
+// The columns each grid shows; the row dialog writes the grid's other fields by name.
+QList<DataGrid::DesignColumn> Design(PersonGrid::Kind kind) {
+    if (kind == PersonGrid::Complainant)
+        return {{"SequenceNo", 540}, {"SSN", 1275},         {"LastName", 1560}, {"FirstName", 1560},
+                {"Grade", 1020},     {"DutyStation", 2475}, {{}, 270}};
+    const char* type = kind == PersonGrid::Victim ? "OtherType" : "Type";
+    return {{"SequenceNo", 450},   {"SSN", 1185},
+            {type, 540},           {"LastName", kind == PersonGrid::Suspect ? 1425 : 1440},
+            {"FirstName", 1395},   {"Grade", 1050},
+            {"DutyStation", 2355}, {{}, 270}};
+}
+
 CopyKind CopyKindOf(PersonGrid::Kind kind) {
     return kind == PersonGrid::Victim ? kCopyVictim : kind == PersonGrid::Suspect ? kCopySuspect : kCopyCommon;
 }
@@ -34,6 +46,7 @@ QString PersonGridText(const QVariant& v) {
 PersonGrid::PersonGrid(Kind kind, DataGrid* grid, DutyStations* stations, QWidget* editor)
     : QObject(editor), m_kind(kind), m_grid(grid), m_stations(stations), m_editor(editor) {
     const QString tag = Tag(kind);
+    grid->setDesign(Design(kind));
     connect(grid, &DataGrid::KeyPress, this,
             [this, tag](QKeyEvent* key, bool& drop) { Guarded(tag + "_KeyPress", [&] { KeyPress(key, drop); }); });
     connect(grid, &DataGrid::BeforeInsert, this, [this](bool&) { m_newRow = true; });

@@ -23,7 +23,18 @@ bool OpenRowDialog(DataGrid* grid, const QString& formName, const IcrDetailCall&
         return false;
     if (rs.FieldNames().contains("PersonID", Qt::CaseInsensitive))
         gPersonID = rs.field("PersonID").toLongLong();
+    QVariantList before;
+    for (const QString& name : rs.FieldNames())
+        before << rs.field(name);
     OpenIcrDetail(formName, call);
+    // A person dialog sets the fields of the row without writing it: they become the grid's
+    // pending row, which is written now.
+    if (rs.EditMode()) {
+        const QStringList names = rs.FieldNames();
+        for (int i = 0; i < names.size(); ++i)
+            if (rs.field(names[i]) != before[i])
+                grid->setValue(names[i], rs.field(names[i]));
+    }
     grid->Update();
     if (done)
         done();

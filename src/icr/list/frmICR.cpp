@@ -126,7 +126,7 @@ ListWindowDesign frmICR::Design(frmICR* self) {
                                 return FieldAt(data(), row, "ReportType").toInt() == kSupplementalReport ? "S" : "";
                             }};
     ListColumn status{"ICRstatus", "Status", 700, upper("ICRstatus")};
-    ListColumn date{"StartDate", "Date", 1100,
+    ListColumn date{"StartDate", "Date", 1200, // wide enough for the date at the list's font
                     [data](int row) { return FormatNew(TextAt(data(), row, "StartDate"), gDateFormat).toUpper(); }};
     ListColumn time{"StartTime", "Time", 700,
                     [data](int row) { return FormatNew(TextAt(data(), row, "StartTime"), "hhmm").toUpper(); }};

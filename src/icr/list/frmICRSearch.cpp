@@ -70,7 +70,10 @@ frmICRSearch::frmICRSearch(frmICR& list) : ProgramDialog(&list), m_list(list) {
                                Twips(k == 0     ? 1680
                                      : row == 3 ? 3600
                                                 : 360),
-                               Twips(315));
+                               Twips(row == 3 && k == 1 ? 450 : 315));
+            // The enclosure search's long caption takes two lines.
+            label->setWordWrap(row == 3 && k == 1);
+            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
             lblSearch.append(label);
         }
         auto* text = new QLineEdit(Picture1);
@@ -117,6 +120,7 @@ frmICRSearch::frmICRSearch(frmICR& list) : ProgramDialog(&list), m_list(list) {
 
     cmdCancel = MakePictureButton(this, "cmdCancel", ButtonFace::Cancel);
     cmdCancel->setText(QString());
+    FitPictureButton(cmdCancel);
     cmdCancel->setGeometry(Twips(7980), Twips(2310), Twips(945), Twips(435));
     setCancelButton(cmdCancel);
     tab(cmdCancel);

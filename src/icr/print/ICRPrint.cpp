@@ -146,3 +146,8 @@ void ICRPrint::DrawPage(int nPage) {
     if (nPage == kFixedPages)
         PrintNarrative(*gPrintRS, 0);
 }
+
+void RegisterIcrReport() {
+    static const ICRPrint* print = new ICRPrint; // never released: report 20 stays to the end
+    Q_UNUSED(print);
+}

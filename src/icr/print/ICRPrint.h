@@ -225,3 +225,6 @@ private:
     // Counts the pages begun, so that a page that the turned paper drew anew is not drawn again.
     int m_pagesBegun = 0;
 };
+
+// Makes the program's one ICR print, report 20, for the rest of the run; again, nothing.
+void RegisterIcrReport();

@@ -135,7 +135,9 @@ void ICRPrint::PrintFramePage2(int) {
         DrawBoxes({"US & POSSESSIONS"}, UsBox(V));
         SetFont("Arial", 7, false);
         PrintString("VICTIM SEQ. #", kSeqLeft, V + 2, int(kDD2701Left - kSeqLeft), true);
-        PrintString("DD2701 ISSUED", kDD2701Left, V + 2, int(kBubblesLeft - kDD2701Left + 0.5f), true);
+        // The victim number's caption is wider than its cell and reaches into the next one, so
+        // "DD2701 ISSUED" stands a line lower, above its YES and NO boxes.
+        PrintString("DD2701 ISSUED", kDD2701Left, V + 7, int(kBubblesLeft - kDD2701Left + 0.5f), true);
         for (float x : {kYesBox, kNoBox})
             OutlinedBox(x, T + kIssuedTop, x + 6.75f, T + kIssuedBottom);
         SetFont("Arial", 6, false);

@@ -6,6 +6,8 @@
 #include "print/printprimitives.h"
 #include "print/printstate.h"
 
+#include <QMap>
+
 namespace {
 
 struct Cell {
@@ -111,6 +113,9 @@ const ChoiceGroup kChoiceGroups[] = {
       "Violent", "Obscene", "Talkative", "Other:"}},
 };
 
+// The least room between two titles on one line of the description block, in grid units.
+constexpr float kTitleGap = 1;
+
 } // namespace
 
 void ICRPrint::PrintFrameP3_Section3(bool b, float x0, float y0, const QString& heading, const QString& note) {
@@ -211,13 +216,19 @@ void ICRPrint::PrintFrameP3_Section3Desc(float x0, float y0) {
         }
         SetFont("Arial", 7, true);
         PrintString("DESCRIPTION", X + 215, Y + 13, 88, false);
+        // A title whose column begins before the title to its left has ended ("COMPLEXION (Max 2)"
+        // before "APPEARANCE") moves right just clear of it; its boxes stay under the column.
+        QMap<float, float> lineEnds; // by the groups' first-line offset
         for (const ChoiceGroup& g : kChoiceGroups) {
+            const float titleX = std::max(X + g.x, lineEnds.value(g.b, 0) + kTitleGap);
             SetFont("Arial", 6, true);
-            PrintString(g.title, X + g.x, Y + g.b + 7.5f, 88, false);
+            PrintString(g.title, titleX, Y + g.b + 7.5f, 88, false);
             const float titleWidth = PrinterTextWidth(g.title);
             SetItalic(true);
             SetFont("Arial", 5, false);
-            PrintString(QString(" (Max %1)").arg(g.most), X + g.x + titleWidth, Y + g.b + 8, 88, false);
+            const QString most = QString(" (Max %1)").arg(g.most);
+            PrintString(most, titleX + titleWidth, Y + g.b + 8, 88, false);
+            lineEnds[g.b] = titleX + titleWidth + PrinterTextWidth(most);
             SetItalic(false);
             SetFont("Arial", 6, false);
             for (qsizetype k = 1; k <= g.labels.size(); ++k)

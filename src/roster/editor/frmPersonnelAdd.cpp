@@ -13,6 +13,7 @@
 #include "core/ui/twips.h"
 #include "core/ui/windowroutines.h"
 #include "print/printstate.h"
+#include "roster/editor/headingstrip.h"
 #include "roster/editor/lastindexgroup.h"
 #include "roster/rosterprint.h"
 
@@ -30,8 +31,8 @@ namespace {
 
 constexpr int kHelpId = 4412;
 
-// The texts above and beside the register grids, spaced to sit over their columns: without and
-// with large fonts.
+// The texts above and beside the register grids, without and with large fonts; each name of a
+// heading stands over its column.
 struct Heading {
     const char* normal;
     const char* large;
@@ -128,7 +129,6 @@ void frmPersonnelAdd::Form_Load() {
             g->ClearTyped();
         m_bFirstTime = true;
         SetLargeFont();
-        CenterForm(this);
         m_command.clear();
         Recordset command("SELECT DUTYSTN, UIC FROM COMMAND ORDER BY DUTYSTN");
         for (int r = 0; r < command.RecordCount(); ++r)
@@ -145,6 +145,8 @@ void frmPersonnelAdd::Form_Load() {
     });
     SetDataControl();
     FillCombos();
+    FitToPage();
+    CenterForm(this);
 }
 
 // The person's register rows, newest first, and the citation points.

@@ -8,6 +8,7 @@
 #include <QString>
 
 class DataGrid;
+class HeadingStrip;
 class LastIndexGroup;
 class QCheckBox;
 class QComboBox;
@@ -63,6 +64,8 @@ private:
     void buildPage();
     QWidget* personPanel();
     DataGrid* gridRoom(QVBoxLayout* page, const QString& heading, int panelIndex);
+    // The window as wide as its page, as far as the screen allows.
+    void FitToPage();
 
     void Form_Load();
     void Form_Activate();
@@ -122,7 +125,7 @@ public:
     QList<QLineEdit*> txtICR1;
     QList<QComboBox*> cmbPerAdd;
     QList<QCheckBox*> chkBranch, chkStatus;
-    QList<QLabel*> headings;                             // Label1 (interviews), Label2 (vehicles), Label3, Label4
+    QList<HeadingStrip*> headings;                       // Label1 (interviews), Label2 (vehicles), Label3, Label4
     QLabel *SSPanel1_0 = nullptr, *SSPanel1_5 = nullptr; // beside the interviews and the citations
     QPushButton* cmdOK = nullptr;
     QPushButton* cmdCancel = nullptr;

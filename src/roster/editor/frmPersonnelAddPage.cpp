@@ -5,16 +5,19 @@
 #include "core/ui/picturebutton.h"
 #include "core/ui/twips.h"
 #include "roster/editor/frmPersonnelAdd.h"
+#include "roster/editor/headingstrip.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFont>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -59,10 +62,10 @@ void frmPersonnelAdd::buildPage() {
     picMain->setObjectName("picMain");
     picMain->verticalScrollBar()->setObjectName("VScroll1");
     picMain->horizontalScrollBar()->setObjectName("HScroll1");
-    picMain->setWidgetResizable(false);
+    // The page is as wide as its contents need, and as the window when that is wider.
+    picMain->setWidgetResizable(true);
     fraMain = new QWidget;
     fraMain->setObjectName("fraMain");
-    fraMain->setFixedWidth(Twips(9480));
     auto* page = new QVBoxLayout(fraMain);
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
@@ -74,7 +77,7 @@ void frmPersonnelAdd::buildPage() {
     dbgdTraffic = gridRoom(page, "Label4", 5);
     dbgdInterview = gridRoom(page, "Label1", 0);
     std::sort(headings.begin(), headings.end(),
-              [](const QLabel* a, const QLabel* b) { return a->objectName() < b->objectName(); });
+              [](const HeadingStrip* a, const HeadingStrip* b) { return a->objectName() < b->objectName(); });
 
     cmdOK = MakePictureButton(fraMain, "cmdOK", ButtonFace::OK);
     cmdCancel = MakePictureButton(fraMain, "cmdCancel", ButtonFace::Cancel);
@@ -84,8 +87,16 @@ void frmPersonnelAdd::buildPage() {
     buttons->addWidget(cmdCancel);
     buttons->addStretch();
     page->addLayout(buttons);
-    fraMain->adjustSize();
+    page->addStretch();
     picMain->setWidget(fraMain);
+}
+
+void frmPersonnelAdd::FitToPage() {
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    const int page = fraMain->minimumSizeHint().width() + picMain->verticalScrollBar()->sizeHint().width() +
+                     2 * picMain->frameWidth();
+    const int frame = frameGeometry().width() - geometry().width();
+    resize(screen ? std::min(page, screen->availableGeometry().width() - frame) : page, height());
 }
 
 DataGrid* frmPersonnelAdd::gridRoom(QVBoxLayout* page, const QString& heading, int panelIndex) {
@@ -118,13 +129,13 @@ DataGrid* frmPersonnelAdd::gridRoom(QVBoxLayout* page, const QString& heading, i
         }
     }
     auto* column = new QVBoxLayout;
-    auto* label = new QLabel(room);
-    label->setObjectName(heading);
-    label->setFont(QFont("Courier New", 8));
-    headings << label;
-    column->addWidget(label);
     auto* grid = new DataGrid(room);
     grid->setFixedHeight(Twips(1500));
+    auto* strip = new HeadingStrip(grid, room);
+    strip->setObjectName(heading);
+    strip->setFont(QFont("Courier New", 8));
+    headings << strip;
+    column->addWidget(strip);
     EnterMovesOn(grid);
     column->addWidget(grid);
     layout->addLayout(column, 1);

@@ -15,6 +15,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QScopeGuard>
+#include <QScrollBar>
 #include <QTimer>
 #include <cmath>
 
@@ -233,14 +234,21 @@ void RegisterGrid::LoadRS(bool sorted) {
     ShowColumns();
 }
 
-// The grid forgets its column sizes whenever it shows its rows anew.
+// The grid forgets its column sizes whenever it shows its rows anew. It is at least as wide as its
+// shown columns, so that the page makes room for them.
 void RegisterGrid::ShowColumns() {
     const Design& design = DesignOf(m_kind);
+    int width = 2 * m_grid->frameWidth() + m_grid->verticalScrollBar()->sizeHint().width();
+    if (!m_grid->verticalHeader()->isHidden())
+        width += m_grid->verticalHeader()->sizeHint().width();
     for (int c = 0; c < design.columns.size(); ++c) {
         m_grid->setColumnHidden(c, design.columns[c].width == 0);
-        if (design.columns[c].width > 0)
+        if (design.columns[c].width > 0) {
             m_grid->setColumnWidthTwips(c, design.columns[c].width);
+            width += m_grid->columnWidth(c);
+        }
     }
+    m_grid->setMinimumWidth(width);
 }
 
 // The rows read again in the order they were loaded in, after a new row or a deletion.
@@ -344,7 +352,8 @@ void RegisterGrid::BeforeColUpdate(int column, bool& cancel) {
 }
 
 // The pending row is stored first; after a new row in any grid this grid is read again in stored
-// order. The dialog opens on the row whose button was pressed, found again by its key.
+// order. The dialog opens on the row whose button was pressed, found again by its key, and the
+// grid shows what the dialog stored.
 void RegisterGrid::BtnClick() {
     m_state.m_bBtnClick = true;
     const auto done = qScopeGuard([this] { m_state.m_bBtnClick = false; });
@@ -369,10 +378,12 @@ void RegisterGrid::BtnClick() {
             filled = filled || !Text(m_data.field(field)).isEmpty();
         if (!filled)
             return;
-        const int position = m_data.AbsolutePosition();
         if (!ShowRowDialog(DesignOf(m_kind).rowDialog, m_data, m_state.sPID))
             return;
-        // The dialog worked on the grid's own rows.
+        // The dialog stored the row itself: the grid reads its rows again and stays on that row.
+        m_data.Requery();
+        m_data.SetBookmark(*key);
+        const int position = m_data.AbsolutePosition();
         m_grid->refresh();
         ShowColumns();
         if (position >= 0 && position < m_grid->Rows())

@@ -405,7 +405,10 @@ TEST_F(SuspectDialogs, DescriptionScrollsOnANarrowScreen) {
         auto* down = suspectChild<QScrollBar>(d, "VScroll1");
         EXPECT_TRUE(across->isVisible());
         EXPECT_TRUE(down->isVisible());
-        EXPECT_EQ(across->maximum(), 3955);
+        // Panel width - viewport width + 50: 3955 with the panel at its drawn width, more where
+        // the font widens its columns.
+        const int widened = suspectChild<QWidget>(d, "fraMain")->width() - Twips(12050);
+        EXPECT_EQ(across->maximum(), 3955 + ToTwips(widened));
         EXPECT_EQ(down->maximum(), 1130);
         EXPECT_EQ(across->singleStep(), 100);
         EXPECT_EQ(across->pageStep(), 500);
@@ -413,7 +416,7 @@ TEST_F(SuspectDialogs, DescriptionScrollsOnANarrowScreen) {
         EXPECT_EQ(down->pageStep(), 200);
         across->setValue(across->maximum());
         down->setValue(down->maximum());
-        EXPECT_EQ(suspectChild<QWidget>(d, "fraMain")->pos(), QPoint(Twips(-3955), Twips(-1130)));
+        EXPECT_EQ(suspectChild<QWidget>(d, "fraMain")->pos(), QPoint(-Twips(across->maximum()), Twips(-1130)));
         Modal::click(d, "cmdCancel");
     });
 }

@@ -297,10 +297,8 @@ TEST_F(RegisterGridsTest, TheRowButtonStoresANewRowAndOpensTheRowWhoseButtonWasP
 TEST_F(RegisterGridsTest, TheCitationDialogGetsThePIDAndThePointsAreCountedAfterIt) {
     const qint64 pid = seedPerson({});
     Seed("TRAFFIC", {{"PID", pid}, {"CIT_NO", "C1"}, {"POINTS", 2}});
-    afterOpen = [](Recordset& rs) {
-        rs.setField("POINTS", 7);
-        rs.Update();
-    };
+    // The dialog stores the row on its own: the grid shows it again.
+    afterOpen = [](Recordset& rs) { ExecuteSQL("UPDATE TRAFFIC SET POINTS = 7 WHERE TID = ?", {rs.Bookmark()}); };
     edit(pid, [&](frmPersonnelAdd* w) {
         EXPECT_EQ(w->sPoint->text(), " 2");
         ClickMore(w->dbgdTraffic, 0);

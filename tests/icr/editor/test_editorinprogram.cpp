@@ -1,0 +1,316 @@
+// The incident report editor as a user meets it: a report added from the ICR list, typed into the
+// grids' cells, the detail dialogs opened by the rows' buttons, and everything found in the
+// database after the editor's OK.
+#include "support/modal.h"
+#include "support/runningprogram.h"
+
+#include "core/data/database.h"
+#include "core/data/recordset.h"
+#include "core/ui/DataGrid.h"
+#include "core/ui/twips.h"
+#include "icr/editor/frmICRAdd.h"
+
+#include <QComboBox>
+#include <QDate>
+#include <QHeaderView>
+#include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyleOption>
+#include <QTest>
+#include <functional>
+
+namespace {
+
+// Scrolls the page with clicks on its scroll bar's arrows, as a user does, until the point of the
+// control lies in view with some room around it.
+void Reveal(QScrollArea* area, QWidget* control, QPoint at) {
+    QScrollBar* bar = area->verticalScrollBar();
+    for (int step = 0; step < 500 && bar->isVisible(); ++step) {
+        const int y = control->mapTo(area->viewport(), at).y();
+        const bool down = y > area->viewport()->height() - 30;
+        if (!down && y >= 30)
+            break;
+        QStyleOptionSlider opt;
+        opt.initFrom(bar);
+        opt.subControls = QStyle::SC_All;
+        opt.orientation = Qt::Vertical;
+        opt.minimum = bar->minimum();
+        opt.maximum = bar->maximum();
+        opt.sliderPosition = bar->sliderPosition();
+        opt.sliderValue = bar->value();
+        opt.singleStep = bar->singleStep();
+        opt.pageStep = bar->pageStep();
+        const QRect arrow = bar->style()->subControlRect(
+            QStyle::CC_ScrollBar, &opt, down ? QStyle::SC_ScrollBarAddLine : QStyle::SC_ScrollBarSubLine, bar);
+        const int before = bar->value();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, arrow.center());
+        if (bar->value() == before)
+            break;
+    }
+}
+
+// The visible column whose cells show the row button; -1 when there is none.
+int RowButton(DataGrid* g) {
+    for (int c = 0; c < g->model()->columnCount(); ++c)
+        if (!g->isColumnHidden(c) && g->model()->index(0, c).data().toString() == "...")
+            return c;
+    return -1;
+}
+
+// The column of a field, or of the row button for "", with the cell scrolled into the page's view.
+int Cell(frmICRAdd* w, DataGrid* g, int row, const QString& field) {
+    const int column = field.isEmpty() ? RowButton(g) : g->column(field);
+    EXPECT_GE(column, 0) << "no column " << field.toStdString() << " in " << g->objectName().toStdString();
+    Reveal(w->picMain, g->viewport(), g->visualRect(g->model()->index(row, std::max(column, 0))).center());
+    return column;
+}
+
+void TypeInCell(frmICRAdd* w, DataGrid* g, int row, const QString& field, const QString& text) {
+    User::typeInCell(g, row, Cell(w, g, row, field), text);
+}
+
+void PressRowButton(frmICRAdd* w, DataGrid* g, int row) {
+    User::clickCell(g, row, Cell(w, g, row, ""));
+}
+
+// Acts on the next dialog, which must be the one named, then presses its OK.
+void OkAfter(const QString& dialog, const std::function<void(QWidget*)>& act) {
+    Modal::next([dialog, act](QWidget* d) {
+        ASSERT_EQ(d->objectName(), dialog) << Modal::labels(d).join(" / ").toStdString();
+        act(d);
+        User::press(d, "cmdOK");
+    });
+}
+
+class IcrEditorInProgram : public RunningProgram {
+protected:
+    void SetUp() override {
+        RunningProgram::SetUp();
+        if (HasFatalFailure())
+            return;
+        ExecuteSQL(
+            "INSERT INTO OFFICER (LNAME, FNAME, RATE, POSITION, SUPER) VALUES ('BAKER', 'AL', 'MA1', 'WATCH', 1)");
+        ExecuteSQL(
+            "INSERT INTO OFFICER (LNAME, FNAME, RATE, POSITION, SUPER) VALUES ('COLE', 'BO', 'MA2', 'PATROL', 0)");
+    }
+
+    // Adds a report from the ICR list; act works in the editor, whose OK is then pressed.
+    void addReport(const std::function<void(frmICRAdd*)>& act) {
+        User::menu("VORNA/ICRs...");
+        QWidget* list = User::activeWindow();
+        ASSERT_NE(list, nullptr);
+        Modal::next([&](QWidget* d) {
+            auto* w = static_cast<frmICRAdd*>(d);
+            act(w);
+            Reveal(w->picMain, w->cmdOK, w->cmdOK->rect().center());
+            User::press(w->cmdOK);
+        });
+        User::press(list, "cmdAdd");
+        ASSERT_TRUE(Modal::allDone());
+    }
+};
+
+TEST_F(IcrEditorInProgram, EveryGridShowsItsDesignedColumnsAndNoKeys) {
+    struct Case {
+        const char* grid;
+        QStringList columns; // left to right; "" the row button
+        QList<int> widths;
+    };
+    const Case cases[] = {
+        {"dbgdComplainant",
+         {"SequenceNo", "SSN", "LastName", "FirstName", "Grade", "DutyStation", ""},
+         {540, 1275, 1560, 1560, 1020, 2475, 270}},
+        {"dbgdVictim",
+         {"SequenceNo", "SSN", "OtherType", "LastName", "FirstName", "Grade", "DutyStation", ""},
+         {450, 1185, 540, 1440, 1395, 1050, 2355, 270}},
+        {"dbgdWitness",
+         {"SequenceNo", "SSN", "Type", "LastName", "FirstName", "Grade", "DutyStation", ""},
+         {450, 1185, 540, 1440, 1395, 1050, 2355, 270}},
+        {"dbgdSuspect",
+         {"SequenceNo", "SSN", "Type", "LastName", "FirstName", "Grade", "DutyStation", ""},
+         {450, 1185, 540, 1425, 1395, 1050, 2355, 270}},
+        {"dbgdOffense",
+         {"OffenseNo", "Basis", "OffenseCode", "OffenseDescription", "AC", "Location", "Address", "OnBoard", ""},
+         {270, 495, 765, 2430, 510, 795, 2865, 300, 270}},
+        {"dbgdOfficer",
+         {"SequenceNo", "LastName", "FirstName", "MiddleName", "Grade", "DutyStation", "BadgeNo"},
+         {360, 1725, 1635, 240, 1065, 2385, 1320}},
+        {"dbgdEnclosure", {"EnclNo", "Description"}, {660, 7980}},
+    };
+    addReport([&](frmICRAdd* w) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.grid);
+            auto* g = w->findChild<DataGrid*>(c.grid);
+            const QStringList fields = g->recordset()->FieldNames();
+            QStringList shown;
+            QList<int> widths;
+            for (int v = 0; v < g->model()->columnCount(); ++v) {
+                const int column = g->horizontalHeader()->logicalIndex(v);
+                if (g->isColumnHidden(column))
+                    continue;
+                shown << fields.value(column);
+                widths << g->columnWidth(column);
+            }
+            EXPECT_EQ(shown, c.columns);
+            QList<int> designed;
+            for (int width : c.widths)
+                designed << Twips(width);
+            EXPECT_EQ(widths, designed);
+            EXPECT_FALSE(g->horizontalHeader()->isVisible()) << "the headings are the labels above the grid";
+        }
+        // Each offense heading stands over its column.
+        const QStringList headings = {
+            "#",      "Statu-  tory Basis", "Offense   Code",   "Offense Description",
+            "Status", "Location   Type",    "Location/Address", "On Board Military Installation"};
+        const QList<QLabel*> labels = w->Picture1[2]->findChildren<QLabel*>();
+        DataGrid* g = w->dbgdOffense;
+        for (int i = 0; i < headings.size(); ++i) {
+            QLabel* label = nullptr;
+            for (QLabel* l : labels)
+                if (l->text() == headings[i])
+                    label = l;
+            ASSERT_NE(label, nullptr) << headings[i].toStdString();
+            const int column = g->horizontalHeader()->logicalIndex(i);
+            const int left = g->viewport()->mapToGlobal(QPoint(g->columnViewportPosition(column), 0)).x();
+            EXPECT_NEAR(label->mapToGlobal(QPoint()).x(), left, 2) << headings[i].toStdString();
+        }
+    });
+}
+
+// Every row typed into the grids and every detail dialog opened by a row's button, down to the
+// sub-dialogs, is stored with the report when the editor's OK closes it.
+TEST_F(IcrEditorInProgram, WhatIsTypedInTheGridsAndTheirDialogsIsStored) {
+    addReport([&](frmICRAdd* w) {
+        TypeInCell(w, w->dbgdComplainant, 0, "SequenceNo", "1");
+        TypeInCell(w, w->dbgdComplainant, 0, "SSN", "123-45-6789");
+        TypeInCell(w, w->dbgdComplainant, 0, "LastName", "COMPTON");
+        OkAfter("frmDComplainant", [](QWidget* d) {
+            User::retype(User::find(d, "txtComplainant_1"), "SIMPLE");
+            User::retype(User::find(d, "txtComplainant_3"), "Q");
+            User::retype(User::find(d, "txtComplainant_12"), "1 MAIN ST");
+        });
+        PressRowButton(w, w->dbgdComplainant, 0);
+
+        TypeInCell(w, w->dbgdVictim, 0, "SequenceNo", "1");
+        TypeInCell(w, w->dbgdVictim, 0, "LastName", "VICTOR");
+        OkAfter("frmDVictim", [](QWidget* d) {
+            User::retype(User::find(d, "txtICR1_0"), "19900102");
+            User::retype(User::find(d, "txtVictim_17"), "40");
+            User::retype(User::find(d, "txtVictim_18"), "NORFOLK");
+            OkAfter("frmDVHurt", [](QWidget* hurt) { User::press(hurt, "chkInjury_0"); });
+            User::press(d, "cmdVictim_1");
+        });
+        PressRowButton(w, w->dbgdVictim, 0);
+
+        TypeInCell(w, w->dbgdWitness, 0, "SequenceNo", "1");
+        TypeInCell(w, w->dbgdWitness, 0, "LastName", "WITT");
+        OkAfter("frmDWitness", [](QWidget* d) {
+            User::press(d, "chkWitness");
+            User::retype(User::find(d, "txtWitness_5"), "E4");
+        });
+        PressRowButton(w, w->dbgdWitness, 0);
+
+        TypeInCell(w, w->dbgdSuspect, 0, "SequenceNo", "1");
+        TypeInCell(w, w->dbgdSuspect, 0, "LastName", "SLY");
+        OkAfter("frmDOffender", [](QWidget* d) {
+            User::retype(User::find(d, "txtOffender_22"), "FOX");
+            OkAfter("frmDOArrest", [](QWidget* arrest) { User::retype(User::find(arrest, "txtArrest_4"), "KNIFE"); });
+            User::press(d, "cmdOffender_2");
+        });
+        PressRowButton(w, w->dbgdSuspect, 0);
+
+        TypeInCell(w, w->dbgdOffense, 0, "OffenseNo", "1");
+        TypeInCell(w, w->dbgdOffense, 0, "OffenseCode", "290");
+        OkAfter("frmDOffense", [](QWidget* d) { User::press(d, "chkOffense_0"); });
+        PressRowButton(w, w->dbgdOffense, 0);
+        TypeInCell(w, w->dbgdOffense, 1, "OffenseNo", "2");
+        TypeInCell(w, w->dbgdOffense, 1, "OffenseCode", "220");
+        OkAfter("frmDOffense", [](QWidget* d) {
+            OkAfter("frmDBurglary", [](QWidget* burglary) { User::press(burglary, "chkBurglary_0"); });
+            User::press(d, "cmdOffense_0");
+        });
+        PressRowButton(w, w->dbgdOffense, 1);
+
+        TypeInCell(w, w->dbgdEnclosure, 0, "EnclNo", "1");
+        TypeInCell(w, w->dbgdEnclosure, 0, "Description", "PHOTOS");
+        TypeInCell(w, w->dbgdEnclosure, 1, "EnclNo", "2");
+        TypeInCell(w, w->dbgdEnclosure, 1, "Description", "SKETCH");
+        TypeInCell(w, w->dbgdOfficer, 0, "SequenceNo", "1");
+        TypeInCell(w, w->dbgdOfficer, 0, "LastName", "DOE");
+    });
+    const QString report = rows("SELECT IncidID FROM tblICR").value(0);
+    // The dialog gives the victim's age from the date of birth.
+    const QDate today = QDate::currentDate();
+    const int ageNow = today.year() - 1990 - (today < QDate(today.year(), 1, 2) ? 1 : 0);
+    struct Case {
+        const char* sql;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {"SELECT Type, SequenceNo, SSN, LastName, MiddleName, Address FROM tblPeople WHERE Type = 'C'",
+         {"C|1|123-45-6789|SIMPLE|Q|1 MAIN ST"}},
+        {"SELECT Type, OtherType, LastName, substr(DOB, 1, 10), Age1, Age2, POB FROM tblPeople WHERE Type = 'V'",
+         {"V|I|VICTOR|1990-01-02|" + QString::number(ageNow) + "|40|NORFOLK"}},
+        {"SELECT Type, LastName, DD2701 <> 0, Grade FROM tblPeople WHERE Type = 'W'", {"W|WITT|1|E4"}},
+        {"SELECT Type, LastName, Alias FROM tblPeople WHERE Type = 'O'", {"O|SLY|FOX"}},
+        {"SELECT Type, LastName FROM tblPeople WHERE Type = 'P'", {"P|DOE"}},
+        {"SELECT Injury <> '' FROM tblPeopleOffense JOIN tblPeople USING (PersonID) WHERE Type = 'V'", {"1"}},
+        {"SELECT ArmedWithOther FROM tblPeopleArrest", {"KNIFE"}},
+        {"SELECT OffenseNo, OffenseCode, Alcohol <> 0, Force <> 0 FROM tblOffense ORDER BY OffenseNo",
+         {"1|290|1|0", "2|220|0|1"}},
+        {"SELECT EnclNo, Description FROM tblEnclosure ORDER BY EnclNo", {"1|PHOTOS", "2|SKETCH"}},
+        {"SELECT DISTINCT IncidID FROM (SELECT IncidID FROM tblPeople UNION ALL SELECT IncidID FROM tblOffense "
+         "UNION ALL SELECT IncidID FROM tblEnclosure)",
+         {report}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(rows(c.sql).join(" / ").toStdString(), c.expected.join(" / ").toStdString()) << c.sql;
+}
+
+// The whole typed code selects its crime type, whose offense fills the description; a typed
+// location type fills the address.
+TEST_F(IcrEditorInProgram, ATypedOffenseCodeIsStoredWholeWithItsDescription) {
+    struct Case {
+        const char* typed;
+        const char* stored;
+    };
+    const Case cases[] = {{"290", "290"}, {"13b", "13B"}, {"26a", "26A"}, {"220", "220"}};
+    // The offenses are typed one below the other, each on the empty line that follows the last.
+    addReport([&](frmICRAdd* w) {
+        for (int row = 0; row < int(std::size(cases)); ++row) {
+            TypeInCell(w, w->dbgdOffense, row, "OffenseNo", QString::number(row + 1));
+            TypeInCell(w, w->dbgdOffense, row, "OffenseCode", cases[row].typed);
+            TypeInCell(w, w->dbgdOffense, row, "Location", QString::number(row + 1));
+        }
+    });
+    for (int row = 0; row < int(std::size(cases)); ++row) {
+        const Case& c = cases[row];
+        const QString offense = value("SELECT Offense FROM tblTypeCrime WHERE Code = ?", {c.stored});
+        const QString address = value("SELECT Description FROM tblTypeLocation WHERE Code = ?", {row + 1});
+        EXPECT_EQ(rows("SELECT OffenseCode, OffenseDescription, Location, Address FROM tblOffense WHERE OffenseNo = ?",
+                       {row + 1}),
+                  QStringList{QString("%1|%2|%3|%4").arg(c.stored, offense).arg(row + 1).arg(address)})
+            << c.typed;
+    }
+}
+
+// The officials' drop-downs list the officers (the approving one the supervisors), and a pick is
+// stored with the report.
+TEST_F(IcrEditorInProgram, TheOfficialsAreOfferedFromTheOfficers) {
+    addReport([&](frmICRAdd* w) {
+        const auto items = [](QComboBox* combo) {
+            QStringList texts;
+            for (int i = 0; i < combo->count(); ++i)
+                texts << combo->itemText(i);
+            return texts;
+        };
+        EXPECT_EQ(items(w->cmbICR[4]), QStringList({"MA1 AL BAKER, WATCH", "MA2 BO COLE, PATROL"}));
+        EXPECT_EQ(items(w->cmbICR[5]), QStringList({"MA1 AL BAKER, WATCH"}));
+        Reveal(w->picMain, w->cmbICR[4], w->cmbICR[4]->rect().center());
+        User::choose(w->cmbICR[4], "MA2 BO COLE, PATROL");
+    });
+    EXPECT_EQ(rows("SELECT OfficialReporting FROM tblICR"), QStringList{"MA2 BO COLE, PATROL"});
+}
+
+} // namespace

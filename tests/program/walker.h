@@ -1,0 +1,51 @@
+#pragma once
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <QTimer>
+#include <functional>
+
+class QMdiArea;
+class QWidget;
+
+// Walks the windows of the running program as a user meets them: opens a window or dialog through
+// a menu item or an icon-bar button, looks at it (no error box, every text whole, no control over
+// another), presses the buttons of it that need no data (Add, Find, Search, Print) and looks at
+// what those open, then closes everything the way a user does (Close, Cancel or Esc) and checks
+// that no child window or dialog is left behind.
+class Walker : public QObject {
+public:
+    explicit Walker(QMdiArea* children);
+
+    // Runs `open` (a menu item or an icon-bar button pressed) under the name `path`, and walks
+    // whatever it opened.
+    void walk(const QString& path, const std::function<void()>& open);
+
+    // "path > window title (objectName)" of every window and dialog looked at, in order.
+    const QStringList& visited() const { return m_visited; }
+    // Everything wrong that the walk met: error boxes, cut texts, overlaps, windows left open,
+    // preview page labels that do not read "Page 1 of N".
+    const QStringList& faults() const { return m_faults; }
+
+    // Looks at a window that is already open.
+    void look(const QString& path, QWidget* window);
+
+private:
+    void poll();
+    void dialogOpened(QWidget* dialog);
+    void pressDataFreeButtons(const QString& path, QWidget* window);
+    void closeDialog(const QString& path, QWidget* dialog);
+    void closeChild(const QString& path, QWidget* child);
+    void walkNewChildren(const QString& path);
+    void walkNewTopLevels(const QString& path, const QList<QWidget*>& before);
+
+    QMdiArea* m_children;
+    QTimer m_timer;
+    QList<QPointer<QWidget>> m_seen;
+    QStringList m_path; // what opened the dialogs now being walked
+    int m_level = 0;    // 0 while walking what a menu item or icon opened, 1 one level down
+    bool m_walking = false;
+    QStringList m_visited;
+    QStringList m_faults;
+};

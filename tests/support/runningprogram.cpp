@@ -1,0 +1,87 @@
+#include "support/runningprogram.h"
+#include "support/modal.h"
+
+#include "core/app/frmMDIMain.h"
+#include "core/app/startup.h"
+#include "core/data/database.h"
+#include "core/data/state.h"
+#include "core/data/tabledefs.h"
+#include "core/security/session.h"
+#include "program/registerprogram.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTest>
+
+namespace {
+
+QWidget* topLevel(const QString& name) {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->objectName() == name && w->isVisible())
+            return w;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void RunningProgram::SetUp() {
+    ProgramTest::SetUp();
+    RegisterProgram();
+    // The first start makes the database from its template, says so, and ends.
+    QString notice;
+    Modal::next([&](QWidget* d) {
+        notice = d->objectName();
+        User::press(d, "cmdOK");
+    });
+    ASSERT_FALSE(Main(folder->path()));
+    ASSERT_TRUE(Modal::allDone());
+    ASSERT_EQ(notice, "frmUpgradeA");
+    // The second start shows the log-in window; the administrator signs on with no password.
+    ASSERT_TRUE(Main(folder->path()));
+    QWidget* login = topLevel("frmPass");
+    ASSERT_NE(login, nullptr) << "no log-in window";
+    User::type(User::find(login, "txtName"), "admin");
+    User::key(login, Qt::Key_Return);
+    User::key(login, Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([] { return frmMDIMain::instance() && frmMDIMain::instance()->isVisible(); }, 10000))
+        << "the sign-on did not open the main window";
+}
+
+void RunningProgram::TearDown() {
+    delete frmMDIMain::instance();
+    CloseSession();
+    SetTableRightsHook(nullptr);
+    ProgramTest::TearDown();
+}
+
+QStringList RunningProgram::rows(const QString& sql, const QVariantList& binds) {
+    QStringList out;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "test-reader");
+        db.setDatabaseName(gDbPath);
+        EXPECT_TRUE(db.open());
+        QSqlQuery q(db);
+        q.prepare(sql);
+        for (const QVariant& b : binds)
+            q.addBindValue(b);
+        EXPECT_TRUE(q.exec()) << q.lastError().text().toStdString() << " in " << sql.toStdString();
+        while (q.next()) {
+            QStringList values;
+            for (int c = 0; c < q.record().count(); ++c)
+                values.append(q.value(c).toString());
+            out.append(values.join('|'));
+        }
+    }
+    QSqlDatabase::removeDatabase("test-reader");
+    return out;
+}
+
+QString RunningProgram::value(const QString& sql, const QVariantList& binds) {
+    const QStringList found = rows(sql, binds);
+    return found.isEmpty() ? QString() : found.first().section('|', 0, 0);
+}

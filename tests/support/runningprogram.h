@@ -1,0 +1,22 @@
+#pragma once
+#include "support/programfolder.h"
+#include "support/user.h"
+
+#include <QStringList>
+#include <QVariantList>
+
+// The program as a user meets it: a fresh program folder, the program assembled as its entry
+// assembles it, started as it is started (the first start makes the database, the second shows the
+// log-in window), and the administrator signed on by typing into the log-in window. A test then
+// acts only as a user can (User::...), and reads what the program stored, showed or printed.
+class RunningProgram : public ProgramTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // The rows of a query on the program's database, read on a connection of its own, as the texts
+    // of their values joined by "|".
+    QStringList rows(const QString& sql, const QVariantList& binds = {});
+    // The first value of the first row of a query ("" when there is none).
+    QString value(const QString& sql, const QVariantList& binds = {});
+};
