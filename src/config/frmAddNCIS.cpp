@@ -165,7 +165,7 @@ void frmAddNCIS::buildRulesFrame() {
         SetUpPickList(c);
         SetPickRows(c, kYesNo);
         cmbAdd[rule.combo] = c;
-        top += kRowHeight; // the rows stand apart
+        top += kAddNCISRowHeight; // the rows stand apart
     }
 }
 
