@@ -127,10 +127,15 @@ void frmICRAdd::PlaceHeadings() {
     const QHeaderView* header = dbgdOffense->horizontalHeader();
     const int left =
         dbgdOffense->viewport()->mapTo(fraMain, QPoint()).x() - offenseHeadings->mapTo(fraMain, QPoint()).x();
+    // The strip is as high as the most lines a heading wraps to over its column.
+    int height = 0;
+    for (int i = 0; i < labels.size(); ++i)
+        height = std::max(height, labels[i]->heightForWidth(dbgdOffense->columnWidth(header->logicalIndex(i))));
+    offenseHeadings->setFixedHeight(height);
     for (int i = 0; i < labels.size(); ++i) {
         const int column = header->logicalIndex(i);
         labels[i]->setGeometry(left + dbgdOffense->columnViewportPosition(column), 0, dbgdOffense->columnWidth(column),
-                               offenseHeadings->height());
+                               height);
     }
 }
 
@@ -291,9 +296,11 @@ void frmICRAdd::buildPage() {
     {
         QFrame* p = section(8, "ENCLOSURES");
         QVBoxLayout* layout = GridPanelLayout(p);
-        layout->addWidget(Caption("  Encl #  Description (List all attached supporting documents, statements, "
-                                  "photographs, sketches, etc.)",
-                                  p));
+        QLabel* headings = Caption("  Encl #  Description (List all attached supporting documents, statements, "
+                                   "photographs, sketches, etc.)",
+                                   p);
+        headings->setMinimumWidth(headings->fontMetrics().horizontalAdvance(headings->text()));
+        layout->addWidget(headings);
         dbgdEnclosure = grid(p, "dbgdEnclosure");
         layout->addWidget(dbgdEnclosure);
         layout->addLayout(Row({sectionButton(p, 3, "Statements/Waivers")}));
