@@ -1,8 +1,6 @@
 #include "exchange/DateRangeExport.h"
-#include "core/data/apperror.h"
 #include "core/data/clock.h"
 #include "core/data/errorreport.h"
-#include "core/data/general.h"
 #include "core/security/sitedata.h"
 #include "core/ui/twips.h"
 #include "core/ui/windowroutines.h"
@@ -12,7 +10,6 @@
 #include "exchange/filechoice.h"
 
 #include <QCheckBox>
-#include <QFile>
 
 DateRangeExport::DateRangeExport(const LogUtility& utility, QWidget* parent)
     : DateRangeDialog(utility, 1092, 2100, parent) {
@@ -65,8 +62,6 @@ void DateRangeExport::exportTextFile() {
                                  [&kind] { return kind.filePrefix + gUIC + ".txt"; }, m_utility.caption, helpId()});
     if (path.isEmpty())
         return;
-    if (FileExists(path) && !QFile::remove(path))
-        throw AppError(75, "Path/File access error: " + path);
     ShowStatus("Exporting data to " + path + ", please wait.....");
     HourglassOn();
     WritePendroveFile(path, kind, fromDate(), toDate());

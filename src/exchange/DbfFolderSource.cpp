@@ -31,6 +31,52 @@ constexpr char kMemoEnd = 0x1A;
     throw AppError(3044, "'" + QDir::toNativeSeparators(path) + "' is not a valid path or file.");
 }
 
+[[noreturn]] void NotDbase(const QString& path) {
+    throw AppError(3274, "The file '" + QDir::toNativeSeparators(path) + "' is not a dBASE III file.");
+}
+
+[[noreturn]] void Damaged(const QString& path) {
+    throw AppError(3049, "The file '" + QDir::toNativeSeparators(path) + "' is damaged or cut short.");
+}
+
+// The header of a dBASE III file: its version byte (with or without memos), a date of last change,
+// the record count, the header's and a record's length, then 32 bytes for each field up to the
+// byte 0x0D; a record is its deletion mark and its fields. Later dBASE and FoxPro writers keep the
+// same header with a version byte of their own. The records follow the header: a file
+// shorter than they need was cut short.
+void CheckDbfHeader(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        CannotRead(path);
+    const QByteArray header = file.read(32);
+    const auto byte = [&](int at) { return static_cast<unsigned char>(header[at]); };
+    const auto word = [&](int at) { return byte(at) | byte(at + 1) << 8; };
+    if (header.size() < 32)
+        NotDbase(path);
+    const bool knownVersion = byte(0) == 0x03 || byte(0) == 0x83 || byte(0) == 0x8B || byte(0) == 0xF5;
+    const int headerLength = word(8);
+    const int recordLength = word(10);
+    const qint64 records = qint64(word(4)) | qint64(word(6)) << 16;
+    if (!knownVersion || headerLength < 65 || recordLength < 2)
+        NotDbase(path);
+    const QByteArray fields = file.read(headerLength - 32);
+    qsizetype at = 0;
+    int lengths = 1;
+    while (at + 32 <= fields.size() && fields[at] != '\x0D') {
+        lengths += static_cast<unsigned char>(fields[at + 16]);
+        at += 32;
+    }
+    if (at >= fields.size() || fields[at] != '\x0D') {
+        if (file.size() < headerLength)
+            Damaged(path);
+        NotDbase(path);
+    }
+    if (at == 0 || lengths != recordLength)
+        NotDbase(path);
+    if (file.size() < headerLength + records * recordLength)
+        Damaged(path);
+}
+
 // Opens the files that shapelib asks for under any letter case of their names.
 SAFile OpenAnyCase(const char* filename, const char* access) {
     if (FILE* f = std::fopen(filename, access))
@@ -44,7 +90,8 @@ SAFile OpenAnyCase(const char* filename, const char* access) {
 
 class DbfRows : public ImportRows {
 public:
-    DbfRows(const QString& path, const QString& memoPath) {
+    DbfRows(const QString& path, const QString& memoPath) : m_path(path) {
+        CheckDbfHeader(path);
         SAHooks hooks;
         SASetupDefaultHooks(&hooks);
         hooks.FOpen = OpenAnyCase;
@@ -84,7 +131,7 @@ public:
                 continue;
             m_tuple = DBFReadTuple(m_dbf, m_record);
             if (!m_tuple)
-                throw AppError(3043, "Disk or network error.");
+                Damaged(m_path);
             return true;
         }
         m_tuple = nullptr;
@@ -182,8 +229,8 @@ private:
         const qint64 block = blockText.toLongLong(&ok);
         if (!ok || block <= 0)
             return QVariant();
-        if (!m_memo.seek(block * kMemoBlock))
-            throw AppError(3043, "Disk or network error.");
+        if (block * kMemoBlock >= m_memo.size() || !m_memo.seek(block * kMemoBlock))
+            Damaged(m_memo.fileName());
         QByteArray text;
         for (;;) {
             const QByteArray chunk = m_memo.read(kMemoBlock);
@@ -197,6 +244,7 @@ private:
         return DbfFolderSource::DecodeCp437(text.constData(), int(text.size()));
     }
 
+    QString m_path;
     DBFHandle m_dbf = nullptr;
     QList<ImportColumn> m_columns;
     QList<char> m_types;

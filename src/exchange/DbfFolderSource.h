@@ -7,7 +7,8 @@
 // trailing blanks and keeps its leading ones; one of blanks only is Null. Numbers are read from
 // their whole text (a blank one is Null), dates as dates (a blank or impossible one is Null),
 // logicals as Yes/No, memos from the .dbt file. Rows marked deleted are skipped. The files are
-// only read.
+// only read. A file whose header is not that of a dBASE III file is refused as not one (an empty
+// file too), and one shorter than its header says as damaged or cut short, each naming the file.
 class DbfFolderSource : public ImportSource {
 public:
     explicit DbfFolderSource(const QString& folder);

@@ -7,14 +7,10 @@
 #include "core/data/state.h"
 #include "core/data/tabledefs.h"
 #include "core/data/tablesql.h"
+#include "core/security/userfile.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QTemporaryFile>
-#include <filesystem>
 
 namespace {
 
@@ -143,26 +139,10 @@ void CheckWritten(const QString& work, const QList<ExportTable>& tables, const Q
 } // namespace
 
 void WriteExportDatabase(const QString& path, const QList<ExportTable>& tables) {
-    const QFileInfo target(path);
-    // An empty file of a unique name beside the target, which SQLite takes as a new database.
-    QTemporaryFile work(target.absoluteDir().filePath(".export-XXXXXX.part"));
-    if (!work.open())
-        throw AppError(75, "Path/File access error: " + path);
-    work.close();
-    const QString workPath = work.fileName();
-    try {
-        const QList<qint64> counts = CopyTables(workPath, tables);
-        CheckWritten(workPath, tables, counts);
-    } catch (...) {
-        QFile::remove(workPath + "-journal");
-        throw;
-    }
-    // The work file was made for its owner alone; the export file is an ordinary file.
-    QFile::setPermissions(workPath, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
-    std::error_code error;
-    std::filesystem::rename(workPath.toStdString(), target.absoluteFilePath().toStdString(), error);
-    if (error)
-        throw AppError(75, "Path/File access error: " + path);
-    work.setAutoRemove(false);
+    // The empty work file beside the target, which SQLite takes as a new database.
+    UserFile file(path);
+    const QList<qint64> counts = CopyTables(file.workPath(), tables);
+    CheckWritten(file.workPath(), tables, counts);
+    file.commit();
     DeleteLdbFile(path);
 }

@@ -23,5 +23,5 @@ struct ExportTable {
 // table comes from one moment of the database. The file is written beside path, read back and
 // checked, and only then takes the place of path (replacing an earlier file); on any failure no
 // new file is left and an earlier file at path is as it was. Afterwards the lock file beside path
-// is removed (DeleteLdbFile).
+// is removed (DeleteLdbFile). One of the program's own files is refused (userfile.h).
 void WriteExportDatabase(const QString& path, const QList<ExportTable>& tables);

@@ -13,27 +13,73 @@
 #include "exchange/exclusivecommand.h"
 #include "exchange/filechoice.h"
 #include "exchange/icrimport.h"
+#include "exchange/importvalues.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QScopeGuard>
+#include <QSqlError>
+#include <QSqlQuery>
 
 namespace {
 
 struct KindDesign {
     QString pattern, progress, table, commandTag;
     int helpId;
+    QString exportName; // the export files of the kind, in messages: "a CommLog"
 };
 
 const KindDesign& Design(ExportImportKind kind) {
     static const KindDesign designs[] = {
-        {"CL*.mdb", "Importing COMMLOG data.  Please wait...", "COMMLOG", "MDIMain - mnuToolsCLImport_Click", 2120},
-        {"DJ*.mdb", "Importing JOURNAL data.  Please wait...", "JOURNAL", "MDIMain - mnuToolsDJImport_Click", 2150},
-        {"IR*.mdb", "Importing ICR data.  Please wait...", "tblICR", "MDIMain - mnuToolsICRImport_Click", 2180},
+        {"CL*.mdb", "Importing COMMLOG data.  Please wait...", "COMMLOG", "MDIMain - mnuToolsCLImport_Click", 2120,
+         "a CommLog"},
+        {"DJ*.mdb", "Importing JOURNAL data.  Please wait...", "JOURNAL", "MDIMain - mnuToolsDJImport_Click", 2150,
+         "a Desk Journal"},
+        {"IR*.mdb", "Importing ICR data.  Please wait...", "tblICR", "MDIMain - mnuToolsICRImport_Click", 2180,
+         "an ICR"},
     };
     return designs[int(kind) - 1];
 }
 
 const QString kConnection = QStringLiteral("vorna_import");
+const QString kCheckConnection = QStringLiteral("vorna_import_check");
+
+// SQLite's answer to a file that is no database.
+constexpr int kSqliteNotADb = 26;
+
+[[noreturn]] void NotAnExport(const QString& path, const KindDesign& design) {
+    throw AppError(3274, "The file " + QDir::toNativeSeparators(path) + " is not " + design.exportName +
+                             " export file.");
+}
+
+// The chosen file read whole on a connection of its own before anything of it is attached: a file
+// that is no database is no export file, and one whose pages do not all read is damaged.
+void CheckReadable(const QString& path, const KindDesign& design) {
+    bool database = true;
+    bool whole = true;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", kCheckConnection);
+        db.setDatabaseName(path);
+        db.setConnectOptions("QSQLITE_OPEN_READONLY");
+        if (!db.open()) {
+            database = false;
+        } else {
+            QSqlQuery check(db);
+            if (check.exec("PRAGMA quick_check"))
+                whole = check.next() && check.value(0).toString() == "ok";
+            else if ((check.lastError().nativeErrorCode().toInt() & 0xff) == kSqliteNotADb)
+                database = false;
+            else
+                whole = false;
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(kCheckConnection);
+    if (!database)
+        NotAnExport(path, design);
+    if (!whole)
+        throw AppError(kErrCorrupt, "The file " + QDir::toNativeSeparators(path) + " is damaged or cut short.");
+}
 const QString kSource = QStringLiteral("import");
 const QString kImportTag = QStringLiteral("MDIMain - TableImport");
 
@@ -60,22 +106,25 @@ QString ChooseImportFile(const KindDesign& design) {
 }
 
 // Appends every row of the file's table to the live table of the same name, by the file's
-// columns; false when the file lacks the table.
-bool AppendLogEntries(const QSqlDatabase& db, const QString& table) {
+// columns, once every value is found to fit its live column.
+void AppendLogEntries(const QSqlDatabase& db, const QString& table) {
     const QString stored = StoredTableName(db, kSource, table);
-    if (stored.isEmpty())
-        return false;
-    QStringList columns;
-    for (const ColumnInfo& column : StoredColumns(db, kSource, stored))
+    QStringList names, columns;
+    for (const ColumnInfo& column : StoredColumns(db, kSource, stored)) {
+        names << column.name;
         columns << QuoteName(column.name);
+    }
+    CheckImportedValues(db, kSource, stored, table, names);
     ExecuteSQL("INSERT INTO main." + QuoteName(table) + " (" + columns.join(", ") + ") SELECT " + columns.join(", ") +
                    " FROM " + QuoteName(kSource) + "." + QuoteName(stored) + " ORDER BY rowid",
                {}, db);
-    return true;
 }
 
-// The file chosen and imported on the connection that holds the database alone. An error leaves
-// the database as it was, the progress text on the message line and the error box.
+// The file chosen and imported on the connection that holds the database alone. A file that is no
+// export of the kind (no database, or one without the kind's table), a damaged one and one with a
+// value that its live column does not hold are refused by an error, as any other error: it leaves
+// the database as it was, the progress text on the message line and the error box. A file of ICRs
+// without a report ends the import with the progress text and no message.
 void TableImport(ExportImportKind kind, const QSqlDatabase& db) {
     const KindDesign& design = Design(kind);
     const QString path = ChooseImportFile(design);
@@ -84,12 +133,15 @@ void TableImport(ExportImportKind kind, const QSqlDatabase& db) {
     HourglassOn();
     ShowStatus(design.progress);
     try {
+        CheckReadable(path, design);
         AttachDatabaseReadOnly(db, path, kSource);
+        if (StoredTableName(db, kSource, design.table).isEmpty())
+            NotAnExport(path, design);
         GuardMainTableRights(db);
         Transaction transaction(db);
-        const bool imported =
-            kind == ExportImportKind::ICR ? ImportIcrs(db, kSource) : AppendLogEntries(db, design.table);
-        if (!imported) {
+        if (kind != ExportImportKind::ICR) {
+            AppendLogEntries(db, design.table);
+        } else if (!ImportIcrs(db, kSource)) {
             HourglassOff();
             return;
         }

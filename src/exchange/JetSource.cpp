@@ -31,6 +31,19 @@ constexpr std::array<unsigned char, 40> kJet4Mask = {0xba, 0x6a, 0xec, 0x37, 0x6
                                                      0xc9, 0xe3, 0xdf, 0xb1, 0x4b, 0x65, 0x13, 0x43, 0xf3, 0x3e,
                                                      0xb1, 0x33, 0x08, 0xf0, 0x79, 0x5b, 0xae, 0x24, 0x7c, 0x2a};
 
+// The first bytes of every Jet file, and the size of its pages by the version byte.
+const QByteArray kJetSignature("\0\1\0\0Standard Jet DB", 19);
+constexpr qint64 kJet3Page = 2048;
+constexpr qint64 kJet4Page = 4096;
+
+[[noreturn]] void NotADatabase(const QString& shown) {
+    throw AppError(3343, "Unrecognized database format '" + shown + "'.");
+}
+
+[[noreturn]] void Damaged(const QString& shown) {
+    throw AppError(3049, "The file '" + shown + "' is damaged or cut short.");
+}
+
 [[noreturn]] void ConversionError() {
     throw AppError(3421, "Data type conversion error.");
 }
@@ -98,9 +111,9 @@ QVariant ValueOf(int type, const QString& text) {
 
 class JetRows : public ImportRows {
 public:
-    explicit JetRows(MdbCatalogEntry* entry) : m_table(mdb_read_table(entry)) {
+    JetRows(MdbCatalogEntry* entry, const QString& shown) : m_table(mdb_read_table(entry)) {
         if (!m_table)
-            throw AppError(3043, "Disk or network error.");
+            Damaged(shown);
         mdb_read_columns(m_table);
         mdb_rewind_table(m_table);
         m_buffers.resize(m_table->num_cols);
@@ -190,13 +203,19 @@ bool JetSource::HasPassword(const QByteArray& header) {
     }
 }
 
-JetSource::JetSource(const QString& path) : m_file(std::make_unique<File>()) {
+JetSource::JetSource(const QString& path) : m_file(std::make_unique<File>()), m_shown(QDir::toNativeSeparators(path)) {
     const QString shown = QDir::toNativeSeparators(path);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw AppError(3024, "Could not find file '" + shown + "'.");
-    if (HasPassword(file.read(256)))
+    const QByteArray header = file.read(256);
+    if (!header.startsWith(kJetSignature))
+        NotADatabase(shown);
+    if (HasPassword(header))
         throw AppError(3031, "Not a valid password.");
+    const qint64 page = header.size() > kVersionOffset && header[kVersionOffset] == 0 ? kJet3Page : kJet4Page;
+    if (file.size() < 2 * page || file.size() % page != 0)
+        Damaged(shown);
     file.close();
 
     // libmdb takes its character sets from the environment; Jet 3 text is Windows-1252.
@@ -204,7 +223,7 @@ JetSource::JetSource(const QString& path) : m_file(std::make_unique<File>()) {
     qputenv("MDB_JET3_CHARSET", "CP1252");
     m_file->mdb = mdb_open(QFile::encodeName(path).constData(), MDB_NOFLAGS);
     if (!m_file->mdb)
-        throw AppError(3343, "Unrecognized database format '" + shown + "'.");
+        NotADatabase(shown);
     if (m_file->mdb->f->db_key != 0)
         throw AppError(3031, "Not a valid password.");
     mdb_set_bind_size(m_file->mdb, kBindSize);
@@ -212,7 +231,7 @@ JetSource::JetSource(const QString& path) : m_file(std::make_unique<File>()) {
     mdb_set_shortdate_fmt(m_file->mdb, kDateFormat);
     mdb_set_boolean_fmt_numbers(m_file->mdb);
     if (!mdb_read_catalog(m_file->mdb, MDB_TABLE))
-        throw AppError(3343, "Unrecognized database format '" + shown + "'.");
+        Damaged(shown);
 }
 
 JetSource::~JetSource() = default;
@@ -241,7 +260,7 @@ QStringList JetSource::tables() const {
 std::unique_ptr<ImportRows> JetSource::rows(const QString& table) const {
     for (MdbCatalogEntry* entry : UserTables(m_file->mdb)) {
         if (QString::fromUtf8(entry->object_name).compare(table, Qt::CaseInsensitive) == 0)
-            return std::make_unique<JetRows>(entry);
+            return std::make_unique<JetRows>(entry, m_shown);
     }
     throw AppError(3078, "Could not find the table '" + table + "'.");
 }

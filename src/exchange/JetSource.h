@@ -13,7 +13,8 @@
 // would read it without asking for one. The rows of a table need their source to stay alive.
 class JetSource : public ImportSource {
 public:
-    // Opens the file; AppError when it is no Jet file, is encrypted or carries a password.
+    // Opens the file; AppError when it is no Jet file (an empty one too), carries a password, is
+    // encrypted, or is cut short or damaged.
     explicit JetSource(const QString& path);
     ~JetSource() override;
     JetSource(const JetSource&) = delete;
@@ -29,4 +30,5 @@ public:
 private:
     struct File;
     std::unique_ptr<File> m_file;
+    QString m_shown; // the path as the messages name it
 };

@@ -1,8 +1,6 @@
 #include "exchange/NibrsExport.h"
-#include "core/data/apperror.h"
 #include "core/data/clock.h"
 #include "core/data/errorreport.h"
-#include "core/data/general.h"
 #include "core/data/state.h"
 #include "core/ui/frmMsgBox.h"
 #include "core/ui/picklist.h"
@@ -14,7 +12,6 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -152,9 +149,6 @@ void NibrsExport::run() {
                                      [&] { return "NI" + year + month + ".PRN"; }, m_design.caption, helpId()});
         if (path.isEmpty())
             return;
-        // The user has agreed to replace a file of that name.
-        if (FileExists(path) && !QFile::remove(path))
-            throw AppError(75, "Path/File access error: " + path);
         ShowStatus("Exporting data to " + path + ", please wait.....");
         HourglassOn();
         WriteNibrsFile(path, month, year, MarkedIncidents(), [](const QString& errorTag) { ReportError(errorTag); });

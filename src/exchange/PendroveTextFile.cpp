@@ -5,6 +5,7 @@
 #include "core/data/state.h"
 #include "core/data/tablesql.h"
 #include "core/data/textfile.h"
+#include "core/security/userfile.h"
 #include "core/ui/windowroutines.h"
 #include "exchange/daterange.h"
 #include "exchange/logutilities.h"
@@ -68,7 +69,9 @@ int WritePendroveFile(const QString& path, const LogKind& kind, const QDate& fro
         ShowStatus("0 records exported.");
         return 0;
     }
-    WriteTextLines(path, lines);
+    UserFile file(path);
+    WriteTextLines(file.workPath(), lines);
+    file.commit();
     ShowStatus(" " + QString::number(lines.size()) + " records exported.");
     return int(lines.size());
 }

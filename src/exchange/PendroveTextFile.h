@@ -16,7 +16,8 @@ struct LogKind;
 // Writes the entries of the date range (read on the shared connection) to path and shows the count
 // on the message line (" 3 records exported."); the number of entries written. Without entries no
 // file is written and the message is "0 records exported.". The lines are written beside path and
-// take its place when all are written, so that a failure leaves no part of a file.
+// take its place when all are written, so that a failure leaves no part of a file and an earlier
+// file whole. One of the program's own files is refused (userfile.h).
 int WritePendroveFile(const QString& path, const LogKind& kind, const QDate& from, const QDate& to);
 
 // The line of one entry, without its line end: the stored date and time values, then the values

@@ -96,7 +96,8 @@ Assignments Person(const QVariantMap& v) {
 
 Assignments Vehicle(const QVariantMap& v) {
     const QString year = TrimBlanks(NullToEmpty(v.value("VehYear")));
-    return {{"VehYear", year.isEmpty() ? v.value("VehYear") : QVariant("19" + year)},
+    // A two-digit year is of the 1900s; any other stays as it was written.
+    return {{"VehYear", year.size() == 2 ? QVariant("19" + year) : v.value("VehYear")},
             {"TRANSFER", DosDate(v.value("TRANSFER"))}};
 }
 

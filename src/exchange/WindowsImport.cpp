@@ -191,6 +191,7 @@ bool WindowsImport::ImportAccessDB(const QString& path) {
         return true;
     } catch (...) {
         HourglassOff();
+        ShowStatus(QString());
         ReportError(kWindowsImportTag);
         mAlone.reset();
         return false;

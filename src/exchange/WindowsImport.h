@@ -13,7 +13,8 @@
 // the first change this workstation takes the database for itself (refused while another
 // workstation uses it) and copies it to VORNABAK.MDB. The tables are replaced together or not at
 // all; after the import the database is compacted and the shared connection opened again. A run
-// that imports nothing (Cancel, another file, an error) leaves the database as it was.
+// that imports nothing (Cancel, another file, an error) leaves the database as it was; after an
+// error the message line is cleared of the progress.
 class WindowsImport {
 public:
     void mnuFileImportFor1xx_Click();

@@ -1,5 +1,6 @@
 #include "exchange/filechoice.h"
 #include "core/data/general.h"
+#include "core/security/programfiles.h"
 #include "core/ui/frmMsgBox.h"
 
 #include <QFileDialog>
@@ -27,7 +28,14 @@ QString ChooseFile(QWidget* parent, const FileChoice& choice) {
 QString ChooseFileToWrite(QWidget* parent, const FileChoice& choice) {
     for (;;) {
         const QString path = AskPath(parent, choice);
-        if (path.isEmpty() || !FileExists(path))
+        if (path.isEmpty())
+            return path;
+        if (IsProgramFile(path)) {
+            frmMsgBox refusal;
+            refusal.Display(ProgramFileRefusal(path), choice.caption, choice.helpId, false, false, false, false);
+            continue;
+        }
+        if (!FileExists(path))
             return path;
         frmMsgBox question;
         question.Display(path + " already exists.  Overwrite it?", choice.caption, choice.helpId, true, false, false,

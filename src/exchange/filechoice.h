@@ -18,5 +18,7 @@ struct FileChoice {
 
 // The chosen path, or "" when the file dialog was cancelled; any name is taken, without a question.
 QString ChooseFile(QWidget* parent, const FileChoice& choice);
-// The chosen path, or "" when the file dialog was cancelled. The file itself is left as it is.
+// The chosen path, or "" when the file dialog was cancelled. One of the program's own files is
+// refused with a message (OK, titled `caption`), and the file dialog shows again. The file itself
+// is left as it is.
 QString ChooseFileToWrite(QWidget* parent, const FileChoice& choice);

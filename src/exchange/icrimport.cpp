@@ -4,6 +4,7 @@
 #include "core/data/dberror.h"
 #include "core/data/maintenance.h"
 #include "core/data/tablesql.h"
+#include "exchange/importvalues.h"
 #include "icr/list/deleteallsub.h"
 
 #include <QHash>
@@ -36,14 +37,17 @@ CopiedTable Copied(const QSqlDatabase& db, const QString& source, const QString&
     QSet<QString> fileColumns;
     for (const ColumnInfo& column : StoredColumns(db, source, copy.fileTable))
         fileColumns.insert(column.name.toLower());
+    QStringList names;
     for (const ColumnInfo& column : StoredColumns(db, "main", table)) {
         if (column.primaryKey || column.name.compare(parent, Qt::CaseInsensitive) == 0)
             continue;
         if (!fileColumns.contains(column.name.toLower()))
             throw AppError(kErrNoSuchColumn,
                            "The table " + copy.fileTable + " of the file has no column " + column.name + ".");
+        names.append(column.name);
         copy.columns.append(QuoteName(column.name));
     }
+    CheckImportedValues(db, source, copy.fileTable, table, names);
     return copy;
 }
 

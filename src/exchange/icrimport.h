@@ -10,5 +10,6 @@
 // did not add. A victim's links to offenders name the new keys of the same report's people, or
 // nothing. The caller runs it in one transaction. False, and nothing written, when the file holds
 // no table of reports or no report; a table of offenses, people or their rows that the file lacks
-// is passed over; a live column that a file table lacks throws.
+// is passed over; a live column that a file table lacks throws, and so does a value that its live
+// column does not hold (importvalues.h), before anything is written.
 bool ImportIcrs(const QSqlDatabase& db, const QString& source);

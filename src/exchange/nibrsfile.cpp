@@ -3,6 +3,7 @@
 #include "core/data/dberror.h"
 #include "core/data/idset.h"
 #include "core/data/tablesql.h"
+#include "core/security/userfile.h"
 
 #include <QFile>
 #include <QSqlError>
@@ -112,9 +113,9 @@ QList<NibrsRow> Arrestees(const QList<NibrsRow>& persons) {
     return arrestees;
 }
 
-void Write(QFile& file, QByteArray& lines) {
+void Write(QFile& file, QByteArray& lines, const QString& path) {
     if (file.write(lines) != lines.size())
-        throw AppError(75, "Path/File access error: " + file.fileName() + " (" + file.errorString() + ")");
+        throw AppError(75, "Path/File access error: " + path + " (" + file.errorString() + ")");
     lines.clear();
 }
 
@@ -159,7 +160,8 @@ bool WriteNibrsFile(const QString& path, const QString& month, const QString& ye
             batch + " ORDER BY o.IncidID, p.Value IS NULL, p.Value DESC, p.rowid",
         {QVariant()});
 
-    QFile file(path);
+    UserFile target(path);
+    QFile file(target.workPath());
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
         throw AppError(75, "Path/File access error: " + path + " (" + file.errorString() + ")");
     const NibrsWriter writer(month, year, lookups, onSegmentError);
@@ -202,11 +204,12 @@ bool WriteNibrsFile(const QString& path, const QString& month, const QString& ye
             case NibrsGroup::None:
                 break;
             }
-            Write(file, lines);
+            Write(file, lines, path);
         }
     }
     file.close();
     if (file.error() != QFileDevice::NoError)
         throw AppError(75, "Path/File access error: " + path + " (" + file.errorString() + ")");
+    target.commit();
     return true;
 }

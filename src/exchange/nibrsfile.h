@@ -10,9 +10,10 @@
 // arrestee segments, a Group B arrest its arrest segments; persons go in PersonID order. The
 // lookups are read once, and the rows of the reports by batches of reports, each table once a batch.
 //
-// False when no id names a report: no file is written then. Otherwise the file is created anew
-// (empty when no report qualifies) and written report by report; every write is checked and the
-// file is closed before this returns, so that a failure to create, write or close it throws
-// AppError 75 (the lines written before stay). A segment's own error goes to onSegmentError.
+// False when no id names a report: no file is written then. Otherwise the file is written anew
+// (empty when no report qualifies) report by report beside path, and takes its place once whole;
+// every write is checked, so that a failure to create, write or close it throws AppError 75 and
+// leaves an earlier file at path as it was. One of the program's own files is refused (userfile.h).
+// A segment's own error goes to onSegmentError.
 bool WriteNibrsFile(const QString& path, const QString& month, const QString& year, const QList<qint64>& incidents,
                     const NibrsWriter::ErrorCallback& onSegmentError);

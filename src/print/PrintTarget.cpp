@@ -28,9 +28,9 @@ const QFontMetricsF& ReferenceMetrics(const QFont& font) {
 }
 
 QStringList TextLines(const QString& text) {
-    if (!text.contains(u'\n'))
+    if (!text.contains(u'\n') && !text.contains(u'\r'))
         return {text};
-    static const QRegularExpression lineBreak("\r\n|\n");
+    static const QRegularExpression lineBreak("\r\n|\n|\r");
     return text.split(lineBreak);
 }
 

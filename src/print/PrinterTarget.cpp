@@ -1,5 +1,8 @@
 #include "print/PrinterTarget.h"
 #include "core/data/apperror.h"
+#include "core/security/programfiles.h"
+#include "core/security/userfile.h"
+#include "core/ui/frmMsgBox.h"
 #include "core/ui/printer.h"
 #include "print/printstate.h"
 
@@ -16,22 +19,30 @@ namespace {
 constexpr double kLetterWidth = 215.9;
 constexpr double kLetterHeight = 279.4;
 
-// The PDF file of one printout; empty when the question is cancelled.
+// The PDF file of one printout; empty when the question is cancelled. One of the program's own
+// files is refused, and the question asked again.
 QString AskPdfFile(QWidget* parent) {
     // The folder of the last file, at first the user's documents (or home, when there are none).
     static QString folder = [] {
         const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
         return QDir(documents).exists() ? documents : QDir::homePath();
     }();
-    QFileDialog dialog(parent, "Print to File", folder, "PDF files (*.pdf)");
-    dialog.setObjectName("dlgPrintFile");
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix("pdf");
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return QString();
-    const QString file = dialog.selectedFiles().constFirst();
-    folder = QFileInfo(file).absolutePath();
-    return file;
+    for (;;) {
+        QFileDialog dialog(parent, "Print to File", folder, "PDF files (*.pdf)");
+        dialog.setObjectName("dlgPrintFile");
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setDefaultSuffix("pdf");
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return QString();
+        const QString file = dialog.selectedFiles().constFirst();
+        if (IsProgramFile(file)) {
+            frmMsgBox refusal;
+            refusal.Display(ProgramFileRefusal(file), "Print to File", 1000, false, false, false, false);
+            continue;
+        }
+        folder = QFileInfo(file).absolutePath();
+        return file;
+    }
 }
 
 } // namespace
@@ -128,9 +139,13 @@ void PrinterTarget::NewPage() {
 }
 
 void PrinterTarget::EndDoc() {
-    if (m_painter.isActive())
-        m_painter.end();
+    const bool ended = m_painter.isActive() && m_painter.end();
+    std::unique_ptr<UserFile> file = std::move(m_file);
     Reset();
+    if (ended && file) {
+        file->commit();
+        m_printer.setOutputFileName(file->path());
+    }
 }
 
 void PrinterTarget::KillDoc() {
@@ -138,10 +153,16 @@ void PrinterTarget::KillDoc() {
         m_printer.abort();
         if (m_painter.isActive())
             m_painter.end();
-        if (!m_printer.outputFileName().isEmpty())
+        if (!m_printer.outputFileName().isEmpty() && !m_file)
             QFile::remove(m_printer.outputFileName());
     }
+    m_file.reset();
     Reset();
+}
+
+void PrinterTarget::PrintToFile(const QString& path) {
+    m_file = std::make_unique<UserFile>(path);
+    m_printer.setOutputFileName(m_file->workPath());
 }
 
 void PrinterTarget::Reset() {
@@ -163,6 +184,6 @@ bool PrinterReady(QWidget* parent) {
     const QString file = AskPdfFile(parent);
     if (file.isEmpty())
         return false;
-    device.setOutputFileName(file);
+    Printer().PrintToFile(file);
     return true;
 }

@@ -4,6 +4,9 @@
 #include <QImage>
 #include <QPainter>
 #include <QPrinter>
+#include <memory>
+
+class UserFile;
 
 // The printer as a print target: a QPrinter on US Letter at 600 dpi (a CUPS printer, or a PDF
 // file), measured in millimetres from the top left corner of the printable area, which is centred
@@ -33,6 +36,10 @@ public:
     void EndDoc();
     // Abandons the document begun.
     void KillDoc();
+    // The next document goes to the PDF file at path, written beside it and put in its place when
+    // EndDoc has ended it whole (userfile.h): a printout abandoned or failed leaves an earlier
+    // file as it was.
+    void PrintToFile(const QString& path);
     bool DocumentOpen() const { return m_painter.isActive(); }
 
     QPrinter& Device() { return m_printer; }
@@ -56,6 +63,7 @@ private:
     int m_orientation = 1;
     int m_pageOrientation = 1; // orientation of the page being drawn
     bool m_pagePending = false;
+    std::unique_ptr<UserFile> m_file;
 };
 
 // The program's printer, the one the print set-up chooses and every printout goes to.

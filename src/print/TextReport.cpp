@@ -55,7 +55,8 @@ private:
 
 } // namespace
 
-QStringList SplitToPage(const QString& text, int width, int linesPerPage, bool blanksOnly) {
+QStringList SplitToPage(const QString& stored, int width, int linesPerPage, bool blanksOnly) {
+    const QString text = PrintedLineBreaks(stored);
     QStringList pages;
     QString page;
     int lines = 0;

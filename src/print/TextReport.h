@@ -56,5 +56,6 @@ private:
 // characters, or after width characters) and each piece stands on a line of its own; when a page
 // fills in the middle of a cut line, the rest of it begins the next page. A text that ends with a
 // line break has no empty line after it. With blanksOnly a line is cut at its last blank only, as
-// PrintMulString wraps it, for a text whose pages print it unchanged.
+// PrintMulString wraps it, for a text whose pages print it unchanged. Line breaks are taken as
+// PrintedLineBreaks makes them.
 QStringList SplitToPage(const QString& text, int width, int linesPerPage, bool blanksOnly = false);

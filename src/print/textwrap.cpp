@@ -42,7 +42,29 @@ int CountCuts(QStringView paragraph, int nChars) {
     return count;
 }
 
+bool BareBreakAt(const QString& text, qsizetype i) {
+    if (text[i] == u'\n')
+        return i == 0 || (text[i - 1] != u'\r' && text[i - 1] != gSoftLineBreak.front());
+    return text[i] == u'\r' && (i + 1 == text.size() || text[i + 1] != u'\n');
+}
+
 } // namespace
+
+QString PrintedLineBreaks(const QString& text) {
+    qsizetype first = 0;
+    while (first < text.size() && !BareBreakAt(text, first))
+        ++first;
+    if (first == text.size())
+        return text;
+    QString result = text.left(first);
+    for (qsizetype i = first; i < text.size(); ++i) {
+        if (BareBreakAt(text, i))
+            result += gCrLf;
+        else
+            result += text[i];
+    }
+    return result;
+}
 
 int GetReturnPosition(const QString& text) {
     try {
@@ -62,8 +84,9 @@ int GetLongStringLine(const QString& paragraph, int nChars) {
     }
 }
 
-int GetStringLines(const QString& text, int nChars) {
+int GetStringLines(const QString& stored, int nChars) {
     try {
+        const QString text = PrintedLineBreaks(stored);
         int count = 1;
         qsizetype start = 0;
         for (qsizetype brk = NextBreak(text); brk >= 0; brk = NextBreak(text, start)) {
@@ -77,11 +100,11 @@ int GetStringLines(const QString& text, int nChars) {
     }
 }
 
-void PrintMultiString(const QString& text, float x, float& y, int nChars) {
+void PrintMultiString(const QString& stored, float x, float& y, int nChars) {
     try {
-        if (text.isEmpty() || !gPrintTarget)
+        if (stored.isEmpty() || !gPrintTarget)
             return;
-        QString rest = text.startsWith(u'\n') ? text.mid(1) : text;
+        QString rest = PrintedLineBreaks(stored.startsWith(u'\n') ? stored.mid(1) : stored);
         const float step = gLineHeight;
         const float bottom = gFrameHeight - step;
         bool underline = gPrintTarget->FontUnderline;
@@ -131,8 +154,9 @@ QStringList CutAtBlanks(QString paragraph, int nChars) {
     return lines;
 }
 
-void PrintMulString(const QString& text, float x, float& y, int nChars, int n) {
+void PrintMulString(const QString& stored, float x, float& y, int nChars, int n) {
     try {
+        const QString text = PrintedLineBreaks(stored);
         if (!gPrintTarget)
             return;
         const int first = (n - 1) * gLinesPerPage;
@@ -174,7 +198,8 @@ void PrintMulString(const QString& text, float x, float& y, int nChars, int n) {
     }
 }
 
-int PrintedLineCount(const QString& text, int nChars) {
+int PrintedLineCount(const QString& stored, int nChars) {
+    const QString text = PrintedLineBreaks(stored);
     int count = 0;
     qsizetype start = 0;
     for (qsizetype brk = NextBreak(text); brk >= 0; brk = NextBreak(text, start)) {
@@ -184,8 +209,9 @@ int PrintedLineCount(const QString& text, int nChars) {
     return count + int(CutAtBlanks(text.mid(start), nChars).size());
 }
 
-QString GetMultiString(const QString& text, int nLines, int nChars) {
+QString GetMultiString(const QString& stored, int nLines, int nChars) {
     try {
+        const QString text = PrintedLineBreaks(stored);
         if (nLines <= 0)
             return text;
         int count = 0;
@@ -211,7 +237,8 @@ QString GetMultiString(const QString& text, int nLines, int nChars) {
     }
 }
 
-QStringList WrappedLines(const QString& text, int nChars) {
+QStringList WrappedLines(const QString& stored, int nChars) {
+    const QString text = PrintedLineBreaks(stored);
     QStringList lines;
     qsizetype start = 0;
     for (;;) {

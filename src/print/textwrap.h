@@ -8,6 +8,11 @@
 // first nChars characters, or after exactly nChars when there is none (PrintMulString cuts at
 // blanks only). Coordinates are report units as for PrintString; y is advanced for the caller.
 
+// A stored text with its line breaks as the printed pages take them: a line feed or a carriage
+// return standing alone (as texts from other programs and imports hold them) becomes CR LF, so
+// that LF, CR LF and CR all end a line; a soft line break stays. Every routine below but
+// GetReturnPosition takes its text this way.
+QString PrintedLineBreaks(const QString& text);
 // 1-based position of the first line break, 0 when the text has none.
 int GetReturnPosition(const QString& text);
 // Number of cuts that a paragraph needs (its lines minus one).

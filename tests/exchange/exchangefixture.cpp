@@ -136,6 +136,7 @@ void ExchangeTest::answerError() {
         auto* box = qobject_cast<QMessageBox*>(d);
         ASSERT_NE(box, nullptr) << d->objectName().toStdString();
         errors << box->text().section("Error funtion: ", 1).trimmed();
+        errorTexts << box->text();
         box->accept();
     });
 }

@@ -43,10 +43,10 @@ protected:
     // name it proposed.
     void answerFile(const QString& path);
     // Answers the next message box with OK or Cancel and notes its title, text and help id; the
-    // next error box with OK, noting its text.
+    // next error box with OK, noting its tag (errors) and its whole text (errorTexts).
     void answerMessage(bool ok = true);
     void answerError();
     static QString status();
 
-    QStringList proposals, messages, errors;
+    QStringList proposals, messages, errors, errorTexts;
 };

@@ -5,6 +5,7 @@
 
 #include "core/app/frmMDIMain.h"
 #include "core/data/database.h"
+#include "core/data/errorreport.h"
 #include "core/data/general.h"
 #include "core/data/state.h"
 #include "core/ui/ProgramDialog.h"
@@ -282,6 +283,41 @@ TEST_F(DosFileImport, AnotherWorkstationPresentChangesNothing) {
     EXPECT_EQ(live("SELECT MESSAGE FROM COMMLOG"), QStringList{"old entry"});
     EXPECT_EQ(FileBytes(ProgramFile("VORNABAK.MDB")), backup);
     other.finish();
+}
+
+TEST_F(DosFileImport, AFileThatIsNoDbaseFileOrIsCutShortIsNamedAndChangesNothing) {
+    WriteDbf(dos.path(), "COMMLOG.dbf", kCommLogFields,
+             QList<DbfRow>(3, DbfRow{{"19930415", "0930", "DESK", "PATROL1", "message"}}));
+    const QByteArray good = FileBytes(dosPath("COMMLOG.dbf"));
+    QByteArray wrongHeader = good;
+    wrongHeader[0] = 'A';
+    QByteArray wrongRecordLength = good;
+    wrongRecordLength[10] = char(wrongRecordLength[10] + 1);
+    const QString notDbase = "The file '" + dosPath("COMMLOG.dbf") + "' is not a dBASE III file.";
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        int number;
+        QString description;
+    } cases[] = {
+        {"a wrong header", wrongHeader, 3274, notDbase},
+        {"fields that do not make up a record", wrongRecordLength, 3274, notDbase},
+        {"an empty file", {}, 3274, notDbase},
+        {"a text file", "LOG_DATE,MESSAGE\r\n19930415,Call back\r\n", 3274, notDbase},
+        {"a file cut short", good.left(good.size() - 20), 3049,
+         "The file '" + dosPath("COMMLOG.dbf") + "' is damaged or cut short."},
+        {"a header cut short", good.left(100), 3049,
+         "The file '" + dosPath("COMMLOG.dbf") + "' is damaged or cut short."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteBytes(dosPath("COMMLOG.dbf"), c.bytes);
+        errorTexts.clear();
+        importFile(dosPath("COMMLOG.dbf"), {"cmdNo", "error"});
+        EXPECT_EQ(errorTexts, QStringList{ErrorReportText(c.description, c.number, "MDIMain - CopyData")});
+        EXPECT_EQ(live("SELECT count(*) FROM COMMLOG"), QStringList{"0"});
+        EXPECT_EQ(status(), "Import of data to COMMLOG was unsuccessful.");
+    }
 }
 
 struct ProgressCase {

@@ -1,9 +1,11 @@
 #include "exchangefixture.h"
+#include "support/filebytes.h"
 #include "support/modal.h"
 #include "support/otherworkstation.h"
 
 #include "core/app/frmMDIMain.h"
 #include "core/data/database.h"
+#include "core/data/errorreport.h"
 #include "core/data/idset.h"
 #include "core/data/state.h"
 #include "exchange/ExportDatabase.h"
@@ -70,25 +72,71 @@ TEST_F(ExportImport, LogEntriesComeBackAsTheyWereAndASecondImportAddsThemAgain) 
     EXPECT_EQ(live("SELECT count(*) FROM COMMLOG"), QStringList{"5"});
 }
 
-TEST_F(ExportImport, FilesThatCannotBeImported) {
-    seed("JOURNAL", {"ENTRY"}, {{"A"}});
+TEST_F(ExportImport, FilesThatAreNoExportOrHoldValuesOfAnotherShapeAreRefusedWhole) {
+    seed("COMMLOG", {"LOG_DATE", "LOG_TIME", "UNIT_TO", "MESSAGE"}, {{"2024-01-30", "1899-12-30 09:30:00", "U1", "kept"}});
+    seed("JOURNAL", {"JRN_DATE", "ENTRY"}, {{"2024-01-30", "A"}});
+    seed("tblICR", {"IncidID", "ORI", "IncidNo", "ReportType", "ReceivedDate"},
+         {{3, "N0001", "240000000003", 1, "2024-01-30"}});
+    const QString commLog = exportLog("COMMLOG", "CL240131.mdb");
     const QString journal = exportLog("JOURNAL", "DJ240131.mdb");
-    ExecuteSQL("DELETE FROM JOURNAL");
-
-    // A desk journal file in the log's import: nothing, no box, the progress text stays.
-    import("mnuToolsCLImport", journal);
-    EXPECT_EQ(status(), "Importing COMMLOG data.  Please wait...");
-    EXPECT_TRUE(errors.isEmpty() && messages.isEmpty());
-
-    // Text under a database's name: the error box, nothing imported.
-    const QString text = folder->file("DJ240201.mdb");
-    QFile file(text);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("not a database\r\n");
-    file.close();
-    import("mnuToolsDJImport", text, [&] { answerError(); });
-    EXPECT_EQ(errors, QStringList{"MDIMain - TableImport"});
-    EXPECT_EQ(live("SELECT count(*) FROM JOURNAL"), QStringList{"0"});
+    const QString icrs = exportIcrs({3});
+    // A copy of an export with the statements run on it.
+    const auto changed = [&](const QString& from, const QString& name, const QStringList& statements) {
+        const QString path = folder->file(name);
+        QFile::copy(from, path);
+        alter(path, statements);
+        return path;
+    };
+    const auto written = [&](const QString& name, const QByteArray& bytes) {
+        const QString path = folder->file(name);
+        WriteBytes(path, bytes);
+        return path;
+    };
+    const QString fileCannot = "The file cannot be imported: in its table ";
+    const struct {
+        const char* item;
+        QString path;
+        int number;
+        QString description; // "%1" stands for the file
+    } cases[] = {
+        {"mnuToolsCLImport", written("CLempty.mdb", {}), 3274, "The file %1 is not a CommLog export file."},
+        {"mnuToolsCLImport", journal, 3274, "The file %1 is not a CommLog export file."},
+        {"mnuToolsDJImport", written("DJtext.mdb", "not a database\r\n"), 3274,
+         "The file %1 is not a Desk Journal export file."},
+        {"mnuToolsICRImport", written("IRcut.mdb", FileBytes(icrs).left(FileBytes(icrs).size() / 2)), 3049,
+         "The file %1 is damaged or cut short."},
+        {"mnuToolsICRImport", written("IRempty.mdb", {}), 3274, "The file %1 is not an ICR export file."},
+        {"mnuToolsCLImport", changed(commLog, "CLdigits.mdb", {"UPDATE COMMLOG SET LOG_DATE = '20261005'"}), 3421,
+         fileCannot + "COMMLOG, row 1, the column LOG_DATE does not hold a date or time."},
+        {"mnuToolsCLImport",
+         changed(commLog, "CLwords.mdb",
+                 {"DELETE FROM COMMLOG", "INSERT INTO COMMLOG (LOG_DATE, MESSAGE) VALUES ('2024-02-29', 'leap day')",
+                  "INSERT INTO COMMLOG (LOG_DATE, MESSAGE) VALUES ('2024-02-30', 'no such day')",
+                  "INSERT INTO COMMLOG (LOG_DATE, MESSAGE) VALUES ('not a date', 'words')"}),
+         3421, fileCannot + "COMMLOG, row 2, the column LOG_DATE does not hold a date or time."},
+        {"mnuToolsCLImport", changed(commLog, "CLtime.mdb", {"UPDATE COMMLOG SET LOG_TIME = 'nope'"}), 3421,
+         fileCannot + "COMMLOG, row 1, the column LOG_TIME does not hold a date or time."},
+        {"mnuToolsCLImport", changed(commLog, "CLblob.mdb", {"UPDATE COMMLOG SET UNIT_TO = X'00FF'"}), 3421,
+         fileCannot + "COMMLOG, row 1, the column UNIT_TO does not hold text of at most 8 characters."},
+        {"mnuToolsICRImport", changed(icrs, "IRdate.mdb", {"UPDATE tblICR SET ReceivedDate = 12345"}), 3421,
+         fileCannot + "tblICR, row 1, the column ReceivedDate does not hold a date or time."},
+        {"mnuToolsICRImport", changed(icrs, "IRtype.mdb", {"UPDATE tblICR SET ReportType = 'one'"}), 3421,
+         fileCannot + "tblICR, row 1, the column ReportType does not hold a whole number from -32768 to 32767."},
+    };
+    const QStringList before = live("SELECT * FROM COMMLOG") + live("SELECT * FROM JOURNAL") +
+                               live("SELECT IncidID, IncidNo, ReportType, ReceivedDate FROM tblICR");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        errorTexts.clear();
+        import(c.item, c.path, [&] { answerError(); });
+        EXPECT_EQ(errorTexts.value(0).toStdString(),
+                  ErrorReportText(QString(c.description).replace("%1", c.path), c.number, "MDIMain - TableImport")
+                      .toStdString());
+        EXPECT_EQ(live("SELECT * FROM COMMLOG") + live("SELECT * FROM JOURNAL") +
+                      live("SELECT IncidID, IncidNo, ReportType, ReceivedDate FROM tblICR"),
+                  before);
+    }
+    EXPECT_TRUE(messages.isEmpty()) << messages.join("\n").toStdString();
 
     // A missing file: asked again; Cancel ends.
     import("mnuToolsDJImport", folder->file("DJmissing.mdb"), [&] { answerMessage(false); });
@@ -98,7 +146,7 @@ TEST_F(ExportImport, FilesThatCannotBeImported) {
 
     // The file's own pattern ends at once.
     import("mnuToolsDJImport", "DJ*.mdb");
-    EXPECT_EQ(live("SELECT count(*) FROM JOURNAL"), QStringList{"0"});
+    EXPECT_EQ(live("SELECT count(*) FROM JOURNAL"), QStringList{"1"});
 }
 
 TEST_F(ExportImport, AnotherWorkstationPresentGivesTheInUseMessageAndNoFileDialog) {

@@ -281,6 +281,7 @@ TEST_F(NibrsFileTest, AFailedWriteIsTheDriversErrorAndNoSuccessFollows) {
     offense(1, 11, 1, "13A");
     offense(1, 12, 2, "13A");
     mark({1});
+    WriteBytes(path("full.prn"), "an earlier file");
     QString shown;
     bool open = false;
     {
@@ -294,6 +295,7 @@ TEST_F(NibrsFileTest, AFailedWriteIsTheDriversErrorAndNoSuccessFollows) {
             },
             [&] {
                 answerFile(path("full.prn"));
+                answerMessage(true);
                 answerError();
             });
         EXPECT_TRUE(Modal::allDone());
@@ -301,6 +303,7 @@ TEST_F(NibrsFileTest, AFailedWriteIsTheDriversErrorAndNoSuccessFollows) {
     EXPECT_EQ(errors, QStringList({"UtExR4 - cmdOk_Click"}));
     EXPECT_TRUE(open);
     EXPECT_EQ(shown, "Exporting data to " + path("full.prn") + ", please wait.....");
+    EXPECT_EQ(FileBytes(path("full.prn")), "an earlier file");
 }
 
 TEST_F(NibrsFileTest, OnlyDeletedReportsMarkedWritesNoFileAndCloses) {

@@ -19,7 +19,7 @@ QList<DbfField> PersnnlFields(char dob) {
 const QList<DbfField> kHousingFields = {{"hid", 'N', 4},   {"STNUMBER", 'C', 7}, {"STREET", 'C', 22}, {"City", 'C', 25},
                                         {"State", 'C', 8}, {"ZIP", 'C', 10},     {"HPHONE", 'C', 12}};
 const QList<DbfField> kVehicleFields = {{"PID", 'N', 6},      {"DECAL", 'C', 8},  {"EXPIRE", 'C', 4},
-                                        {"AUTOYEAR", 'C', 2}, {"MAKE", 'C', 15},  {"MODEL", 'C', 15},
+                                        {"AUTOYEAR", 'C', 4}, {"MAKE", 'C', 15},  {"MODEL", 'C', 15},
                                         {"BODY", 'C', 15},    {"COLOR", 'C', 10}, {"TAG", 'C', 12},
                                         {"TAGST", 'C', 2},    {"VIN", 'C', 21},   {"TRANSFER", 'C', 8}};
 const QList<DbfField> kWeaponFields = {{"PID", 'N', 6}, {"REG_NO", 'C', 15}, {"DATE", 'C', 8}, {"DESCRIP", 'C', 15}};
@@ -228,6 +228,21 @@ TEST_F(PersonnelImport, ADosDateOfBirthKeepsItsCentury) {
 
     EXPECT_EQ(live("SELECT LastName, DOB FROM tblPERSONNEL ORDER BY PID"),
               (QStringList{"Old|1915-03-01", "Empty|<null>"}));
+}
+
+TEST_F(PersonnelImport, AVehicleYearGetsItsCenturyOnlyWhenItHasTwoDigits) {
+    Family f;
+    f.persons = {Person(1, "Owner")};
+    f.housing = {{{"hid", "1"}}};
+    for (const QByteArray year : {"87", "1995", "5", ""})
+        f.vehicles << Owned(1, {{"DECAL", "Y" + year}, {"AUTOYEAR", year}});
+    WriteFamily(dos.path(), f);
+
+    importFile(dosPath("VEHICLE.dbf"), {"cmdNo"});
+
+    EXPECT_TRUE(errors.isEmpty()) << errors.join("\n").toStdString();
+    EXPECT_EQ(live("SELECT DECAL, VehYear FROM tblVEHICLE ORDER BY VID"),
+              (QStringList{"Y87|1987", "Y1995|1995", "Y5|5", "Y|<null>"}));
 }
 
 class OverwriteQuestion : public PersonnelImport, public ::testing::WithParamInterface<bool> {};

@@ -7,6 +7,7 @@
 
 #include "core/app/frmMDIMain.h"
 #include "core/data/database.h"
+#include "core/data/errorreport.h"
 #include "core/data/general.h"
 #include "core/data/state.h"
 #include "core/data/tabledefs.h"
@@ -185,6 +186,7 @@ TEST_P(WindowsImportFailure, ReportsOnceAndLeavesEveryTableAsItWas) {
     EXPECT_EQ(live("SELECT IncidID, IncidNo FROM tblICR"), QStringList{"1|OLD"});
     EXPECT_TRUE(painted.texts.filter("successful").isEmpty()) << painted.texts.join("\n").toStdString();
     EXPECT_TRUE(painted.texts.filter("Compacting").isEmpty());
+    EXPECT_EQ(status(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -209,6 +211,37 @@ TEST_F(WindowsFileImport, TheJetReaderOpensTheChosenFile) {
 
     EXPECT_EQ(errors, QStringList{"MDIMain - ImportAccessDB"});
     EXPECT_EQ(live("SELECT MESSAGE FROM COMMLOG"), QStringList{"old entry"});
+}
+
+TEST_F(WindowsFileImport, AFileThatIsNoReadableJetFileIsNamedAndTheMessageLineCleared) {
+    WindowsImport::SetSourceFactory({});
+    const QByteArray jet3 = FileBytes(QString(VORNA_SOURCE_DIR) + "/tests/exchange/data/jet/jet3-sample.mdb");
+    const QString path = elsewhere.filePath("VORNADB.MDB");
+    const QString unrecognized = "Unrecognized database format '" + path + "'.";
+    const QString damaged = "The file '" + path + "' is damaged or cut short.";
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        int number;
+        QString description;
+    } cases[] = {
+        {"an empty file", {}, 3343, unrecognized},
+        {"random bytes", QByteArray(4096, '\x5a'), 3343, unrecognized},
+        {"a database of another kind", "SQLite format 3" + QByteArray(4081, '\0'), 3343, unrecognized},
+        {"a file cut short", jet3.left(jet3.size() - 1000), 3049, damaged},
+        {"a file cut inside its first page", jet3.left(1500), 3049, damaged},
+    };
+    const QByteArray bytes = FileBytes(gDbPath);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteBytes(path, c.bytes);
+        errorTexts.clear();
+        importFile(path, {"error"});
+        EXPECT_EQ(errorTexts, QStringList{ErrorReportText(c.description, c.number, "MDIMain - ImportAccessDB")});
+        EXPECT_EQ(live("SELECT MESSAGE FROM COMMLOG"), QStringList{"old entry"});
+        EXPECT_EQ(status(), "");
+    }
+    EXPECT_EQ(painted.texts.filter("please wait...").size(), 0) << painted.texts.join("\n").toStdString();
 }
 
 TEST_F(WindowsFileImport, AnotherWorkstationPresentChangesNothing) {

@@ -138,6 +138,16 @@ TEST_F(DeskPrint, ASplitRowContinuesWithoutNumberOrTime) {
     EXPECT_EQ(lines(2, 151, 200), QStringList{});
 }
 
+TEST_F(DeskPrint, LineFeedsCarriageReturnsAndBothEndALineAlike) {
+    seedJournal({{"2024-05-01", "08:00:00", "", "", "officer\nLine 002", "first\rsecond"},
+                 {"2024-05-01", "09:00:00", "", "", "a\r\nb\n\nc", "x"}});
+    ASSERT_EQ(print(), 1);
+    // Each row ends with a blank line.
+    EXPECT_EQ(lines(1, 38, 151), (QStringList{"officer", "Line 002", "", "a", "b", "", "c"}));
+    EXPECT_EQ(lines(1, 151, 200), (QStringList{"first", "second", "", "x"}));
+    EXPECT_EQ(lines(1, 0, 38), (QStringList{"001 0800", "", "", "002 0900"}));
+}
+
 TEST_F(DeskPrint, EveryRowOfALongDayGetsItsNumber) {
     {
         Transaction transaction;

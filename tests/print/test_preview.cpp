@@ -265,8 +265,11 @@ TEST_F(PreviewTest, APrinterThatCannotBeOpenedIsReportedOnce) {
         EXPECT_FALSE(gPrinting);
         Modal::click(preview, "cmdClose");
     });
+    // The file cannot be made where it was asked for: that is named before anything is drawn.
     ASSERT_EQ(messages.size(), 1);
-    EXPECT_TRUE(messages[0].contains("Error number: 482")) << messages[0].toStdString();
+    EXPECT_TRUE(messages[0].contains("Path/File access error: " + folder->file("no such folder/out.pdf")) &&
+                messages[0].contains("Error number: 75"))
+        << messages[0].toStdString();
     EXPECT_FALSE(Printer().Failed());
 }
 

@@ -39,7 +39,15 @@ INSTANTIATE_TEST_SUITE_P(Cases, StringLines,
                                            LinesCase{"abcd,efghijklmn", 10, 2},
                                            LinesCase{"one two three four five six", 10, 4},
                                            LinesCase{"abc" + gSoftLineBreak + "def\r\nghi", 10, 3},
-                                           LinesCase{QString(25, 'x'), 10, 3}, LinesCase{"a\r\n\r\nb", 10, 3}));
+                                           LinesCase{QString(25, 'x'), 10, 3}, LinesCase{"a\r\n\r\nb", 10, 3},
+                                           LinesCase{"a\nb\rc", 10, 3}, LinesCase{"a" + kSoft + "b\n", 10, 3}));
+
+TEST(LineBreaks, ALineFeedOrACarriageReturnAloneEndsALineAsCrLfDoes) {
+    EXPECT_EQ(PrintedLineBreaks("a\nb\rc\r\nd"), "a\r\nb\r\nc\r\nd");
+    EXPECT_EQ(PrintedLineBreaks("\n\r\r\n"), "\r\n\r\n\r\n");
+    EXPECT_EQ(PrintedLineBreaks("a" + kSoft + "b"), "a" + kSoft + "b");
+    EXPECT_EQ(WrappedLines("officer\nLine 002", 20), (QStringList{"officer", "Line 002"}));
+}
 
 TEST(LongStringLine, CountsTheCutsOfOneParagraph) {
     EXPECT_EQ(GetLongStringLine("abcdefghij", 10), 0);

@@ -2,6 +2,7 @@
 
 #include "core/data/database.h"
 #include "core/data/dberror.h"
+#include "core/data/tabledefs.h"
 #include "core/security/session.h"
 
 #include <QThread>
@@ -15,6 +16,8 @@ TEST(OtherWorkstation, SignsOnAndWorks) {
     if (!role)
         GTEST_SKIP() << "run as a child process by tests of several workstations";
     SetBusyTimeout(200);
+    // The definition is loaded before any log-in, as start-up loads it.
+    ReadStructureData();
     if (*role == "idle") {
         OpenSession("admin", "");
         ChildTest::say("ready");

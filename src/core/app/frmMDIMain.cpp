@@ -238,7 +238,9 @@ void frmMDIMain::resizeEvent(QResizeEvent* event) {
 }
 
 void frmMDIMain::closeEvent(QCloseEvent* event) {
+    m_exiting = true;
     m_mdi->closeAllSubWindows();
+    m_exiting = false;
     if (!m_mdi->subWindowList().isEmpty()) {
         event->ignore();
         return;

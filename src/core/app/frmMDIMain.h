@@ -32,6 +32,9 @@ public:
     // minimised; otherwise a new one is created.
     QMdiSubWindow* ShowICRList();
     QMdiArea* MDIClient() const { return m_mdi; }
+    // True while the main window closes its child windows to end the program (File > Exit or the
+    // window's close box).
+    bool exiting() const { return m_exiting; }
 
     // Reads the rights strings of the signed-on account and applies them, area by area in sign-on
     // order, to the menus and the icon bar.
@@ -95,4 +98,5 @@ private:
     bool mToolsICR = false;
     bool mToolsCL = false;
     bool mToolsDJ = false;
+    bool m_exiting = false;
 };

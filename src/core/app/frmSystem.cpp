@@ -1,4 +1,5 @@
 #include "core/app/frmSystem.h"
+#include "core/app/frmMDIMain.h"
 #include "core/data/clock.h"
 #include "core/data/dbdates.h"
 #include "core/data/errorreport.h"
@@ -323,13 +324,17 @@ void frmSystem::closeEvent(QCloseEvent* event) {
     try {
         if (m_changed && !m_cancelled) {
             const auto outcome = WriteBackData();
-            if (outcome != RecordConflict::Outcome::Written && outcome != RecordConflict::Outcome::TheirsKept) {
+            const bool saved =
+                outcome == RecordConflict::Outcome::Written || outcome == RecordConflict::Outcome::TheirsKept;
+            if (saved) {
+                if (gSystemMode != 0)
+                    WriteBackRegister();
+                GET_PRGDEFS1();
+            } else if (!(frmMDIMain::instance() && frmMDIMain::instance()->exiting())) {
+                // The entries stay for another try; when the program is ending, nothing holds it up.
                 event->ignore();
                 return;
             }
-            if (gSystemMode != 0)
-                WriteBackRegister();
-            GET_PRGDEFS1();
         }
         SetHelpID(1000);
         m_rs.Close();

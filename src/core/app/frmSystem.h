@@ -15,7 +15,8 @@ class QPushButton;
 // mode (0) the settings of the communications log and the desk journal, all in the one row of
 // DEFAULTS. Closing it other than by Cancel or Esc saves: the row, the site file in site data
 // mode, and the loaded settings. A save that meets another user's lock, a deleted row or another
-// error keeps the window open with the entries.
+// error keeps the window open with the entries, except when the program is ending (File > Exit):
+// the window then closes without them.
 class frmSystem : public QWidget {
     Q_OBJECT
 public:

@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QScreen>
 #include <QTemporaryFile>
@@ -166,7 +167,10 @@ bool Main(const QString& programFolder) {
         gDbExisted = true;
         ReadStructureData();
         const bool dbExists = FileExists(gDbPath);
-        const bool mustBuild = CheckVer();
+        // An empty database file is a damaged one, never a new one to build on: the log-in finds it
+        // so and takes the repair path.
+        const bool dbEmpty = dbExists && QFileInfo(gDbPath).size() == 0;
+        const bool mustBuild = CheckVer() && !dbEmpty;
         if (!dbExists || mustBuild) {
             if (!dbExists) {
                 gDbExisted = false;

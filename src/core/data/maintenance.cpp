@@ -1,6 +1,7 @@
 #include "core/data/maintenance.h"
 #include "core/data/apperror.h"
 #include "core/data/general.h"
+#include "core/data/tabledefs.h"
 #include "core/data/tablesql.h"
 
 #include <QFile>
@@ -193,6 +194,20 @@ QList<ColumnInfo> StoredColumns(const QSqlDatabase& db, const QString& schema, c
                         query.value(3).toString(), query.value(4).toInt() != 0});
     }
     return columns;
+}
+
+AppError NoDefinedTablesError() {
+    return AppError(kErrCorrupt, "The database file holds none of V*O*R*N*A's tables: it is empty or another "
+                                 "program's file.");
+}
+
+void CheckHoldsDefinedTables(const QSqlDatabase& db) {
+    QSqlQuery tables = Run(db, "SELECT name FROM main.sqlite_master WHERE type = 'table'", {});
+    while (tables.next()) {
+        if (TableIndex(tables.value(0).toString()) >= 0)
+            return;
+    }
+    throw NoDefinedTablesError();
 }
 
 qint64 AutoNumberCounter(const QSqlDatabase& db, const QString& table) {

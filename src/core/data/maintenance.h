@@ -60,6 +60,11 @@ void ReplaceDatabaseFile(const QString& work, const QString& path);
 // The name of a stored table, looked up without regard to case in schema "main" or an alias;
 // empty when there is none.
 QString StoredTableName(const QSqlDatabase& db, const QString& schema, const QString& table);
+// The error (kErrCorrupt) of a database file that holds no table of the definition: an empty file,
+// or another program's database, is no database of this program to open or to repair.
+AppError NoDefinedTablesError();
+// Throws NoDefinedTablesError() when the database of `db` holds no table of the definition.
+void CheckHoldsDefinedTables(const QSqlDatabase& db);
 QList<ColumnInfo> StoredColumns(const QSqlDatabase& db, const QString& schema, const QString& table);
 // The last value given out by a table's autonumber key; 0 when it has given none.
 qint64 AutoNumberCounter(const QSqlDatabase& db, const QString& table);

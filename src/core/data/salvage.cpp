@@ -3,6 +3,7 @@
 #include "core/data/dberror.h"
 #include "core/data/maintenance.h"
 
+#include <QFileInfo>
 #include <QScopeGuard>
 #include <QSqlError>
 #include <QSqlRecord>
@@ -187,8 +188,12 @@ void CopyReadableRows(const QString& target) {
 } // namespace
 
 void RepairDatabaseFile(const QString& path, const QString& work) {
+    // An empty file is refused unopened: its first write transaction would make it a new database.
+    if (QFileInfo(path).size() == 0)
+        throw NoDefinedTablesError();
     OpenConnection(kSource, path, OpenMode::Exclusive);
     const auto closeSource = qScopeGuard([] { CloseConnection(kSource); });
+    CheckHoldsDefinedTables(QSqlDatabase::database(kSource, false));
     CopyReadableRows(work);
     ReplaceDatabaseFile(work, path);
 }

@@ -1,5 +1,6 @@
 #include "core/data/textfile.h"
 #include "core/data/apperror.h"
+#include "core/data/diskfull.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -19,7 +20,7 @@ QStringList ReadTextLines(const QString& path) {
 namespace {
 
 [[noreturn]] void ThrowWriteError(const QString& path) {
-    throw AppError(75, "Path/File access error: " + path);
+    throw FileWriteError(path, AppError(75, "Path/File access error: " + path));
 }
 
 void WriteWhole(const QString& path, const QByteArray& bytes) {

@@ -6,7 +6,7 @@
 // Reading accepts LF alone as well. Throws AppError when the file cannot be read or written.
 QStringList ReadTextLines(const QString& path);
 // Writes every line followed by CR LF, through a temporary file renamed over the old one: a failed
-// write (a full disk) leaves the old file as it was and throws AppError 75.
+// write leaves the old file as it was and throws AppError 61 for a full disk (diskfull.h), else 75.
 void WriteTextLines(const QString& path, const QStringList& lines);
 // Adds one line followed by CR LF at the end, creating the file when it is missing; the file is
 // written anew in the same way, so that it never ends in a part of a line.

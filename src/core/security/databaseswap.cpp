@@ -63,3 +63,13 @@ bool CompactSharedDatabase(const QString& errorTag) {
     CompactDatabase(gDbPath, target);
     return SwapInDatabase(target, errorTag);
 }
+
+void RemoveStaleWorkFiles() {
+    for (const char* name : {"tmp0y1zx.mdb", "VORNABAK.MDB"}) {
+        const QString target = ProgramFile(name);
+        const QStringList leftovers = {target + ".new", target + ".new-journal", target + "-journal"};
+        for (const QString& file : leftovers)
+            QFile::remove(file);
+    }
+    QFile::remove(ProgramFile("tmp0y1zx.mdb"));
+}

@@ -22,3 +22,9 @@ bool SwapInDatabase(const QString& newFile, const QString& errorTag);
 // Compacts the database into tmp0y1zx.mdb in the program folder (removing one left by an earlier
 // run first) and swaps that in as above.
 bool CompactSharedDatabase(const QString& errorTag);
+
+// Removes the work files that a compaction, repair or backup copy ended midway (the program
+// stopped) left in the program folder: tmp0y1zx.mdb, and the ".new" files beside it and beside
+// VORNABAK.MDB, with their journals. Only while no other workstation uses the database, whose
+// own work they might be.
+void RemoveStaleWorkFiles();

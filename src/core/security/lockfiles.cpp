@@ -3,6 +3,7 @@
 #include "core/data/dberror.h"
 #include "core/data/errorreport.h"
 #include "core/data/state.h"
+#include "core/security/databaseswap.h"
 #include "core/security/presencelock.h"
 #include "core/security/session.h"
 #include "core/security/sharedlinefile.h"
@@ -163,7 +164,8 @@ void UserRemove(const QString& userName) {
 
 namespace {
 
-// Empties the lock files when this workstation alone uses the database.
+// Empties the lock files, and removes the work files of a compaction that did not end, when this
+// workstation alone uses the database.
 void ClearWhenAlone() {
     const ExclusiveUse alone;
     const QString connection = QStringLiteral("vorna_clear");
@@ -172,6 +174,7 @@ void ClearWhenAlone() {
     SharedLineFile(kIcrLocks).replace({});
     SharedLineFile(kPersonLocks).replace({});
     SharedLineFile(kUsers).replace({gUserName});
+    RemoveStaleWorkFiles();
 }
 
 // The errors that mean another workstation uses the database or its files: the clearing is skipped.

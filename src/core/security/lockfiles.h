@@ -63,7 +63,8 @@ int UserCheck(const QString& userName);
 // Removes one log-in of the user.
 void UserRemove(const QString& userName);
 
-// At a log-in that finds no other workstation using the database: empties both lock files and
-// leaves the signed-on-user file with the one line gUserName. The shared connection is open again
+// At a log-in that finds no other workstation using the database: empties both lock files,
+// leaves the signed-on-user file with the one line gUserName and removes the work files of a
+// compaction that did not end (RemoveStaleWorkFiles). The shared connection is open again
 // afterwards in every case.
 void ClearLockFile();

@@ -2,6 +2,7 @@
 #include "core/data/database.h"
 #include "core/data/dberror.h"
 #include "core/data/general.h"
+#include "core/data/maintenance.h"
 #include "core/data/state.h"
 #include "core/security/presencelock.h"
 #include "core/security/workgroup.h"
@@ -44,6 +45,8 @@ void CheckIntegrity() {
     QSqlQuery check = Query("PRAGMA quick_check(1)");
     if (!check.next() || check.value(0).toString() != "ok")
         throw AppError(kErrCorrupt, "The database is corrupt: " + check.value(0).toString());
+    check.finish();
+    CheckHoldsDefinedTables(Db());
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "core/security/sharedlinefile.h"
 #include "core/data/apperror.h"
+#include "core/data/diskfull.h"
 #include "core/data/general.h"
 #include "core/data/textfile.h"
 
@@ -15,8 +16,10 @@ class ChangeLock {
 public:
     explicit ChangeLock(const QString& path) : m_lock(path + ".lck") {
         m_lock.setStaleLockTime(kStaleLockMs);
-        if (!m_lock.tryLock(kLockWaitMs))
-            throw AppError(70, "Permission denied: " + path);
+        if (!m_lock.tryLock(kLockWaitMs)) {
+            const AppError denied(70, "Permission denied: " + path);
+            throw m_lock.error() == QLockFile::LockFailedError ? denied : FileWriteError(path + ".lck", denied);
+        }
     }
 
 private:

@@ -8,7 +8,8 @@
 // workstation's line is lost between another's reading and rewriting; every change, an added line
 // too, goes through a temporary file renamed over the old one, so that a reader sees the old or
 // the new file, never a part, and a failed write (a full disk) leaves the file as it was. Throws
-// AppError 70 when the lock cannot be had and 75 when the file cannot be written.
+// AppError 61 when the lock file or the file cannot be written for a full disk (diskfull.h), 70
+// when the lock cannot be had otherwise and 75 when the file cannot be written otherwise.
 class SharedLineFile {
 public:
     // A file of the program folder, its name matched without regard to case.

@@ -39,7 +39,7 @@ void ICRPrint::PrintRemarks(const QString& sSrc, float x, float& y, int nCharPer
             }
             return true;
         };
-        QString rest = sSrc;
+        QString rest = PrintedLineBreaks(sSrc);
         for (int d = GetReturnPosition(rest); d > 0; d = GetReturnPosition(rest)) {
             QString paragraph = rest.left(d - 1);
             if (!printCuts(paragraph) || !print(paragraph, true))

@@ -187,10 +187,22 @@ TEST_F(LoginTest, NoReadRightOnATableRefusesEveryPathThatSelectsFromIt) {
     EXPECT_EQ(ErrorOf([] { ExecuteSQL("UPDATE COMMLOG SET MESSAGE = 'y'"); }), kErrNoUpdatePermission);
 }
 
-TEST_F(LoginTest, ClearingAtALogInAloneEmptiesTheLockFiles) {
+TEST_F(LoginTest, ClearingAtALogInAloneEmptiesTheLockFilesAndRemovesACompactionsLeftovers) {
     WriteTextLines(folder->file("icrlock.txt"), {"1  from ANN"});
     WriteTextLines(folder->file("perlock.txt"), {"2  from ANN"});
     WriteTextLines(folder->file("qmxusers.txt"), {"ann", "admin"});
+    // What a program ended during Compact (or a backup copy) leaves; the backup itself stays.
+    const QStringList leftovers = {"tmp0y1zx.mdb", "tmp0y1zx.mdb.new", "tmp0y1zx.mdb.new-journal",
+                                   "VORNABAK.MDB.new"};
+    for (const QString& name : leftovers + QStringList{"VORNABAK.MDB"})
+        WriteTextLines(folder->file(name), {name});
+    const auto present = [&] {
+        QStringList found;
+        for (const QString& name : leftovers + QStringList{"VORNABAK.MDB"})
+            if (QFile::exists(folder->file(name)))
+                found << name;
+        return found;
+    };
     OpenSession("admin", "");
     gUserName = "ADMIN";
 
@@ -202,9 +214,11 @@ TEST_F(LoginTest, ClearingAtALogInAloneEmptiesTheLockFiles) {
         EXPECT_TRUE(Db().isOpen());
         EXPECT_EQ(ReadTextLines(folder->file("icrlock.txt")), QStringList({"1  from ANN"}));
         EXPECT_EQ(ReadTextLines(folder->file("qmxusers.txt")), QStringList({"ann", "admin"}));
+        EXPECT_EQ(present(), leftovers + QStringList{"VORNABAK.MDB"});
     }
 
     ClearLockFile();
+    EXPECT_EQ(present(), QStringList{"VORNABAK.MDB"});
     EXPECT_TRUE(Db().isOpen());
     EXPECT_EQ(ReadTextLines(folder->file("icrlock.txt")), QStringList());
     EXPECT_EQ(ReadTextLines(folder->file("perlock.txt")), QStringList());

@@ -59,6 +59,8 @@ protected:
         Exec("CREATE INDEX BY ON B (Y)");
         Exec("CREATE VIEW V AS SELECT X FROM B");
         Exec("PRAGMA user_version = 219");
+        // A table of the definition makes it a database of the program, which the repair takes on.
+        Exec("CREATE TABLE DEFAULTS (X TEXT)");
         CloseConnection("build");
     }
     void TearDown() override {
@@ -167,6 +169,52 @@ TEST_F(RepairTest, ARepairThatFailsSaysWhereTheCopyIsAndEndsTheProgram) {
     EXPECT_EQ(FileBytes(gDbPath), damaged);
     EXPECT_EQ(FileBytes(folder->file("VORNABAK.MDB")), damaged);
     EXPECT_FALSE(QFile::exists(folder->file("tmp0y1zx.mdb")));
+}
+
+TEST_F(RepairTest, AnEmptyForeignOrCutDatabaseFileIsDamagedAndLeftAsItWas) {
+    const QString noTables =
+        "The database file holds none of V*O*R*N*A's tables: it is empty or another program's file.";
+    const QString foreign = folder->file("foreign.db");
+    OpenConnection("build", foreign);
+    Exec("CREATE TABLE notes (line TEXT)");
+    Exec("INSERT INTO notes VALUES ('not ours')");
+    CloseConnection("build");
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        QString description;
+    } cases[] = {
+        {"an empty file", {}, noTables},
+        {"another program's database", FileBytes(foreign), noTables},
+        {"a text file", QByteArray("notes\r\n").repeated(1000),
+         "The database is corrupt or is not a database: file is not a database"},
+        {"a file cut short", FileBytes(gDbPath).left(30 * kPageSize),
+         "The database is corrupt or is not a database: database disk image is malformed"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteBytes(gDbPath, c.bytes);
+        frmPass pass;
+        pass.show();
+        expectMessage("Repairing V*O*R*N*A Database");
+        QStringList shown;
+        Modal::next([&](QWidget* d) {
+            shown = Modal::labels(d);
+            Modal::click(d, "cmdOK");
+        });
+        pass.findChild<QLineEdit*>("txtName")->setText("admin");
+        pass.findChild<QPushButton*>("cmdOk")->click();
+        ASSERT_TRUE(Modal::allDone());
+        EXPECT_TRUE(shown.contains("Your V*O*R*N*A database could not be repaired:\r\n" + c.description +
+                                   "\r\nVORNADB.MDB is left as it was; a copy of it is in " +
+                                   QDir::toNativeSeparators(folder->file("VORNABAK.MDB")) +
+                                   ".\r\nPlease call your program administrator.  V*O*R*N*A will now end."))
+            << shown.join('|').toStdString();
+        EXPECT_FALSE(Db().isOpen());
+        EXPECT_EQ(FileBytes(gDbPath), c.bytes);
+        EXPECT_FALSE(QFile::exists(folder->file("tmp0y1zx.mdb")));
+        gPresence.leave();
+    }
 }
 
 TEST_F(RepairTest, BesideAWorkstationSignedOnItAnswersInUseAndChangesNothing) {

@@ -8,6 +8,7 @@
 #include "core/data/textfile.h"
 #include "core/security/lockfiles.h"
 
+#include <QDir>
 #include <QFile>
 #include <QMessageBox>
 #include <QThread>
@@ -75,7 +76,7 @@ TEST_F(LockFilesTest, SignedOnUsersCountWithoutRegardToCase) {
     EXPECT_EQ(UserCheck("ADMIN"), 1);
 }
 
-TEST_F(LockFilesTest, AChangeThatDoesNotFitOnTheDiskIsReportedAndLeavesTheFileAsItWas) {
+TEST_F(LockFilesTest, AChangeThatDoesNotFitOnTheDiskNamesTheFullDiskAndLeavesTheFileAsItWas) {
     struct Case {
         const char* file;
         const char* tag;
@@ -86,7 +87,9 @@ TEST_F(LockFilesTest, AChangeThatDoesNotFitOnTheDiskIsReportedAndLeavesTheFileAs
     const Case cases[] = {{"icrlock.txt", "ModICR - LockAdd", [] { LockAdd("123"); }, 2, 21},
                           {"perlock.txt", "ICR - LockPerAdd", [] { LockPerAdd("123"); }, 2, 21},
                           {"qmxusers.txt", "ModICR - UserAdd", [] { UserAdd("BOB"); }, 2, 21},
-                          {"icrlock.txt", "ModICR - LockRemove", [] { LockRemove("1000"); }, -150, 19}};
+                          {"icrlock.txt", "ModICR - LockRemove", [] { LockRemove("1000"); }, -150, 19},
+                          // No room even for the lock file beside it.
+                          {"qmxusers.txt", "ModICR - UserAdd", [] { UserAdd("BOB"); }, -310, 21}};
     for (const Case& c : cases) {
         QStringList lines;
         for (int n = 0; n < 20; ++n)
@@ -103,7 +106,10 @@ TEST_F(LockFilesTest, AChangeThatDoesNotFitOnTheDiskIsReportedAndLeavesTheFileAs
             c.change();
         }
         ASSERT_TRUE(Modal::allDone()) << c.tag;
-        EXPECT_TRUE(report.contains("Error number: 75") && report.contains(c.tag)) << report.toStdString();
+        EXPECT_TRUE(report.startsWith("Disk full: there is no room left on the disk to write " +
+                                      QDir::toNativeSeparators(folder->file(c.file))))
+            << report.toStdString();
+        EXPECT_TRUE(report.contains("Error number: 61") && report.contains(c.tag)) << report.toStdString();
         EXPECT_EQ(FileBytes(folder->file(c.file)), before) << c.tag;
         c.change();
         EXPECT_EQ(ReadTextLines(folder->file(c.file)).size(), c.lines) << c.tag;
