@@ -23,8 +23,8 @@
 
 namespace {
 
-constexpr int kHelpId = 7200;
-constexpr int kRowHeight = 285;
+constexpr int kAddLeaveHelpId = 7200;
+constexpr int kAddLeaveRowHeight = 285;
 constexpr int kMaxDays = 32767; // the column holds a 16-bit number
 
 // The text boxes by index: column, length and label.
@@ -45,7 +45,7 @@ QVariant NullIfEmpty(const QString& text) {
 QLabel* Label(QWidget* parent, const QString& name, const QString& text, int left, int top, int width) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
-    label->setGeometry(Twips(left), Twips(top), Twips(width), Twips(kRowHeight));
+    label->setGeometry(Twips(left), Twips(top), Twips(width), Twips(kAddLeaveRowHeight));
     return label;
 }
 
@@ -77,7 +77,7 @@ void WriteGroup(Recordset& rs, const QString& column, const CheckBoxGroup& group
 
 frmAddLeave::frmAddLeave(QWidget* parent) : EditDialog("AddLeave", parent) {
     setWindowTitle("LEAVE LIST");
-    setHelpId(kHelpId);
+    setHelpId(kAddLeaveHelpId);
     resize(Twips(7500), Twips(4400));
     cmdHelp->hide();
     buildFields();
@@ -101,7 +101,7 @@ void frmAddLeave::buildFields() {
         auto* b = new QLineEdit(this);
         b->setObjectName(QString("txtAdd_%1").arg(index));
         b->setMaxLength(kFields[index].length);
-        b->setGeometry(Twips(left), Twips(top), Twips(width), Twips(kRowHeight));
+        b->setGeometry(Twips(left), Twips(top), Twips(width), Twips(kAddLeaveRowHeight));
         txtAdd[index] = b;
         return b;
     };
@@ -119,7 +119,7 @@ void frmAddLeave::buildFields() {
         Label(this, QString("lblAdd1_%1").arg(index), label, 120, top, 600);
         auto* b = new QLineEdit(this);
         b->setObjectName(QString("txtAdd1_%1").arg(index));
-        b->setGeometry(Twips(780), Twips(top), Twips(1300), Twips(kRowHeight));
+        b->setGeometry(Twips(780), Twips(top), Twips(1300), Twips(kAddLeaveRowHeight));
         index == 0 ? SetDateMask(b) : SetTimeMask(b);
         txtAdd1[index] = b;
         FieldCheck::Install(b, [this, b, index] {
@@ -149,7 +149,7 @@ void frmAddLeave::buildGroups() {
             auto* b = new QCheckBox(captions[i], g);
             b->setObjectName(QString("%1_%2").arg(boxName).arg(i));
             b->setGeometry(Twips(120 + (i % columns) * 1700), Twips(240 + (i / columns) * 330),
-                           Twips(columns == 1 ? frame.width() - 180 : 1650), Twips(kRowHeight));
+                           Twips(columns == 1 ? frame.width() - 180 : 1650), Twips(kAddLeaveRowHeight));
             boxes << b;
         }
         MakeOptionGroup(boxes);

@@ -20,8 +20,8 @@
 
 namespace {
 
-constexpr int kHelpId = 7120;
-constexpr int kRowHeight = 315;
+constexpr int kAddNCISHelpId = 7120;
+constexpr int kAddNCISRowHeight = 315;
 const QString kCodeExists = QStringLiteral("Crime Code already exists.  Try another one.");
 const QString kSortOrderExists = QStringLiteral("Sort Order already exists.  Try another one.");
 const QStringList kYesNo = {"Yes", "No"};
@@ -34,11 +34,11 @@ constexpr int kCrimeAgainstLength = 25;
 QLabel* MakeLabel(QWidget* parent, int index, const QString& text, int left, int top, int width) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(QString("Label1_%1").arg(index));
-    label->setGeometry(Twips(left), Twips(top), Twips(width), Twips(kRowHeight));
+    label->setGeometry(Twips(left), Twips(top), Twips(width), Twips(kAddNCISRowHeight));
     return label;
 }
 
-QVariant NullIfEmpty(const QString& text) {
+QVariant AddNCISNullIfEmpty(const QString& text) {
     return text.isEmpty() ? QVariant() : QVariant(text);
 }
 
@@ -60,7 +60,7 @@ protected:
 
 frmAddNCIS::frmAddNCIS(QWidget* parent) : EditDialog("AddNCIS", parent) {
     setWindowTitle("Crime Code / Description");
-    setHelpId(kHelpId);
+    setHelpId(kAddNCISHelpId);
     resize(Twips(7110), Twips(4335));
     buildBasicFrame();
     buildRulesFrame();
@@ -97,13 +97,13 @@ void frmAddNCIS::buildBasicFrame() {
         auto* b = new QLineEdit(frame);
         b->setObjectName(QString("txtAdd_%1").arg(index));
         b->setMaxLength(maxLength);
-        b->setGeometry(Twips(left), Twips(top), Twips(width), Twips(kRowHeight));
+        b->setGeometry(Twips(left), Twips(top), Twips(width), Twips(kAddNCISRowHeight));
         return b;
     };
     const auto combo = [this, frame](int index, int left, int top, int width) {
         auto* c = new QComboBox(frame);
         c->setObjectName(QString("cmbAdd_%1").arg(index));
-        c->setGeometry(Twips(left), Twips(top), Twips(width), Twips(kRowHeight));
+        c->setGeometry(Twips(left), Twips(top), Twips(width), Twips(kAddNCISRowHeight));
         cmbAdd[index] = c;
         return c;
     };
@@ -161,11 +161,11 @@ void frmAddNCIS::buildRulesFrame() {
         MakeLabel(frame, rule.label, rule.text, 150, top, 5400);
         auto* c = new QComboBox(frame);
         c->setObjectName(QString("cmbAdd_%1").arg(rule.combo));
-        c->setGeometry(Twips(5700), Twips(top), Twips(1000), Twips(kRowHeight));
+        c->setGeometry(Twips(5700), Twips(top), Twips(1000), Twips(kAddNCISRowHeight));
         SetUpPickList(c);
         SetPickRows(c, kYesNo);
         cmbAdd[rule.combo] = c;
-        top += kRowHeight; // the rows stand apart
+        top += kAddNCISRowHeight; // the rows stand apart
     }
 }
 
@@ -256,7 +256,7 @@ QString frmAddNCIS::GroupLetter() const {
 
 bool frmAddNCIS::Refuse(const QString& message) {
     frmMsgBox box(this);
-    box.Display(message, "Data Error", kHelpId, false, false, false, false);
+    box.Display(message, "Data Error", kAddNCISHelpId, false, false, false, false);
     return false;
 }
 
@@ -313,12 +313,12 @@ void frmAddNCIS::WriteBackData(Recordset& rs) {
     if (mode() == 1)
         rs.AddNew();
     const QString sortOrder = txtAdd[1]->text();
-    rs.setField("Code", NullIfEmpty(txtAdd[0]->text()));
+    rs.setField("Code", AddNCISNullIfEmpty(txtAdd[0]->text()));
     rs.setField("SortOrder", sortOrder.isEmpty() ? QVariant() : QVariant(sortOrder.toInt()));
-    rs.setField("CrimeCategory", NullIfEmpty(cmbAdd[0]->currentText().left(kCategoryLength)));
-    rs.setField("Offense", NullIfEmpty(txtAdd[2]->text()));
-    rs.setField("Group", NullIfEmpty(GroupLetter()));
-    rs.setField("CrimeAgainst", NullIfEmpty(cmbAdd[2]->currentText().left(kCrimeAgainstLength)));
+    rs.setField("CrimeCategory", AddNCISNullIfEmpty(cmbAdd[0]->currentText().left(kCategoryLength)));
+    rs.setField("Offense", AddNCISNullIfEmpty(txtAdd[2]->text()));
+    rs.setField("Group", AddNCISNullIfEmpty(GroupLetter()));
+    rs.setField("CrimeAgainst", AddNCISNullIfEmpty(cmbAdd[2]->currentText().left(kCrimeAgainstLength)));
     const char* flags[] = {"InfoType", "InfoWeapon", "InfoProperty", "VictimRelationship"};
     for (int i = 0; i < 4; ++i)
         rs.setField(flags[i], IsTrueFalse(cmbAdd[3 + i]->currentText()) ? 1 : 0);

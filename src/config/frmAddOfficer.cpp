@@ -15,11 +15,11 @@
 
 namespace {
 
-constexpr int kHelpId = 7150;
+constexpr int kAddOfficerHelpId = 7150;
 constexpr int kDutyStationLength = 20;
 constexpr int kColumnStep = 2040;
 constexpr int kFieldWidth = 1900;
-constexpr int kRowHeight = 285;
+constexpr int kAddOfficerRowHeight = 285;
 
 // The text boxes by index: column, length, capitals.
 struct OfficerField {
@@ -27,7 +27,7 @@ struct OfficerField {
     int length;
     bool upperCase;
 };
-constexpr OfficerField kFields[] = {
+constexpr OfficerField kAddOfficerFields[] = {
     {"LNAME", 15, false}, {"FNAME", 15, false},   {"USERID", 7, true}, {"SSN", 11, true},       {"BRANCH", 5, true},
     {"RATE", 8, true},    {"BadgeNo", 10, false}, {"UIC", 5, true},    {"POSITION", 30, false}, {"MI", 1, false},
 };
@@ -44,7 +44,7 @@ constexpr Place kLayout[3][4] = {
     {{"Duty Station", -1}, {"UIC/RUC", 7}, {"User ID", 2}, {"Supervisor", -2}},
 };
 
-QVariant NullIfEmpty(const QString& text) {
+QVariant AddOfficerNullIfEmpty(const QString& text) {
     return text.isEmpty() ? QVariant() : QVariant(text);
 }
 
@@ -52,7 +52,7 @@ QVariant NullIfEmpty(const QString& text) {
 
 frmAddOfficer::frmAddOfficer(QWidget* parent) : EditDialog("AddOfficer", parent) {
     setWindowTitle("Patrolman / Officer Information");
-    setHelpId(kHelpId);
+    setHelpId(kAddOfficerHelpId);
     resize(Twips(8580), Twips(3270));
     buildFields();
     KeepTheirsAtFirstRow();
@@ -80,14 +80,14 @@ void frmAddOfficer::buildFields() {
             const int left = 150 + c * kColumnStep, top = 150 + r * 735;
             auto* label = new QLabel(place.label, frame);
             label->setObjectName(QString("lblAdd_%1").arg(labelIndex++));
-            label->setGeometry(Twips(left), Twips(top), Twips(kFieldWidth), Twips(kRowHeight));
-            const QRect box(Twips(left), Twips(top + 300), Twips(kFieldWidth), Twips(kRowHeight));
+            label->setGeometry(Twips(left), Twips(top), Twips(kFieldWidth), Twips(kAddOfficerRowHeight));
+            const QRect box(Twips(left), Twips(top + 300), Twips(kFieldWidth), Twips(kAddOfficerRowHeight));
             if (place.box >= 0) {
                 auto* edit = new QLineEdit(frame);
                 edit->setObjectName(QString("txtAdd_%1").arg(place.box));
-                edit->setMaxLength(kFields[place.box].length);
+                edit->setMaxLength(kAddOfficerFields[place.box].length);
                 edit->setGeometry(box);
-                if (kFields[place.box].upperCase)
+                if (kAddOfficerFields[place.box].upperCase)
                     TypeUpperCase(edit);
                 txtAdd[place.box] = edit;
                 order << edit;
@@ -124,7 +124,7 @@ void frmAddOfficer::buildFields() {
 
 void frmAddOfficer::ReadDataToText(Recordset& rs) {
     for (int i = 0; i < int(txtAdd.size()); ++i)
-        txtAdd[i]->setText(NullToEmpty(rs.field(kFields[i].column)));
+        txtAdd[i]->setText(NullToEmpty(rs.field(kAddOfficerFields[i].column)));
     // The stored UIC shows as stored: setting the text looks nothing up.
     cmbPerAdd_0->setEditText(NullToEmpty(rs.field("DUTYSTN")));
     chkOfficer->setChecked(rs.field("SUPER").toBool());
@@ -134,8 +134,8 @@ void frmAddOfficer::WriteBackData(Recordset& rs) {
     if (mode() == 1)
         rs.AddNew();
     for (int i = 0; i < int(txtAdd.size()); ++i)
-        rs.setField(kFields[i].column, NullIfEmpty(txtAdd[i]->text()));
-    rs.setField("DUTYSTN", NullIfEmpty(cmbPerAdd_0->currentText().left(kDutyStationLength)));
+        rs.setField(kAddOfficerFields[i].column, AddOfficerNullIfEmpty(txtAdd[i]->text()));
+    rs.setField("DUTYSTN", AddOfficerNullIfEmpty(cmbPerAdd_0->currentText().left(kDutyStationLength)));
     rs.setField("SUPER", chkOfficer->isChecked() ? 1 : 0);
     rs.Update();
 }

@@ -28,7 +28,7 @@
 
 namespace {
 
-constexpr int kHelpId = 6100;
+constexpr int kDictionaryHelpId = 6100;
 constexpr int kButtonLeft = 90;
 constexpr int kButtonTop = 120;
 constexpr int kButtonStep = 480;
@@ -272,7 +272,7 @@ void frmDictionary::cmdDelete_Click() {
     bool confirmed = false;
     {
         frmDele dele(this);
-        dele.Display(kHelpId);
+        dele.Display(kDictionaryHelpId);
         confirmed = dele.ReturnDelete();
     }
     if (!confirmed)
@@ -284,9 +284,9 @@ void frmDictionary::cmdDelete_Click() {
 }
 
 void frmDictionary::cmdHelp_Click() {
-    SetHelpID(kHelpId);
+    SetHelpID(kDictionaryHelpId);
     grdMain->setFocus();
-    ShowHelpTopic(kHelpId);
+    ShowHelpTopic(kDictionaryHelpId);
 }
 
 // ---- the word list ------------------------------------------------------------------------------
@@ -319,5 +319,5 @@ int frmDictionary::currentRow() const {
 
 void frmDictionary::showError(const QString& message) {
     frmMsgBox box(this);
-    box.Display(message, "Dictionary Error", kHelpId, false, false, false, false);
+    box.Display(message, "Dictionary Error", kDictionaryHelpId, false, false, false, false);
 }

@@ -14,14 +14,14 @@
 
 namespace {
 
-constexpr int kHelpId = 7200;
+constexpr int kLeaveHelpId = 7200;
 constexpr int kReportNo = 13;
 
 ListWindowDesign Design(frmLeave* window, const std::function<void()>& print) {
     ListWindowDesign d;
     d.formName = "frmLeave";
     d.caption = "Leave List";
-    d.helpId = kHelpId;
+    d.helpId = kLeaveHelpId;
     d.buttons = {ListButton::Add,    ListButton::Delete, ListButton::Edit, ListButton::Find,
                  ListButton::Search, ListButton::Print,  ListButton::Help, ListButton::Exit};
     d.rights = RightsArea::Leave;
@@ -39,9 +39,9 @@ ListWindowDesign Design(frmLeave* window, const std::function<void()>& print) {
     d.sortMap = {"LNAME, FNAME, DATE", "FNAME, LNAME, DATE", "RANK, LNAME, DATE",
                  "DATE, LNAME",        "TIME, DATE",         "DAYS DESC, LNAME, FNAME"};
     d.initialSort = "LNAME, FNAME";
-    d.deleteHelpId = kHelpId;
-    d.find = ListPrompt{"Leave list date:", kHelpId, "DATE", FindKind::Date, "Find Alart", 0};
-    d.search = ListPrompt{"Last name:", kHelpId, "LNAME", FindKind::Contains, "Search Alart", 0};
+    d.deleteHelpId = kLeaveHelpId;
+    d.find = ListPrompt{"Leave list date:", kLeaveHelpId, "DATE", FindKind::Date, "Find Alart", 0};
+    d.search = ListPrompt{"Last name:", kLeaveHelpId, "LNAME", FindKind::Contains, "Search Alart", 0};
     d.editor = [](QWidget* owner) { return std::make_unique<frmAddLeave>(owner); };
     d.print = print;
     return d;
@@ -68,7 +68,7 @@ void frmLeave::cmdPrint_Click() {
     bool print = false;
     {
         frmPrint period(this);
-        period.Display(kHelpId, LeavePrint, "", "", "", "");
+        period.Display(kLeaveHelpId, LeavePrint, "", "", "", "");
         mFromDate = period.StartDate();
         mFromTime = period.StartTime();
         mToDate = period.EndDate();
@@ -80,7 +80,7 @@ void frmLeave::cmdPrint_Click() {
     // The period dialog leaves the hourglass on after OK; it goes when the work is done.
     const auto hourglass = qScopeGuard([] { HourglassOff(); });
     const SqlCondition where = PeriodFilter({"DATE", "TIME"}, {mFromDate, mFromTime, mToDate, mToTime});
-    PreviewReport(ReportSql(where), kReportNo, kHelpId, where.binds);
+    PreviewReport(ReportSql(where), kReportNo, kLeaveHelpId, where.binds);
 }
 
 QString frmLeave::ReportSql(const SqlCondition& where) {

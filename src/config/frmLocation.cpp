@@ -5,7 +5,7 @@
 
 namespace {
 
-ListWindowDesign Design() {
+ListWindowDesign LocationDesign() {
     ListWindowDesign d;
     d.formName = "frmLocation";
     d.caption = "Location Codes";
@@ -22,7 +22,7 @@ ListWindowDesign Design() {
     return d;
 }
 
-ListReportDesign Listing() {
+ListReportDesign LocationListing() {
     ListReportDesign r;
     r.object = "Location";
     r.pageMethod = "PrintLocation";
@@ -40,4 +40,4 @@ ListReportDesign Listing() {
 
 } // namespace
 
-frmLocation::frmLocation(QWidget* parent) : ListWindow(Design(), parent), m_listing(Listing()) {}
+frmLocation::frmLocation(QWidget* parent) : ListWindow(LocationDesign(), parent), m_listing(LocationListing()) {}

@@ -5,7 +5,7 @@
 
 namespace {
 
-ListWindowDesign Design() {
+ListWindowDesign NCISDesign() {
     ListWindowDesign d;
     d.formName = "frmNCIS";
     d.caption = "Crime Codes / Descriptions";
@@ -25,7 +25,7 @@ ListWindowDesign Design() {
     return d;
 }
 
-ListReportDesign Listing() {
+ListReportDesign NCISListing() {
     ListReportDesign r;
     r.object = "NCIS";
     r.pageMethod = "PrintNCIS";
@@ -43,4 +43,4 @@ ListReportDesign Listing() {
 
 } // namespace
 
-frmNCIS::frmNCIS(QWidget* parent) : ListWindow(Design(), parent), m_listing(Listing()) {}
+frmNCIS::frmNCIS(QWidget* parent) : ListWindow(NCISDesign(), parent), m_listing(NCISListing()) {}

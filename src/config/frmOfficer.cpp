@@ -5,13 +5,13 @@
 
 namespace {
 
-constexpr int kHelpId = 7150;
+constexpr int kOfficerHelpId = 7150;
 
 ListWindowDesign Design(frmOfficer* window) {
     ListWindowDesign d;
     d.formName = "frmOfficer";
     d.caption = "Patrolman / Officer Information";
-    d.helpId = kHelpId;
+    d.helpId = kOfficerHelpId;
     d.buttons = kReferenceListButtons;
     d.rights = RightsArea::Command;
     d.table = "OFFICER";
@@ -28,17 +28,17 @@ ListWindowDesign Design(frmOfficer* window) {
     // Supervisors first: true is stored as 1.
     d.sortMap = {"LNAME, FNAME",      "FNAME, LNAME",           "RATE, LNAME, FNAME",
                  "UIC, LNAME, FNAME", "POSITION, LNAME, FNAME", "SUPER DESC, LNAME, FNAME"};
-    d.deleteHelpId = kHelpId;
+    d.deleteHelpId = kOfficerHelpId;
     d.editor = [](QWidget* owner) { return std::make_unique<frmAddOfficer>(owner); };
     d.print = [] {
         PreviewReport("SELECT ifnull(LNAME, '') || ', ' || ifnull(FNAME, '') || ' ' || ifnull(MI, '') AS NAME, "
                       "USERID, RATE, DUTYSTN, UIC, POSITION, SUPER, BadgeNo FROM OFFICER ORDER BY LNAME, FNAME;",
-                      5, kHelpId);
+                      5, kOfficerHelpId);
     };
     return d;
 }
 
-ListReportDesign Listing() {
+ListReportDesign OfficerListing() {
     ListReportDesign r;
     r.object = "Officer";
     r.pageMethod = "PrintOfficer";
@@ -57,4 +57,4 @@ ListReportDesign Listing() {
 
 } // namespace
 
-frmOfficer::frmOfficer(QWidget* parent) : ListWindow(Design(this), parent), m_listing(Listing()) {}
+frmOfficer::frmOfficer(QWidget* parent) : ListWindow(Design(this), parent), m_listing(OfficerListing()) {}

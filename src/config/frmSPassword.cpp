@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int kHelpId = 7340;
+constexpr int kSPasswordHelpId = 7340;
 constexpr int kChangedElsewhere = 3033;
 
 QLabel* BoldLabel(const QString& text, QWidget* parent, int index, int top) {
@@ -29,7 +29,7 @@ QLabel* BoldLabel(const QString& text, QWidget* parent, int index, int top) {
 
 } // namespace
 
-frmSPassword::frmSPassword(QWidget* parent) : SecurityDialog("SPassword", "Change Password", kHelpId, parent) {
+frmSPassword::frmSPassword(QWidget* parent) : SecurityDialog("SPassword", "Change Password", kSPasswordHelpId, parent) {
     resize(Twips(4920), Twips(2010));
     const struct {
         int index;

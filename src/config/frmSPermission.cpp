@@ -19,7 +19,7 @@ const char* const kHeadings[] = {"View", "Edit", "Add", "Delete"};
 constexpr int kGridLeft = 1800;
 constexpr int kColumnWidth = 780;
 constexpr int kRowTop = 540;
-constexpr int kRowHeight = 300;
+constexpr int kSPermissionRowHeight = 300;
 
 } // namespace
 
@@ -47,15 +47,15 @@ frmSPermission::frmSPermission(QWidget* parent) : SecurityDialog("SPermission", 
         heading->setGeometry(Twips(kGridLeft + c * kColumnWidth), Twips(240), Twips(kColumnWidth), Twips(255));
     }
     for (int row = 0; row < kPermissionRows; ++row) {
-        const int top = kRowTop + row * kRowHeight;
+        const int top = kRowTop + row * kSPermissionRowHeight;
         lblAdd[row] = new QLabel(PermissionAreas()[row].caption, Frame1);
         lblAdd[row]->setObjectName(QString("lblAdd_%1").arg(row));
-        lblAdd[row]->setGeometry(Twips(120), Twips(top), Twips(kGridLeft - 120), Twips(kRowHeight));
+        lblAdd[row]->setGeometry(Twips(120), Twips(top), Twips(kGridLeft - 120), Twips(kSPermissionRowHeight));
         for (RightsBox box : kRightsBoxes) {
             const int c = int(box);
             auto* tick = new QCheckBox(Frame1);
             tick->setObjectName(QString("%1_%2").arg(kBoxNames[c]).arg(row));
-            tick->setGeometry(Twips(kGridLeft + c * kColumnWidth + 120), Twips(top), Twips(300), Twips(kRowHeight));
+            tick->setGeometry(Twips(kGridLeft + c * kColumnWidth + 120), Twips(top), Twips(300), Twips(kSPermissionRowHeight));
             connect(tick, &QCheckBox::toggled, this, [this, box, row](bool ticked) { boxChanged(box, row, ticked); });
             m_boxes[c][row] = tick;
         }

@@ -20,15 +20,15 @@
 
 namespace {
 
-constexpr int kReportNo = 31;
-constexpr int kHelpId = 7350;
+constexpr int kSPrintReportNo = 31;
+constexpr int kSPrintHelpId = 7350;
 constexpr int kLinesPerPage = 40;
 // Wrap width of the listing's lines; the rows come already wrapped narrower.
 constexpr int kLineChars = 130;
 
 } // namespace
 
-frmSPrint::frmSPrint(QWidget* parent) : SecurityDialog("SPrint", "Print Security", kHelpId, parent) {
+frmSPrint::frmSPrint(QWidget* parent) : SecurityDialog("SPrint", "Print Security", kSPrintHelpId, parent) {
     resize(Twips(4650), Twips(1620));
     picAdd = new QFrame(this);
     picAdd->setObjectName("picAdd");
@@ -61,11 +61,11 @@ frmSPrint::frmSPrint(QWidget* parent) : SecurityDialog("SPrint", "Print Security
         previous = w;
     }
     connect(cmdOK, &QPushButton::clicked, this, &frmSPrint::cmdOK_Click);
-    RegisterPagePrintMethod(kReportNo, [this](int nPage1, int nPage2) { PrintSecurity(nPage1, nPage2); });
+    RegisterPagePrintMethod(kSPrintReportNo, [this](int nPage1, int nPage2) { PrintSecurity(nPage1, nPage2); });
 }
 
 frmSPrint::~frmSPrint() {
-    UnregisterPagePrintMethod(kReportNo);
+    UnregisterPagePrintMethod(kSPrintReportNo);
 }
 
 void frmSPrint::cmdOK_Click() {
@@ -78,8 +78,8 @@ void frmSPrint::cmdOK_Click() {
     });
     if (!built)
         return;
-    gReportNo = kReportNo;
-    gPrintHelpID = kHelpId;
+    gReportNo = kSPrintReportNo;
+    gPrintHelpID = kSPrintHelpId;
     frmPrintPreview preview(this);
     preview.exec();
 }

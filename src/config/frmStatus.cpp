@@ -5,7 +5,7 @@
 
 namespace {
 
-ListWindowDesign Design() {
+ListWindowDesign StatusDesign() {
     ListWindowDesign d;
     d.formName = "frmStatus";
     d.caption = "Status Codes / Descriptions";
@@ -22,7 +22,7 @@ ListWindowDesign Design() {
     return d;
 }
 
-ListReportDesign Listing() {
+ListReportDesign StatusListing() {
     ListReportDesign r;
     r.object = "Status";
     r.pageMethod = "PrintSTATUS";
@@ -40,4 +40,4 @@ ListReportDesign Listing() {
 
 } // namespace
 
-frmStatus::frmStatus(QWidget* parent) : ListWindow(Design(), parent), m_listing(Listing()) {}
+frmStatus::frmStatus(QWidget* parent) : ListWindow(StatusDesign(), parent), m_listing(StatusListing()) {}

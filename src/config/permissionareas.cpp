@@ -41,14 +41,14 @@ constexpr int kSameRow = -1;
 
 // The rule of a box: the rows it holds for (none: every row not named by an earlier rule of the
 // same box), and the changes when it becomes ticked and when it becomes clear.
-struct Rule {
+struct AreaRule {
     RightsBox box;
     QList<int> rows;
     QList<BoxChange> ticked, cleared;
 };
 
 using B = RightsBox;
-const QList<Rule> kRules = {
+const QList<AreaRule> kRules = {
     {B::View,
      {2},
      {{B::View, 3, true}},
@@ -83,7 +83,7 @@ const QList<Rule> kRules = {
 } // namespace
 
 QList<BoxChange> BoxRule(RightsBox box, int row, bool ticked) {
-    for (const Rule& rule : kRules) {
+    for (const AreaRule& rule : kRules) {
         if (rule.box != box || (!rule.rows.isEmpty() && !rule.rows.contains(row)))
             continue;
         QList<BoxChange> changes = ticked ? rule.ticked : rule.cleared;

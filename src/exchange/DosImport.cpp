@@ -20,13 +20,13 @@
 
 namespace {
 
-constexpr int kHelpImport = 7110;
+constexpr int kHelpDosImport = 7110;
 const QString kTag = QStringLiteral("MDIMain - mnuFileImport_Click");
 const QString kTitle = QStringLiteral("Data Import");
 
 void Tell(const QString& message, const QString& title) {
     frmMsgBox box;
-    box.Display(message, title, kHelpImport, false, false, false, false);
+    box.Display(message, title, kHelpDosImport, false, false, false, false);
 }
 
 // Asks with Yes, No and Help.
@@ -36,7 +36,7 @@ struct Answer {
 };
 Answer Ask(const QString& question) {
     frmMsgBox box;
-    box.Display(question, kTitle, kHelpImport, false, true, true, true);
+    box.Display(question, kTitle, kHelpDosImport, false, true, true, true);
     return {box.ReturnMessage(), box.ReturnNO()};
 }
 
@@ -49,7 +49,7 @@ void DosImport::mnuFileImport_Click() {
     choice.title = "Select a database file to import";
     choice.filter = "Database (*.dbf)";
     choice.proposedName = [] { return QStringLiteral("*.dbf"); };
-    choice.helpId = kHelpImport;
+    choice.helpId = kHelpDosImport;
     const QString chosen = QDir::fromNativeSeparators(ChooseFile(frmMDIMain::instance(), choice));
     if (chosen.isEmpty())
         return;

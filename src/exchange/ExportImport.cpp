@@ -42,7 +42,7 @@ const KindDesign& Design(ExportImportKind kind) {
 }
 
 const QString kConnection = QStringLiteral("vorna_import");
-const QString kCheckConnection = QStringLiteral("vorna_import_check");
+const QString kImportCheckConnection = QStringLiteral("vorna_import_check");
 
 // SQLite's answer to a file that is no database.
 constexpr int kSqliteNotADb = 26;
@@ -58,7 +58,7 @@ void CheckReadable(const QString& path, const KindDesign& design) {
     bool database = true;
     bool whole = true;
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", kCheckConnection);
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", kImportCheckConnection);
         db.setDatabaseName(path);
         db.setConnectOptions("QSQLITE_OPEN_READONLY");
         if (!db.open()) {
@@ -74,7 +74,7 @@ void CheckReadable(const QString& path, const KindDesign& design) {
         }
         db.close();
     }
-    QSqlDatabase::removeDatabase(kCheckConnection);
+    QSqlDatabase::removeDatabase(kImportCheckConnection);
     if (!database)
         NotAnExport(path, design);
     if (!whole)

@@ -10,7 +10,7 @@
 namespace {
 
 // The lines' left edge, and the room kept right of the longest line.
-constexpr int kMargin = 180;
+constexpr int kUtilityMargin = 180;
 
 } // namespace
 
@@ -27,11 +27,11 @@ ICRUtilityDialog::ICRUtilityDialog(const UtilityDesign& design, QWidget* parent)
         QFont bold = label->font();
         bold.setBold(true);
         label->setFont(bold);
-        label->setGeometry(Twips(kMargin), Twips(line.top), Twips(design.width - 2 * kMargin), Twips(240));
+        label->setGeometry(Twips(kUtilityMargin), Twips(line.top), Twips(design.width - 2 * kUtilityMargin), Twips(240));
         WidenToText(label);
         lblUtility.insert(line.index, label);
     }
-    WidenAround(this, Twips(kMargin));
+    WidenAround(this, Twips(kUtilityMargin));
     cmdOK = MakePictureButton(this, "cmdOK", ButtonFace::OK);
     cmdOK->setGeometry(Twips(design.okLeft), Twips(design.buttonTop), Twips(945), Twips(435));
     if (design.cancelLeft >= 0) {

@@ -40,7 +40,7 @@ constexpr qint64 kJet4Page = 4096;
     throw AppError(3343, "Unrecognized database format '" + shown + "'.");
 }
 
-[[noreturn]] void Damaged(const QString& shown) {
+[[noreturn]] void JetDamaged(const QString& shown) {
     throw AppError(3049, "The file '" + shown + "' is damaged or cut short.");
 }
 
@@ -113,7 +113,7 @@ class JetRows : public ImportRows {
 public:
     JetRows(MdbCatalogEntry* entry, const QString& shown) : m_table(mdb_read_table(entry)) {
         if (!m_table)
-            Damaged(shown);
+            JetDamaged(shown);
         mdb_read_columns(m_table);
         mdb_rewind_table(m_table);
         m_buffers.resize(m_table->num_cols);
@@ -215,7 +215,7 @@ JetSource::JetSource(const QString& path) : m_file(std::make_unique<File>()), m_
         throw AppError(3031, "Not a valid password.");
     const qint64 page = header.size() > kVersionOffset && header[kVersionOffset] == 0 ? kJet3Page : kJet4Page;
     if (file.size() < 2 * page || file.size() % page != 0)
-        Damaged(shown);
+        JetDamaged(shown);
     file.close();
 
     // libmdb takes its character sets from the environment; Jet 3 text is Windows-1252.
@@ -231,7 +231,7 @@ JetSource::JetSource(const QString& path) : m_file(std::make_unique<File>()), m_
     mdb_set_shortdate_fmt(m_file->mdb, kDateFormat);
     mdb_set_boolean_fmt_numbers(m_file->mdb);
     if (!mdb_read_catalog(m_file->mdb, MDB_TABLE))
-        Damaged(shown);
+        JetDamaged(shown);
 }
 
 JetSource::~JetSource() = default;

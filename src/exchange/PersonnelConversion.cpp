@@ -16,15 +16,15 @@ namespace {
 
 using Assignments = QList<QPair<QString, QVariant>>;
 
-struct Code {
+struct PersonnelCode {
     const char* dos;
     int code;
 };
 
 // The DOS text in capitals, not trimmed, looked up; `other` for any other text.
-int Lookup(const QVariant& value, std::initializer_list<Code> codes, int other) {
+int Lookup(const QVariant& value, std::initializer_list<PersonnelCode> codes, int other) {
     const QString text = NullToEmpty(value).toUpper();
-    for (const Code& c : codes) {
+    for (const PersonnelCode& c : codes) {
         if (text == QLatin1String(c.dos))
             return c.code;
     }
@@ -33,7 +33,7 @@ int Lookup(const QVariant& value, std::initializer_list<Code> codes, int other) 
 
 constexpr int kBranchOther = 6;
 
-QVariant TextOrNull(const QString& text) {
+QVariant PersonnelTextOrNull(const QString& text) {
     return text.isEmpty() ? QVariant() : QVariant(text);
 }
 
@@ -82,7 +82,7 @@ Assignments Person(const QVariantMap& v) {
     const QString street = TrimBlanks(NullToEmpty(v.value("STREET")));
 
     return {{"BRANCH", branchCode},
-            {"BranchOther", branchCode == kBranchOther ? TextOrNull(branch) : QVariant()},
+            {"BranchOther", branchCode == kBranchOther ? PersonnelTextOrNull(branch) : QVariant()},
             {"Status", status},
             {"DOB", DosDate(v.value("DOB"), FormatDateDOB)},
             {"RACE", race},
@@ -91,7 +91,7 @@ Assignments Person(const QVariantMap& v) {
             {"ARR_DATE", DosDate(v.value("ARR_DATE"))},
             {"DEP_DATE", DosDate(v.value("DEP_DATE"))},
             {"ANN_DATE", DosDate(v.value("ANN_DATE"))},
-            {"Address", TextOrNull(TrimBlanks(number + ' ' + street))}};
+            {"Address", PersonnelTextOrNull(TrimBlanks(number + ' ' + street))}};
 }
 
 Assignments Vehicle(const QVariantMap& v) {

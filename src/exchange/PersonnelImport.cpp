@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr int kHelpImport = 7110;
+constexpr int kHelpPersonnelImport = 7110;
 const QString kCopyTag = QStringLiteral("MDIMain - CopyPHVWTINew");
 // The family's tables in the order they are asked about and emptied.
 const QStringList kFamilyTables = {"tblPERSONNEL", "tblVEHICLE", "WEAPONS", "TRAFFIC", "INTERVW"};
@@ -277,7 +277,7 @@ bool Overwrite() {
         if (HoldsRows(table)) {
             frmMsgBox question;
             question.Display("There is data in your Pass & ID tables.  Do you want to overwrite it?", "Data Import",
-                             kHelpImport, false, true, true, true);
+                             kHelpPersonnelImport, false, true, true, true);
             return !question.ReturnNO();
         }
     }

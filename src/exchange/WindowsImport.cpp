@@ -27,8 +27,8 @@
 
 namespace {
 
-constexpr int kHelpImport = 7110;
-const QString kImportTag = QStringLiteral("MDIMain - ImportAccessDB");
+constexpr int kHelpWindowsImport = 7110;
+const QString kWindowsImportTag = QStringLiteral("MDIMain - ImportAccessDB");
 const QString kCommandTag = QStringLiteral("MDIMain - mnuFileImportFor1xx_Click");
 
 WindowsImport::SourceFactory& Factory() {
@@ -42,14 +42,14 @@ std::unique_ptr<ImportSource> OpenSource(const QString& path) {
     return std::make_unique<JetSource>(path);
 }
 
-void Tell(const QString& message, const QString& title) {
+void WindowsImportTell(const QString& message, const QString& title) {
     frmMsgBox box;
-    box.Display(message, title, kHelpImport, false, false, false, false);
+    box.Display(message, title, kHelpWindowsImport, false, false, false, false);
 }
 
 void TellInUse() {
     HourglassOff();
-    Tell("The database is in use by another user.  Please wait.", "Data Alert");
+    WindowsImportTell("The database is in use by another user.  Please wait.", "Data Alert");
 }
 
 bool InUse(const AppError& e) {
@@ -74,7 +74,7 @@ QList<const TableDefinition*> ImportedTables() {
     return tables;
 }
 
-int DefinedColumn(const TableDefinition& table, const QString& name) {
+int DefinedColumnIndex(const TableDefinition& table, const QString& name) {
     for (int c = 0; c < table.columnCount(); ++c) {
         if (table.Columns[size_t(c)].Name.compare(name, Qt::CaseInsensitive) == 0)
             return c;
@@ -92,7 +92,7 @@ void CopyTable(const ImportSource& source, const TableDefinition& table) {
     QList<int> targets;
     QStringList names;
     for (const ImportColumn& column : columns) {
-        targets << DefinedColumn(table, column.name);
+        targets << DefinedColumnIndex(table, column.name);
         names << QuoteName(table.Columns[size_t(targets.constLast())].Name);
     }
 
@@ -162,7 +162,7 @@ void WindowsImport::mnuFileImportFor1xx_Click() {
 bool WindowsImport::ImportAccessDB(const QString& path) {
     const QString fileName = path.section(QLatin1Char('/'), -1).toLower();
     if (fileName != "vornadb.mdb" || SameFile(path, gDbPath)) {
-        Tell("Wrong MDB, Please select VORNA 1.xx database.", "Data Import");
+        WindowsImportTell("Wrong MDB, Please select VORNA 1.xx database.", "Data Import");
         return false;
     }
     // The database stays this workstation's alone from the backup until the compacted file is in
@@ -173,10 +173,10 @@ bool WindowsImport::ImportAccessDB(const QString& path) {
         if (InUse(e))
             TellInUse();
         else
-            ReportError(kImportTag);
+            ReportError(kWindowsImportTag);
         return false;
     } catch (...) {
-        ReportError(kImportTag);
+        ReportError(kWindowsImportTag);
         return false;
     }
     try {
@@ -192,7 +192,7 @@ bool WindowsImport::ImportAccessDB(const QString& path) {
     } catch (...) {
         HourglassOff();
         ShowStatus(QString());
-        ReportError(kImportTag);
+        ReportError(kWindowsImportTag);
         mAlone.reset();
         return false;
     }

@@ -24,7 +24,7 @@ int TwoDigits(const QString& text, int from) {
     return text.mid(from, 2).toInt();
 }
 
-[[noreturn]] void ConversionError() {
+[[noreturn]] void DosRulesConversionError() {
     throw AppError(3421, "Data type conversion error.");
 }
 
@@ -36,7 +36,7 @@ QVariant WholeNumber(const QVariant& value, qlonglong lowest, qlonglong highest)
     else if (value.typeId() == QMetaType::LongLong || value.typeId() == QMetaType::Int)
         number = double(value.toLongLong());
     else if (number = value.toString().trimmed().toDouble(&ok); !ok)
-        ConversionError();
+        DosRulesConversionError();
     number = std::nearbyint(number);
     if (number < double(lowest) || number > double(highest))
         throw AppError(6, "Overflow");
@@ -101,7 +101,7 @@ QVariant ColumnValue(const QVariant& value, const ColumnDefinition& column) {
         bool ok = false;
         const double number = value.toString().trimmed().toDouble(&ok);
         if (!ok)
-            ConversionError();
+            DosRulesConversionError();
         return number;
     }
     case adDate:

@@ -11,7 +11,7 @@
 
 namespace {
 
-[[noreturn]] void ConversionError() {
+[[noreturn]] void Version1ConversionError() {
     throw AppError(3421, "Data type conversion error.");
 }
 
@@ -36,7 +36,7 @@ double Number(const QVariant& value, ImportKind kind) {
     bool ok = false;
     const double number = value.toString().trimmed().toDouble(&ok);
     if (!ok || !std::isfinite(number))
-        ConversionError();
+        Version1ConversionError();
     return number;
 }
 

@@ -21,9 +21,9 @@
 
 namespace {
 
-constexpr float kFrameWidth = 200;
-constexpr float kFrameHeight = 258;
-constexpr float kLinePitch = 4.2f;
+constexpr float kJournalFrameWidth = 200;
+constexpr float kJournalFrameHeight = 258;
+constexpr float kJournalLinePitch = 4.2f;
 constexpr float kFirstRow = 30;
 constexpr float kIncidentLeft = 40;
 constexpr float kActionLeft = 153;
@@ -59,7 +59,7 @@ QString DateText(const Recordset& rs) {
     return text;
 }
 
-int NewPage(int page) {
+int JournalNewPage(int page) {
     if (page + 1 > kMaxListPages)
         throw AppError(9, "Subscript out of range");
     return page + 1;
@@ -74,15 +74,15 @@ int Carry(double bottom, double height, double lh) {
 
 void DeskJournalReport::PrintDesk(int nPage1, int) {
     Guarded("Desk - PrintDesk", [&] {
-        gFrameHeight = kFrameHeight;
-        gFrameWidth = kFrameWidth;
+        gFrameHeight = kJournalFrameHeight;
+        gFrameWidth = kJournalFrameWidth;
         if (gPrintTarget && gPrintTarget->IsPrinter())
             gPrintTarget->SetBkMode(PrintTarget::TransparentText);
         SetPrintGlobal(gFrameWidth, gFrameHeight);
         if (gPrinting)
             gOffsetX -= kPrinterShift;
         SetPrinterCharWidth("Courier New", 11, true);
-        gLineHeight = kLinePitch;
+        gLineHeight = kJournalLinePitch;
         if (gTotalPages == 0) {
             gTotalPages = GetTotalPagesJournal(228, 104, 43, "INCIDENT", "ACTION");
             ReplaceEntryNew();
@@ -149,7 +149,7 @@ int DeskJournalReport::GetTotalPagesJournal(int nHeight, int nWidth1, int nWidth
                 if (bottom - H < lh / 2 || empty) {
                     // The row stays whole on this page; the next row begins the next one.
                     if (r + 1 < rows) {
-                        page = NewPage(page);
+                        page = JournalNewPage(page);
                         gPageBookmark[page] = r + 1;
                         gPageCarry1[page] = gPageCarry2[page] = gPageCarry3[page] = 0;
                     }
@@ -159,7 +159,7 @@ int DeskJournalReport::GetTotalPagesJournal(int nHeight, int nWidth1, int nWidth
                 }
                 // The row is split: its further lines begin the next page.
                 const int carry2 = Carry(y1, H, lh), carry3 = Carry(y2, H, lh), carry1 = Carry(bottom, H, lh);
-                page = NewPage(page);
+                page = JournalNewPage(page);
                 gPageBookmark[page] = r;
                 gPageCarry1[page] = carry1;
                 gPageCarry2[page] = carry2;

@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr int kHelpId = 4100;
+constexpr int kCommunicationHelpId = 4100;
 constexpr int kReportNo = 1;
 
 ListWindowDesign Design(frmCommunication* window, const std::function<void()>& print,
@@ -23,7 +23,7 @@ ListWindowDesign Design(frmCommunication* window, const std::function<void()>& p
     ListWindowDesign d;
     d.formName = "frmCommunication";
     d.caption = "Communications Log";
-    d.helpId = kHelpId;
+    d.helpId = kCommunicationHelpId;
     d.buttons = {ListButton::Add,    ListButton::Delete, ListButton::Edit, ListButton::Spell, ListButton::Find,
                  ListButton::Search, ListButton::Print,  ListButton::Help, ListButton::Exit};
     d.rights = RightsArea::Commlog;
@@ -41,7 +41,7 @@ ListWindowDesign Design(frmCommunication* window, const std::function<void()>& p
     d.find = ListPrompt{"CommLog Date:", 4140, "LOG_DATE", FindKind::Date, "", 4140};
     d.search = ListPrompt{"Message:", 4150, "MESSAGE", FindKind::Pattern, "", 0};
     d.editor = [](QWidget* owner) { return std::make_unique<frmAddCommLog>(owner); };
-    d.editRefused = [window] { return PeriodLock::Refuses(window->Data1(), kCommLogColumns, kHelpId); };
+    d.editRefused = [window] { return PeriodLock::Refuses(window->Data1(), kCommLogColumns, kCommunicationHelpId); };
     d.print = print;
     d.spell = spell;
     d.noPermissionNotice = true;
@@ -114,7 +114,7 @@ void frmCommunication::cmdSpell_Click() {
         dialog.Display(&mSpellRS, 3);
     } else {
         frmMsgBox box(this);
-        box.Display("Date not found.", "Spell Check", kHelpId, false, false, false, false);
+        box.Display("Date not found.", "Spell Check", kCommunicationHelpId, false, false, false, false);
     }
     RefreshGrid();
     grid()->setFocus();

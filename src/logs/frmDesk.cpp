@@ -18,8 +18,8 @@
 
 namespace {
 
-constexpr int kHelpId = 4200;
-constexpr int kReportNo = 2;
+constexpr int kDeskHelpId = 4200;
+constexpr int kDeskReportNo = 2;
 
 } // namespace
 
@@ -27,7 +27,7 @@ ListWindowDesign frmDesk::Design(frmDesk* self) {
     ListWindowDesign d;
     d.formName = "frmDesk";
     d.caption = "Desk Journal";
-    d.helpId = kHelpId;
+    d.helpId = kDeskHelpId;
     d.buttons = {ListButton::Add,    ListButton::Delete, ListButton::Edit, ListButton::Spell, ListButton::Find,
                  ListButton::Search, ListButton::Print,  ListButton::Help, ListButton::Exit};
     d.rights = RightsArea::Journal;
@@ -53,7 +53,7 @@ ListWindowDesign frmDesk::Design(frmDesk* self) {
     d.find = ListPrompt{"Desk Journal Date:", 4240, "JRN_DATE", FindKind::Date, "Found Alart"};
     d.search = ListPrompt{"Incident / Action:", 4250, "INCIDENT", FindKind::Pattern, "", 0, "ACTION"};
     d.editor = [self](QWidget* owner) { return std::make_unique<frmAddDesk>(self->m_nextBCN, owner); };
-    d.editRefused = [self] { return PeriodLock::Refuses(self->Data1(), kJournalColumns, kHelpId); };
+    d.editRefused = [self] { return PeriodLock::Refuses(self->Data1(), kJournalColumns, kDeskHelpId); };
     d.commands = {{ListButton::Add, [self] { self->cmdAdd_Click(); }}};
     d.print = [self] { self->cmdPrint_Click(); };
     d.spell = [self] { self->cmdSpell_Click(); };
@@ -62,11 +62,11 @@ ListWindowDesign frmDesk::Design(frmDesk* self) {
 
 frmDesk::frmDesk(QWidget* parent) : ListWindow(Design(this), parent) {
     PrintCommlog(grid());
-    RegisterPagePrintMethod(kReportNo, [this](int nPage1, int nPage2) { m_report.PrintDesk(nPage1, nPage2); });
+    RegisterPagePrintMethod(kDeskReportNo, [this](int nPage1, int nPage2) { m_report.PrintDesk(nPage1, nPage2); });
 }
 
 frmDesk::~frmDesk() {
-    UnregisterPagePrintMethod(kReportNo);
+    UnregisterPagePrintMethod(kDeskReportNo);
 }
 
 void frmDesk::cmdAdd_Click() {
@@ -99,7 +99,7 @@ void frmDesk::cmdPrint_Click() {
     const auto hourglass = qScopeGuard([] { HourglassOff(); });
     const SqlCondition where =
         PeriodFilter(kJournalColumns, {mStartDate, mStartTime, mEndDate, mEndTime}, StatusCondition(mStatusCodes));
-    PreviewReport("Select * from JOURNAL" + WhereClause(where) + " order by JRN_DATE asc,JRN_TIME asc;", kReportNo,
+    PreviewReport("Select * from JOURNAL" + WhereClause(where) + " order by JRN_DATE asc,JRN_TIME asc;", kDeskReportNo,
                   4260, where.binds);
 }
 
@@ -130,7 +130,7 @@ void frmDesk::cmdSpell_Click() {
         dialog.Display(&mSpellRS, 3);
     } else {
         frmMsgBox box(this);
-        box.Display("Date not found.", "Spell Check", kHelpId, false, false, false, false);
+        box.Display("Date not found.", "Spell Check", kDeskHelpId, false, false, false, false);
     }
     RefreshGrid();
     grid()->setFocus();

@@ -20,14 +20,14 @@
 namespace {
 
 const QString kMeasureFont = QStringLiteral("Courier New");
-const QString kFont = QStringLiteral("Arial");
-constexpr float kFrameWidth = 190;
-constexpr float kFrameHeight = 253;
-constexpr float kLine = 4;
+const QString kRosterFont = QStringLiteral("Arial");
+constexpr float kRosterFrameWidth = 190;
+constexpr float kRosterFrameHeight = 253;
+constexpr float kRosterLine = 4;
 // Wrapped lines print only above this y: the body ends with the last line that fits above it.
-constexpr float kBottom = kFrameHeight - kLine;
+constexpr float kBottom = kRosterFrameHeight - kRosterLine;
 constexpr int kFooterWidth = 100;
-constexpr float kEmptyFooterY = 10 * kLine;
+constexpr float kEmptyFooterY = 10 * kRosterLine;
 const QString kCriteriaLead = QStringLiteral("Report criteria: ");
 
 // The first part of a criteria text too long for one line: up to the last ".", " ", "=", "/" or ","
@@ -52,11 +52,11 @@ RosterListLayout::~RosterListLayout() {
 
 void RosterListLayout::PrintPage(int nPage1, int nPage2) {
     const bool ready = Guarded(tag(m_design.pageMethod), [&] {
-        gFrameHeight = kFrameHeight;
-        gFrameWidth = kFrameWidth;
+        gFrameHeight = kRosterFrameHeight;
+        gFrameWidth = kRosterFrameWidth;
         SetPrintGlobal(gFrameWidth, gFrameHeight);
         SetPrinterCharWidth(kMeasureFont, 11, true);
-        gLineHeight = kLine;
+        gLineHeight = kRosterLine;
         if (gTotalPages == 0) {
             const int body = int(kBottom - m_design.firstRowY);
             gTotalPages = m_design.wholeRecords ? GetTotalPagesTraffic(body) : GetTotalPages(body);
@@ -152,19 +152,19 @@ void RosterListLayout::PrintFrame(int, int) {
     Guarded(tag("PrintFrame"), [&] {
         const float x0 = m_design.x0;
         const int width = VbRound(gFrameWidth);
-        PrintLine(x0, m_design.ruleTop, x0 + kFrameWidth, m_design.ruleTop, Qt::black, QString());
-        PrintLine(x0, m_design.ruleBottom, x0 + kFrameWidth, m_design.ruleBottom, Qt::black, QString());
-        SetFont(kFont, 10, true);
+        PrintLine(x0, m_design.ruleTop, x0 + kRosterFrameWidth, m_design.ruleTop, Qt::black, QString());
+        PrintLine(x0, m_design.ruleBottom, x0 + kRosterFrameWidth, m_design.ruleBottom, Qt::black, QString());
+        SetFont(kRosterFont, 10, true);
         PrintString(gSiteName, x0, m_design.siteY, width, true);
-        SetFont(kFont, 10, false);
+        SetFont(kRosterFont, 10, false);
         const QString today = FormatNew(Clock::today().toString(Qt::ISODate), gDateFormat);
         // A date wider than its characters were reckoned moves left to end with the rules.
-        const float dateX = std::min(x0 + kFrameWidth - m_design.dateCharWidth * float(today.size()),
-                                     x0 + kFrameWidth - PrinterTextWidth(today));
+        const float dateX = std::min(x0 + kRosterFrameWidth - m_design.dateCharWidth * float(today.size()),
+                                     x0 + kRosterFrameWidth - PrinterTextWidth(today));
         PrintString(today, dateX, m_design.siteY, width, false);
-        SetFont(kFont, 12, true);
+        SetFont(kRosterFont, 12, true);
         PrintString(m_design.title, x0, m_design.titleY, width, true);
-        SetFont(kFont, 10, true);
+        SetFont(kRosterFont, 10, true);
         const QString items = m_design.criteria ? m_design.criteria() : QString();
         if (!items.isEmpty()) {
             const QString text = kCriteriaLead + items;
@@ -191,7 +191,7 @@ int RosterListLayout::carriedOn(int nPage, int position, int column) const {
 }
 
 void RosterListLayout::PrintLines(const QStringList& lines, int first, int last, float x, float y) {
-    for (int i = first; i < last; ++i, y += kLine) {
+    for (int i = first; i < last; ++i, y += kRosterLine) {
         if (y >= kBottom)
             return;
         PrintString(lines.at(i), x, y, 0, false);
@@ -211,7 +211,7 @@ void RosterListLayout::PrintContents(int nPage, int) {
             int done = 0;
             if (!m_design.wholeRecords && (gPageCarry2[nPage] > 0 || gPageCarry3[nPage] > 0)) {
                 // The rests of the wrapped columns of the record cut at the bottom of the page before.
-                SetFont(kFont, 10, false);
+                SetFont(kRosterFont, 10, false);
                 float end = m_design.firstRowY;
                 for (const RosterCell& cell : std::as_const(m_design.cells)) {
                     const int carry = cell.column == 1 ? gPageCarry2[nPage] : cell.column == 2 ? gPageCarry3[nPage] : 0;
@@ -221,7 +221,7 @@ void RosterListLayout::PrintContents(int nPage, int) {
                     const int first = std::max(int(all.size()) - (carry - 1), 0);
                     const int last = int(all.size()) - carriedOn(nPage, rs.AbsolutePosition(), cell.column);
                     PrintLines(all, first, last, cell.x, m_design.firstRowY);
-                    end = std::max(end, m_design.firstRowY + float(last - first) * kLine);
+                    end = std::max(end, m_design.firstRowY + float(last - first) * kRosterLine);
                 }
                 y = end;
                 rs.MoveNext();
@@ -230,17 +230,17 @@ void RosterListLayout::PrintContents(int nPage, int) {
             while (done < gPageRecords[nPage] && !rs.IsEOF()) {
                 PrintRecord(rs, gOffsetX, y, nPage);
                 rs.MoveNext();
-                y += kLine;
+                y += kRosterLine;
                 ++done;
             }
             if (!rs.IsEOF())
                 return;
         }
-        SetFont(kFont, 10, true);
+        SetFont(kRosterFont, 10, true);
         const float x0 = m_design.x0;
         if (count > 0) {
-            PrintLine(x0, y + 1, x0 + kFrameWidth, y + 1, Qt::black, QString());
-            PrintString(m_design.footer + QString::number(count), x0, y + kLine, kFooterWidth, false);
+            PrintLine(x0, y + 1, x0 + kRosterFrameWidth, y + 1, Qt::black, QString());
+            PrintString(m_design.footer + QString::number(count), x0, y + kRosterLine, kFooterWidth, false);
         } else {
             PrintString(m_design.footer + "0", x0, kEmptyFooterY, kFooterWidth, false);
         }
@@ -249,7 +249,7 @@ void RosterListLayout::PrintContents(int nPage, int) {
 
 void RosterListLayout::PrintRecord(Recordset& rs, float, float& Y, int nPage) {
     Guarded(tag("PrintRecord"), [&] {
-        SetFont(kFont, 10, false);
+        SetFont(kRosterFont, 10, false);
         const float top = Y;
         for (const RosterCell& cell : std::as_const(m_design.cells)) {
             if (cell.column == 0) {
@@ -259,7 +259,7 @@ void RosterListLayout::PrintRecord(Recordset& rs, float, float& Y, int nPage) {
             const QStringList all = lines(cell, rs);
             const int last = int(all.size()) - carriedOn(nPage, rs.AbsolutePosition(), cell.column);
             PrintLines(all, 0, last, cell.x, top);
-            Y = std::max(Y, top + float(std::max(last - 1, 0)) * kLine);
+            Y = std::max(Y, top + float(std::max(last - 1, 0)) * kRosterLine);
         }
     });
 }

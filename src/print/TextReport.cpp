@@ -15,11 +15,11 @@
 
 namespace {
 
-constexpr float kFrameWidth = 200;
-constexpr float kFrameHeight = 245;
+constexpr float kTextFrameWidth = 200;
+constexpr float kTextFrameHeight = 245;
 
 // Length of the first piece of a line longer than width.
-qsizetype CutLength(QStringView line, int width, bool blanksOnly) {
+qsizetype LineCutLength(QStringView line, int width, bool blanksOnly) {
     for (qsizetype i = std::min<qsizetype>(width, line.size()) - 1; i >= 0; --i) {
         const QChar c = line.at(i);
         if (c == u' ' || (!blanksOnly && (c == u',' || c == u':')))
@@ -78,7 +78,7 @@ QStringList SplitToPage(const QString& stored, int width, int linesPerPage, bool
         const QStringView lineBreak = brk < 0 ? QStringView() : QStringView(text).mid(brk, 2);
         QStringView line = QStringView(text).mid(start, end - start);
         while (line.size() > width) {
-            const qsizetype cut = CutLength(line, width, blanksOnly);
+            const qsizetype cut = LineCutLength(line, width, blanksOnly);
             put(line.left(cut), gCrLf);
             line = line.mid(cut);
         }
@@ -117,8 +117,8 @@ int TextReport::PageCount() const {
 
 void TextReport::PrintPage(int nPage1, int nPage2) {
     Guarded(tag(m_design.pageMethod), [&] {
-        gFrameHeight = kFrameHeight;
-        gFrameWidth = kFrameWidth;
+        gFrameHeight = kTextFrameHeight;
+        gFrameWidth = kTextFrameWidth;
         if (gPrinting && gPrintTarget)
             gBkModeResult = gPrintTarget->SetBkMode(PrintTarget::TransparentText);
         SetPrintGlobal(gFrameWidth, gFrameHeight);

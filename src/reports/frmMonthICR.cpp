@@ -13,7 +13,7 @@
 
 namespace {
 
-const ICRReportDesign kDesign{"frmMonthICR", "Monthly Crime Statistics Report", "MonthICR", 5500, 25, 5500,
+const ICRReportDesign kMonthICRDesign{"frmMonthICR", "Monthly Crime Statistics Report", "MonthICR", 5500, 25, 5500,
                               {6960, 5280}};
 
 // The previous calendar month: its first and last day.
@@ -25,7 +25,7 @@ std::pair<QDate, QDate> PreviousMonth(const QDate& today) {
 } // namespace
 
 frmMonthICR::frmMonthICR(QWidget* parent)
-    : ICRSummaryWindow(kDesign,
+    : ICRSummaryWindow(kMonthICRDesign,
                        "To print the Crime Statistics Report, you can enter any pair of starting and ending dates "
                        "you wish.  Generally, these dates are the first and last days of the previous month.",
                        "00000", parent) {

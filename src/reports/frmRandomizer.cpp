@@ -23,9 +23,9 @@
 
 namespace {
 
-const ICRReportDesign kDesign{"frmRandomizer", "Randomizer", "Randomizer", 5600, 32, 5600, {6480, 4920}};
+const ICRReportDesign kRandomizerDesign{"frmRandomizer", "Randomizer", "Randomizer", 5600, 32, 5600, {6480, 4920}};
 
-QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, int left, int top, int width) {
+QLabel* RandomizerMakeLabel(QWidget* parent, const QString& name, const QString& text, int left, int top, int width) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
     label->setGeometry(Twips(left), Twips(top), Twips(width), Twips(285));
@@ -34,9 +34,9 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, int
 
 } // namespace
 
-frmRandomizer::frmRandomizer(QWidget* parent) : ICRReportWindow(kDesign, parent) {
-    MakeLabel(picAdd, "Label1", "This report function will print a schedule of events, ", 240, 120, 6000);
-    MakeLabel(picAdd, "Label2", "randomized across the date and time ranges below.", 240, 405, 6000);
+frmRandomizer::frmRandomizer(QWidget* parent) : ICRReportWindow(kRandomizerDesign, parent) {
+    RandomizerMakeLabel(picAdd, "Label1", "This report function will print a schedule of events, ", 240, 120, 6000);
+    RandomizerMakeLabel(picAdd, "Label2", "randomized across the date and time ranges below.", 240, 405, 6000);
     const auto box = [this](const QString& name, int left, int top, int width) {
         auto* b = new QLineEdit(picAdd);
         b->setObjectName(name);
@@ -44,14 +44,14 @@ frmRandomizer::frmRandomizer(QWidget* parent) : ICRReportWindow(kDesign, parent)
         InputBox(b);
         return b;
     };
-    MakeLabel(picAdd, "Label3", "Report title:", 240, 900, 1800);
+    RandomizerMakeLabel(picAdd, "Label3", "Report title:", 240, 900, 1800);
     txtMar[4] = box("txtMar_4", 2160, 900, 4080);
-    MakeLabel(picAdd, "Label4", "Number of events:", 240, 1380, 1800);
+    RandomizerMakeLabel(picAdd, "Label4", "Number of events:", 240, 1380, 1800);
     txtMar[0] = box("txtMar_0", 2160, 1380, 720);
-    MakeLabel(picAdd, "Label5", "+/-", 3000, 1380, 360);
+    RandomizerMakeLabel(picAdd, "Label5", "+/-", 3000, 1380, 360);
     txtMar[1] = box("txtMar_1", 3480, 1380, 720);
-    MakeLabel(picAdd, "Label6", "Date range", 240, 1860, 1800);
-    MakeLabel(picAdd, "Label7", "Time restriction:", 240, 2340, 1800);
+    RandomizerMakeLabel(picAdd, "Label6", "Date range", 240, 1860, 1800);
+    RandomizerMakeLabel(picAdd, "Label7", "Time restriction:", 240, 2340, 1800);
     for (int i = 0; i < 4; ++i) {
         const int left = i % 2 == 0 ? 2160 : 3840;
         const int top = i < 2 ? 1815 : 2295;
@@ -70,11 +70,11 @@ frmRandomizer::frmRandomizer(QWidget* parent) : ICRReportWindow(kDesign, parent)
             SetTimeMask(txtICR1[i]);
         FieldCheck::Install(txtICR1[i], [this, i] { return txtICR1_Validate(i); });
         if (i % 2 == 0)
-            MakeLabel(picAdd, QString("Label%1").arg(8 + i / 2), "-", 3600, top + 45, 120);
+            RandomizerMakeLabel(picAdd, QString("Label%1").arg(8 + i / 2), "-", 3600, top + 45, 120);
     }
-    MakeLabel(picAdd, "Label10", "Other variable range:", 180, 2820, 1980);
+    RandomizerMakeLabel(picAdd, "Label10", "Other variable range:", 180, 2820, 1980);
     txtMar[2] = box("txtMar_2", 2160, 2820, 1335);
-    MakeLabel(picAdd, "Label11", "-", 3600, 2820, 120);
+    RandomizerMakeLabel(picAdd, "Label11", "-", 3600, 2820, 120);
     txtMar[3] = box("txtMar_3", 3840, 2820, 1335);
     Load(3780);
 }

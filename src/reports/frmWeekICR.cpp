@@ -12,12 +12,12 @@
 
 namespace {
 
-const ICRReportDesign kDesign{"frmWeekICR", "Weekly ICR Summary", "WeekICR", 5400, 24, 5400, {6960, 5280}};
+const ICRReportDesign kWeekICRDesign{"frmWeekICR", "Weekly ICR Summary", "WeekICR", 5400, 24, 5400, {6960, 5280}};
 
 } // namespace
 
 frmWeekICR::frmWeekICR(QWidget* parent)
-    : ICRSummaryWindow(kDesign,
+    : ICRSummaryWindow(kWeekICRDesign,
                        "To print the weekly ICR summary, you can enter any pair of starting and ending dates you "
                        "wish.  By default, these dates are the past seven days.",
                        "00000 - 00000", parent) {

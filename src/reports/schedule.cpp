@@ -22,7 +22,7 @@ std::mt19937& Generator() {
 constexpr int kMaxEvents = 32767;
 constexpr int kValueWidth = 23;
 
-QString Rule() {
+QString ScheduleRule() {
     return QString(kScheduleWidth, u'-');
 }
 
@@ -111,10 +111,10 @@ Schedule DrawSchedule(const ScheduleInput& input, const QString& siteName, const
         throw AppError(6, QString("The number of events drawn, %1, is below 0 or above 32,767.").arg(count, 0, 'f', 0));
     schedule.count = int(count);
     text += "    # of events: " + QString::number(schedule.count) + gCrLf;
-    text += Rule() + gCrLf;
+    text += ScheduleRule() + gCrLf;
     text += input.firstDate + " - " + input.lastDate + QString(6, u' ') + input.firstTime + " - " + input.lastTime +
             QString(15, u' ') + TrimBlanks(input.lowest) + " - " + TrimBlanks(input.highest) + gCrLf;
-    text += Rule() + gCrLf;
+    text += ScheduleRule() + gCrLf;
 
     const QDate first = DateValue(ICR_Trim(input.firstDate));
     const qint64 days = first.daysTo(DateValue(ICR_Trim(input.lastDate)));
@@ -136,6 +136,6 @@ Schedule DrawSchedule(const ScheduleInput& input, const QString& siteName, const
             QString(7, u' ') + e.date + QString(16, u' ') + e.time + QString(9, u' ') +
             Blanks(std::floor((kValueWidth - e.value.size()) / 2.0), "A drawn value is longer than 23 characters.") +
             e.value + gCrLf;
-    schedule.text = text + Rule();
+    schedule.text = text + ScheduleRule();
     return schedule;
 }

@@ -22,7 +22,7 @@ int Room(qsizetype incidNoLength) {
     return std::max(1, kWeekWidth - 2 - int(incidNoLength));
 }
 
-template <class Row> void ReadRows(const QString& sql, const QVariantList& binds, const QString& table, Row row) {
+template <class Row> void WeeklyReadRows(const QString& sql, const QVariantList& binds, const QString& table, Row row) {
     QSqlQuery rows = Query(sql, binds);
     while (rows.next())
         row(rows);
@@ -37,7 +37,7 @@ QString RightAligned(const QString& text, const QString& what) {
     return QString(kWeekWidth - text.size(), u' ') + text;
 }
 
-QString Centred(const QString& text, int minimum) {
+QString WeeklyCentred(const QString& text, int minimum) {
     return QString(std::max(minimum, VbRound((kWeekWidth - text.size()) / 2.0)), u' ') + text;
 }
 
@@ -53,13 +53,13 @@ WeeklyReport ReadWeeklyReport(const ICRSelection& selection) {
     const IdSet set = BoundIdSet(selection.Ids());
     // Offenses without a code, Null or blank, are one row with their number.
     std::map<QString, qint64> counts;
-    ReadRows("select OffenseCode, count(*) from tblOffense where IncidID IN " + set.sql +
+    WeeklyReadRows("select OffenseCode, count(*) from tblOffense where IncidID IN " + set.sql +
                  " group by OffenseCode order by OffenseCode",
              set.binds, "tblOffense",
              [&](QSqlQuery& row) { counts[TrimBlanks(NullToEmpty(row.value(0)))] += row.value(1).toLongLong(); });
     for (const auto& [code, count] : counts) {
         OffenseTally tally{code, {}, count};
-        ReadRows("select Offense from tblTypeCrime where Code = ?", {code}, "tblTypeCrime", [&](QSqlQuery& row) {
+        WeeklyReadRows("select Offense from tblTypeCrime where Code = ?", {code}, "tblTypeCrime", [&](QSqlQuery& row) {
             if (tally.name.isEmpty())
                 tally.name = TrimBlanks(NullToEmpty(row.value(0)));
         });
@@ -67,7 +67,7 @@ WeeklyReport ReadWeeklyReport(const ICRSelection& selection) {
         report.total += count;
     }
     QHash<qint64, QString> firstDescription;
-    ReadRows("select IncidID, OffenseDescription from tblOffense where IncidID IN " + set.sql +
+    WeeklyReadRows("select IncidID, OffenseDescription from tblOffense where IncidID IN " + set.sql +
                  " order by IncidID, OffenseNo, rowid",
              set.binds, "tblOffense", [&](QSqlQuery& row) {
                  const qint64 id = row.value(0).toLongLong();
@@ -105,7 +105,7 @@ QStringList GetNarrative(const QString& narrative, int incidNoLength) {
 
 QString WeeklyText(const WeeklyReport& r) {
     QString t = RoutingHeader(r.headings, kWeekWidth, r.today);
-    t += Centred("( " + r.start + " - " + r.end + " )", 0) + gCrLf;
+    t += WeeklyCentred("( " + r.start + " - " + r.end + " )", 0) + gCrLf;
     t += QString(kWeekWidth, u'-') + gCrLf;
     t += "Following is a summary of ICRs " + r.firstSerial + " thru " + r.lastSerial + "." + gCrLf;
     t += "General statistics:" + gCrLf;

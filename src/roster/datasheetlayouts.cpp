@@ -7,7 +7,7 @@ using namespace cardread;
 
 namespace {
 
-const QString kTextBreaks = QStringLiteral(",. :");
+const QString kDataSheetTextBreaks = QStringLiteral(",. :");
 const QString kMakeBreaks = QStringLiteral(". /-:,");
 
 CardRule Across(float y, float x1, float x2) {
@@ -116,8 +116,8 @@ QList<CardValue> PersonValues() {
             {Text("DLICENSE"), 36.5f, 88},
             {Text("DLICENSEST"), 82.5f, 88},
             {Text("MARKS"), 127.5f, 88},
-            {Text("AutoInsurance"), 36.5f, 93.5f, 0, 0, CardSplit{40, kTextBreaks, 93.5f, 98.5f, true}},
-            {Text("OTHERINFO"), 127.5f, 93.5f, 0, 0, CardSplit{29, kTextBreaks, 93.5f, 98.5f, true}}};
+            {Text("AutoInsurance"), 36.5f, 93.5f, 0, 0, CardSplit{40, kDataSheetTextBreaks, 93.5f, 98.5f, true}},
+            {Text("OTHERINFO"), 127.5f, 93.5f, 0, 0, CardSplit{29, kDataSheetTextBreaks, 93.5f, 98.5f, true}}};
 }
 
 } // namespace

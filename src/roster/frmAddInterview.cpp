@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int kHelpId = 4460;
+constexpr int kAddInterviewHelpId = 4460;
 constexpr int kOfficerLength = 27;
 
 // The text boxes by index: column and length.
@@ -25,7 +25,7 @@ constexpr InterviewField kFields[] = {{"SITUATION", 40}, {"REASON", 54}, {"REMAR
 } // namespace
 
 frmAddInterview::frmAddInterview(QWidget* parent)
-    : RowDetailDialog(Register::Interview, "AddInterview", "FIELD INTERVIEW", kHelpId, parent) {
+    : RowDetailDialog(Register::Interview, "AddInterview", "FIELD INTERVIEW", kAddInterviewHelpId, parent) {
     txtAdd1[0] = dateBox("txtAdd1_0");
     txtAdd1[1] = timeBox("txtAdd1_1");
     for (int i = 0; i < int(txtInterview.size()); ++i)

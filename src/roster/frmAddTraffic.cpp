@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr int kHelpId = 4452;
+constexpr int kAddTrafficHelpId = 4452;
 constexpr int kOfficerTyped = 27;
 constexpr int kOfficerStored = 25;
 constexpr int kPointsLength = 5;
@@ -25,7 +25,7 @@ constexpr int kMaxPoints = 32767; // the column holds a 16-bit number
 } // namespace
 
 frmAddTraffic::frmAddTraffic(QWidget* parent)
-    : RowDetailDialog(Register::Traffic, "AddTraffic", "TRAFFIC CITATION", kHelpId, parent) {
+    : RowDetailDialog(Register::Traffic, "AddTraffic", "TRAFFIC CITATION", kAddTrafficHelpId, parent) {
     txtAdd1[0] = dateBox("txtAdd1_0");
     txtAdd1[1] = timeBox("txtAdd1_1");
     txtTraffic[0] = textBox("txtTraffic_0", 20);
@@ -33,7 +33,7 @@ frmAddTraffic::frmAddTraffic(QWidget* parent)
     txtTraffic[2] = textBox("txtTraffic_2", 25);
     txtTraffic[4] = textBox("txtTraffic_4", kPointsLength, true);
     txtTraffic[4]->setAlignment(Qt::AlignCenter);
-    txtTraffic_3 = new LimitedTextEdit(250, kHelpId, this);
+    txtTraffic_3 = new LimitedTextEdit(250, kAddTrafficHelpId, this);
     txtTraffic_3->setObjectName("txtTraffic_3");
     txtTraffic_3->setTabChangesFocus(true);
     txtTraffic_3->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int kHelpId = 4432;
+constexpr int kAddVehicleHelpId = 4432;
 constexpr int kOther = 8;
 
 // The text boxes by index: column and length.
@@ -21,7 +21,7 @@ struct VehicleField {
     const char* column;
     int length;
 };
-constexpr VehicleField kFields[] = {{"DECAL", 8},          {"EXPIRE", 4},    {"VehYear", 4},  {"VehModel", 15},
+constexpr VehicleField kAddVehicleFields[] = {{"DECAL", 8},          {"EXPIRE", 4},    {"VehYear", 4},  {"VehModel", 15},
                                     {"VehStyleOther", 15}, {"VehPlate", 12}, {"VehState", 2}, {"VehVIN", 21}};
 constexpr int kMakeLength = 15;
 constexpr int kColorLength = 10;
@@ -32,9 +32,9 @@ const char* const kStyles[] = {"Sedan (2dr)",     "Sedan (4dr)", "Pickup", "Moto
 } // namespace
 
 frmAddVehicle::frmAddVehicle(QWidget* parent)
-    : RowDetailDialog(Register::Vehicle, "AddVehicle", "VEHICLE DESCRIPTION", kHelpId, parent) {
+    : RowDetailDialog(Register::Vehicle, "AddVehicle", "VEHICLE DESCRIPTION", kAddVehicleHelpId, parent) {
     for (int i = 0; i < int(txtVehicle.size()); ++i)
-        txtVehicle[i] = textBox(QString("txtVehicle_%1").arg(i), kFields[i].length, i == 1 || i == 2);
+        txtVehicle[i] = textBox(QString("txtVehicle_%1").arg(i), kAddVehicleFields[i].length, i == 1 || i == 2);
     cmbVehicle[0] = freeCombo("cmbVehicle_0", kMakeLength);
     cmbVehicle[1] = freeCombo("cmbVehicle_1", kColorLength);
     txtAdd1_0 = dateBox("txtAdd1_0");
@@ -109,7 +109,7 @@ void frmAddVehicle::styleChanged() {
 
 void frmAddVehicle::ReadDataToControls(Recordset& rs) {
     for (int i : {0, 1, 2, 3, 5, 6, 7})
-        txtVehicle[i]->setText(NullToEmpty(rs.field(kFields[i].column)));
+        txtVehicle[i]->setText(NullToEmpty(rs.field(kAddVehicleFields[i].column)));
     m_storedStyle = rs.field("VehStyle");
     const int code = m_storedStyle.toInt();
     if (code >= 1 && code <= int(chkStyle.size()))
@@ -123,7 +123,7 @@ void frmAddVehicle::ReadDataToControls(Recordset& rs) {
 
 void frmAddVehicle::WriteFields(Recordset& rs) {
     for (int i : {0, 1, 2, 3})
-        rs.setField(kFields[i].column, TextValue(txtVehicle[i]->text()));
+        rs.setField(kAddVehicleFields[i].column, TextValue(txtVehicle[i]->text()));
     const int ticked = GetChkSelect(chkStyle, kOther);
     const int stored = m_storedStyle.toInt();
     if (ticked >= 0)
@@ -133,7 +133,7 @@ void frmAddVehicle::WriteFields(Recordset& rs) {
     if (ticked == kOther)
         rs.setField("VehStyleOther", TextValue(txtVehicle[4]->text()));
     for (int i : {5, 6, 7})
-        rs.setField(kFields[i].column, TextValue(txtVehicle[i]->text()));
+        rs.setField(kAddVehicleFields[i].column, TextValue(txtVehicle[i]->text()));
     rs.setField("VehColor", TextValue(cmbVehicle[1]->currentText().left(kColorLength)));
     rs.setField("VehMake", TextValue(cmbVehicle[0]->currentText().left(kMakeLength)));
     WriteDate(rs, "TRANSFER", txtAdd1_0);

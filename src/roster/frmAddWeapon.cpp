@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int kHelpId = 4442;
+constexpr int kAddWeaponHelpId = 4442;
 
 // The text boxes by index: column, length and caption.
 struct WeaponField {
@@ -17,7 +17,7 @@ struct WeaponField {
     int length;
     const char* caption;
 };
-constexpr WeaponField kFields[] = {{"REG_NO", 15, "Registration #:"},
+constexpr WeaponField kAddWeaponFields[] = {{"REG_NO", 15, "Registration #:"},
                                    {"DESCRIP", 15, "Description:"},
                                    {"SERIAL_NO", 20, "Serial #:"},
                                    {"REMARKS", 50, "Remarks:"}};
@@ -25,7 +25,7 @@ constexpr WeaponField kFields[] = {{"REG_NO", 15, "Registration #:"},
 } // namespace
 
 frmAddWeapon::frmAddWeapon(QWidget* parent)
-    : RowDetailDialog(Register::Weapon, "AddWeapon", "WEAPON REGISTRATION", kHelpId, parent) {
+    : RowDetailDialog(Register::Weapon, "AddWeapon", "WEAPON REGISTRATION", kAddWeaponHelpId, parent) {
     txtAdd1_0 = dateBox("txtAdd1_0");
     auto* grid = new QGridLayout;
     auto* date = caption("Date:");
@@ -33,8 +33,8 @@ frmAddWeapon::frmAddWeapon(QWidget* parent)
     grid->addWidget(date, 0, 0);
     grid->addWidget(txtAdd1_0, 0, 1);
     for (int i = 0; i < int(txtWeapon.size()); ++i) {
-        txtWeapon[i] = textBox(QString("txtWeapon_%1").arg(i), kFields[i].length);
-        auto* label = caption(kFields[i].caption);
+        txtWeapon[i] = textBox(QString("txtWeapon_%1").arg(i), kAddWeaponFields[i].length);
+        auto* label = caption(kAddWeaponFields[i].caption);
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         grid->addWidget(label, i + 1, 0);
         grid->addWidget(txtWeapon[i], i + 1, 1, 1, i == 3 ? 2 : 1);
@@ -46,11 +46,11 @@ frmAddWeapon::frmAddWeapon(QWidget* parent)
 void frmAddWeapon::ReadDataToControls(Recordset& rs) {
     ShowDate(txtAdd1_0, rs.field("DATE"));
     for (int i = 0; i < int(txtWeapon.size()); ++i)
-        txtWeapon[i]->setText(NullToEmpty(rs.field(kFields[i].column)));
+        txtWeapon[i]->setText(NullToEmpty(rs.field(kAddWeaponFields[i].column)));
 }
 
 void frmAddWeapon::WriteFields(Recordset& rs) {
     WriteDate(rs, "DATE", txtAdd1_0);
     for (int i = 0; i < int(txtWeapon.size()); ++i)
-        rs.setField(kFields[i].column, TextValue(txtWeapon[i]->text()));
+        rs.setField(kAddWeaponFields[i].column, TextValue(txtWeapon[i]->text()));
 }

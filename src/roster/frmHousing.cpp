@@ -5,12 +5,12 @@
 
 namespace {
 
-constexpr int kHelpId = 4420;
+constexpr int kHousingHelpId = 4420;
 
 } // namespace
 
 ListWindowDesign frmHousing::Design(frmHousing* self) {
-    ListWindowDesign d = RosterDesign(self, 1, kHelpId);
+    ListWindowDesign d = RosterDesign(self, 1, kHousingHelpId);
     d.formName = "frmHousing";
     d.caption = "HOUSING ADDRESSES";
     d.recordSource = "select * from tblpersonnel order by lastname, firstname;";
@@ -23,8 +23,8 @@ ListWindowDesign frmHousing::Design(frmHousing* self) {
                  kStreetOrder,
                  "City, LastName, FirstName"};
     d.initialSort = "LastName,FirstName";
-    d.find = ListPrompt{"Last Name:", kHelpId, "LastName", FindKind::Contains, ""};
-    d.search = ListPrompt{"Address:", kHelpId, "Address", FindKind::Contains, ""};
+    d.find = ListPrompt{"Last Name:", kHousingHelpId, "LastName", FindKind::Contains, ""};
+    d.search = ListPrompt{"Address:", kHousingHelpId, "Address", FindKind::Contains, ""};
     d.print = [self] { self->cmdPrint_Click(); };
     return d;
 }
@@ -32,7 +32,7 @@ ListWindowDesign frmHousing::Design(frmHousing* self) {
 frmHousing::frmHousing(QWidget* parent) : ListWindow(Design(this), parent) {}
 
 void frmHousing::cmdPrint_Click() {
-    const PrintChoice choice = ShowPrintChoice("frmHousingList", kHelpId);
+    const PrintChoice choice = ShowPrintChoice("frmHousingList", kHousingHelpId);
     m_filters = HousingListFilters::From(choice);
     if (choice.ChoiceNo == 0) {
         if (const qint64 pid = CurrentPid(*this); pid > 0)

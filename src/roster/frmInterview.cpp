@@ -2,10 +2,10 @@
 
 namespace {
 
-constexpr int kHelpId = 4460;
+constexpr int kInterviewHelpId = 4460;
 
 RegisterDesign Design() {
-    RegisterDesign d{Register::Interview, "frmInterview", "Interview", "FIELD INTERVIEWS", kHelpId};
+    RegisterDesign d{Register::Interview, "frmInterview", "Interview", "FIELD INTERVIEWS", kInterviewHelpId};
     d.recordSource = "select * from INTERVW order by DATE Desc,TIME Desc;";
     d.initialSort = "intervw.date desc,intervw.time desc";
     d.columns = {{"DATE", "Date", 1100},
@@ -16,8 +16,8 @@ RegisterDesign Design() {
     d.sortMap = {"INTERVW.DATE Desc, INTERVW.TIME Desc", "INTERVW.TIME Desc, INTERVW.DATE Desc",
                  "INTERVW.OFFICER, INTERVW.DATE, INTERVW.TIME", "INTERVW.INTERVWAT, INTERVW.DATE, INTERVW.TIME",
                  "INTERVW.SITUATION, INTERVW.DATE, INTERVW.TIME"};
-    d.find = {"Interview Date:", kHelpId, "DATE", FindKind::Date, ""};
-    d.search = {"Remarks:", kHelpId, "REMARKS", FindKind::Contains, ""};
+    d.find = {"Interview Date:", kInterviewHelpId, "DATE", FindKind::Date, ""};
+    d.search = {"Remarks:", kInterviewHelpId, "REMARKS", FindKind::Contains, ""};
     d.printChoice = "frmInterviewList";
     return d;
 }

@@ -4,12 +4,12 @@
 
 namespace {
 
-constexpr int kHelpId = 4410;
+constexpr int kPersonHelpId = 4410;
 
 } // namespace
 
 ListWindowDesign frmPerson::Design(frmPerson* self) {
-    ListWindowDesign d = RosterDesign(self, 0, kHelpId);
+    ListWindowDesign d = RosterDesign(self, 0, kPersonHelpId);
     d.formName = "frmPerson";
     d.caption = "PERSONNEL / HOUSING / VEHICLES / WEAPONS / CITATIONS / INTERVIEWS";
     d.recordSource = "select * from tblPersonnel order by LastName,FirstName;";
@@ -24,8 +24,8 @@ ListWindowDesign frmPerson::Design(frmPerson* self) {
                  "Grade, LastName, FirstName",  "Rate, LastName, FirstName", "DutyStation, LastName, FirstName",
                  "BadgeNo, LastName, FirstName"};
     d.initialSort = "LastName,FirstName";
-    d.find = ListPrompt{"Last Name:", kHelpId, "LastName", FindKind::Contains, ""};
-    d.search = ListPrompt{"Marks:", kHelpId, "MARKS", FindKind::Contains, ""};
+    d.find = ListPrompt{"Last Name:", kPersonHelpId, "LastName", FindKind::Contains, ""};
+    d.search = ListPrompt{"Marks:", kPersonHelpId, "MARKS", FindKind::Contains, ""};
     d.print = [self] { self->cmdPrint_Click(); };
     return d;
 }
@@ -33,7 +33,7 @@ ListWindowDesign frmPerson::Design(frmPerson* self) {
 frmPerson::frmPerson(QWidget* parent) : ListWindow(Design(this), parent) {}
 
 void frmPerson::cmdPrint_Click() {
-    const PrintChoice choice = ShowPrintChoice("frmPersonnelList", kHelpId);
+    const PrintChoice choice = ShowPrintChoice("frmPersonnelList", kPersonHelpId);
     m_filters = PersonnelListFilters::From(choice);
     if (choice.ChoiceNo == 0) {
         if (const qint64 pid = CurrentPid(*this); pid > 0)

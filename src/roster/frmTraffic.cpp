@@ -2,10 +2,10 @@
 
 namespace {
 
-constexpr int kHelpId = 4450;
+constexpr int kTrafficHelpId = 4450;
 
-RegisterDesign Design() {
-    RegisterDesign d{Register::Traffic, "frmTraffic", "Traffic", "TRAFFIC CITATIONS", kHelpId};
+RegisterDesign TrafficDesign() {
+    RegisterDesign d{Register::Traffic, "frmTraffic", "Traffic", "TRAFFIC CITATIONS", kTrafficHelpId};
     d.recordSource = "select * from  TRAFFIC order by DATE Desc,TIME Desc;";
     d.initialSort = "traffic.date desc,traffic.time desc";
     d.columns = {{"DATE", "Date", 1100},       {"TIME", "Time", 700},          {"CIT_NO", "Citation #", 1400},
@@ -18,12 +18,12 @@ RegisterDesign Design() {
                  "TRAFFIC.LOCATION, TRAFFIC.DATE, TRAFFIC.TIME",
                  "TRAFFIC.OFFICER, TRAFFIC.DATE, TRAFFIC.TIME",
                  "TRAFFIC.POINTS, TRAFFIC.DATE, TRAFFIC.TIME"};
-    d.find = {"Date:", kHelpId, "DATE", FindKind::Date, ""};
-    d.search = {"Remarks:", kHelpId, "REMARKS", FindKind::Contains, ""};
+    d.find = {"Date:", kTrafficHelpId, "DATE", FindKind::Date, ""};
+    d.search = {"Remarks:", kTrafficHelpId, "REMARKS", FindKind::Contains, ""};
     d.printChoice = "frmTrafficList";
     return d;
 }
 
 } // namespace
 
-frmTraffic::frmTraffic(QWidget* parent) : RegisterWindow(Design(), parent) {}
+frmTraffic::frmTraffic(QWidget* parent) : RegisterWindow(TrafficDesign(), parent) {}

@@ -2,10 +2,10 @@
 
 namespace {
 
-constexpr int kHelpId = 4430;
+constexpr int kVehicleHelpId = 4430;
 
-RegisterDesign Design() {
-    RegisterDesign d{Register::Vehicle, "frmVehicle", "Vechicle", "REGISTERED VEHICLES", kHelpId};
+RegisterDesign VehicleDesign() {
+    RegisterDesign d{Register::Vehicle, "frmVehicle", "Vechicle", "REGISTERED VEHICLES", kVehicleHelpId};
     d.recordSource = "select * from tblVEHICLE order by VehPlate;";
     d.initialSort = "tblvehicle.VehPlate";
     d.columns = {{"VehPlate", "Plate", 1200}, {"VehState", "State", 700}, {"VehMake", "Make", 1500},
@@ -20,13 +20,13 @@ RegisterDesign Design() {
                  "TBLVEHICLE.DECAL, TBLVEHICLE.EXPIRE",
                  "TBLVEHICLE.EXPIRE, TBLVEHICLE.DECAL",
                  "TBLVEHICLE.VehVIN, TBLVEHICLE.VehPlate"};
-    d.find = {"License Plate:", kHelpId, "VehPlate", FindKind::Equal, ""};
+    d.find = {"License Plate:", kVehicleHelpId, "VehPlate", FindKind::Equal, ""};
     d.find.firstOf = "VID";
-    d.search = {"Decal:", kHelpId, "DECAL", FindKind::Contains, ""};
+    d.search = {"Decal:", kVehicleHelpId, "DECAL", FindKind::Contains, ""};
     d.printChoice = "frmVehicleList";
     return d;
 }
 
 } // namespace
 
-frmVehicle::frmVehicle(QWidget* parent) : RegisterWindow(Design(), parent) {}
+frmVehicle::frmVehicle(QWidget* parent) : RegisterWindow(VehicleDesign(), parent) {}

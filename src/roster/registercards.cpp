@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr float kLeft = 30;
+constexpr float kCardLeft = 30;
 constexpr float kTop = 30;
 constexpr int kWidth = 150;
 
@@ -124,12 +124,12 @@ void PrintCardFrame(const RegisterCard& card, int, int) {
         gCardWidth = kWidth;
         gCardHeight = card.height;
         SetCardDrawWidth(2);
-        PrintLine(kLeft, kTop, kLeft + float(gCardWidth), kTop + float(gCardHeight), Qt::black, "B");
+        PrintLine(kCardLeft, kTop, kCardLeft + float(gCardWidth), kTop + float(gCardHeight), Qt::black, "B");
         SetCardDrawWidth(1);
         PrintCardRules(card.rules);
-        PrintCardSiteName(kLeft, 32, gCardWidth);
+        PrintCardSiteName(kCardLeft, 32, gCardWidth);
         SetFont("Arial", 12, true);
-        PrintString(card.title, kLeft, 36, gCardWidth, true);
+        PrintString(card.title, kCardLeft, 36, gCardWidth, true);
         PrintCardCaptions(card.captions);
     });
 }

@@ -10,8 +10,8 @@ namespace {
 
 constexpr int kRosterList = 14;
 constexpr int kHousingDirectory = 15;
-constexpr int kDataSheet = 30;
-const QString kOtherBranch = QStringLiteral("6");
+constexpr int kRosterDataSheet = 30;
+const QString kRosterOtherBranch = QStringLiteral("6");
 
 // Rate, first and last name, each trimmed, a missing one as the empty text.
 const QString kNameColumn = QStringLiteral(
@@ -36,7 +36,7 @@ RecordSource PersonnelListSource(const PersonnelListFilters& f, const QString& o
     filter.onOrAfter("DEP_DATE", f.m_sDepart);
     if (!f.m_sRate.isEmpty())
         filter.add("Rate = ?", f.m_sRate);
-    if (f.m_sBranch == kOtherBranch)
+    if (f.m_sBranch == kRosterOtherBranch)
         filter.add("BranchOther = ?", f.m_sBranchOther);
     else if (!f.m_sBranch.isEmpty())
         filter.add("BRANCH = ?", f.m_sBranch.toInt());
@@ -72,7 +72,7 @@ void PreviewPersonnelDataSheet(qint64 pid) {
     gPrintRSTraffic = std::make_unique<Recordset>("SELECT * FROM TRAFFIC WHERE PID = ?", QVariantList{pid});
     gPrintRSWeapon = std::make_unique<Recordset>("SELECT * FROM WEAPONS WHERE PID = ?", QVariantList{pid});
     gPrintRSInterview = std::make_unique<Recordset>("SELECT * FROM INTERVW WHERE PID = ?", QVariantList{pid});
-    PreviewReport("SELECT * FROM tblPERSONNEL WHERE PID = ?", kDataSheet, gPrintHelpID, {pid});
+    PreviewReport("SELECT * FROM tblPERSONNEL WHERE PID = ?", kRosterDataSheet, gPrintHelpID, {pid});
 }
 
 void PreviewPersonnelList(const PersonnelListFilters& filters, const QString& orderBy) {

@@ -1,5 +1,6 @@
 #include "securityfixture.h"
 #include "support/modal.h"
+#include "support/rightletters.h"
 
 #include "core/data/definedtables.h"
 #include "core/security/adminsgroup.h"
@@ -14,7 +15,6 @@
 
 namespace {
 
-constexpr quint32 R = Rights::Read, U = Rights::Update, I = Rights::Insert, D = Rights::Delete;
 const QStringList kRoster = {"tblPERSONNEL", "tblVEHICLE", "WEAPONS", "TRAFFIC", "INTERVW"};
 const char* const kBoxes[] = {"chkView", "chkEdit", "chkAdd", "chkDelete"};
 

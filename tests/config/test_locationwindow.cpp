@@ -1,5 +1,6 @@
 #include "listfixture.h"
 #include "support/modal.h"
+#include "support/rightletters.h"
 
 #include "core/app/frmMDIMain.h"
 #include "core/data/database.h"
@@ -21,8 +22,6 @@
 #include <QTest>
 
 namespace {
-
-constexpr quint32 R = Rights::Read, I = Rights::Insert;
 
 class LocationWindow : public ListWindowTest {
 protected:

@@ -1,5 +1,6 @@
 #include "securityfixture.h"
 #include "support/modal.h"
+#include "support/rightletters.h"
 
 #include "core/data/definedtables.h"
 #include "core/security/rights.h"
@@ -17,8 +18,7 @@
 
 namespace {
 
-constexpr quint32 R = Rights::Read, U = Rights::Update, I = Rights::Insert, D = Rights::Delete;
-const QStringList kRoster = {"tblPERSONNEL", "tblVEHICLE", "WEAPONS", "TRAFFIC", "INTERVW"};
+const QStringList kUsersGroupsRoster = {"tblPERSONNEL", "tblVEHICLE", "WEAPONS", "TRAFFIC", "INTERVW"};
 
 // The standard groups with rights of their own; dan is a dispatcher with an own right on LEAVE
 // that no group gives.
@@ -29,8 +29,8 @@ protected:
         Workgroup& admin = administrator();
         admin.SetPermissions("Users", QStringList{"DEFAULTS", "COMMAND", "QTCL"}, R);
         admin.SetPermissions("Dispatch", QStringList{"COMMLOG", "JOURNAL"}, R | U | I | D);
-        admin.SetPermissions("Dispatch", kRoster, R);
-        admin.SetPermissions("Pass&ID", kRoster, R | U | I | D);
+        admin.SetPermissions("Dispatch", kUsersGroupsRoster, R);
+        admin.SetPermissions("Pass&ID", kUsersGroupsRoster, R | U | I | D);
         admin.AddGroup("Night");
         admin.SetPermissions("Night", QStringList{"LEAVE", "COMMLOG"}, R | I);
         addUser("dan", {"Dispatch"});

@@ -7,7 +7,7 @@
 namespace {
 
 const QStringList kColumns = {"JRN_DATE", "JRN_TIME", "ENTRY", "BCN", "SQN", "INCIDENT", "ACTION"};
-const QList<QVariantList> kEntries = {
+const QList<QVariantList> kDeleteEntries = {
     {"2024-01-09", "1899-12-30 23:59:59", "A", "", "", "before", ""},
     {"2024-01-10", "1899-12-30 00:00:00", "B", "", "", "first", ""},
     {"2024-01-25", "1899-12-30 23:59:00", "C", "", "", "last", ""},
@@ -31,7 +31,7 @@ protected:
 
 TEST_F(DateRangeDeletion, CancelInTheQuestionDeletesNothing) {
     signOnAdmin();
-    seed("JOURNAL", kColumns, kEntries);
+    seed("JOURNAL", kColumns, kDeleteEntries);
     run("frmUtDeDJ", [&] { answerMessage(false); });
     EXPECT_EQ(messages, QStringList{"Desk Journal Delete: Are you sure? (2160)"});
     EXPECT_EQ(incidents(), QStringList({"before", "first", "last", "after"}));
@@ -41,7 +41,7 @@ TEST_F(DateRangeDeletion, CancelInTheQuestionDeletesNothing) {
 TEST_F(DateRangeDeletion, DeletesExactlyWhatTheExportOfTheRangeTookWhateverTheLockDate) {
     signOnAdmin();
     gLockDate = QDate(2024, 1, 31);
-    seed("JOURNAL", kColumns, kEntries);
+    seed("JOURNAL", kColumns, kDeleteEntries);
     const QString path = folder->file("DJ.mdb");
     run("frmUtExDJ", [&] { answerFile(path); });
     run("frmUtDeDJ", [&] { answerMessage(true); });
@@ -52,7 +52,7 @@ TEST_F(DateRangeDeletion, DeletesExactlyWhatTheExportOfTheRangeTookWhateverTheLo
 
 TEST_F(DateRangeDeletion, WithoutTheDeleteRightNothingIsDeleted) {
     signOnWith("JOURNAL", Rights::Read | Rights::Insert | Rights::Update);
-    seed("JOURNAL", kColumns, kEntries);
+    seed("JOURNAL", kColumns, kDeleteEntries);
     run("frmUtDeDJ", [&] {
         answerMessage(true);
         answerError();

@@ -11,7 +11,7 @@ namespace {
 const QStringList kCommLogColumns = {"LOG_DATE", "LOG_TIME", "UNIT_TO", "UNIT_FR", "MESSAGE"};
 
 // One entry on each side of 10 to 25 January and three inside, the last at 23:59 of the To day.
-const QList<QVariantList> kEntries = {
+const QList<QVariantList> kExportEntries = {
     {"2024-01-09", "1899-12-30 23:59:59", "A", "B", "before"},
     {"2024-01-10", "1899-12-30 00:00:00", "U1", QVariant(), "first"},
     {"2024-01-20", "1899-12-30 12:00:00", "U2", "U3", "it's in\r\nthe middle"},
@@ -51,7 +51,7 @@ protected:
 
 TEST_F(ExportDatabase, CopiesTheRangeIntoAFileWithTheDefinitionsColumns) {
     signOnAdmin();
-    seed("COMMLOG", kCommLogColumns, kEntries);
+    seed("COMMLOG", kCommLogColumns, kExportEntries);
     const QString path = folder->file("O'Brien exports.mdb");
     WriteBytes(path, "old");
     exportRange("20240110", "20240125", [&] {
@@ -73,7 +73,7 @@ TEST_F(ExportDatabase, CopiesTheRangeIntoAFileWithTheDefinitionsColumns) {
 
 TEST_F(ExportDatabase, AFromDateAfterTheToDateGivesAnEmptyTable) {
     signOnAdmin();
-    seed("COMMLOG", kCommLogColumns, kEntries);
+    seed("COMMLOG", kCommLogColumns, kExportEntries);
     const QString path = folder->file("empty.mdb");
     exportRange(
         "20240125", "20240110", [&] { answerFile(path); }, true);
@@ -103,7 +103,7 @@ TEST_F(ExportDatabase, CancellingTheFileDialogKeepsTheDialogOpenWithoutMessage) 
 
 TEST_F(ExportDatabase, WithoutTheReadRightNothingIsWrittenAndTheOldFileStays) {
     signOnWith("COMMLOG", Rights::Insert | Rights::Update | Rights::Delete);
-    seed("COMMLOG", kCommLogColumns, kEntries);
+    seed("COMMLOG", kCommLogColumns, kExportEntries);
     const QString path = folder->file("CL240131.mdb");
     WriteBytes(path, "old");
     exportRange("20240110", "20240125", [&] {

@@ -16,7 +16,7 @@
 
 namespace {
 
-const QString kRefusal = " is one of V*O*R*N*A's own files and cannot be replaced.\r\nPlease choose another file.";
+const QString kExportsRefusal = " is one of V*O*R*N*A's own files and cannot be replaced.\r\nPlease choose another file.";
 
 // An export as the user reaches it: its menu item, what is done in its dialog before OK, whether
 // Cancel in the file dialog leaves the dialog open, and the caption of its questions.
@@ -118,7 +118,7 @@ TEST_F(ExportsInTheProgram, EachExportRefusesEachOfTheProgramsOwnFilesAndLeavesI
         const QByteArray before = FileBytes(f.file);
         shown.clear();
         exportOnto(route, f.chosen);
-        EXPECT_EQ(shown, QStringList{QString(route.caption) + ": " + f.chosen + kRefusal});
+        EXPECT_EQ(shown, QStringList{QString(route.caption) + ": " + f.chosen + kExportsRefusal});
         EXPECT_EQ(FileBytes(f.file), before);
     }
     EXPECT_EQ(User::childWindowCount(), 0);

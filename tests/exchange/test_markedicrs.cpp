@@ -34,23 +34,23 @@ const QMap<QString, QString> kRowKeys = {
     {"tblPeople", "SELECT IncidID, PersonID FROM tblPeople ORDER BY 1, 2"},
 };
 
-using Rows = QMap<QString, QStringList>;
+using MarkedRows = QMap<QString, QStringList>;
 
 // Report 3 has offenses with property, report 5 people with arrest, description and offense
 // rows, report 7 nothing; report 9 has a row in every table. Offense 91 and person 91 share a
 // number, so a selection by the wrong key shows.
-const Rows kReport3 = {{"tblICR", {"3|$argon2id$v=19$hash"}},
+const MarkedRows kReport3 = {{"tblICR", {"3|$argon2id$v=19$hash"}},
                        {"tblReview", {"3|R3"}},
                        {"tblEnclosure", {"3|1"}},
                        {"tblProperty", {"31|01", "31|02", "32|03"}},
                        {"tblOffense", {"3|31", "3|32"}}};
-const Rows kReport5 = {{"tblICR", {"5|<null>"}},
+const MarkedRows kReport5 = {{"tblICR", {"5|<null>"}},
                        {"tblPeopleArrest", {"51|A51", "52|A52"}},
                        {"tblPeopleDescription", {"51|BLK"}},
                        {"tblPeopleOffense", {"51|I51"}},
                        {"tblPeople", {"5|51", "5|52"}}};
-const Rows kReport7 = {{"tblICR", {"7|<null>"}}};
-const Rows kReport9 = {{"tblICR", {"9|<null>"}},
+const MarkedRows kReport7 = {{"tblICR", {"7|<null>"}}};
+const MarkedRows kReport9 = {{"tblICR", {"9|<null>"}},
                        {"tblReview", {"9|R9"}},
                        {"tblEnclosure", {"9|1"}},
                        {"tblProperty", {"91|09"}},
@@ -61,11 +61,11 @@ const Rows kReport9 = {{"tblICR", {"9|<null>"}},
                        {"tblPeople", {"9|91"}}};
 
 // The rows of the reports together, every ICR table listed.
-Rows Together(const QList<Rows>& reports) {
-    Rows all;
+MarkedRows Together(const QList<MarkedRows>& reports) {
+    MarkedRows all;
     for (const QString& table : kIcrTables)
         all[table];
-    for (const Rows& report : reports)
+    for (const MarkedRows& report : reports)
         for (auto it = report.begin(); it != report.end(); ++it)
             all[it.key()] << it.value();
     for (QStringList& rows : all)
@@ -94,8 +94,8 @@ protected:
             gICRMarks[size_t(id)] = true;
     }
     // The rows of the ICR tables that a file holds; a table it lacks is not listed.
-    static Rows rowsOf(const QString& path) {
-        Rows all;
+    static MarkedRows rowsOf(const QString& path) {
+        MarkedRows all;
         const QStringList tables = rows(path, "SELECT name FROM sqlite_master WHERE type = 'table'");
         for (const QString& table : kIcrTables)
             if (tables.contains(table))

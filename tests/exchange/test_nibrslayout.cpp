@@ -23,7 +23,7 @@ QStringList Segment3(const QList<NibrsRow>& property, const QList<NibrsRow>& off
     return w.lines;
 }
 
-NibrsRow Item(const QString& loss, const QString& code, const QString& value, const NibrsRow& more = {}) {
+NibrsRow LayoutItem(const QString& loss, const QString& code, const QString& value, const NibrsRow& more = {}) {
     return With({{"OffenseID", "901"}, {"LossType", loss}, {"PropertyCode", code}, {"Value", value}}, more);
 }
 
@@ -232,14 +232,14 @@ TEST(NibrsLayout, OffenseSegmentBurglaryLookupsWeaponsAndBias) {
 
 TEST(NibrsLayout, PropertySegmentsWriteEveryPosition) {
     const QStringList lines =
-        Segment3({Item("6", "10", "100",
+        Segment3({LayoutItem("6", "10", "100",
                        {{"Drug1", "A"},
                         {"DrugQty1", "2.5"},
                         {"DrugUnits1", "GM"},
                         {"Drug2", "E"},
                         {"DrugQty2", "1.001"},
                         {"DrugUnits2", "OZ"}}),
-                  Item("5", "03", "12345.5", {{"Recovered", "2031-05-20"}, {"Qty", "4"}, {"QtyRecovered", "2"}})});
+                  LayoutItem("5", "03", "12345.5", {{"Recovered", "2031-05-20"}, {"Qty", "4"}, {"QtyRecovered", "2"}})});
     ASSERT_EQ(lines.size(), 2);
     const QString blankEntries = QString(19 * 9, ' ');
     EXPECT_EQ(lines[0], "0307"
@@ -277,7 +277,7 @@ TEST(NibrsLayout, PropertySegmentsWriteEveryPosition) {
 TEST(NibrsLayout, PropertySegmentEntriesVehiclesAndDrugs) {
     QList<NibrsRow> twelve;
     for (int i = 12; i >= 1; --i)
-        twelve << Item("7", "77", QString::number(i * 10));
+        twelve << LayoutItem("7", "77", QString::number(i * 10));
     const QString ten = Segment3(twelve).value(0);
     EXPECT_EQ(ten.size(), 307);
     EXPECT_EQ(ten.mid(38, 19), "77"
@@ -287,8 +287,8 @@ TEST(NibrsLayout, PropertySegmentEntriesVehiclesAndDrugs) {
                                         "000000030"
                                         "        ");
 
-    const QString stolen = Segment3({Item("7", "03", "450", {{"Qty", "100"}}), Item("7", "24", "0", {{"Qty", "20"}}),
-                                     Item("7", "01", "", {{"Qty", "5"}})})
+    const QString stolen = Segment3({LayoutItem("7", "03", "450", {{"Qty", "100"}}), LayoutItem("7", "24", "0", {{"Qty", "20"}}),
+                                     LayoutItem("7", "01", "", {{"Qty", "5"}})})
                                .value(0);
     EXPECT_EQ(stolen.mid(37, 58), "7"
                                   "03"
@@ -303,16 +303,16 @@ TEST(NibrsLayout, PropertySegmentEntriesVehiclesAndDrugs) {
     EXPECT_EQ(stolen.mid(228, 4), "99  ");
 
     const QString possession =
-        Segment3({Item("1", "10", "", {{"Drug1", "H"}, {"DrugQty1", "3"}, {"DrugUnits1", "GM"}, {"Drug3", "M"}})},
+        Segment3({LayoutItem("1", "10", "", {{"Drug1", "H"}, {"DrugQty1", "3"}, {"DrugUnits1", "GM"}, {"Drug3", "M"}})},
                  {Offense("1", "35a")})
             .value(0);
     EXPECT_EQ(possession.mid(232, 45), "H" + QString(14, ' ') + QString(15, ' ') + "M" + QString(14, ' '));
 
-    const QString noDrugOffense = Segment3({Item("1", "10", "", {{"Drug1", "H"}})}).value(0);
+    const QString noDrugOffense = Segment3({LayoutItem("1", "10", "", {{"Drug1", "H"}})}).value(0);
     EXPECT_EQ(noDrugOffense.mid(232, 45), QString(45, ' '));
 
     EXPECT_EQ(Segment3({}), QStringList());
-    EXPECT_EQ(Segment3({Item("9", "77", "1"), Item("0", "77", "1")}), QStringList());
+    EXPECT_EQ(Segment3({LayoutItem("9", "77", "1"), LayoutItem("0", "77", "1")}), QStringList());
 }
 
 TEST(NibrsLayout, ValuesLongerThanTheirFieldAreTheWritersErrorAndLeaveTheLineOut) {
@@ -343,13 +343,13 @@ TEST(NibrsLayout, ValuesLongerThanTheirFieldAreTheWritersErrorAndLeaveTheLineOut
         {"value of ten digits",
          [](const NibrsWriter& w, QByteArray& out) {
              w.ExportSegment3(out, kReport, {Offense("1", "13A")},
-                              {Item("5", "01", "1"), Item("7", "01", "1234567890"), Item("8", "01", "1")});
+                              {LayoutItem("5", "01", "1"), LayoutItem("7", "01", "1234567890"), LayoutItem("8", "01", "1")});
          },
          1, "UtExR4 - ExportSegment3", "Value 1"},
         {"drug quantity of ten whole digits",
          [](const NibrsWriter& w, QByteArray& out) {
              w.ExportSegment3(out, kReport, {Offense("1", "13A")},
-                              {Item("6", "10", "", {{"Drug1", "A"}, {"DrugQty1", "1234567890.5"}})});
+                              {LayoutItem("6", "10", "", {{"Drug1", "A"}, {"DrugQty1", "1234567890.5"}})});
          },
          0, "UtExR4 - ExportSegment3", "DrugQty 1"},
     };

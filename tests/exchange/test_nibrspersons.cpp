@@ -32,7 +32,7 @@ NibrsRow PersonOnly(const NibrsRow& row) {
 
 // The report's offenses: the first is not connected to the victim, the second has no
 // circumstances, the third and fourth both qualify.
-const QList<NibrsRow> kOffenses = {
+const QList<NibrsRow> kPersonsOffenses = {
     Offense("1", "290", {{"Circumstance1", "10"}, {"HasCircumstances", "1"}}),
     Offense("2", "09A", {{"HasCircumstances", "0"}}),
     Offense("3", "13a",
@@ -41,7 +41,7 @@ const QList<NibrsRow> kOffenses = {
 
 QString Segment4(const NibrsRow& victim) {
     const Written w = Write(
-        [&](const NibrsWriter& writer, QByteArray& out) { writer.ExportSegment4(out, kReport, kOffenses, {victim}); });
+        [&](const NibrsWriter& writer, QByteArray& out) { writer.ExportSegment4(out, kReport, kPersonsOffenses, {victim}); });
     EXPECT_EQ(w.errors, QStringList());
     EXPECT_EQ(w.lines.size(), 1);
     return w.lines.value(0);
@@ -166,7 +166,7 @@ TEST(NibrsPersons, VictimsWithoutANumberTakeTheLowestFreeOne) {
     for (const char* number : {"", "1", "A", "3", "0", "002"})
         victims << With(Victim(), {{"SequenceNo", number}});
     const Written w = Write(
-        [&](const NibrsWriter& writer, QByteArray& out) { writer.ExportSegment4(out, kReport, kOffenses, victims); });
+        [&](const NibrsWriter& writer, QByteArray& out) { writer.ExportSegment4(out, kReport, kPersonsOffenses, victims); });
     QStringList numbers;
     for (const QString& line : w.lines)
         numbers << line.mid(37, 3);

@@ -323,16 +323,16 @@ INSTANTIATE_TEST_SUITE_P(
                                     "MDIMain - ProcessData"}),
     [](const ::testing::TestParamInfo<FamilyFailure>& info) { return std::string(info.param.name); });
 
-struct ProgressCase {
+struct PersonnelProgressCase {
     int persons;
     int vehicles;
     int lastRunning; // the running percentages go from 18 to this
 };
 
-class FamilyImportProgress : public PersonnelImport, public ::testing::WithParamInterface<ProgressCase> {};
+class FamilyImportProgress : public PersonnelImport, public ::testing::WithParamInterface<PersonnelProgressCase> {};
 
 TEST_P(FamilyImportProgress, PaintsTheFixedStepsAndTheRunningOnes) {
-    const ProgressCase& c = GetParam();
+    const PersonnelProgressCase& c = GetParam();
     Family f;
     for (int i = 1; i <= c.persons; ++i)
         f.persons << Person(i, "P");
@@ -352,8 +352,8 @@ TEST_P(FamilyImportProgress, PaintsTheFixedStepsAndTheRunningOnes) {
     EXPECT_EQ(painted.texts.filter("Importing Personnel"), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, FamilyImportProgress, ::testing::Values(ProgressCase{2, 1, 18}, ProgressCase{44, 0, 60}),
-                         [](const ::testing::TestParamInfo<ProgressCase>& info) {
+INSTANTIATE_TEST_SUITE_P(Rows, FamilyImportProgress, ::testing::Values(PersonnelProgressCase{2, 1, 18}, PersonnelProgressCase{44, 0, 60}),
+                         [](const ::testing::TestParamInfo<PersonnelProgressCase>& info) {
                              return std::to_string(info.param.persons) + "Persons";
                          });
 

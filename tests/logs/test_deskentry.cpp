@@ -18,7 +18,7 @@ QPlainTextEdit* Memo(QWidget* d, int index) {
     return d->findChild<QPlainTextEdit*>(QString("txtAdd_%1").arg(index));
 }
 
-void Activate(QWidget* d) {
+void DeskEntryActivate(QWidget* d) {
     d->activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(d));
 }
@@ -77,7 +77,7 @@ TEST_F(DeskEntry, ANewEntryStoresItsDefaultsOnOkAndNothingOnCancelOrEsc) {
 TEST_F(DeskEntry, TheBCNBoxTakesTheLeadingCharacterAndTheHiddenCodeBoxKeepsTheStoredBCN) {
     gUseBCN = true;
     run(1, [&](QWidget* d) {
-        Activate(d);
+        DeskEntryActivate(d);
         auto* bcn = d->findChild<QLineEdit*>("txtAdd_2");
         bcn->setFocus();
         QTest::qWait(0);
@@ -94,7 +94,7 @@ TEST_F(DeskEntry, TheBCNBoxTakesTheLeadingCharacterAndTheHiddenCodeBoxKeepsTheSt
         [&](QWidget* d) {
             codeShown =
                 d->findChild<QLineEdit*>("txtAdd_8")->isVisible() || d->findChild<QLineEdit*>("txtAdd_2")->isVisible();
-            Activate(d);
+            DeskEntryActivate(d);
             QTest::keyClicks(Memo(d, 7), "DONE");
             Modal::click(d, "cmdOK");
         },
@@ -110,7 +110,7 @@ TEST_F(DeskEntry, QuickTextGoesIntoTheMemoLastEnteredBehindALineBreak) {
     run(
         2,
         [&](QWidget* d) {
-            Activate(d);
+            DeskEntryActivate(d);
             auto* combo = d->findChild<QComboBox*>("cmbAdd");
             for (int i = 0; i < combo->count(); ++i)
                 codes << combo->itemText(i);
@@ -138,7 +138,7 @@ TEST_F(DeskEntry, ALockedRowReachedByNextIsNotRewritten) {
     run(
         2,
         [&](QWidget* d) {
-            Activate(d);
+            DeskEntryActivate(d);
             QTest::keyClicks(Memo(d, 7), "SEEN");
             answer();
             Modal::click(d, "cmdNext");
@@ -155,7 +155,7 @@ TEST_F(DeskEntry, ARowDeletedMeanwhileIsToldAsADataAlert) {
     run(
         2,
         [&](QWidget* d) {
-            Activate(d);
+            DeskEntryActivate(d);
             QTest::keyClicks(Memo(d, 7), "LATE");
             {
                 const QSqlDatabase other = OpenConnection("other", gDbPath);

@@ -18,16 +18,16 @@ namespace {
 
 // The frame's top left corner on the sheet as the preview places it: the printable area centred
 // on US Letter, the frame centred on it and raised by 2 mm. The printer's frame stands 0.3 mm left.
-constexpr double kFrameX = (215.9 - 203.2002) / 2 + (203.2002 - 200) / 2 - 0.3;
-constexpr double kFrameY = (279.4 - 263.49) / 2 + (263.49 - 258) / 2 - 2;
-constexpr double kFirstRow = 30, kPitch = 4.2;
-constexpr double kNear = 0.3;
+constexpr double kDeskPrintFrameX = (215.9 - 203.2002) / 2 + (203.2002 - 200) / 2 - 0.3;
+constexpr double kDeskPrintFrameY = (279.4 - 263.49) / 2 + (263.49 - 258) / 2 - 2;
+constexpr double kFirstRow = 30, kDeskPrintPitch = 4.2;
+constexpr double kDeskPrintNear = 0.3;
 
-QString Lines(const QString& letter, int n) {
+QString DeskPrintLines(const QString& letter, int n) {
     return QStringList(n, letter).join("\r\n");
 }
 
-struct Placed {
+struct DeskPrintPlaced {
     QString text;
     double x, y, right;
 };
@@ -63,16 +63,16 @@ protected:
         words = PdfWords(pdfPath());
         return total;
     }
-    QList<Placed> page(int n) {
-        QList<Placed> placed;
+    QList<DeskPrintPlaced> page(int n) {
+        QList<DeskPrintPlaced> placed;
         for (const PdfWord& w : words)
             if (w.page == n)
-                placed.append({w.text, w.xMin - kFrameX, w.yMin - kFrameY, w.xMax - kFrameX});
+                placed.append({w.text, w.xMin - kDeskPrintFrameX, w.yMin - kDeskPrintFrameY, w.xMax - kDeskPrintFrameX});
         return placed;
     }
     QStringList within(int n, double left, double top, double right, double bottom) {
         QStringList found;
-        for (const Placed& w : page(n))
+        for (const DeskPrintPlaced& w : page(n))
             if (w.x >= left && w.x < right && w.y >= top && w.y < bottom)
                 found << w.text;
         return found;
@@ -80,12 +80,12 @@ protected:
     // The words of a column of the body by their line (from 0), "?" before a word off the pitch.
     QStringList lines(int n, double left, double right) {
         QStringList found(56);
-        for (const Placed& w : page(n)) {
+        for (const DeskPrintPlaced& w : page(n)) {
             if (w.x < left || w.x >= right || w.y < kFirstRow - 1 || w.y > 256)
                 continue;
-            const double line = (w.y - kFirstRow) / kPitch;
+            const double line = (w.y - kFirstRow) / kDeskPrintPitch;
             const int j = std::clamp(int(std::lround(line)), 0, 55);
-            const QString text = std::fabs(line - j) * kPitch < kNear ? w.text : "?" + w.text;
+            const QString text = std::fabs(line - j) * kDeskPrintPitch < kDeskPrintNear ? w.text : "?" + w.text;
             found[j] = found[j].isEmpty() ? text : found[j] + " " + text;
         }
         while (!found.isEmpty() && found.last().isEmpty())
@@ -102,16 +102,16 @@ TEST_F(DeskPrint, TheFormStandsAtItsMillimetresWithTheRowsNumberedPerDay) {
                  {"2024-05-01", "09:00:05", "", "241234500042", "", ""},
                  {"2024-05-02", "07:00:00", "", "241234500043", "PATROL", ""}});
     ASSERT_EQ(print(), 1);
-    const QList<Placed> all = page(1);
+    const QList<DeskPrintPlaced> all = page(1);
     const auto at = [&](const QString& text) {
-        const auto w = std::find_if(all.begin(), all.end(), [&](const Placed& p) { return p.text == text; });
-        return w == all.end() ? Placed{"<missing " + text + ">", -99, -99, -99} : *w;
+        const auto w = std::find_if(all.begin(), all.end(), [&](const DeskPrintPlaced& p) { return p.text == text; });
+        return w == all.end() ? DeskPrintPlaced{"<missing " + text + ">", -99, -99, -99} : *w;
     };
-    const Placed desk = at("DESK"), journalWord = at("JOURNAL"), opnav = at("OPNAV");
+    const DeskPrintPlaced desk = at("DESK"), journalWord = at("JOURNAL"), opnav = at("OPNAV");
     EXPECT_NEAR((desk.x + journalWord.right) / 2, 65, 0.5);
-    EXPECT_NEAR(desk.y, 9, kNear);
-    EXPECT_NEAR(opnav.x, 1, kNear);
-    EXPECT_NEAR(opnav.y, 258, kNear);
+    EXPECT_NEAR(desk.y, 9, kDeskPrintNear);
+    EXPECT_NEAR(opnav.x, 1, kDeskPrintNear);
+    EXPECT_NEAR(opnav.y, 258, kDeskPrintNear);
     EXPECT_EQ(within(1, 0, 0, 130, 8), QStringList{"NAVY"});
     EXPECT_EQ(within(1, 0, 17, 130, 24), (QStringList{"NAS", "KEY", "WEST"}));
     EXPECT_EQ(within(1, 130, 4, 200, 12), (QStringList{"1", "of", "1"}));
@@ -127,7 +127,7 @@ TEST_F(DeskPrint, TheFormStandsAtItsMillimetresWithTheRowsNumberedPerDay) {
 }
 
 TEST_F(DeskPrint, ASplitRowContinuesWithoutNumberOrTime) {
-    seedJournal({{"2024-05-01", "08:00:00", "", "", Lines("a", 60), Lines("x", 2)},
+    seedJournal({{"2024-05-01", "08:00:00", "", "", DeskPrintLines("a", 60), DeskPrintLines("x", 2)},
                  {"2024-05-01", "09:00:00", "", "", "b", ""}});
     ASSERT_EQ(print(), 2);
     EXPECT_EQ(lines(1, 38, 151), QStringList(54, "a"));
@@ -171,7 +171,7 @@ TEST_F(DeskPrint, OnlyTheFirstLineOfEachIncidentIsUnderlinedAndContinuedLinesAre
     gULDJ = true;
     seedJournal({{"2024-05-01", "08:00:00", "", "241234500042", "LINE ONE\r\nLINE TWO", "ACTION"},
                  {"2024-05-01", "09:00:00", "", "241234500043", "", ""},
-                 {"2024-05-01", "10:00:00", "", "", Lines("a", 100), ""}});
+                 {"2024-05-01", "10:00:00", "", "", DeskPrintLines("a", 100), ""}});
     DeskJournalReport report;
     gPrintRS = std::make_unique<Recordset>("select * from JOURNAL order by JRN_DATE asc, JRN_TIME asc");
     gTotalPages = 0;

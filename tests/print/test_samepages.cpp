@@ -7,9 +7,9 @@
 
 namespace {
 
-constexpr int kReport = 21;
-constexpr double kOriginX = (215.9 - 203.2002) / 2;
-constexpr double kOriginY = (279.4 - 263.49) / 2;
+constexpr int kSamePagesReport = 21;
+constexpr double kSamePagesOriginX = (215.9 - 203.2002) / 2;
+constexpr double kSamePagesOriginY = (279.4 - 263.49) / 2;
 
 // A printed line as found on a page: its extent in millimetres from the sheet's top left corner.
 struct Line {
@@ -33,13 +33,13 @@ std::vector<Line> InkLines(const QImage& image, double pixelsPerMm) {
         inBand = inBand && left >= 0;
         if (left < 0)
             continue;
-        const double top = y / pixelsPerMm + kOriginY;
+        const double top = y / pixelsPerMm + kSamePagesOriginY;
         if (!inBand)
-            bands.push_back({top, top, left / pixelsPerMm + kOriginX, (right + 1) / pixelsPerMm + kOriginX});
+            bands.push_back({top, top, left / pixelsPerMm + kSamePagesOriginX, (right + 1) / pixelsPerMm + kSamePagesOriginX});
         Line& band = bands.back();
         band.bottom = top;
-        band.left = std::min(band.left, left / pixelsPerMm + kOriginX);
-        band.right = std::max(band.right, (right + 1) / pixelsPerMm + kOriginX);
+        band.left = std::min(band.left, left / pixelsPerMm + kSamePagesOriginX);
+        band.right = std::max(band.right, (right + 1) / pixelsPerMm + kSamePagesOriginX);
         inBand = true;
     }
     std::vector<Line> lines;
@@ -96,7 +96,7 @@ QStringList WrappedRows() {
 class SamePagesTest : public PrintTest {};
 
 TEST_F(SamePagesTest, PreviewAndPaperBreakLinesAndPagesAlike) {
-    TestListReport report(kReport, WrappedRows());
+    TestListReport report(kSamePagesReport, WrappedRows());
     for (const double zoom : {1.0, 0.6}) {
         SCOPED_TRACE(zoom);
         // The page picture at the zoom: its scale is the page's millimetres times the zoom.
@@ -106,19 +106,19 @@ TEST_F(SamePagesTest, PreviewAndPaperBreakLinesAndPagesAlike) {
         const double pixelsPerMm = picture.width() / gPageWidth;
         gPrintTarget = &picture;
         gTotalPages = 0;
-        PrintVornForm(kReport, 1);
+        PrintVornForm(kSamePagesReport, 1);
         const int pages = gTotalPages;
         ASSERT_GE(pages, 3);
         std::vector<std::vector<Line>> shown;
         for (int page = 1; page <= pages; ++page) {
-            PrintVornForm(kReport, page);
+            PrintVornForm(kSamePagesReport, page);
             shown.push_back(InkLines(picture.Image(), pixelsPerMm));
         }
 
         gPrintTarget = &Printer();
         gPrinting = true;
         for (int page = 1; page <= pages; ++page) {
-            PrintVornForm(kReport, page);
+            PrintVornForm(kSamePagesReport, page);
             Printer().NewPage();
         }
         Printer().EndDoc();

@@ -14,7 +14,7 @@ LogHeadings Headings(const QString& title = "ICR LOG", const QString& preparedBy
     return {"", "", "", "", "", title, preparedBy};
 }
 
-QStringList Lines(const QString& text) {
+QStringList IcrLogLines(const QString& text) {
     return text.split(gCrLf);
 }
 
@@ -25,16 +25,16 @@ TEST(IcrLogText, TheHeaderCentresTheTitleRoundingHalvesToEven) {
     for (const Case& c : {Case{7, 35}, Case{8, 34}, Case{10, 34}, Case{77, 1}, Case{90, 1}}) {
         SCOPED_TRACE(c.titleLength);
         const QString title(c.titleLength, u'T');
-        EXPECT_EQ(Lines(LogHeader(Headings(title), kToday)).at(2), QString(c.blanks, u' ') + title);
+        EXPECT_EQ(IcrLogLines(LogHeader(Headings(title), kToday)).at(2), QString(c.blanks, u' ') + title);
     }
     // All routing boxes blank: the From line is the date alone, then an empty line, title and rule.
-    EXPECT_EQ(Lines(LogHeader(Headings(), kToday)),
+    EXPECT_EQ(IcrLogLines(LogHeader(Headings(), kToday)),
               (QStringList{QString(67, u' ') + "2024/03/05", "", QString(35, u' ') + "ICR LOG", QString(77, u'-')}));
 }
 
 TEST(IcrLogText, RoutingLinesLineUpAndTheFromLineEndsWithTheDate) {
     const LogHeadings headings{"NAS KEY WEST", "", "COMNAVREG", "FILE", "", "ICR LOG", "SMITH"};
-    const QStringList lines = Lines(LogHeader(headings, kToday));
+    const QStringList lines = IcrLogLines(LogHeader(headings, kToday));
     EXPECT_EQ(lines.at(0), "From:   NAS KEY WEST" + QString(47, u' ') + "2024/03/05");
     EXPECT_EQ(lines.at(0).size(), 77);
     EXPECT_EQ(lines.mid(1, 3), (QStringList{"To:     COMNAVREG", "Copy 1: FILE", ""}));
@@ -44,14 +44,14 @@ TEST(IcrLogText, RoutingLinesLineUpAndTheFromLineEndsWithTheDate) {
 }
 
 TEST(IcrLogText, TheCountLineEndsInColumn77) {
-    const QString three = Lines(LogClosing(3, "SMITH")).at(2);
+    const QString three = IcrLogLines(LogClosing(3, "SMITH")).at(2);
     EXPECT_EQ(three, "Number of reports listed: 3" + QString(32, u' ') + "Prepared by: SMITH");
     EXPECT_EQ(three.size(), 77);
     EXPECT_EQ(
-        Lines(LogClosing(0, "")),
+        IcrLogLines(LogClosing(0, "")),
         (QStringList{"", QString(77, u'-'), "Number of reports listed: 0" + QString(37, u' ') + "Prepared by: ", ""}));
     // A prepared-by text too long for the line follows two blanks.
-    EXPECT_EQ(Lines(LogClosing(12, QString(40, u'P'))).at(2),
+    EXPECT_EQ(IcrLogLines(LogClosing(12, QString(40, u'P'))).at(2),
               "Number of reports listed: 12  Prepared by: " + QString(40, u'P'));
 }
 

@@ -8,7 +8,7 @@
 
 namespace {
 
-const QDate kToday(2024, 3, 5);
+const QDate kScheduleToday(2024, 3, 5);
 
 ScheduleInput Defaults() {
     return {"Randomized Schedule", "30", "10", "2024/03/06", "2024/04/04", "0000", "2359", "0", "9"};
@@ -16,16 +16,16 @@ ScheduleInput Defaults() {
 
 Schedule Draw(const ScheduleInput& input, std::uint32_t seed = 7) {
     SeedRnd(seed);
-    return DrawSchedule(input, "NAS KEY WEST", kToday);
+    return DrawSchedule(input, "NAS KEY WEST", kScheduleToday);
 }
 
-QStringList Lines(const QString& text) {
+QStringList ScheduleLines(const QString& text) {
     return text.split(gCrLf);
 }
 
 TEST(Schedule, TheHeaderStatesTheCriteriaAndTheDrawnNumber) {
     const Schedule s = Draw(Defaults());
-    const QStringList lines = Lines(s.text);
+    const QStringList lines = ScheduleLines(s.text);
     EXPECT_EQ(lines.at(0), QString(29, u' ') + "NAS KEY WEST" + QString(19, u' ') + "2024/03/05");
     EXPECT_EQ(lines.at(1), QString(25, u' ') + "Randomized Schedule");
     EXPECT_EQ(lines.at(2), "Report criteria: 30 +/- 10 events");
@@ -42,7 +42,7 @@ TEST(Schedule, TheHeaderStatesTheCriteriaAndTheDrawnNumber) {
 
 TEST(Schedule, TheSameSeedRepeatsTheScheduleAndTheNextDrawDiffers) {
     const Schedule first = Draw(Defaults(), 11);
-    const Schedule next = DrawSchedule(Defaults(), "NAS KEY WEST", kToday);
+    const Schedule next = DrawSchedule(Defaults(), "NAS KEY WEST", kScheduleToday);
     EXPECT_EQ(Draw(Defaults(), 11).text, first.text);
     EXPECT_NE(next.text, first.text);
     // Numbers of events from N - V to N + V; values from the lowest to the highest, every one drawn.
@@ -50,7 +50,7 @@ TEST(Schedule, TheSameSeedRepeatsTheScheduleAndTheNextDrawDiffers) {
     QSet<QString> values;
     SeedRnd(3);
     for (int i = 0; i < 200; ++i) {
-        const Schedule s = DrawSchedule(Defaults(), "", kToday);
+        const Schedule s = DrawSchedule(Defaults(), "", kScheduleToday);
         counts << s.count;
         for (const ScheduleEvent& e : s.events)
             values << e.value;
@@ -129,7 +129,7 @@ TEST(Schedule, PagesHold54LinesTheClosingRuleIncluded) {
         for (const QString& p : pages)
             lines << int(p.count(gCrLf)) + (p.endsWith(gCrLf) ? 0 : 1);
         EXPECT_EQ(lines, c.pageLines);
-        EXPECT_EQ(Lines(pages.last()).last(), QString(70, u'-'));
+        EXPECT_EQ(ScheduleLines(pages.last()).last(), QString(70, u'-'));
     }
 }
 
@@ -166,14 +166,14 @@ TEST(Schedule, LayoutsThatDoNotFitEndTheDraw) {
         SCOPED_TRACE(c.name);
         SeedRnd(1);
         try {
-            DrawSchedule(c.input, c.site, kToday);
+            DrawSchedule(c.input, c.site, kScheduleToday);
             ADD_FAILURE() << "no error";
         } catch (const AppError& e) {
             EXPECT_TRUE(e.description().contains(c.cause)) << e.description().toStdString();
         }
     }
     SeedRnd(1);
-    EXPECT_NO_THROW(DrawSchedule(Defaults(), QString(50, u'S'), kToday));
+    EXPECT_NO_THROW(DrawSchedule(Defaults(), QString(50, u'S'), kScheduleToday));
 }
 
 } // namespace

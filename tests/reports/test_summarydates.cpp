@@ -63,7 +63,7 @@ TEST_F(SummaryTest, AnEmptyPeriodShowsNoSerials) {
     }
 }
 
-struct CheckCase {
+struct SummaryDatesCheckCase {
     const char* name;
     const char* form;
     QList<std::pair<int, QString>> typed;
@@ -72,15 +72,15 @@ struct CheckCase {
     QString count;      // lblICR_0 afterwards
 };
 
-void PrintTo(const CheckCase& c, std::ostream* os) {
+void PrintTo(const SummaryDatesCheckCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class SummaryChecks : public SummaryTest, public ::testing::WithParamInterface<CheckCase> {};
+class SummaryChecks : public SummaryTest, public ::testing::WithParamInterface<SummaryDatesCheckCase> {};
 
 // Today is 2024/03/05; ICRs were received on 02/20, 02/27 and 03/05.
 TEST_P(SummaryChecks, DatesAreCheckedAndAcceptedOnesSelectAgain) {
-    const CheckCase& c = GetParam();
+    const SummaryDatesCheckCase& c = GetParam();
     Icr(1, "240001200001", "2024-02-20 10:00");
     Icr(2, "240001200002", "2024-02-27 10:00");
     Icr(3, "240001200003", "2024-03-05");
@@ -106,27 +106,27 @@ TEST_P(SummaryChecks, DatesAreCheckedAndAcceptedOnesSelectAgain) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, SummaryChecks,
     ::testing::Values(
-        CheckCase{"WeeklyFutureStartIsEmptied", "frmWeekICR", {{0, "20240306"}},
+        SummaryDatesCheckCase{"WeeklyFutureStartIsEmptied", "frmWeekICR", {{0, "20240306"}},
                   "Date Error: Start date must not be a future date. (5400)", "____/__/__", "2024/03/04", "1"},
-        CheckCase{"WeeklyEndBeforeStartIsEmptied", "frmWeekICR", {{1, "20240226"}},
+        SummaryDatesCheckCase{"WeeklyEndBeforeStartIsEmptied", "frmWeekICR", {{1, "20240226"}},
                   "Date Error: End date must be greater than or equal to Start date. (5400)", "2024/02/27",
                   "____/__/__", "1"},
-        CheckCase{"WeeklyBlankDate", "frmWeekICR", {{1, ""}}, "Date Error: Date must not be blank. (5400)",
+        SummaryDatesCheckCase{"WeeklyBlankDate", "frmWeekICR", {{1, ""}}, "Date Error: Date must not be blank. (5400)",
                   "2024/02/27", "____/__/__", "1"},
-        CheckCase{"WeeklyStartMovesTheEndSevenDaysOn", "frmWeekICR", {{0, "20240220"}}, "", "2024/02/20",
+        SummaryDatesCheckCase{"WeeklyStartMovesTheEndSevenDaysOn", "frmWeekICR", {{0, "20240220"}}, "", "2024/02/20",
                   "2024/02/27", "2"},
-        CheckCase{"WeeklyEndLeavesTheStartAsTyped", "frmWeekICR", {{0, "20240220"}, {1, "20240305"}}, "",
+        SummaryDatesCheckCase{"WeeklyEndLeavesTheStartAsTyped", "frmWeekICR", {{0, "20240220"}, {1, "20240305"}}, "",
                   "2024/02/20", "2024/03/05", "3"},
-        CheckCase{"MonthlyFutureStartIsEmptied", "frmMonthICR", {{0, "20240306"}},
+        SummaryDatesCheckCase{"MonthlyFutureStartIsEmptied", "frmMonthICR", {{0, "20240306"}},
                   "Date Error: Start date must not be a future date. (5500)", "____/__/__", "2024/02/29", "2"},
-        CheckCase{"MonthlyEndBeforeStartIsEmptied", "frmMonthICR", {{1, "20240131"}},
+        SummaryDatesCheckCase{"MonthlyEndBeforeStartIsEmptied", "frmMonthICR", {{1, "20240131"}},
                   "Date Error: End date must be greater than or equal to Start date. (5500)", "2024/02/01",
                   "____/__/__", "2"},
-        CheckCase{"MonthlyBlankDate", "frmMonthICR", {{0, ""}}, "Date Error: Date must not be blank. (5500)",
+        SummaryDatesCheckCase{"MonthlyBlankDate", "frmMonthICR", {{0, ""}}, "Date Error: Date must not be blank. (5500)",
                   "____/__/__", "2024/02/29", "2"},
-        CheckCase{"MonthlyStartLeavesTheEnd", "frmMonthICR", {{0, "20240221"}}, "", "2024/02/21", "2024/02/29",
+        SummaryDatesCheckCase{"MonthlyStartLeavesTheEnd", "frmMonthICR", {{0, "20240221"}}, "", "2024/02/21", "2024/02/29",
                   "1"},
-        CheckCase{"MonthlyFutureEndIsAccepted", "frmMonthICR", {{1, "20240310"}}, "", "2024/02/01", "2024/03/10",
+        SummaryDatesCheckCase{"MonthlyFutureEndIsAccepted", "frmMonthICR", {{1, "20240310"}}, "", "2024/02/01", "2024/03/10",
                   "3"}),
     ::testing::PrintToStringParamName());
 // clang-format on

@@ -8,7 +8,7 @@
 
 namespace {
 
-const QDate kToday(2024, 3, 5);
+const QDate kWeeklyToday(2024, 3, 5);
 
 QString Right(const QString& text) {
     return QString(77 - text.size(), u' ') + text;
@@ -21,7 +21,7 @@ protected:
         report.headings = headings;
         report.start = start.toString("yyyy/MM/dd");
         report.end = end.toString("yyyy/MM/dd");
-        report.today = kToday;
+        report.today = kWeeklyToday;
         report.siteName = " NAS KEY WEST ";
         return Lines(WeeklyText(report));
     }
@@ -102,9 +102,9 @@ TEST_F(WeeklyText_, TextsThatLeaveNoRoomAreErrors) {
     const auto headings = [](const QString& from, const QString& preparedBy) {
         return LogHeadings{from, "", "", "", "", "T", preparedBy};
     };
-    EXPECT_NO_THROW(text(kToday, kToday, headings(QString(59, u'F'), QString(64, u'P'))));
-    EXPECT_THROW(text(kToday, kToday, headings(QString(60, u'F'), "")), AppError);
-    EXPECT_THROW(text(kToday, kToday, headings("", QString(65, u'P'))), AppError);
+    EXPECT_NO_THROW(text(kWeeklyToday, kWeeklyToday, headings(QString(59, u'F'), QString(64, u'P'))));
+    EXPECT_THROW(text(kWeeklyToday, kWeeklyToday, headings(QString(60, u'F'), "")), AppError);
+    EXPECT_THROW(text(kWeeklyToday, kWeeklyToday, headings("", QString(65, u'P'))), AppError);
 }
 
 } // namespace

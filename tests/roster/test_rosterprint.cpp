@@ -12,7 +12,7 @@
 namespace {
 
 // What a page method found in the print recordsets when the preview asked for its first page.
-struct PageCall {
+struct RosterPrintPageCall {
     int report = 0;
     QStringList rows;     // the first column of gPrintRS's rows
     QList<int> registers; // rows of the four register recordsets (-1: not open)
@@ -34,7 +34,7 @@ protected:
             RegisterPagePrintMethod(report, [this, report](int, int) {
                 if (gTotalPages != 0)
                     return;
-                PageCall call{report, gPrintRS ? FirstColumn(*gPrintRS) : QStringList{"<none>"}, {}};
+                RosterPrintPageCall call{report, gPrintRS ? FirstColumn(*gPrintRS) : QStringList{"<none>"}, {}};
                 for (auto* rs : {&gPrintRSVehicle, &gPrintRSTraffic, &gPrintRSWeapon, &gPrintRSInterview})
                     call.registers << (*rs ? (*rs)->RecordCount() : -1);
                 calls.append(call);
@@ -59,7 +59,7 @@ protected:
         EXPECT_EQ(gPrintRS, nullptr);
         EXPECT_EQ(gPrintRSVehicle, nullptr);
     }
-    QList<PageCall> calls;
+    QList<RosterPrintPageCall> calls;
 };
 
 TEST_F(RosterPrint, TheRosterListGetsThePersonsOfItsFiltersInTheWindowsOrder) {

@@ -16,7 +16,7 @@
 
 namespace {
 
-void ShowOk(const QString& message, const QString& title) {
+void ShowSyncMessage(const QString& message, const QString& title) {
     frmMsgBox box;
     box.Display(message, title, 1000, false, false, false, false);
 }
@@ -26,11 +26,11 @@ void ShowFailure(int number, const QString& description, int tableIndex) {
     switch (number) {
     case kErrInUse:
         HourglassOff();
-        ShowOk("The database is being used by another user.  Please wait.", "Data Alert");
+        ShowSyncMessage("The database is being used by another user.  Please wait.", "Data Alert");
         break;
     case kErrNoPermission:
         HourglassOff();
-        ShowOk("Error: " + description, kProgramTitle);
+        ShowSyncMessage("Error: " + description, kProgramTitle);
         break;
     default:
         gErrorTable = tableIndex < kTableCount ? gTableDefs[tableIndex].Name.toUpper() : QString();

@@ -55,10 +55,10 @@ QStringList Names(QSqlQuery query) {
 }
 
 // Several writes that stand or fall together.
-class Transaction {
+class WorkgroupTransaction {
 public:
-    explicit Transaction(const QString& connection) : m_connection(connection) { Run(connection, "BEGIN IMMEDIATE"); }
-    ~Transaction() {
+    explicit WorkgroupTransaction(const QString& connection) : m_connection(connection) { Run(connection, "BEGIN IMMEDIATE"); }
+    ~WorkgroupTransaction() {
         if (!m_done)
             QSqlQuery("ROLLBACK", Database(m_connection));
     }
@@ -102,7 +102,7 @@ void Workgroup::Create(const QString& path) {
         try {
             if (!db.open())
                 throw Unusable(path);
-            Transaction transaction(connection);
+            WorkgroupTransaction transaction(connection);
             for (const char* sql : kSchema)
                 Run(connection, sql);
             // An account without a hash cannot sign on.
@@ -184,7 +184,7 @@ void Workgroup::ChangeOwnPassword(const QString& newPassword) {
     if (m_account.isEmpty())
         throw NoPermission();
     const QString hash = HashPassword(newPassword);
-    Transaction transaction(m_connection);
+    WorkgroupTransaction transaction(m_connection);
     QSqlQuery query = Run(m_connection, "SELECT PasswordHash FROM Accounts WHERE Name = ?", {m_account});
     if (!query.next() || query.value(0).toString() != m_signOnHash)
         throw NoPermission();
@@ -255,7 +255,7 @@ void Workgroup::AddGroup(const QString& name) {
 void Workgroup::DeleteUser(const QString& name) {
     requireAdministrator();
     const Account account = require(name, false);
-    Transaction transaction(m_connection);
+    WorkgroupTransaction transaction(m_connection);
     Run(m_connection, "DELETE FROM Members WHERE UserName = ?", {account.name});
     Run(m_connection, "DELETE FROM Permissions WHERE Account = ?", {account.name});
     Run(m_connection, "DELETE FROM Accounts WHERE Name = ?", {account.name});
@@ -266,7 +266,7 @@ void Workgroup::DeleteUser(const QString& name) {
 void Workgroup::DeleteGroup(const QString& name) {
     requireAdministrator();
     const Account account = require(name, true);
-    Transaction transaction(m_connection);
+    WorkgroupTransaction transaction(m_connection);
     Run(m_connection, "DELETE FROM Members WHERE GroupName = ?", {account.name});
     Run(m_connection, "DELETE FROM Permissions WHERE Account = ?", {account.name});
     Run(m_connection, "DELETE FROM Accounts WHERE Name = ?", {account.name});
@@ -325,7 +325,7 @@ void Workgroup::SetPermissions(const QString& account, const QStringList& tables
     const auto found = find(account);
     if (!found)
         throw AppError(3030, "'" + account + "' isn't a valid account name.");
-    Transaction transaction(m_connection);
+    WorkgroupTransaction transaction(m_connection);
     for (const QString& table : tables)
         writeRights(found->name, table, rights);
     transaction.commit();
@@ -337,7 +337,7 @@ void Workgroup::CopyGroupPermissions(const QString& group, const QString& user, 
     requireAdministrator();
     const Account g = require(group, true);
     const Account u = require(user, false);
-    Transaction transaction(m_connection);
+    WorkgroupTransaction transaction(m_connection);
     copyRights(g.name, u.name, tables, replace);
     transaction.commit();
     changed();
@@ -346,7 +346,7 @@ void Workgroup::CopyGroupPermissions(const QString& group, const QString& user, 
 void Workgroup::MergeGroupPermissions(const QString& user, const QStringList& tables, bool resetFirst) {
     requireAdministrator();
     const Account u = require(user, false);
-    Transaction transaction(m_connection);
+    WorkgroupTransaction transaction(m_connection);
     mergeRights(u.name, tables, resetFirst);
     transaction.commit();
     changed();
@@ -408,7 +408,7 @@ void Workgroup::requireAdminAccount() const {
 
 void Workgroup::NewUser(const QString& name, const QString& password, const QStringList& tables) {
     const QString hash = HashPassword(password);
-    Transaction transaction(m_connection);
+    WorkgroupTransaction transaction(m_connection);
     requireAdminAccount();
     if (!IsNewAccountName(name))
         throw AppError(3030, "'" + name + "' isn't a valid account name.");
@@ -423,7 +423,7 @@ void Workgroup::NewUser(const QString& name, const QString& password, const QStr
 }
 
 void Workgroup::NewGroup(const QString& name) {
-    Transaction transaction(m_connection);
+    WorkgroupTransaction transaction(m_connection);
     requireAdminAccount();
     if (!IsNewAccountName(name))
         throw AppError(3030, "'" + name + "' isn't a valid account name.");
@@ -434,7 +434,7 @@ void Workgroup::NewGroup(const QString& name) {
 }
 
 void Workgroup::DropUser(const QString& name) {
-    Transaction transaction(m_connection);
+    WorkgroupTransaction transaction(m_connection);
     requireAdminAccount();
     if (IsAdminAccount(name) || IsHiddenUser(name))
         throw Refused("the user " + name + " cannot be deleted.");
@@ -447,7 +447,7 @@ void Workgroup::DropUser(const QString& name) {
 }
 
 void Workgroup::DropGroup(const QString& name, const QStringList& tables) {
-    Transaction transaction(m_connection);
+    WorkgroupTransaction transaction(m_connection);
     requireAdminAccount();
     if (IsProtectedGroup(name))
         throw Refused("the group " + name + " cannot be deleted.");
@@ -465,7 +465,7 @@ void Workgroup::DropGroup(const QString& name, const QStringList& tables) {
 }
 
 void Workgroup::JoinGroup(const QString& user, const QString& group, const QStringList& tables) {
-    Transaction transaction(m_connection);
+    WorkgroupTransaction transaction(m_connection);
     requireAdminAccount();
     const Account u = require(user, false);
     const Account g = require(group, true);
@@ -477,7 +477,7 @@ void Workgroup::JoinGroup(const QString& user, const QString& group, const QStri
 }
 
 void Workgroup::LeaveGroup(const QString& user, const QString& group, const QStringList& tables) {
-    Transaction transaction(m_connection);
+    WorkgroupTransaction transaction(m_connection);
     requireAdminAccount();
     if (IsAdminAccount(user) &&
         (group.compare("Admins", Qt::CaseInsensitive) == 0 || group.compare("Users", Qt::CaseInsensitive) == 0))
@@ -503,7 +503,7 @@ void Workgroup::ClearPassword(const QString& user) {
     if (IsHiddenUser(user))
         throw Refused("the user " + user + " has no password.");
     const QString hash = HashPassword(QString());
-    Transaction transaction(m_connection);
+    WorkgroupTransaction transaction(m_connection);
     requireAdminAccount();
     const Account account = require(user, false);
     Run(m_connection, "UPDATE Accounts SET PasswordHash = ? WHERE Name = ?", {hash, account.name});
@@ -512,7 +512,7 @@ void Workgroup::ClearPassword(const QString& user) {
 
 void Workgroup::AssignGroupRights(const QString& group, const QList<RightsWrite>& writes, const QStringList& tables,
                                   const std::function<void(int, int)>& progress) {
-    Transaction transaction(m_connection);
+    WorkgroupTransaction transaction(m_connection);
     requireAdminAccount();
     if (group.compare("Admins", Qt::CaseInsensitive) == 0)
         throw Refused("the rights of the group Admins are the administrators'.");

@@ -32,7 +32,7 @@ QLabel* Caption(QWidget* parent, const QString& text, int x, int y) {
     return label;
 }
 
-QVariant TextValue(const QString& text) {
+QVariant IdentityTextValue(const QString& text) {
     return text.isEmpty() ? QVariant() : QVariant(text);
 }
 
@@ -212,14 +212,14 @@ void PersonIdentityBlock::Read(const Recordset& rs) {
 void PersonIdentityBlock::Write(Recordset& rs) const {
     HourglassOn();
     const auto set = [&](const QString& column, int index) {
-        rs.setField(column, TextValue(m_texts.at(index)->text()));
+        rs.setField(column, IdentityTextValue(m_texts.at(index)->text()));
     };
     set("SequenceNo", 0);
     set("SSN", kSSN);
     set("LastName", kLastName);
     set("FirstName", kFirstName);
     set("Grade", kGrade);
-    rs.setField("DutyStation", TextValue(m_dutyStation->currentText().left(DutyStationPicker::kMaxLength)));
+    rs.setField("DutyStation", IdentityTextValue(m_dutyStation->currentText().left(DutyStationPicker::kMaxLength)));
     set("UIC", m_names.uic);
     set("MiddleName", kMiddleName);
     rs.setField("Branch", Checked(m_branch) + 1);

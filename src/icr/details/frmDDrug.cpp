@@ -26,7 +26,7 @@ const QString kRowSql = QStringLiteral(
     "SELECT OffenseID, PropertyCode, PropertyDescription, LossType, Drug1, DrugQty1, DrugUnits1, Drug2, DrugQty2, "
     "DrugUnits2, Drug3, DrugQty3, DrugUnits3 FROM tblProperty WHERE OffenseID = ? AND PropertyCode = ?");
 
-QLabel* Label(const QString& text, QWidget* parent, int left, int top) {
+QLabel* DrugLabel(const QString& text, QWidget* parent, int left, int top) {
     auto* label = new QLabel(text, parent);
     label->move(Twips(left), Twips(top));
     label->adjustSize();
@@ -57,19 +57,19 @@ frmDDrug::frmDDrug(QWidget* parent)
         return box;
     };
 
-    Label("Code", Picture1, 120, 120);
-    Label("Property Description", Picture1, 840, 120);
+    DrugLabel("Code", Picture1, 120, 120);
+    DrugLabel("Property Description", Picture1, 840, 120);
     for (int i = 0; i < 2; ++i) {
         txtDrug[i] = new QLineEdit(Picture1);
         txtDrug[i]->setObjectName("txtDrug_" + QString::number(i));
         txtDrug[i]->setGeometry(Twips(i == 0 ? 120 : 840), Twips(360), Twips(i == 0 ? 600 : 3600), Twips(285));
         txtDrug[i]->setReadOnly(true);
     }
-    Label("Property loss/status", Picture1, 120, 840);
+    DrugLabel("Property loss/status", Picture1, 120, 840);
     cmbDrugLoss = combo("cmbDrugLoss", 120, 1080, 2400);
-    Label("Drug Type", Picture1, 2640, 840);
-    Label("   Estimated\n   Quantity", Picture1, 5760, 720);
-    Label("Measurement", Picture1, 7080, 840);
+    DrugLabel("Drug Type", Picture1, 2640, 840);
+    DrugLabel("   Estimated\n   Quantity", Picture1, 5760, 720);
+    DrugLabel("Measurement", Picture1, 7080, 840);
     for (int i = 0; i < 3; ++i) {
         const int top = 1080 + 420 * i;
         cmbDrugType[i] = combo("cmbDrugType_" + QString::number(i), 2640, top, 3000);

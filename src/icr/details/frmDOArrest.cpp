@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr int kWidth = 7800;
+constexpr int kArrestWidth = 7800;
 constexpr int kRowTop = 600;
 constexpr int kRowStep = 420;
 constexpr int kInputLeft = 3120;
@@ -30,7 +30,7 @@ constexpr int kJuvenileAge = 18;
 
 enum Lists { kOffense, kArrestType, kMultiple, kArmedWith1, kArmedWith2, kDisposition };
 
-QVariant TextValue(const QString& text) {
+QVariant ArrestTextValue(const QString& text) {
     return text.isEmpty() ? QVariant() : QVariant(text);
 }
 
@@ -66,7 +66,7 @@ frmDOArrest::frmDOArrest(QWidget* parent)
     const int pictureHeight = kRowTop + 9 * kRowStep + 60;
     Picture1 = new QFrame(this);
     Picture1->setObjectName("Picture1");
-    Picture1->setGeometry(Twips(120), Twips(60), Twips(kWidth - 240), Twips(pictureHeight));
+    Picture1->setGeometry(Twips(120), Twips(60), Twips(kArrestWidth - 240), Twips(pictureHeight));
     // The person's header stands in the panel, so that a report that may not be changed takes the
     // typing in it too.
     txtArrest_0 = HeaderBox(Picture1, "txtArrest_0", 60, 2760);
@@ -127,8 +127,8 @@ frmDOArrest::frmDOArrest(QWidget* parent)
     txtArrest_1->setFocusPolicy(Qt::ClickFocus);
 
     const int buttonTop = 60 + pictureHeight + 120;
-    cmdOK->setGeometry(Twips(kWidth / 2 - 1335), Twips(buttonTop), Twips(1215), Twips(435));
-    cmdCancel->setGeometry(Twips(kWidth / 2 + 120), Twips(buttonTop), Twips(1215), Twips(435));
+    cmdOK->setGeometry(Twips(kArrestWidth / 2 - 1335), Twips(buttonTop), Twips(1215), Twips(435));
+    cmdCancel->setGeometry(Twips(kArrestWidth / 2 + 120), Twips(buttonTop), Twips(1215), Twips(435));
     const QList<QWidget*> order = {txtArrest_2,
                                    cmbArrest.at(kOffense),
                                    cmbArrest.at(kArrestType),
@@ -142,7 +142,7 @@ frmDOArrest::frmDOArrest(QWidget* parent)
                                    cmdCancel};
     for (int i = 1; i < order.size(); ++i)
         setTabOrder(order.at(i - 1), order.at(i));
-    resize(Twips(kWidth), Twips(buttonTop + 435 + 180));
+    resize(Twips(kArrestWidth), Twips(buttonTop + 435 + 180));
     txtArrest_2->setFocus();
 }
 
@@ -214,17 +214,17 @@ void frmDOArrest::ReadDataToControls(Recordset& rs) {
 void frmDOArrest::WriteBackData(Recordset& rs) {
     if (rs.RecordCount() == 0)
         return;
-    rs.setField("ArrestNo", TextValue(txtArrest_2->text()));
+    rs.setField("ArrestNo", ArrestTextValue(txtArrest_2->text()));
     const QString offense = cmbArrest.at(kOffense)->currentText();
-    rs.setField("OffenseCode", TextValue(m_offenses.Code(offense)));
-    rs.setField("Type", TextValue(GetArrestType(cmbArrest.at(kArrestType)->currentText())));
+    rs.setField("OffenseCode", ArrestTextValue(m_offenses.Code(offense)));
+    rs.setField("Type", ArrestTextValue(GetArrestType(cmbArrest.at(kArrestType)->currentText())));
     const std::optional<QDate> arrested = DateOf(MaskedText(txtICR1_0));
     rs.setField("ArrestDate", arrested ? QVariant(*arrested) : QVariant());
-    rs.setField("Multiple", TextValue(GetMultiple(cmbArrest.at(kMultiple)->currentText())));
-    rs.setField("ArmedWith1", TextValue(m_weapons.Code(cmbArrest.at(kArmedWith1)->currentText())));
-    rs.setField("ArmedWith2", TextValue(m_weapons.Code(cmbArrest.at(kArmedWith2)->currentText())));
-    rs.setField("ArmedWithOther", TextValue(txtArrest_4->text()));
-    rs.setField("Dispostion", TextValue(GetDisposition(cmbArrest.at(kDisposition)->currentText())));
+    rs.setField("Multiple", ArrestTextValue(GetMultiple(cmbArrest.at(kMultiple)->currentText())));
+    rs.setField("ArmedWith1", ArrestTextValue(m_weapons.Code(cmbArrest.at(kArmedWith1)->currentText())));
+    rs.setField("ArmedWith2", ArrestTextValue(m_weapons.Code(cmbArrest.at(kArmedWith2)->currentText())));
+    rs.setField("ArmedWithOther", ArrestTextValue(txtArrest_4->text()));
+    rs.setField("Dispostion", ArrestTextValue(GetDisposition(cmbArrest.at(kDisposition)->currentText())));
     rs.Update();
 }
 

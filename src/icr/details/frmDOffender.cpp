@@ -21,14 +21,14 @@
 
 namespace {
 
-constexpr int kWidth = 8640;
-constexpr int kBodyTop = 600;
-constexpr int kLabelHeight = 240;
+constexpr int kOffenderWidth = 8640;
+constexpr int kOffenderBodyTop = 600;
+constexpr int kOffenderLabelHeight = 240;
 const QString kArresteeText = QStringLiteral("Arrestee");
 const QString kSuspectText = QStringLiteral("Offender/Suspect");
 const QList<CodeLetter> kArresteeSexLetters = {kSexLetters.at(0), kSexLetters.at(1)};
 
-QLabel* Caption(QWidget* parent, const QString& text, int x, int y) {
+QLabel* OffenderCaption(QWidget* parent, const QString& text, int x, int y) {
     auto* label = new QLabel(text, parent);
     label->move(Twips(x), Twips(y));
     label->adjustSize();
@@ -43,7 +43,7 @@ template <class W> W* Input(QWidget* parent, const QString& name, int x, int y, 
     return w;
 }
 
-QVariant TextValue(const QString& text) {
+QVariant OffenderTextValue(const QString& text) {
     return text.isEmpty() ? QVariant() : QVariant(text);
 }
 
@@ -52,7 +52,7 @@ void ChainTabOrder(const QList<QWidget*>& order) {
         QWidget::setTabOrder(order.at(i - 1), order.at(i));
 }
 
-QStringList Texts(const QList<CodeLetter>& codes) {
+QStringList OffenderTexts(const QList<CodeLetter>& codes) {
     QStringList texts;
     for (const CodeLetter& code : codes)
         texts << code.text;
@@ -64,19 +64,19 @@ QStringList Texts(const QList<CodeLetter>& codes) {
 frmDOffender::frmDOffender(QWidget* parent)
     : ICRDetailDialog("DOffender", "SUSPECT/ARRESTEE DETAIL - ", 4357, Kind::Person, parent) {
     const int bodyHeight = PersonIdentityBlock::BodyHeight();
-    const int lower = kBodyTop + bodyHeight;
+    const int lower = kOffenderBodyTop + bodyHeight;
     const int pictureHeight = lower + 2760;
-    Picture1 = Input<QFrame>(this, "Picture1", 0, 0, kWidth, pictureHeight);
+    Picture1 = Input<QFrame>(this, "Picture1", 0, 0, kOffenderWidth, pictureHeight);
     m_block = std::make_unique<PersonIdentityBlock>(
         *this, IdentityNames{"txtOffender", "cmbOffender_2", "Sequence #:", 2, 9, "fraOffender"}, Picture1,
-        QPoint(120, 120), Picture1, kBodyTop);
+        QPoint(120, 120), Picture1, kOffenderBodyTop);
 
-    Caption(Picture1, "Type:", 2040, 165);
+    OffenderCaption(Picture1, "Type:", 2040, 165);
     cmbOffender_0 = Input<QComboBox>(Picture1, "cmbOffender_0", 2640, 120, 2160);
-    Caption(Picture1, "Involvement:", 5040, 165);
+    OffenderCaption(Picture1, "Involvement:", 5040, 165);
     cmbOffender_1 = Input<QComboBox>(Picture1, "cmbOffender_1", 6120, 120, 2280);
     const std::pair<QComboBox*, QStringList> lists[] = {{cmbOffender_0, {kArresteeText, kSuspectText}},
-                                                        {cmbOffender_1, Texts(kInvolvementLetters)}};
+                                                        {cmbOffender_1, OffenderTexts(kInvolvementLetters)}};
     for (const auto& [combo, rows] : lists) {
         SetUpPickList(combo);
         SetPickRows(combo, rows);
@@ -91,15 +91,15 @@ frmDOffender::frmDOffender(QWidget* parent)
 
     // The line of the physical description, date of birth and age.
     const auto text = [this](int index, const QString& caption, int x, int y, int width, int maxLength) {
-        Caption(Picture1, caption, x, y);
-        auto* box = Input<QLineEdit>(Picture1, "txtOffender_" + QString::number(index), x, y + kLabelHeight, width);
+        OffenderCaption(Picture1, caption, x, y);
+        auto* box = Input<QLineEdit>(Picture1, "txtOffender_" + QString::number(index), x, y + kOffenderLabelHeight, width);
         box->setMaxLength(maxLength);
         watch(box);
         return box;
     };
     m_texts << text(15, "Hair", 120, lower, 600, 5);
-    Caption(Picture1, "Eyes", 840, lower);
-    cmbOffender_8 = Input<QComboBox>(Picture1, "cmbOffender_8", 840, lower + kLabelHeight, 780);
+    OffenderCaption(Picture1, "Eyes", 840, lower);
+    cmbOffender_8 = Input<QComboBox>(Picture1, "cmbOffender_8", 840, lower + kOffenderLabelHeight, 780);
     cmbOffender_8->setEditable(true);
     cmbOffender_8->setCompleter(nullptr);
     cmbOffender_8->setInsertPolicy(QComboBox::NoInsert);
@@ -107,16 +107,16 @@ frmDOffender::frmDOffender(QWidget* parent)
     cmbOffender_8->lineEdit()->setMaxLength(5);
     watch(cmbOffender_8);
     m_texts << text(17, "Height", 1740, lower, 600, 5) << text(18, "Weight", 2460, lower, 600, 5);
-    Caption(Picture1, "DOB", 3180, lower);
-    txtICR1_0 = Input<QLineEdit>(Picture1, "txtICR1_0", 3180, lower + kLabelHeight, 1200);
-    Caption(Picture1, "Age", 4500, lower);
-    auto* age1 = Input<QComboBox>(Picture1, "cmbOffender_3", 4500, lower + kLabelHeight, 720);
-    Caption(Picture1, "-", 5280, lower + kLabelHeight + 45);
-    auto* age2 = Input<QLineEdit>(Picture1, "txtOffender_20", 5400, lower + kLabelHeight, 420);
+    OffenderCaption(Picture1, "DOB", 3180, lower);
+    txtICR1_0 = Input<QLineEdit>(Picture1, "txtICR1_0", 3180, lower + kOffenderLabelHeight, 1200);
+    OffenderCaption(Picture1, "Age", 4500, lower);
+    auto* age1 = Input<QComboBox>(Picture1, "cmbOffender_3", 4500, lower + kOffenderLabelHeight, 720);
+    OffenderCaption(Picture1, "-", 5280, lower + kOffenderLabelHeight + 45);
+    auto* age2 = Input<QLineEdit>(Picture1, "txtOffender_20", 5400, lower + kOffenderLabelHeight, 420);
     m_birth = std::make_unique<BirthAndAge>(*this, txtICR1_0, age1, age2, BirthAndAge::Codes::Suspect);
     m_texts << text(21, "POB", 5940, lower, 1320, 20);
-    Caption(Picture1, "# of incidents", 7380, lower);
-    SSPanel2 = Input<QLabel>(Picture1, "SSPanel2", 7380, lower + kLabelHeight, 1020);
+    OffenderCaption(Picture1, "# of incidents", 7380, lower);
+    SSPanel2 = Input<QLabel>(Picture1, "SSPanel2", 7380, lower + kOffenderLabelHeight, 1020);
     SSPanel2->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     SSPanel2->setAlignment(Qt::AlignCenter);
 
@@ -135,9 +135,9 @@ frmDOffender::frmDOffender(QWidget* parent)
                                  {7, "Resident status", "Residency", &kResidencyLetters, GetResidency, 7200, 1200}};
     QList<QWidget*> codeCombos;
     for (const CodeBox& box : codeBoxes) {
-        Caption(Picture1, box.caption, box.x, codesTop);
+        OffenderCaption(Picture1, box.caption, box.x, codesTop);
         auto* combo = Input<QComboBox>(Picture1, "cmbOffender_" + QString::number(box.index), box.x,
-                                       codesTop + kLabelHeight, box.width);
+                                       codesTop + kOffenderLabelHeight, box.width);
         codeCombos << combo;
         auto picker = std::make_unique<CodePicker>(*this, combo, *box.rows, box.mapper);
         if (box.index == 4) {
@@ -149,7 +149,7 @@ frmDOffender::frmDOffender(QWidget* parent)
     }
 
     const int remarksTop = lower + 1320;
-    Caption(Picture1, "Additional remarks", 120, remarksTop + 90);
+    OffenderCaption(Picture1, "Additional remarks", 120, remarksTop + 90);
     const QStringList captions = {"Related Offenses", "Suspect Description", "Arrest Information"};
     for (int i = 0; i < captions.size(); ++i) {
         auto* button =
@@ -175,7 +175,7 @@ frmDOffender::frmDOffender(QWidget* parent)
     for (QPushButton* button : std::as_const(cmdOffender))
         order << button;
     ChainTabOrder(order);
-    resize(Twips(kWidth), Twips(buttonTop + 435 + 180));
+    resize(Twips(kOffenderWidth), Twips(buttonTop + 435 + 180));
     m_block->text(0)->setFocus();
 }
 
@@ -228,13 +228,13 @@ void frmDOffender::WriteBackData(Recordset& rs) {
     m_block->Write(rs);
     const QString involvement = GetOtherType(cmbOffender_1->currentText());
     rs.setField("OtherType", involvement.isEmpty() ? QStringLiteral("P") : involvement);
-    rs.setField("Hair", TextValue(m_texts.at(0)->text()));
-    rs.setField("Eye", TextValue(cmbOffender_8->currentText().left(5)));
-    rs.setField("Height", TextValue(m_texts.at(1)->text()));
-    rs.setField("Weight", TextValue(m_texts.at(2)->text()));
+    rs.setField("Hair", OffenderTextValue(m_texts.at(0)->text()));
+    rs.setField("Eye", OffenderTextValue(cmbOffender_8->currentText().left(5)));
+    rs.setField("Height", OffenderTextValue(m_texts.at(1)->text()));
+    rs.setField("Weight", OffenderTextValue(m_texts.at(2)->text()));
     m_birth->Write(rs);
-    rs.setField("POB", TextValue(m_texts.at(3)->text()));
-    rs.setField("Alias", TextValue(m_texts.at(4)->text()));
+    rs.setField("POB", OffenderTextValue(m_texts.at(3)->text()));
+    rs.setField("Alias", OffenderTextValue(m_texts.at(4)->text()));
     // An arrestee whose sex is not known keeps it empty; a suspect's is Unknown.
     const QString sex = cmbOffender_4->currentText();
     rs.setField("Sex", !sex.isEmpty()                 ? QVariant(GetSex(sex))
@@ -242,7 +242,7 @@ void frmDOffender::WriteBackData(Recordset& rs) {
                                                       : QVariant());
     for (const auto& [column, picker] : m_codes)
         rs.setField(column, picker->Code());
-    rs.setField("Remarks", TextValue(txtOffender_23->toPlainText()));
+    rs.setField("Remarks", OffenderTextValue(txtOffender_23->toPlainText()));
 }
 
 void frmDOffender::Form_Unload() {

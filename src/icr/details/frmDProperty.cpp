@@ -23,7 +23,7 @@
 
 namespace {
 
-constexpr int kHelpId = 4324;
+constexpr int kPropertyHelpId = 4324;
 constexpr int kRecoveredLoss = 5;
 
 const QString kItemsSql = QStringLiteral(
@@ -88,7 +88,7 @@ QVariant OrNull(const QString& text) {
 } // namespace
 
 frmDProperty::frmDProperty(QWidget* parent)
-    : ICRDetailDialog("DProperty", "SECTION IV. PROPERTY - ", kHelpId, Kind::Sub, parent) {
+    : ICRDetailDialog("DProperty", "SECTION IV. PROPERTY - ", kPropertyHelpId, Kind::Sub, parent) {
     // Closed by the close box only; Esc does not close it.
     cmdOK->hide();
     cmdCancel->hide();
@@ -128,7 +128,7 @@ frmDProperty::frmDProperty(QWidget* parent)
     grdProperty->setObjectName("grdProperty");
     grdProperty->setGeometry(Twips(120), Twips(1095), Twips(9195), Twips(2940)); // below the titles
     grdProperty->horizontalHeader()->hide();
-    grdProperty->setAnswers(kHelpId, errorTag("grdProperty"));
+    grdProperty->setAnswers(kPropertyHelpId, errorTag("grdProperty"));
     grdProperty->installEventFilter(this);
     connect(grdProperty->horizontalScrollBar(), &QScrollBar::valueChanged, this,
             [this] { Guarded(errorTag("grdProperty_ScrollAfter"), [this] { FormatLabel(); }); });
@@ -364,7 +364,7 @@ void frmDProperty::KeyPress(QKeyEvent* key, bool& drop) {
 
 void frmDProperty::refuse(const QString& message) {
     frmMsgBox box(this);
-    box.Display(message, "Data Error", kHelpId, false, false, false, false);
+    box.Display(message, "Data Error", kPropertyHelpId, false, false, false, false);
 }
 
 void frmDProperty::empty(const QString& field) {

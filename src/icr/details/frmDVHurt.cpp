@@ -16,7 +16,7 @@ const QStringList kInjuries = {"Apparent Broken Bones", "Possible Internal Injur
                                "Unconsciousness"};
 constexpr int kMostInjuries = 5;
 
-QLineEdit* HeaderBox(QWidget* parent, const QString& name, int x, int width) {
+QLineEdit* HurtHeaderBox(QWidget* parent, const QString& name, int x, int width) {
     auto* box = new QLineEdit(parent);
     box->setObjectName(name);
     box->setReadOnly(true);
@@ -32,8 +32,8 @@ QLineEdit* HeaderBox(QWidget* parent, const QString& name, int x, int width) {
 } // namespace
 
 frmDVHurt::frmDVHurt(QWidget* parent) : ICRDetailDialog("DVHurt", "VICTIM INJURIES - ", 4342, Kind::Sub, parent) {
-    txtHurt_0 = HeaderBox(this, "txtHurt_0", 120, 1560);
-    txtHurt_1 = HeaderBox(this, "txtHurt_1", 1740, 3720);
+    txtHurt_0 = HurtHeaderBox(this, "txtHurt_0", 120, 1560);
+    txtHurt_1 = HurtHeaderBox(this, "txtHurt_1", 1740, 3720);
     txtHurt_1->setAlignment(Qt::AlignRight);
     fraHurt = new QGroupBox("Injury Type (max 5)", this);
     fraHurt->setObjectName("fraHurt");

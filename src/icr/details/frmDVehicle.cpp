@@ -20,9 +20,9 @@ namespace {
 const QStringList kStatuses = {"Suspect", "Recovered", "Stolen", "Target"};
 const QStringList kStyles = {"Sedan (2dr)",     "Sedan (4dr)", "Pickup", "Motorcycle", "RV / Camper",
                              "Tractor Trailer", "Van",         "Boat",   "Other"};
-constexpr int kOther = 8;
+constexpr int kVehicleOther = 8;
 
-QLabel* Caption(const QString& text, QWidget* parent, int left, int top) {
+QLabel* VehicleCaption(const QString& text, QWidget* parent, int left, int top) {
     auto* label = new QLabel(text, parent);
     label->move(Twips(left), Twips(top));
     label->adjustSize();
@@ -87,12 +87,12 @@ frmDVehicle::frmDVehicle(QWidget* parent)
                 [this, i] { Guarded(errorTag("chkVehicle_Click"), [this, i] { statusClick(i); }); });
     }
     QGroupBox* kind = frame(1, QString(), {3240, 120, 5400, 900});
-    Caption("Year", kind, 120, 200);
+    VehicleCaption("Year", kind, 120, 200);
     text(0, kind, {120, 460, 720, 0}, 4);
     FilterKeys(txtVehicle[0], 4, true);
-    Caption("Make", kind, 960, 200);
+    VehicleCaption("Make", kind, 960, 200);
     combo(0, kind, {960, 460, 2160, 0}, 15);
-    Caption("Model", kind, 3240, 200);
+    VehicleCaption("Model", kind, 3240, 200);
     text(2, kind, {3240, 460, 2040, 0}, 15);
 
     QGroupBox* style = frame(2, "Style", {120, 1140, 8520, 1200});
@@ -106,17 +106,17 @@ frmDVehicle::frmDVehicle(QWidget* parent)
     text(3, style, {5700, 820, 2640, 0}, 15);
     txtVehicle[3]->setEnabled(false);
 
-    Caption("Color", this, 120, 2460);
+    VehicleCaption("Color", this, 120, 2460);
     combo(1, this, {120, 2700, 1800, 0}, 10);
-    Caption("License Plate #", this, 2040, 2460);
+    VehicleCaption("License Plate #", this, 2040, 2460);
     text(5, this, {2040, 2700, 2160, 0}, 12);
-    Caption("State", this, 4320, 2460);
+    VehicleCaption("State", this, 4320, 2460);
     text(6, this, {4320, 2700, 600, 0}, 2);
-    Caption("VIN:", this, 120, 3180);
+    VehicleCaption("VIN:", this, 120, 3180);
     text(7, this, {2400, 3140, 3600, 0}, 21);
-    Caption("Owner name:", this, 120, 3580);
+    VehicleCaption("Owner name:", this, 120, 3580);
     text(8, this, {2400, 3540, 4800, 0}, 30);
-    Caption("Other identifying marks:", this, 120, 3980);
+    VehicleCaption("Other identifying marks:", this, 120, 3980);
     text(9, this, {2400, 3940, 4800, 0}, 30);
 
     cmdOK->setGeometry(Twips(2880), Twips(4500), Twips(1215), Twips(435));
@@ -150,7 +150,7 @@ void frmDVehicle::statusClick(int index) {
 void frmDVehicle::styleClick(int index) {
     m_styleTouched = true;
     if (index != m_lastStyle) {
-        OnlyOne(CheckBoxGroup(std::begin(chkStyle), std::end(chkStyle)), index, kOther);
+        OnlyOne(CheckBoxGroup(std::begin(chkStyle), std::end(chkStyle)), index, kVehicleOther);
         m_lastStyle = index;
     }
     otherText();
@@ -158,7 +158,7 @@ void frmDVehicle::styleClick(int index) {
 
 // The "Other" text can be typed only while "Other" is the style ticked; otherwise it is empty.
 void frmDVehicle::otherText() {
-    const bool other = GetChkSelect(CheckBoxGroup(std::begin(chkStyle), std::end(chkStyle)), kOther) == kOther;
+    const bool other = GetChkSelect(CheckBoxGroup(std::begin(chkStyle), std::end(chkStyle)), kVehicleOther) == kVehicleOther;
     if (!other)
         txtVehicle[3]->clear();
     txtVehicle[3]->setEnabled(other && fraVehicle[2]->isEnabled());
@@ -190,7 +190,7 @@ void frmDVehicle::ReadDataToControls(Recordset& rs) {
         }
     }
     otherText();
-    if (chkStyle[kOther]->isChecked())
+    if (chkStyle[kVehicleOther]->isChecked())
         txtVehicle[3]->setText(NullToEmpty(rs.field("VehStyleOther")));
     cmbVehicle[1]->setEditText(NullToEmpty(rs.field("VehColor")));
     const char* const columns[] = {"VehPlate", "VehState", "VehVIN", "VehOwner", "VehMarks"};
@@ -213,7 +213,7 @@ void frmDVehicle::WriteBackData(Recordset& rs) {
         if (!keeps("VehStyle", m_styleTouched, 9))
             rs.setField("VehStyle", Ticked(CheckBoxGroup(std::begin(chkStyle), std::end(chkStyle))));
         // An emptied "Other" text is no longer kept.
-        rs.setField("VehStyleOther", chkStyle[kOther]->isChecked() ? TextOrNull(txtVehicle[3]->text()) : QVariant());
+        rs.setField("VehStyleOther", chkStyle[kVehicleOther]->isChecked() ? TextOrNull(txtVehicle[3]->text()) : QVariant());
         rs.setField("VehColor", TextOrNull(cmbVehicle[1]->currentText().left(10)));
         const char* const columns[] = {"VehPlate", "VehState", "VehVIN", "VehOwner", "VehMarks"};
         for (int i = 0; i < 5; ++i)

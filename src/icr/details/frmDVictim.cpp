@@ -23,26 +23,26 @@
 
 namespace {
 
-constexpr int kWidth = 8640;
-constexpr int kBodyTop = 600;
+constexpr int kVictimWidth = 8640;
+constexpr int kVictimBodyTop = 600;
 constexpr int kLowerHeight = 2640;
 const QString kIndividual = QStringLiteral("Individual");
 
-QLabel* Caption(QWidget* parent, const QString& text, int x, int y) {
+QLabel* VictimCaption(QWidget* parent, const QString& text, int x, int y) {
     auto* label = new QLabel(text, parent);
     label->move(Twips(x), Twips(y + 45));
     label->adjustSize();
     return label;
 }
 
-template <class W> W* Input(QWidget* parent, const QString& name, int x, int y, int width, int height = 315) {
+template <class W> W* VictimInput(QWidget* parent, const QString& name, int x, int y, int width, int height = 315) {
     auto* w = new W(parent);
     w->setObjectName(name);
     w->setGeometry(Twips(x), Twips(y), Twips(width), Twips(height));
     return w;
 }
 
-QVariant TextValue(const QString& text) {
+QVariant VictimTextValue(const QString& text) {
     return text.isEmpty() ? QVariant() : QVariant(text);
 }
 
@@ -50,12 +50,12 @@ QVariant TextValue(const QString& text) {
 
 frmDVictim::frmDVictim(QWidget* parent) : ICRDetailDialog("DVictim", "VICTIM DETAIL - ", 4336, Kind::Person, parent) {
     const int bodyHeight = PersonIdentityBlock::BodyHeight();
-    fraVictim_0 = Input<QFrame>(this, "fraVictim_0", 0, 0, kWidth, kBodyTop + bodyHeight);
+    fraVictim_0 = VictimInput<QFrame>(this, "fraVictim_0", 0, 0, kVictimWidth, kVictimBodyTop + bodyHeight);
     m_block = std::make_unique<PersonIdentityBlock>(*this, IdentityNames{"txtVictim", "cmbVictim_1", "Victim #:"},
-                                                    fraVictim_0, QPoint(120, 120), fraVictim_0, kBodyTop);
+                                                    fraVictim_0, QPoint(120, 120), fraVictim_0, kVictimBodyTop);
 
-    QLabel* type = Caption(fraVictim_0, "Victim Type:", 2040, 120);
-    cmbVictim_0 = Input<QComboBox>(fraVictim_0, "cmbVictim_0", 3120, 120, 2640);
+    QLabel* type = VictimCaption(fraVictim_0, "Victim Type:", 2040, 120);
+    cmbVictim_0 = VictimInput<QComboBox>(fraVictim_0, "cmbVictim_0", 3120, 120, 2640);
     type->move(cmbVictim_0->x() - type->width() - Twips(60), type->y()); // ends before its list
     SetUpPickList(cmbVictim_0);
     watch(cmbVictim_0);
@@ -72,17 +72,17 @@ frmDVictim::frmDVictim(QWidget* parent) : ICRDetailDialog("DVictim", "VICTIM DET
     chkVictim->adjustSize();
     watch(chkVictim);
 
-    const int lowerTop = kBodyTop + bodyHeight;
-    fraVictim_1 = Input<QFrame>(this, "fraVictim_1", 0, lowerTop, kWidth, kLowerHeight);
-    Caption(fraVictim_1, "DOB:", 120, 120);
-    txtICR1_0 = Input<QLineEdit>(fraVictim_1, "txtICR1_0", 720, 120, 1320);
-    Caption(fraVictim_1, "Age:", 2160, 120);
-    cmbVictim_2 = Input<QComboBox>(fraVictim_1, "cmbVictim_2", 2640, 120, 900);
-    Caption(fraVictim_1, "-", 3600, 120);
-    txtVictim_17 = Input<QLineEdit>(fraVictim_1, "txtVictim_17", 3720, 120, 480);
+    const int lowerTop = kVictimBodyTop + bodyHeight;
+    fraVictim_1 = VictimInput<QFrame>(this, "fraVictim_1", 0, lowerTop, kVictimWidth, kLowerHeight);
+    VictimCaption(fraVictim_1, "DOB:", 120, 120);
+    txtICR1_0 = VictimInput<QLineEdit>(fraVictim_1, "txtICR1_0", 720, 120, 1320);
+    VictimCaption(fraVictim_1, "Age:", 2160, 120);
+    cmbVictim_2 = VictimInput<QComboBox>(fraVictim_1, "cmbVictim_2", 2640, 120, 900);
+    VictimCaption(fraVictim_1, "-", 3600, 120);
+    txtVictim_17 = VictimInput<QLineEdit>(fraVictim_1, "txtVictim_17", 3720, 120, 480);
     m_birth = std::make_unique<BirthAndAge>(*this, txtICR1_0, cmbVictim_2, txtVictim_17, BirthAndAge::Codes::Victim);
-    Caption(fraVictim_1, "POB:", 4440, 120);
-    txtVictim_18 = Input<QLineEdit>(fraVictim_1, "txtVictim_18", 5040, 120, 3360);
+    VictimCaption(fraVictim_1, "POB:", 4440, 120);
+    txtVictim_18 = VictimInput<QLineEdit>(fraVictim_1, "txtVictim_18", 5040, 120, 3360);
     txtVictim_18->setMaxLength(20);
     watch(txtVictim_18);
 
@@ -99,17 +99,17 @@ frmDVictim::frmDVictim(QWidget* parent) : ICRDetailDialog("DVictim", "VICTIM DET
                                  {5, "Ethnicity:", "Ethnicity", &kEthnicityLetters, GetEthnicity, 3240, 960}};
     QWidget* previous = txtVictim_18;
     for (const CodeBox& box : codeBoxes) {
-        Caption(fraVictim_1, box.caption, box.x, box.y);
+        VictimCaption(fraVictim_1, box.caption, box.x, box.y);
         // The lists of the left column stand right of its longest caption, "Resident status:".
         const bool left = box.x == 120;
-        auto* combo = Input<QComboBox>(fraVictim_1, "cmbVictim_" + QString::number(box.index),
+        auto* combo = VictimInput<QComboBox>(fraVictim_1, "cmbVictim_" + QString::number(box.index),
                                        box.x + (left ? 1680 : 1320), box.y, left ? 1380 : 1680);
         m_codes.emplace_back(box.column, std::make_unique<CodePicker>(*this, combo, *box.rows, box.mapper));
         setTabOrder(previous, combo);
         previous = combo;
     }
-    Caption(fraVictim_1, "Additional remarks", 120, 1320);
-    txtVictim_19 = Input<QPlainTextEdit>(fraVictim_1, "txtVictim_19", 120, 1620, 8280, 900);
+    VictimCaption(fraVictim_1, "Additional remarks", 120, 1320);
+    txtVictim_19 = VictimInput<QPlainTextEdit>(fraVictim_1, "txtVictim_19", 120, 1620, 8280, 900);
     txtVictim_19->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     watch(txtVictim_19);
 
@@ -119,7 +119,7 @@ frmDVictim::frmDVictim(QWidget* parent) : ICRDetailDialog("DVictim", "VICTIM DET
     const QStringList captions = {"Related Offenses", "Victim's Injuries", "Related to Suspects"};
     for (int i = 0; i < captions.size(); ++i) {
         auto* button =
-            Input<QPushButton>(this, "cmdVictim_" + QString::number(i), 2880 + i * 1920, buttonTop, 1860, 435);
+            VictimInput<QPushButton>(this, "cmdVictim_" + QString::number(i), 2880 + i * 1920, buttonTop, 1860, 435);
         button->setText(captions.at(i));
         connect(button, &QPushButton::clicked, this, [this, i] { cmdVictim_Click(i); });
         cmdVictim << button;
@@ -139,7 +139,7 @@ frmDVictim::frmDVictim(QWidget* parent) : ICRDetailDialog("DVictim", "VICTIM DET
     setTabOrder(cmdCancel, cmdVictim.at(0));
     setTabOrder(cmdVictim.at(0), cmdVictim.at(1));
     setTabOrder(cmdVictim.at(1), cmdVictim.at(2));
-    resize(Twips(kWidth), Twips(buttonTop + 435 + 180));
+    resize(Twips(kVictimWidth), Twips(buttonTop + 435 + 180));
     m_block->text(0)->setFocus();
 }
 
@@ -188,10 +188,10 @@ void frmDVictim::WriteBackData(Recordset& rs) {
     rs.setField("DD2701", chkVictim->isChecked());
     m_block->Write(rs);
     m_birth->Write(rs);
-    rs.setField("POB", TextValue(txtVictim_18->text()));
+    rs.setField("POB", VictimTextValue(txtVictim_18->text()));
     for (const auto& [column, picker] : m_codes)
         rs.setField(column, picker->Code());
-    rs.setField("Remarks", TextValue(txtVictim_19->toPlainText()));
+    rs.setField("Remarks", VictimTextValue(txtVictim_19->toPlainText()));
 }
 
 void frmDVictim::Form_Unload() {

@@ -16,8 +16,8 @@
 
 namespace {
 
-constexpr int kWidth = 8640;
-constexpr int kBodyTop = 600;
+constexpr int kWitnessWidth = 8640;
+constexpr int kWitnessBodyTop = 600;
 const QString kWitnessText = QStringLiteral("Witness");
 const QString kSponsorText = QStringLiteral("Sponsor");
 
@@ -28,9 +28,9 @@ frmDWitness::frmDWitness(QWidget* parent)
     Picture1 = new QFrame(this);
     Picture1->setObjectName("Picture1");
     const int bodyHeight = PersonIdentityBlock::BodyHeight();
-    Picture1->setGeometry(0, 0, Twips(kWidth), Twips(kBodyTop + bodyHeight));
+    Picture1->setGeometry(0, 0, Twips(kWitnessWidth), Twips(kWitnessBodyTop + bodyHeight));
     m_block = std::make_unique<PersonIdentityBlock>(*this, IdentityNames{"txtWitness", "cmbWitness_1", "Sequence #:"},
-                                                    Picture1, QPoint(120, 120), Picture1, kBodyTop);
+                                                    Picture1, QPoint(120, 120), Picture1, kWitnessBodyTop);
 
     auto* typeCaption = new QLabel("Type:", Picture1);
     typeCaption->move(Twips(2760), Twips(165));
@@ -55,12 +55,12 @@ frmDWitness::frmDWitness(QWidget* parent)
 
     setTabOrder(m_block->text(0), cmbWitness_0);
     setTabOrder(cmbWitness_0, chkWitness);
-    const int buttonTop = kBodyTop + bodyHeight + 120;
+    const int buttonTop = kWitnessBodyTop + bodyHeight + 120;
     cmdOK->setGeometry(Twips(2520), Twips(buttonTop), Twips(1215), Twips(435));
     cmdCancel->setGeometry(Twips(4905), Twips(buttonTop), Twips(1215), Twips(435));
     setTabOrder(m_block->lastInput(), cmdOK);
     setTabOrder(cmdOK, cmdCancel);
-    resize(Twips(kWidth), Twips(buttonTop + 435 + 180));
+    resize(Twips(kWitnessWidth), Twips(buttonTop + 435 + 180));
     m_block->text(0)->setFocus();
 }
 

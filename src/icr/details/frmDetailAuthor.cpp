@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr int kHelpId = 4303;
+constexpr int kAuthorHelpId = 4303;
 // The boxes stand right of the longest caption; the panel and the dialog are as much wider.
 constexpr int kBoxLeft = 4080;
 constexpr int kWider = kBoxLeft - 3480;
@@ -42,7 +42,7 @@ QLabel* Caption(QWidget* parent, const QString& name, const QString& text, int y
 } // namespace
 
 frmDetailAuthor::frmDetailAuthor(QWidget* parent)
-    : ICRDetailDialog("DetailAuthor", "SECURITY AND ACCESS CONTROL - ", kHelpId, Kind::Sub, parent) {
+    : ICRDetailDialog("DetailAuthor", "SECURITY AND ACCESS CONTROL - ", kAuthorHelpId, Kind::Sub, parent) {
     QPalette red = palette();
     red.setColor(QPalette::Window, Qt::red);
     setPalette(red);

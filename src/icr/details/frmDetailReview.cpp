@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int kHelpId = 4384;
+constexpr int kReviewHelpId = 4384;
 enum Column { kReviewed = 0, kComment, kIncidID, kRevDate, kReviewer };
 const QString kCommentsSql =
     QStringLiteral("SELECT '' AS Reviewed, Comment, IncidID, RevDate, Reviewer FROM tblReview WHERE IncidID = ? "
@@ -25,7 +25,7 @@ constexpr double kTwipsPerMm = 1440 / 25.4;
 } // namespace
 
 frmDetailReview::frmDetailReview(QWidget* parent)
-    : ICRDetailDialog("DetailReview", "REVIEWING COMMENTS - ", kHelpId, Kind::Person, parent) {
+    : ICRDetailDialog("DetailReview", "REVIEWING COMMENTS - ", kReviewHelpId, Kind::Person, parent) {
     // Closed by the close box only.
     cmdOK->hide();
     cmdCancel->hide();
@@ -37,7 +37,7 @@ frmDetailReview::frmDetailReview(QWidget* parent)
     dbgdComm->setObjectName("dbgdComm");
     dbgdComm->setGeometry(Twips(120), Twips(400), Twips(9900), Twips(4200));
     dbgdComm->horizontalHeader()->hide();
-    dbgdComm->setAnswers(kHelpId, errorTag("dbgdComm"));
+    dbgdComm->setAnswers(kReviewHelpId, errorTag("dbgdComm"));
     // The date and reviewer are the stamp of the last save, never typed.
     connect(dbgdComm, &DataGrid::KeyPress, this, [this](QKeyEvent* key, bool& drop) {
         if (dbgdComm->currentIndex().column() == kReviewed && !key->text().isEmpty() &&

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int kHelpId = 4372;
+constexpr int kSWHelpId = 4372;
 constexpr int kStatementColumn = 5;
 
 // The grid shows the type's description in place of its letter and an "x" for a document kept;
@@ -26,28 +26,28 @@ const QString kPeopleSql = QStringLiteral(
     "ORDER BY t.SortOrder, p.SequenceNo");
 
 // The shown columns, in the order of the SELECT: field, width in millimetres and caption.
-struct Column {
+struct SWColumn {
     const char* field;
     double width;
     const char* caption;
 };
-constexpr Column kColumns[] = {{"Type", 21.17, "Type"},          {"SequenceNo", 9.53, "#"},
+constexpr SWColumn kSWColumns[] = {{"Type", 21.17, "Type"},          {"SequenceNo", 9.53, "#"},
                                {"LastName", 23.02, "Last Name"}, {"FirstName", 23.55, "First Name"},
                                {"Grade", 20.90, "Grade/Rank"},   {"Statement", 17.20, "Statement"},
                                {"StatementYes", 5.03, ""},       {"Waiver", 21.43, "Waiver"},
                                {"WaiverYes", 5.56, ""},          {"xx", 8.47, ""}};
-constexpr double kTwipsPerMm = 1440 / 25.4;
+constexpr double kSWTwipsPerMm = 1440 / 25.4;
 
 } // namespace
 
 frmDetailSW::frmDetailSW(QWidget* parent) : ProgramDialog(parent) {
     setObjectName("frmDetailSW");
-    setHelpId(kHelpId);
+    setHelpId(kSWHelpId);
     setResetsHelpOnClose(true);
     dbgdSW = new DataGrid(this);
     dbgdSW->setObjectName("dbgdSW");
     dbgdSW->setGeometry(Twips(120), Twips(120), Twips(9480), Twips(3600));
-    dbgdSW->setAnswers(kHelpId, "DetailSW - dbgdSW");
+    dbgdSW->setAnswers(kSWHelpId, "DetailSW - dbgdSW");
     // Every key is dropped, so no cell can be typed into and no mark changed.
     connect(dbgdSW, &DataGrid::KeyPress, this, [](QKeyEvent*, bool& drop) { drop = true; });
     connect(dbgdSW, &DataGrid::BtnClick, this, [this] { dbgdSW_BtnClick(); });
@@ -76,9 +76,9 @@ void frmDetailSW::Form_Load() {
     dbgdSW->setRecordset(m_people.get());
     // The design keeps the buttons under their headings when the grid reads the people again.
     QList<DataGrid::DesignColumn> design;
-    for (int i = 0; i < int(std::size(kColumns)); ++i) {
-        design.append({kColumns[i].field, int(kColumns[i].width * kTwipsPerMm)});
-        dbgdSW->setCaption(i, kColumns[i].caption);
+    for (int i = 0; i < int(std::size(kSWColumns)); ++i) {
+        design.append({kSWColumns[i].field, int(kSWColumns[i].width * kSWTwipsPerMm)});
+        dbgdSW->setCaption(i, kSWColumns[i].caption);
     }
     dbgdSW->setDesign(design);
     dbgdSW->setButtonColumn(kStatementColumn);

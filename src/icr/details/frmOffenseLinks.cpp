@@ -17,21 +17,21 @@
 
 namespace {
 
-constexpr int kSlots = 10;
-constexpr int kWidth = 7620;
+constexpr int kLinksSlots = 10;
+constexpr int kLinksWidth = 7620;
 
 QString Column(int slot) {
     return QString("Offense%1").arg(slot + 1, 2, 10, QChar('0'));
 }
 
-QStringList OwnColumns() {
+QStringList LinksOwnColumns() {
     QStringList columns = {"PersonID"};
-    for (int k = 0; k < kSlots; ++k)
+    for (int k = 0; k < kLinksSlots; ++k)
         columns << Column(k);
     return columns;
 }
 
-QFont Bold(QFont font) {
+QFont LinksBold(QFont font) {
     font.setBold(true);
     return font;
 }
@@ -55,7 +55,7 @@ OffenseLinksDialog::OffenseLinksDialog(Face face, QWidget* parent)
             box->setFocusPolicy(Qt::NoFocus);
             header = box;
         }
-        header->setFont(Bold(header->font()));
+        header->setFont(LinksBold(header->font()));
         header->setGeometry(Twips(i == 0 ? 120 : 3000), Twips(120), Twips(i == 0 ? 2760 : 4500), Twips(315));
         if (auto* label = qobject_cast<QLabel*>(header); label && i == 1)
             label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -67,9 +67,9 @@ OffenseLinksDialog::OffenseLinksDialog(Face face, QWidget* parent)
                                                : "Suspect/Arrestee is related to the following offenses:",
                           this);
     fraOf->setObjectName("fraOf");
-    fraOf->setFont(Bold(fraOf->font()));
-    fraOf->setGeometry(Twips(120), Twips(540), Twips(kWidth - 240), Twips(2280));
-    for (int k = 0; k < kSlots; ++k) {
+    fraOf->setFont(LinksBold(fraOf->font()));
+    fraOf->setGeometry(Twips(120), Twips(540), Twips(kLinksWidth - 240), Twips(2280));
+    for (int k = 0; k < kLinksSlots; ++k) {
         auto* combo = new QComboBox(fraOf);
         combo->setObjectName("cmbOf_" + QString::number(k));
         combo->setFont(font());
@@ -79,11 +79,11 @@ OffenseLinksDialog::OffenseLinksDialog(Face face, QWidget* parent)
     const int buttonTop = 540 + 2280 + 120;
     cmdOK->setGeometry(Twips(2040), Twips(buttonTop), Twips(1215), Twips(435));
     cmdCancel->setGeometry(Twips(4365), Twips(buttonTop), Twips(1215), Twips(435));
-    for (int k = 1; k < kSlots; ++k)
+    for (int k = 1; k < kLinksSlots; ++k)
         setTabOrder(cmbOf.at(k - 1), cmbOf.at(k));
     setTabOrder(cmbOf.last(), cmdOK);
     setTabOrder(cmdOK, cmdCancel);
-    resize(Twips(kWidth), Twips(buttonTop + 435 + 180));
+    resize(Twips(kLinksWidth), Twips(buttonTop + 435 + 180));
 }
 
 void OffenseLinksDialog::showHeader() {
@@ -122,7 +122,7 @@ void OffenseLinksDialog::Form_Load() {
             return true;
         });
     }
-    if (!OpenOwnRow("tblPeopleOffense", OwnColumns())) {
+    if (!OpenOwnRow("tblPeopleOffense", LinksOwnColumns())) {
         for (QComboBox* combo : std::as_const(cmbOf))
             combo->setEnabled(false);
     }
@@ -149,7 +149,7 @@ void OffenseLinksDialog::ReadDataToControls(Recordset& rs) {
         showHeader();
     if (rs.RecordCount() == 0)
         return;
-    for (int k = 0; k < kSlots; ++k) {
+    for (int k = 0; k < kLinksSlots; ++k) {
         const QString code = NullToEmpty(rs.field(Column(k)));
         if (!code.isEmpty())
             cmbOf.at(k)->setEditText(GetDescription(code));
@@ -159,7 +159,7 @@ void OffenseLinksDialog::ReadDataToControls(Recordset& rs) {
 void OffenseLinksDialog::WriteBackData(Recordset& rs) {
     if (rs.RecordCount() == 0)
         return;
-    for (int k = 0; k < kSlots; ++k) {
+    for (int k = 0; k < kLinksSlots; ++k) {
         const QString text = cmbOf.at(k)->currentText();
         const QString code = text.isEmpty() ? QString() : GetCode(text);
         rs.setField(Column(k), code.isEmpty() ? QVariant() : QVariant(code));

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int kHelpId = 4301;
+constexpr int kOffenseGridHelpId = 4301;
 const QStringList kColumns{"OffenseNo", "Basis", "OffenseCode", "OffenseDescription", "AC", "Location", "Address"};
 enum Column { kNo = 0, kBasis, kCode, kDescription, kAC, kLocation, kAddress };
 
@@ -136,7 +136,7 @@ bool OffenseGrid::refuse(const QString& message) {
     if (gMsgBoxShown)
         return false;
     frmMsgBox box(m_editor);
-    box.Display(message, "Data Error", kHelpId, false, false, false, false);
+    box.Display(message, "Data Error", kOffenseGridHelpId, false, false, false, false);
     return true;
 }
 

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int kHelpId = 4301;
+constexpr int kPersonGridHelpId = 4301;
 
 const char* Tag(PersonGrid::Kind kind) {
     static const char* const kTags[] = {"ICRAdd - dbgdComplainant", "ICRAdd - dbgdVictim", "ICRAdd - dbgdWitness",
@@ -37,7 +37,7 @@ CopyKind CopyKindOf(PersonGrid::Kind kind) {
     return kind == PersonGrid::Victim ? kCopyVictim : kind == PersonGrid::Suspect ? kCopySuspect : kCopyCommon;
 }
 
-QString Text(const QVariant& v) {
+QString PersonGridText(const QVariant& v) {
     return v.isNull() ? QString() : v.toString();
 }
 
@@ -115,10 +115,10 @@ void PersonGrid::KeyPress(QKeyEvent* key, bool& drop) {
 
 void PersonGrid::BeforeColUpdate(int column, bool& cancel) {
     const QString name = m_grid->recordset()->FieldNames().value(column);
-    const QString text = Text(m_grid->committing());
+    const QString text = PersonGridText(m_grid->committing());
     if (m_kind == Complainant && name == "SequenceNo" && text.trimmed().toInt() == 0 && !gMsgBoxShown) {
         frmMsgBox box(m_editor);
-        box.Display("# cannot be 0.", "Data Error", kHelpId, false, false, false, false);
+        box.Display("# cannot be 0.", "Data Error", kPersonGridHelpId, false, false, false, false);
         cancel = true;
         return;
     }
@@ -128,7 +128,7 @@ void PersonGrid::BeforeColUpdate(int column, bool& cancel) {
 
 void PersonGrid::AfterColUpdate(int column) {
     const QString name = m_grid->recordset()->FieldNames().value(column);
-    const QString text = Text(m_grid->value(name));
+    const QString text = PersonGridText(m_grid->value(name));
     if (name == "SSN")
         LookUpSSN(m_grid, text, CopyKindOf(m_kind));
     else if (column == dutyColumn() && !text.isEmpty())
@@ -142,7 +142,7 @@ void PersonGrid::BeforeUpdate() {
     Recordset& rs = *m_grid->recordset();
     rs.setField("IncidID", m_incidId);
     const auto fill = [&](const char* field, const char* letter) {
-        if (Text(rs.field(field)).isEmpty())
+        if (PersonGridText(rs.field(field)).isEmpty())
             rs.setField(field, letter);
     };
     switch (m_kind) {

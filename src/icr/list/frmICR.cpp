@@ -28,7 +28,7 @@
 
 namespace {
 
-constexpr int kHelpId = 4300;
+constexpr int kICRHelpId = 4300;
 constexpr int kDeleteHelpId = 4392;
 
 // Reports of the years 00 to 49 first, newest year first, then 50 to 99; within a year the
@@ -93,7 +93,7 @@ ListWindowDesign frmICR::Design(frmICR* self) {
     ListWindowDesign d;
     d.formName = "frmICR";
     d.caption = "Incident/Complaint Reports";
-    d.helpId = kHelpId;
+    d.helpId = kICRHelpId;
     d.buttons = {ListButton::Add,    ListButton::Delete, ListButton::Edit, ListButton::Find,
                  ListButton::Search, ListButton::Print,  ListButton::Help, ListButton::Exit};
     d.rights = RightsArea::ICR;
@@ -210,7 +210,7 @@ void frmICR::RequeryLookups(bool offenses, bool locations) {
 
 void frmICR::notice(const QString& message, const QString& title) {
     frmMsgBox box(this);
-    box.Display(message, title, kHelpId, false, false, false, false);
+    box.Display(message, title, kICRHelpId, false, false, false, false);
 }
 
 // The marks start afresh at the first activation, with room for every stored report and 1000 more.
@@ -281,7 +281,7 @@ void frmICR::cmdAdd_Click() {
 void frmICR::cmdEdit_Click() {
     if (Data1().RecordCount() == 0)
         return;
-    RecordConflict conflict(Data1(), kHelpId, "ICR - cmdEdit_Click");
+    RecordConflict conflict(Data1(), kICRHelpId, "ICR - cmdEdit_Click");
     conflict.refreshList = [this] { RefreshGrid(); };
     if (!conflict.Read([this] { Data1().Resync(); }))
         return;
@@ -314,7 +314,7 @@ void frmICR::cmdEdit_Click() {
 void frmICR::cmdDelete_Click() {
     if (Data1().RecordCount() == 0)
         return;
-    RecordConflict conflict(Data1(), kHelpId, "ICR - cmdDelete_Click");
+    RecordConflict conflict(Data1(), kICRHelpId, "ICR - cmdDelete_Click");
     conflict.refreshList = [this] { RefreshGrid(); };
     if (!conflict.Read([this] { Data1().Resync(); }))
         return;

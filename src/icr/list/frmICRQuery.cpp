@@ -28,7 +28,7 @@
 
 namespace {
 
-constexpr int kHelpId = 4396;
+constexpr int kICRQueryHelpId = 4396;
 constexpr int kAgeLength = 2;
 constexpr int kAmountDigits = 12;
 
@@ -132,7 +132,7 @@ frmICRQuery::frmICRQuery(QWidget* parent) : ProgramDialog(parent) {
     const auto hourglass = qScopeGuard([] { HourglassOff(); });
     setObjectName("frmICRQuery");
     setWindowTitle("ICR Data Filter/Query");
-    setHelpId(kHelpId);
+    setHelpId(kICRQueryHelpId);
     setResetsHelpOnClose(true);
 
     auto* layout = new QVBoxLayout(this);
@@ -424,7 +424,7 @@ void frmICRQuery::showMarkedBefore() {
 
 void frmICRQuery::dataError(const QString& message) {
     frmMsgBox box(this);
-    box.Display(message, "Data Error", kHelpId, false, false, false, false);
+    box.Display(message, "Data Error", kICRQueryHelpId, false, false, false, false);
 }
 
 // A date is rewritten in the program's pattern; the end date may not lie before the start date.

@@ -25,7 +25,7 @@
 
 namespace {
 
-constexpr int kHelpId = 4394;
+constexpr int kICRSearchHelpId = 4394;
 const QString kTitle = QStringLiteral("ICR Search Engine");
 const QString kDateField = QStringLiteral("Date of incident");
 
@@ -47,7 +47,7 @@ void SetField(QComboBox* combo, const QString& field) {
 frmICRSearch::frmICRSearch(frmICR& list) : ProgramDialog(&list), m_list(list) {
     setObjectName("frmICRSearch");
     setWindowTitle(kTitle);
-    setHelpId(kHelpId);
+    setHelpId(kICRSearchHelpId);
     setResetsHelpOnClose(true);
     resize(Twips(9000), Twips(2900));
     Picture1 = new QFrame(this);
@@ -314,7 +314,7 @@ void frmICRSearch::Refuse(const QString& message, QWidget* focus) {
 void frmICRSearch::notice(const QString& message) {
     QApplication::beep();
     frmMsgBox box(this);
-    box.Display(message, kTitle, kHelpId, false, false, false, false);
+    box.Display(message, kTitle, kICRSearchHelpId, false, false, false, false);
 }
 
 void frmICRSearch::cmdCancel_Click() {

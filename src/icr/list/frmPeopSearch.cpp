@@ -4,7 +4,7 @@
 
 namespace {
 
-SearchResultDesign Design() {
+SearchResultDesign PeopSearchDesign() {
     SearchResultDesign d;
     d.formName = "frmPeopSearch";
     d.caption = "Results of People Search";
@@ -25,4 +25,4 @@ SearchResultDesign Design() {
 
 } // namespace
 
-frmPeopSearch::frmPeopSearch(QWidget* parent) : SearchResultWindow(Design(), parent) {}
+frmPeopSearch::frmPeopSearch(QWidget* parent) : SearchResultWindow(PeopSearchDesign(), parent) {}

@@ -4,7 +4,7 @@
 
 namespace {
 
-SearchResultDesign Design() {
+SearchResultDesign PropSearchDesign() {
     SearchResultDesign d;
     d.formName = "frmPropSearch";
     d.caption = "Results of Properity Search";
@@ -27,4 +27,4 @@ SearchResultDesign Design() {
 
 } // namespace
 
-frmPropSearch::frmPropSearch(QWidget* parent) : SearchResultWindow(Design(), parent) {}
+frmPropSearch::frmPropSearch(QWidget* parent) : SearchResultWindow(PropSearchDesign(), parent) {}

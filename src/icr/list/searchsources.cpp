@@ -6,7 +6,7 @@
 
 namespace {
 
-QString Contained(const QString& text) {
+QString SourceContained(const QString& text) {
     return "%" + text + "%";
 }
 
@@ -61,7 +61,7 @@ std::optional<RecordSource> PeopleSearchSource(const QString& field, const QStri
         return where("p.SSN = ?", text);
     if (field == "Name (alias)")
         return where("ifnull(p.FirstName, '') || ' ' || ifnull(p.LastName, '') || ' ' || ifnull(p.Alias, '') like ?",
-                     Contained(text.trimmed()));
+                     SourceContained(text.trimmed()));
     if (IsDescriptionSearch(field)) {
         const bool people = Readable({"tblPeople"});
         const QString person = people ? "p.IncidID, p.Type, p.SSN, p.Grade, p.FirstName, p.LastName, p.Alias, " +
@@ -71,7 +71,7 @@ std::optional<RecordSource> PeopleSearchSource(const QString& field, const QStri
                                 " as Known, " + person + " as IncidNo from tblPeopleDescription d " +
                                 (people ? "left join tblPeople p on p.PersonID = d.PersonID " : "") +
                                 "where ifnull(d.MarksDescription, '') like ? order by d.rowid;",
-                            {Contained(text.trimmed())}};
+                            {SourceContained(text.trimmed())}};
     }
     return std::nullopt;
 }
@@ -88,11 +88,11 @@ std::optional<RecordSource> PropertySearchSource(const QString& field, const QSt
             {value}};
     };
     if (field == "Serial #")
-        return where("Serial like ?", Contained(text));
+        return where("Serial like ?", SourceContained(text));
     if (field == "Description")
-        return where("PropertyDescription like ?", Contained(text));
+        return where("PropertyDescription like ?", SourceContained(text));
     if (field == "Make/model")
-        return where("MakeModel like ?", Contained(text));
+        return where("MakeModel like ?", SourceContained(text));
     if (field == "$ value > than") {
         const std::optional<qint64> amount = TypedAmount(text);
         if (!amount)
@@ -110,7 +110,7 @@ RecordSource EnclosureSearchSource(const QString& text) {
     return {"select e.Description, e.IncidID, " +
                 LookUp({"tblICR"}, "select IncidNo from tblICR i where i.IncidID = e.IncidID") +
                 " as IncidNo from tblEnclosure e where e.Description like ? order by e.IncidID, e.EnclNo, e.rowid;",
-            {Contained(text)}};
+            {SourceContained(text)}};
 }
 
 std::optional<qint64> TypedAmount(const QString& text) {

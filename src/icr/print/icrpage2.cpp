@@ -16,7 +16,7 @@ namespace {
 
 // Tops of the page's rows below the frame top.
 constexpr float kVehicle = 8, kVehicleRow1 = 27, kVehicleRow2 = 41, kProperty = 55, kItems = 75, kDrugs = 117,
-                kDrugRows = 133, kBlank = 169, kVictim = 305, kVictimIdentity = 329;
+                kDrugRows = 133, kPage2Blank = 169, kVictim = 305, kVictimIdentity = 329;
 constexpr float kItemRow = 14, kDrugRow = 12;
 constexpr int kItemsOnPage = 3, kDrugLines = 3;
 
@@ -121,7 +121,7 @@ void ICRPrint::PrintFramePage2(int) {
         // Section V: the heading with its note and the US box, the victim's number, the DD2701
         // answer and the numbered circles of the offenses and suspects the victim is related to.
         const float V = T + kVictim;
-        Rule(kFrameLeft, T + kBlank, kFrameRight, T + kBlank);
+        Rule(kFrameLeft, T + kPage2Blank, kFrameRight, T + kPage2Blank);
         Rule(kFrameLeft, V, kFrameRight, V);
         ShadedBox(kFrameLeft, V, kSeqLeft, V + 24, lHeadColor);
         for (float x : {kDD2701Left, kBubblesLeft})

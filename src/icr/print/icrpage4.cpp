@@ -50,7 +50,7 @@ const QStringList kDistributionLabels = {
 const char* const kDistributionColumns[] = {"DisCO", "DisLegal", "DisFamily", "DisEO", "DisMH", "DisDAPA", "DisOther"};
 constexpr float kBoxPitch = 4.6f;
 
-QList<BoxSpot> StatusBoxes(float top) {
+QList<BoxSpot> Page4StatusBoxes(float top) {
     return ColumnBoxes(kStatusLabels, kFrameLeft + 2, top + 7, 2, kBoxPitch);
 }
 QList<BoxSpot> ClearedBoxes(float top) {
@@ -106,7 +106,7 @@ void ICRPrint::PrintFramePage4(int) {
         HeadingBar(T + kDisposition, "SECTION XI.  ADMINISTRATIVE DISPOSITION (Admin use only)", lHeadColor);
         CaptionRow(T + kStatus, T + kNotification, {kFrameLeft, kClearedLeft, kDateClearedLeft, kFrameRight},
                    {"INCIDENT STATUS:", "CLEARED EXCEPTIONALLY:", "DATE CLEARED"});
-        DrawBoxes(kStatusLabels, StatusBoxes(T + kStatus));
+        DrawBoxes(kStatusLabels, Page4StatusBoxes(T + kStatus));
         DrawBoxes(kClearedLabels, ClearedBoxes(T + kStatus));
         CaptionRow(T + kNotification, T + kDistribution, {kFrameLeft, kReferredLeft, kFrameRight},
                    {"NOTIFICATION:", "REFERRED TO/ASSUMED BY:"});
@@ -167,7 +167,7 @@ void ICRPrint::PrintRecord4(Recordset& rs) {
         RowValues(T + kOfficialRows + kOfficialRow, kOfficialCells,
                   {text("OfficialApproving"), DateText(rs.field("OfficialApprovingDate"))});
 
-        CrossBox(StatusBoxes(T + kStatus), CodeValue(rs.field("IncidentStatus")));
+        CrossBox(Page4StatusBoxes(T + kStatus), CodeValue(rs.field("IncidentStatus")));
         CrossBox(ClearedBoxes(T + kStatus), CodeValue(rs.field("Cleared")));
         RowValues(T + kStatus + 2, {kDateClearedLeft, kFrameRight}, {DateText(rs.field("ClearedDate"))});
 

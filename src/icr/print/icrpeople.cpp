@@ -19,12 +19,12 @@ struct Box {
 constexpr Box kBranchBoxes[] = {{62, 19}, {84, 19}, {106, 19}, {18, 26}, {62, 26}, {106, 26}};
 constexpr Box kStatusBoxes[] = {{183, 19}, {225, 19}, {253, 19}, {279, 19}, {183, 26}, {225, 26}, {279, 26}};
 
-struct Label {
+struct PeopleLabel {
     float x, y;
     const char* text;
 };
 
-constexpr Label kLabels[] = {
+constexpr PeopleLabel kLabels[] = {
     {13, 2, "LAST NAME"},
     {101, 2, "FIRST"},
     {169, 2, "MIDDLE"},
@@ -85,7 +85,7 @@ void ICRPrint::PeopleFrame(float x0, float y0) {
         for (const Box& b : kStatusBoxes)
             OutlinedBox(X + b.x, Y + b.y, X + b.x + 4, Y + b.y + 4);
         SetFont("Arial", 7, false);
-        for (const Label& l : kLabels)
+        for (const PeopleLabel& l : kLabels)
             PrintString(l.text, X + l.x, Y + l.y, 88, false);
         SetItalic(true);
         SetFont("Arial", 6, false);

@@ -62,7 +62,7 @@ struct ItemColumn {
     const char* column;
 };
 
-const ItemColumn kItemColumns[] = {
+const ItemColumn kPropertySheetItemColumns[] = {
     {0, 16.25f, "CODE", "(a)", true, 16, "PropertyCode"},
     {16.25f, 30.875f, "TYPE", "(b)", true, 15, "LossType"},
     {30.875f, 43.875f, "QTY", nullptr, false, 13, "Qty"},
@@ -264,7 +264,7 @@ void ICRPrint::PrintFramePp_Section1(float x0, float y0) {
         for (int k = 1; k <= kItemsPerSheet; ++k)
             Rule(X, Y + kItemRowTop + kItemRowHeight * k, X + kLandscapeWidth, Y + kItemRowTop + kItemRowHeight * k);
         const float bottom = kItemRowTop + kItemRowHeight * kItemsPerSheet;
-        for (const ItemColumn& c : kItemColumns) {
+        for (const ItemColumn& c : kPropertySheetItemColumns) {
             if (c.x1 > 0)
                 Rule(X + c.x1, Y + 10.765625f, X + c.x1, Y + bottom);
         }
@@ -274,7 +274,7 @@ void ICRPrint::PrintFramePp_Section1(float x0, float y0) {
                     "Property",
                     X, Y + 2, 416, true);
         SetItalic(false);
-        for (const ItemColumn& c : kItemColumns) {
+        for (const ItemColumn& c : kPropertySheetItemColumns) {
             SetFont("Arial", 7, false);
             PrintString(c.caption, X + c.x1, Y + 11.765625f, c.width, true);
             if (!c.second)
@@ -393,7 +393,7 @@ void ICRPrint::PrintRecordP(Recordset& rs, const PlanEntry& entry) {
         const float tableTop = T + kTable + kItemRowTop;
         for (int row = 0; items.next(); ++row) {
             const float y = tableTop + kItemRowHeight * row + 2;
-            for (const ItemColumn& c : kItemColumns)
+            for (const ItemColumn& c : kPropertySheetItemColumns)
                 PrintString(ItemText(items, c.column), 11 + c.x1, y, int(c.x2 - c.x1 + 0.5f), true);
         }
 

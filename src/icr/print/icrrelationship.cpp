@@ -13,7 +13,7 @@ namespace {
 const QStringList kRelationCodes = {"SE", "CS", "PA", "SB", "CH", "GP", "GC", "IL", "SP", "SC", "SS", "OF", "AQ",
                                     "FR", "NE", "BE", "BG", "CF", "HR", "XS", "EE", "ER", "OK", "RU", "ST", "VO"};
 constexpr float kBoxColumns[] = {11, 71, 127, 178, 259};
-constexpr int kNoBox = 25;
+constexpr int kRelationshipNoBox = 25;
 
 QString SlotColumn(const char* name, int slot) {
     return QString("%1%2").arg(name).arg(slot, 2, 10, QChar('0'));
@@ -24,7 +24,7 @@ QString SlotColumn(const char* name, int slot) {
 int ICRPrint::Relation_i(const QString& s) {
     const qsizetype i = kRelationCodes.indexOf(s);
     // A text that is no code marks no box.
-    return i < 0 ? kNoBox : int(i);
+    return i < 0 ? kRelationshipNoBox : int(i);
 }
 
 bool ICRPrint::PrintNumber_RelationShip(Recordset& rs, const QString& s) {
@@ -80,7 +80,7 @@ void ICRPrint::PrintRelationshipBoxes(float height1) {
         if (code.isEmpty())
             continue;
         box[k - 1] = Relation_i(code);
-        if (box[k - 1] == kNoBox)
+        if (box[k - 1] == kRelationshipNoBox)
             continue;
         const bool asNumber = PrintNumber_RelationShip(rs, code);
         number[k - 1] = NullToEmpty(rs.field(SlotColumn("Offender", k)));

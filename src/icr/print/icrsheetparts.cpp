@@ -12,12 +12,12 @@ namespace {
 
 constexpr int kReadingDownward = -900;
 
-struct TextAt {
+struct SheetPartsTextAt {
     float y;
     const char* text;
 };
 
-const TextAt kPrivacyActLines[] = {
+const SheetPartsTextAt kSheetPartsPrivacyActLines[] = {
     {22, "AUTHORITY: 5 USC 301;10 USC 5031;44 USC 3103 and EO 9397"},
     {26, "PRINCIPAL PURPOSE:  Used to record information and details of criminal activity which may require "
          "investigative action by commanding officers, supervisors, security"},
@@ -81,7 +81,7 @@ void ICRPrint::PrintFrame_Title(float x0, float y0, const QString& s, const QStr
         PrintString("SUPPLEMENTAL", X + 299, Y + 14.5f, 88, false);
         SetItalic(true);
         SetFont("Arial", 7, false);
-        for (const TextAt& line : kPrivacyActLines)
+        for (const SheetPartsTextAt& line : kSheetPartsPrivacyActLines)
             PrintString(line.text, X + 15, Y + line.y, 88, false);
         SetFont("Arial", 7, true);
         PrintString("PRIVACY ACT STATEMENT", X + 15, Y + 21.5f, 318, true);

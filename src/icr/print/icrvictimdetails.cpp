@@ -10,18 +10,18 @@ namespace {
 
 // Where the box rows of the block begin below its top, and how far the relationship rows lie
 // below the first row of the upper boxes.
-constexpr float kFirstRow = 11.5f;
+constexpr float kVictimDetailsFirstRow = 11.5f;
 constexpr float kRelationshipRows = 46.5f;
-constexpr float kRowPitch = 7;
+constexpr float kVictimDetailsRowPitch = 7;
 
-struct Box {
+struct VictimDetailsBox {
     float x, dy; // left edge, and top below the first row
 };
 
 // A code and the box it marks.
 struct CodeBox {
     const char* code;
-    Box box;
+    VictimDetailsBox box;
 };
 
 constexpr CodeBox kVictimTypes[] = {
@@ -31,7 +31,7 @@ constexpr CodeBox kVictimTypes[] = {
 
 struct NumberBox {
     int number;
-    Box box;
+    VictimDetailsBox box;
 };
 
 constexpr NumberBox kCircumstances[] = {
@@ -40,14 +40,14 @@ constexpr NumberBox kCircumstances[] = {
     {31, {173, 14}}, {32, {173, 14}}, {33, {173, 14}}, {34, {173, 14}}, {10, {173, 21}},
 };
 
-constexpr Box kNoInjury{231, 0};
+constexpr VictimDetailsBox kNoInjury{231, 0};
 constexpr NumberBox kInjuries[] = {
     {1, {231, 7}}, {2, {231, 14}}, {3, {231, 21}}, {4, {278, 0}}, {5, {278, 7}}, {6, {278, 14}}, {7, {278, 21}},
 };
 
 constexpr float kTypeWidth = 9, kCircumstanceWidth = 8, kInjuryWidth = 7;
 
-const Box* VictimTypeBox(const QString& code) {
+const VictimDetailsBox* VictimTypeBox(const QString& code) {
     for (const CodeBox& c : kVictimTypes) {
         if (code == c.code)
             return &c.box;
@@ -55,7 +55,7 @@ const Box* VictimTypeBox(const QString& code) {
     return nullptr;
 }
 
-template <size_t N> const Box* NumberedBox(const NumberBox (&table)[N], int number) {
+template <size_t N> const VictimDetailsBox* NumberedBox(const NumberBox (&table)[N], int number) {
     for (const NumberBox& n : table) {
         if (n.number == number)
             return &n.box;
@@ -72,19 +72,19 @@ int CodeNumber(const QString& text) {
     return t.left(end).toInt();
 }
 
-void CrossBox(const Box& box, float top, float width) {
+void CrossBox(const VictimDetailsBox& box, float top, float width) {
     PrintCross(box.x, top + box.dy, width, 7, Qt::black, 10, true);
 }
 
 // The box outlines of a column: `count` rows from `top`, from x1 to x2.
-struct BoxColumn {
+struct VictimDetailsBoxColumn {
     float x1, x2, top;
     int count;
 };
 
-constexpr BoxColumn kBoxColumns[] = {
-    {11, 20, kFirstRow, 5},   {71, 80, kFirstRow, 4},   {121, 129, kFirstRow, 5}, {173, 181, kFirstRow, 4},
-    {231, 238, kFirstRow, 4}, {278, 285, kFirstRow, 4}, {11, 20, 58, 5},          {71, 80, 58, 5},
+constexpr VictimDetailsBoxColumn kVictimDetailsBoxColumns[] = {
+    {11, 20, kVictimDetailsFirstRow, 5},   {71, 80, kVictimDetailsFirstRow, 4},   {121, 129, kVictimDetailsFirstRow, 5}, {173, 181, kVictimDetailsFirstRow, 4},
+    {231, 238, kVictimDetailsFirstRow, 4}, {278, 285, kVictimDetailsFirstRow, 4}, {11, 20, 58, 5},          {71, 80, 58, 5},
     {127, 136, 58, 5},        {178, 187, 58, 5},        {259, 268, 58, 5},
 };
 
@@ -94,12 +94,12 @@ struct LabelColumn {
 };
 
 constexpr LabelColumn kLabelColumns[] = {
-    {22, kFirstRow, {"Individual", "Business", "Financial Institution", "Government", "Law Enforcement"}},
-    {82, kFirstRow, {"Religious Org'n", "Society/Public", "Other", "Unknown"}},
-    {131, kFirstRow, {"Argument", "Drug Dealing", "Gangland", "Juvenile Gang", "Lovers' Quarrel/Domestic"}},
-    {183, kFirstRow, {"Assault on LE Officer", "Other Felony Involved", "Other Circumstances", "Unknown"}},
-    {240, kFirstRow, {"None", "Broken Bones", "Poss. Int. Injuries", "Severe Laceration"}},
-    {287, kFirstRow, {"Minor Injury", "Major Injury", "Loss of Teeth", "Unconsciousness"}},
+    {22, kVictimDetailsFirstRow, {"Individual", "Business", "Financial Institution", "Government", "Law Enforcement"}},
+    {82, kVictimDetailsFirstRow, {"Religious Org'n", "Society/Public", "Other", "Unknown"}},
+    {131, kVictimDetailsFirstRow, {"Argument", "Drug Dealing", "Gangland", "Juvenile Gang", "Lovers' Quarrel/Domestic"}},
+    {183, kVictimDetailsFirstRow, {"Assault on LE Officer", "Other Felony Involved", "Other Circumstances", "Unknown"}},
+    {240, kVictimDetailsFirstRow, {"None", "Broken Bones", "Poss. Int. Injuries", "Severe Laceration"}},
+    {287, kVictimDetailsFirstRow, {"Minor Injury", "Major Injury", "Loss of Teeth", "Unconsciousness"}},
     {22, 58, {"Spouse", "Com-Law Spouse", "Parent", "Sibling", "Child"}},
     {82, 58, {"Grandparent", "Grandchild", "In-Law", "Stepparent", "Stepchild"}},
     {138, 58, {"Stepsibling", "Other Family", "Acquaintance", "Friend", "Neighbor"}},
@@ -115,14 +115,14 @@ constexpr LabelColumn kLabelColumns[] = {
 void ICRPrint::PrintFramePV_Section3(float x0, float y0) {
     Guarded("ICR - PrintFramePV_Section3", [&] {
         const float X = x0, Y = nFrameTop + y0;
-        for (float y : {kFirstRow, kRelationshipRows, 58.f, 93.f})
+        for (float y : {kVictimDetailsFirstRow, kRelationshipRows, 58.f, 93.f})
             Rule(X + 11, Y + y, X + 329, Y + y);
         Rule(X + 231, Y + 39.5f, X + 231, Y + kRelationshipRows);
         for (float x : {121.f, 231.f})
-            Rule(X + x, Y, X + x, Y + kFirstRow);
-        for (const BoxColumn& c : kBoxColumns) {
+            Rule(X + x, Y, X + x, Y + kVictimDetailsFirstRow);
+        for (const VictimDetailsBoxColumn& c : kVictimDetailsBoxColumns) {
             for (int r = 0; r < c.count; ++r)
-                OutlinedBox(X + c.x1, Y + c.top + kRowPitch * r, X + c.x2, Y + c.top + kRowPitch * (r + 1));
+                OutlinedBox(X + c.x1, Y + c.top + kVictimDetailsRowPitch * r, X + c.x2, Y + c.top + kVictimDetailsRowPitch * (r + 1));
         }
         SetFont("Arial", 7, true);
         PrintString("TYPE OF VICTIM", X + 11, Y + 3, 110, true);
@@ -139,7 +139,7 @@ void ICRPrint::PrintFramePV_Section3(float x0, float y0) {
         SetFont("Arial", 8, false);
         for (const LabelColumn& c : kLabelColumns) {
             for (int r = 0; r < 5 && c.labels[r]; ++r)
-                PrintString(c.labels[r], X + c.x, Y + c.top + 1.5f + kRowPitch * r, 0, false);
+                PrintString(c.labels[r], X + c.x, Y + c.top + 1.5f + kVictimDetailsRowPitch * r, 0, false);
         }
     });
 }
@@ -150,7 +150,7 @@ void ICRPrint::PrintVictim1(Recordset& rs, float height1) {
         SetFont("Courier New", 8, false);
         if (!rs.IsEOF()) {
             mPersonID = rs.field("PersonID").toLongLong();
-            if (const Box* box = VictimTypeBox(NullToEmpty(rs.field("OtherType")).toUpper()))
+            if (const VictimDetailsBox* box = VictimTypeBox(NullToEmpty(rs.field("OtherType")).toUpper()))
                 CrossBox(*box, top, kTypeWidth);
         }
 
@@ -162,7 +162,7 @@ void ICRPrint::PrintVictim1(Recordset& rs, float height1) {
             int crosses = 0;
             for (; !offenses.IsEOF() && crosses < 2; offenses.MoveNext()) {
                 for (const char* column : {"Circumstance1", "Circumstance2"}) {
-                    const Box* box = NumberedBox(kCircumstances, CodeNumber(NullToEmpty(offenses.field(column))));
+                    const VictimDetailsBox* box = NumberedBox(kCircumstances, CodeNumber(NullToEmpty(offenses.field(column))));
                     if (!box)
                         continue;
                     CrossBox(*box, top, kCircumstanceWidth);
@@ -181,7 +181,7 @@ void ICRPrint::PrintVictim1(Recordset& rs, float height1) {
         if (injury.isEmpty())
             CrossBox(kNoInjury, top, kInjuryWidth);
         for (qsizetype i = 0; i < injury.size(); i += 2) {
-            if (const Box* box = NumberedBox(kInjuries, CodeNumber(injury.mid(i, 2))))
+            if (const VictimDetailsBox* box = NumberedBox(kInjuries, CodeNumber(injury.mid(i, 2))))
                 CrossBox(*box, top, kInjuryWidth);
         }
     });

@@ -14,8 +14,8 @@
 namespace {
 
 // Eleven lines from y 298 end above the frame bottom.
-constexpr int kRemarksLines = 10;
-constexpr float kRemarksTop = 290;
+constexpr int kVictimSheetRemarksLines = 10;
+constexpr float kVictimSheetRemarksTop = 290;
 
 float BubbleX(int n) {
     return 110.75f + 10.5f * (n - 1);
@@ -86,8 +86,8 @@ void ICRPrint::PrintRecordV(Recordset& rs, const PlanEntry& entry) {
         if (victim->IsEOF())
             return;
         SetFont("Courier New", 10, false);
-        float y = nFrameTop + kRemarksTop;
-        PrintRemarks(TrimHardReturn(NullToEmpty(victim->field("Remarks"))), kRemarksX, y, kRemarksChars, kRemarksLines);
+        float y = nFrameTop + kVictimSheetRemarksTop;
+        PrintRemarks(TrimHardReturn(NullToEmpty(victim->field("Remarks"))), kRemarksX, y, kRemarksChars, kVictimSheetRemarksLines);
         PrintVitim(*victim, 66.5f);
         PrintVictim1(*victim, 189.5f);
         PrintPeople(*victim, 91);

@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr int kHelpId = 4412;
+constexpr int kRegisterGridHelpId = 4412;
 
 struct Column {
     const char* name;
@@ -141,7 +141,7 @@ RegisterGrid::RegisterGrid(Kind kind, DataGrid* grid, RegisterGridsState& state,
     : QObject(editor), m_kind(kind), m_grid(grid), m_state(state), m_editor(editor) {
     const Design& design = DesignOf(kind);
     grid->setObjectName(design.grid);
-    grid->setAnswers(kHelpId, "PersonnelAdd - " + QString(design.grid));
+    grid->setAnswers(kRegisterGridHelpId, "PersonnelAdd - " + QString(design.grid));
     grid->horizontalHeader()->hide();
     for (int c = 0; c < design.columns.size(); ++c)
         grid->setColumnAlignment(c, design.columns[c].alignment);

@@ -19,14 +19,14 @@
 
 namespace {
 
-struct Shown {
+struct SyncShown {
     QString name;
     QString title;
     QStringList labels;
 };
 
 // Answers the next modal dialog with OK and notes what it was.
-void AnswerNext(Shown& shown) {
+void AnswerNext(SyncShown& shown) {
     Modal::next([&shown](QWidget* d) {
         shown = {d->objectName(), d->windowTitle(), Modal::labels(d)};
         Modal::click(d, "cmdOK");
@@ -125,7 +125,7 @@ protected:
 TEST_F(SchemaSync, FirstStartCreatesTheDatabaseThenTheNextStartReadsTheMarker) {
     // The backup of the database that was lost is all there is left of it: it stays.
     WriteBytes(folder->file("VORNABAK.MDB"), "the last good copy");
-    Shown shown;
+    SyncShown shown;
     AnswerNext(shown);
     EXPECT_FALSE(Main(folder->path()));
     EXPECT_EQ(shown.name, "frmUpgradeA");
@@ -170,7 +170,7 @@ TEST_F(SchemaSync, FirstStartCreatesTheDatabaseThenTheNextStartReadsTheMarker) {
 TEST_F(SchemaSync, UpgradeBringsAnOlderDatabaseToTheDefinitionAndKeepsItsRecords) {
     MakeOlderDatabase(false);
     QFile::remove(folder->file("version.mem"));
-    Shown shown;
+    SyncShown shown;
     AnswerNext(shown);
     EXPECT_FALSE(Main(folder->path()));
     EXPECT_EQ(shown.name, "frmUpgradeB");
@@ -229,7 +229,7 @@ TEST_F(SchemaSync, SyncOfAnUpToDateDatabaseChangesNoTable) {
         before = TableSql(connection.db());
     }
     gDbExisted = true;
-    Shown shown;
+    SyncShown shown;
     AnswerNext(shown);
     SyncSchema();
     EXPECT_EQ(shown.name, "frmUpgradeB");
@@ -243,7 +243,7 @@ TEST_F(SchemaSync, SyncOfAnUpToDateDatabaseChangesNoTable) {
 TEST_F(SchemaSync, AFailureInTheMiddleLeavesTheDatabaseAsItWas) {
     MakeOlderDatabase(true);
     const QByteArray before = FileHash(dbFile());
-    Shown shown;
+    SyncShown shown;
     AnswerNext(shown);
     EXPECT_FALSE(Main(folder->path()));
     EXPECT_EQ(shown.name, "frmUpgradeD");
@@ -261,7 +261,7 @@ TEST_F(SchemaSync, AFailedCreationNamesTheTableAndWritesNoVersionFile) {
         MaintenanceConnection connection(folder->file("stru2000.mdb"), "broken template");
         ExecSql(connection.db(), "DROP TABLE tblTypeActivity");
     }
-    Shown shown;
+    SyncShown shown;
     AnswerNext(shown);
     EXPECT_FALSE(Main(folder->path()));
     EXPECT_EQ(shown.name, "frmUpgradeC");
@@ -276,7 +276,7 @@ TEST_F(SchemaSync, BesideAWorkstationSignedOnTheUpgradeAnswersInUseAndChangesNot
     OtherWorkstation other(folder->path(), OtherWorkstation::Work::Idle);
     ASSERT_EQ(other.readLine(), "ready");
     const QByteArray before = FileBytes(dbFile());
-    Shown shown;
+    SyncShown shown;
     AnswerNext(shown);
     EXPECT_FALSE(Main(folder->path()));
     EXPECT_EQ(shown.title, "Data Alert");
@@ -292,7 +292,7 @@ TEST_F(SchemaSync, AnUpgradeThatCannotWriteItsBackupKeepsTheLastOne) {
     MakeOlderDatabase(false);
     WriteBytes(folder->file("VORNABAK.MDB"), "the last good copy");
     const QByteArray before = FileBytes(dbFile());
-    Shown shown;
+    SyncShown shown;
     AnswerNext(shown);
     {
         const FileSizeLimit full(8192);

@@ -1,4 +1,5 @@
 #include "support/errorof.h"
+#include "support/rightletters.h"
 #include "support/signedon.h"
 
 #include "core/data/definedtables.h"
@@ -8,8 +9,6 @@
 #include <functional>
 
 namespace {
-
-constexpr quint32 R = Rights::Read, D = Rights::Delete;
 
 // The workgroup's administration as the security windows call it: bob is a plain user in Night,
 // ann a member of Admins.

@@ -1,5 +1,6 @@
 #include "support/errorof.h"
 #include "support/modal.h"
+#include "support/rightletters.h"
 #include "support/signedon.h"
 
 #include "core/app/startup.h"
@@ -17,8 +18,6 @@
 #include <QMessageBox>
 
 namespace {
-
-constexpr quint32 R = Rights::Read, U = Rights::Update, I = Rights::Insert, D = Rights::Delete;
 
 // The rights that a standard group holds on a table after the defaults of a new database.
 quint32 DefaultOf(const QString& group, const QString& table) {

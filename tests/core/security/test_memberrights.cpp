@@ -1,4 +1,5 @@
 #include "support/modal.h"
+#include "support/rightletters.h"
 #include "support/signedon.h"
 
 #include "core/data/definedtables.h"
@@ -11,8 +12,6 @@
 #include <QMessageBox>
 
 namespace {
-
-constexpr quint32 R = Rights::Read, U = Rights::Update, I = Rights::Insert, D = Rights::Delete;
 
 // The security windows' side: the workgroup signed on as the administrator.
 class MemberRights : public SignedOnTest {

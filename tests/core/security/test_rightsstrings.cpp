@@ -1,4 +1,5 @@
 #include "support/modal.h"
+#include "support/rightletters.h"
 #include "support/signedon.h"
 
 #include "core/data/state.h"
@@ -10,8 +11,6 @@
 #include <QMessageBox>
 
 namespace {
-
-constexpr quint32 R = Rights::Read, U = Rights::Update, I = Rights::Insert, D = Rights::Delete;
 
 class RightsStrings : public SignedOnTest {
 protected:

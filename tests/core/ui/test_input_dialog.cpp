@@ -14,15 +14,15 @@
 
 namespace {
 
-struct Shown {
+struct InputDialogShown {
     QString title, text;
     int helpId = 0;
 };
 
 // Queues an answer with OK to a message box that the dialog may show; what it showed lands in shown.
-void AnswerMessage(std::optional<Shown>& shown) {
+void AnswerMessage(std::optional<InputDialogShown>& shown) {
     Modal::next([&shown](QWidget* d) {
-        shown = Shown{d->windowTitle(), Modal::text(d, "lblmsg"), static_cast<ProgramDialog*>(d)->helpId()};
+        shown = InputDialogShown{d->windowTitle(), Modal::text(d, "lblmsg"), static_cast<ProgramDialog*>(d)->helpId()};
         Modal::click(d, "cmdOK");
     });
 }
@@ -50,7 +50,7 @@ protected:
     }
 
     frmInput dialog;
-    std::optional<Shown> shown;
+    std::optional<InputDialogShown> shown;
 };
 
 struct PromptCase {

@@ -12,15 +12,15 @@
 
 namespace {
 
-struct Shown {
+struct InputRoutinesShown {
     QString title, text;
 };
 
 // Runs f, answering with OK the one message box it may show; which box it showed, if any.
-template <class F> std::optional<Shown> Answering(F&& f) {
-    std::optional<Shown> shown;
+template <class F> std::optional<InputRoutinesShown> Answering(F&& f) {
+    std::optional<InputRoutinesShown> shown;
     Modal::next([&](QWidget* d) {
-        shown = Shown{d->windowTitle(), Modal::text(d, "lblmsg")};
+        shown = InputRoutinesShown{d->windowTitle(), Modal::text(d, "lblmsg")};
         Modal::click(d, "cmdOK");
     });
     f();

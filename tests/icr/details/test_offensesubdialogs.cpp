@@ -15,13 +15,13 @@
 
 namespace {
 
-template <class T> T* child(QWidget* d, const QString& name) {
+template <class T> T* subDialogChild(QWidget* d, const QString& name) {
     auto* w = d->findChild<T*>(name);
     EXPECT_NE(w, nullptr) << name.toStdString();
     return w;
 }
 
-void type(QLineEdit* box, const QString& keys) {
+void subDialogType(QLineEdit* box, const QString& keys) {
     box->setFocus();
     QCoreApplication::processEvents();
     box->end(false);
@@ -29,7 +29,7 @@ void type(QLineEdit* box, const QString& keys) {
 }
 
 void tick(QWidget* d, const QString& name) {
-    child<QCheckBox>(d, name)->click();
+    subDialogChild<QCheckBox>(d, name)->click();
 }
 
 void pickText(QComboBox* combo, const QString& text) {
@@ -104,17 +104,17 @@ TEST_F(OffenseDetails, StoredBurglaryCodesTickTheirBoxesAndOthersTickNothing) {
                                   {"Condition", 7},
                                   {"Force", 1}});
     openSub(id, 0, [](QWidget* d) {
-        EXPECT_TRUE(child<QCheckBox>(d, "chkMethod_29")->isChecked());
-        EXPECT_TRUE(child<QCheckBox>(d, "chkMethod_0")->isChecked());
+        EXPECT_TRUE(subDialogChild<QCheckBox>(d, "chkMethod_29")->isChecked());
+        EXPECT_TRUE(subDialogChild<QCheckBox>(d, "chkMethod_0")->isChecked());
         EXPECT_EQ(Modal::text(d, "txtMethod"), "Ladder");
-        EXPECT_TRUE(child<QLineEdit>(d, "txtMethod")->isEnabled());
-        EXPECT_TRUE(child<QCheckBox>(d, "chkTools_0")->isChecked());
+        EXPECT_TRUE(subDialogChild<QLineEdit>(d, "txtMethod")->isEnabled());
+        EXPECT_TRUE(subDialogChild<QCheckBox>(d, "chkTools_0")->isChecked());
         for (int i = 0; i < 4; ++i)
-            EXPECT_FALSE(child<QCheckBox>(d, "chkCondition_" + QString::number(i))->isChecked()) << i;
-        EXPECT_TRUE(child<QCheckBox>(d, "chkBurglary_0")->isChecked());
+            EXPECT_FALSE(subDialogChild<QCheckBox>(d, "chkCondition_" + QString::number(i))->isChecked()) << i;
+        EXPECT_TRUE(subDialogChild<QCheckBox>(d, "chkBurglary_0")->isChecked());
         tick(d, "chkMethod_29"); // unticking "Other:" empties and closes its box
         EXPECT_EQ(Modal::text(d, "txtMethod"), "");
-        EXPECT_FALSE(child<QLineEdit>(d, "txtMethod")->isEnabled());
+        EXPECT_FALSE(subDialogChild<QLineEdit>(d, "txtMethod")->isEnabled());
         Modal::click(d, "cmdOK");
     });
     EXPECT_TRUE(messages.isEmpty());
@@ -128,10 +128,10 @@ TEST_F(OffenseDetails, PremisesBoxTakesTwoDigitsOnlyAtLocationsFiveAndSeventeen)
     for (const int location : {5, 17, 3}) {
         const qint64 id = addOffense({{"OffenseCode", "220"}, {"Location", location}});
         openSub(id, 0, [location](QWidget* d) {
-            auto* premises = child<QLineEdit>(d, "txtBurglary");
+            auto* premises = subDialogChild<QLineEdit>(d, "txtBurglary");
             EXPECT_EQ(premises->isEnabled(), location != 3) << location;
             if (premises->isEnabled())
-                type(premises, "1a23");
+                subDialogType(premises, "1a23");
             Modal::click(d, "cmdOK");
         });
         EXPECT_EQ(storedOffense(id)["Entered"].toString(), location == 3 ? "" : "12") << location;
@@ -156,11 +156,11 @@ TEST_F(CircumstanceTest, OnlyJustifiableHomicideHasTheThirdBoxWithItsOwnList) {
     for (const char* code : {"09C", "09A"}) {
         const qint64 id = addOffense({{"OffenseCode", code}});
         openSub(id, 3, [code](QWidget* d) {
-            auto* third = child<QComboBox>(d, "cmbCircumstance_2");
+            auto* third = subDialogChild<QComboBox>(d, "cmbCircumstance_2");
             const bool justifiable = QString(code) == "09C";
             EXPECT_EQ(third->isEnabled(), justifiable) << code;
             EXPECT_EQ(third->count(), justifiable ? 2 : 0) << code;
-            EXPECT_EQ(child<QComboBox>(d, "cmbCircumstance_0")->count(), justifiable ? 1 : 2) << code;
+            EXPECT_EQ(subDialogChild<QComboBox>(d, "cmbCircumstance_0")->count(), justifiable ? 1 : 2) << code;
             Modal::click(d, "cmdCancel");
         });
     }
@@ -169,7 +169,7 @@ TEST_F(CircumstanceTest, OnlyJustifiableHomicideHasTheThirdBoxWithItsOwnList) {
 TEST_F(CircumstanceTest, ADescriptionWithApostrophesIsStoredAsItsCode) {
     const qint64 id = addOffense({{"OffenseCode", "09A"}});
     openSub(id, 3, [](QWidget* d) {
-        pickText(child<QComboBox>(d, "cmbCircumstance_1"), "Lovers' 'quarrel");
+        pickText(subDialogChild<QComboBox>(d, "cmbCircumstance_1"), "Lovers' 'quarrel");
         Modal::click(d, "cmdOK");
     });
     const QVariantMap row = storedOffense(id);
@@ -181,8 +181,8 @@ TEST_F(CircumstanceTest, OkWithoutAChangeInAReadOnlyReportKeepsACodeTheListLacks
     const qint64 id = addOffense({{"OffenseCode", "09A"}, {"Circumstance1", "77"}, {"AddlCircumstances", "A"}});
     gICREditable = false;
     openSub(id, 3, [](QWidget* d) {
-        EXPECT_FALSE(child<QWidget>(d, "Picture1")->isEnabled());
-        EXPECT_EQ(child<QComboBox>(d, "cmbCircumstance_0")->currentText(), "");
+        EXPECT_FALSE(subDialogChild<QWidget>(d, "Picture1")->isEnabled());
+        EXPECT_EQ(subDialogChild<QComboBox>(d, "cmbCircumstance_0")->currentText(), "");
         Modal::click(d, "cmdOK");
     });
     const QVariantMap row = storedOffense(id);
@@ -213,8 +213,8 @@ TEST_F(DrugTest, CancelOrReadOnlyLeavesNoDrugRow) {
         EXPECT_EQ(d->windowTitle(), "SUSPECTED DRUG INVOLVEMENT / DRUGS SEIZED - " + kIncidNo);
         EXPECT_EQ(Modal::text(d, "txtDrug_0"), "10");
         EXPECT_EQ(Modal::text(d, "txtDrug_1"), "Drugs/Narcotics");
-        EXPECT_EQ(child<QLineEdit>(d, "txtDrugQty_0")->placeholderText(), "0.000");
-        pickText(child<QComboBox>(d, "cmbDrugType_0"), "Marijuana");
+        EXPECT_EQ(subDialogChild<QLineEdit>(d, "txtDrugQty_0")->placeholderText(), "0.000");
+        pickText(subDialogChild<QComboBox>(d, "cmbDrugType_0"), "Marijuana");
         Modal::click(d, "cmdCancel");
     });
     gICREditable = false;
@@ -224,10 +224,10 @@ TEST_F(DrugTest, CancelOrReadOnlyLeavesNoDrugRow) {
 
 TEST_F(DrugTest, ASaveAddsOneRowAndLeavesUntouchedQuantitiesUnknown) {
     openSub(id, 2, [](QWidget* d) {
-        pickText(child<QComboBox>(d, "cmbDrugLoss"), "Seized");
-        pickText(child<QComboBox>(d, "cmbDrugType_0"), "Marijuana");
-        type(child<QLineEdit>(d, "txtDrugQty_0"), "12.5");
-        pickText(child<QComboBox>(d, "cmbDrugUnit_0"), "Gram");
+        pickText(subDialogChild<QComboBox>(d, "cmbDrugLoss"), "Seized");
+        pickText(subDialogChild<QComboBox>(d, "cmbDrugType_0"), "Marijuana");
+        subDialogType(subDialogChild<QLineEdit>(d, "txtDrugQty_0"), "12.5");
+        pickText(subDialogChild<QComboBox>(d, "cmbDrugUnit_0"), "Gram");
         Modal::click(d, "cmdOK");
     });
     EXPECT_TRUE(messages.isEmpty());
@@ -240,8 +240,8 @@ TEST_F(DrugTest, ASaveAddsOneRowAndLeavesUntouchedQuantitiesUnknown) {
     openSub(id, 2, [](QWidget* d) {
         EXPECT_EQ(Modal::text(d, "txtDrugQty_0"), "12.500");
         EXPECT_EQ(Modal::text(d, "txtDrugQty_1"), "");
-        EXPECT_EQ(child<QComboBox>(d, "cmbDrugType_0")->currentText(), "Marijuana");
-        type(child<QLineEdit>(d, "txtDrugQty_2"), "1");
+        EXPECT_EQ(subDialogChild<QComboBox>(d, "cmbDrugType_0")->currentText(), "Marijuana");
+        subDialogType(subDialogChild<QLineEdit>(d, "txtDrugQty_2"), "1");
         Modal::click(d, "cmdOK");
     });
     ASSERT_EQ(drugRows(), 1);
@@ -251,7 +251,7 @@ TEST_F(DrugTest, ASaveAddsOneRowAndLeavesUntouchedQuantitiesUnknown) {
 
 TEST_F(DrugTest, ADrugRowAddedElsewhereMeanwhileBringsTheOverwriteQuestion) {
     openSub(id, 2, [this](QWidget* d) {
-        pickText(child<QComboBox>(d, "cmbDrugType_0"), "Crack Cocaine");
+        pickText(subDialogChild<QComboBox>(d, "cmbDrugType_0"), "Crack Cocaine");
         ExecuteSQL("INSERT INTO tblProperty (OffenseID, PropertyCode, Drug1) VALUES (?, '10', 'E')", {id});
         answer();
         Modal::click(d, "cmdOK");
@@ -265,8 +265,8 @@ TEST_F(DrugTest, ADrugRowAddedElsewhereMeanwhileBringsTheOverwriteQuestion) {
 TEST_F(DrugTest, WithoutTheAddRightAndWithoutARowTheInputsAreDisabled) {
     gPermEnclosure = "ffff";
     openSub(id, 2, [](QWidget* d) {
-        EXPECT_FALSE(child<QComboBox>(d, "cmbDrugType_0")->isEnabled());
-        EXPECT_FALSE(child<QLineEdit>(d, "txtDrugQty_0")->isEnabled());
+        EXPECT_FALSE(subDialogChild<QComboBox>(d, "cmbDrugType_0")->isEnabled());
+        EXPECT_FALSE(subDialogChild<QLineEdit>(d, "txtDrugQty_0")->isEnabled());
         Modal::click(d, "cmdOK");
     });
     EXPECT_EQ(drugRows(), 0);

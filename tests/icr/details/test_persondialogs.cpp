@@ -17,7 +17,7 @@
 
 namespace {
 
-template <class T> T* child(QWidget* d, const QString& name) {
+template <class T> T* personChild(QWidget* d, const QString& name) {
     auto* w = d->findChild<T*>(name);
     EXPECT_NE(w, nullptr) << name.toStdString();
     return w;
@@ -29,7 +29,7 @@ void pick(QComboBox* combo, int row) {
     emit combo->activated(row);
 }
 
-void type(QLineEdit* box, const QString& keys) {
+void personType(QLineEdit* box, const QString& keys) {
     box->setFocus();
     QCoreApplication::processEvents();
     box->end(false);
@@ -54,7 +54,7 @@ TEST_F(PersonDialogs, PickedDutyStationWritesStationAndUicAndNothingElseChanges)
     auto rs = people("C");
     open("frmDComplainant", *rs, [](QWidget* d) {
         EXPECT_EQ(d->windowTitle(), "COMPLAINANT DETAIL - " + kIncidNo);
-        auto* combo = child<QComboBox>(d, "cmbComplainant");
+        auto* combo = personChild<QComboBox>(d, "cmbComplainant");
         ASSERT_EQ(combo->count(), 2);
         EXPECT_EQ(combo->currentText(), "Old Post");
         pick(combo, 1);
@@ -69,25 +69,25 @@ TEST_F(PersonDialogs, PickedDutyStationWritesStationAndUicAndNothingElseChanges)
     EXPECT_EQ(after["UIC"].toString(), "B0002");
 }
 
-struct WayOut {
+struct PersonWayOut {
     const char* name;
     bool change;
     std::function<void(QWidget*)> leave;
     bool saves;
 };
 
-void PrintTo(const WayOut& c, std::ostream* os) {
+void PrintTo(const PersonWayOut& c, std::ostream* os) {
     *os << c.name;
 }
 
-class WaysOut : public DetailTest, public ::testing::WithParamInterface<WayOut> {};
+class WaysOut : public DetailTest, public ::testing::WithParamInterface<PersonWayOut> {};
 
 TEST_P(WaysOut, SaveOnlyAfterAChangeClosedByOkOrTheCloseBox) {
     addPerson();
     auto rs = people("C");
     open("frmDComplainant", *rs, [](QWidget* d) {
         if (GetParam().change)
-            type(child<QLineEdit>(d, "txtComplainant_1"), "x");
+            personType(personChild<QLineEdit>(d, "txtComplainant_1"), "x");
         GetParam().leave(d);
     });
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
@@ -98,14 +98,14 @@ TEST_P(WaysOut, SaveOnlyAfterAChangeClosedByOkOrTheCloseBox) {
 INSTANTIATE_TEST_SUITE_P(
     Complainant, WaysOut,
     ::testing::Values(
-        WayOut{"OkUnchanged", false, [](QWidget* d) { Modal::click(d, "cmdOK"); }, false},
-        WayOut{"OkChanged", true, [](QWidget* d) { Modal::click(d, "cmdOK"); }, true},
-        WayOut{"CloseBoxChanged", true, [](QWidget* d) { d->close(); }, true},
-        WayOut{"CancelChanged", true, [](QWidget* d) { Modal::click(d, "cmdCancel"); }, false},
-        WayOut{"EscChanged", true,
-               [](QWidget* d) { QTest::keyClick(child<QWidget>(d, "txtComplainant_1"), Qt::Key_Escape); }, false},
-        WayOut{"EscInDutyStationChanged", true,
-               [](QWidget* d) { QTest::keyClick(child<QComboBox>(d, "cmbComplainant")->lineEdit(), Qt::Key_Escape); },
+        PersonWayOut{"OkUnchanged", false, [](QWidget* d) { Modal::click(d, "cmdOK"); }, false},
+        PersonWayOut{"OkChanged", true, [](QWidget* d) { Modal::click(d, "cmdOK"); }, true},
+        PersonWayOut{"CloseBoxChanged", true, [](QWidget* d) { d->close(); }, true},
+        PersonWayOut{"CancelChanged", true, [](QWidget* d) { Modal::click(d, "cmdCancel"); }, false},
+        PersonWayOut{"EscChanged", true,
+               [](QWidget* d) { QTest::keyClick(personChild<QWidget>(d, "txtComplainant_1"), Qt::Key_Escape); }, false},
+        PersonWayOut{"EscInDutyStationChanged", true,
+               [](QWidget* d) { QTest::keyClick(personChild<QComboBox>(d, "cmbComplainant")->lineEdit(), Qt::Key_Escape); },
                false}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -128,13 +128,13 @@ TEST_P(BranchGroup, OneChoiceThatASecondClickClears) {
     const qint64 id = addPerson({{"Branch", c.storedBranch}, {"BranchOther", "Coast"}});
     auto rs = people("C");
     open("frmDComplainant", *rs, [&c](QWidget* d) {
-        auto* other = child<QLineEdit>(d, "txtComplainant_6");
+        auto* other = personChild<QLineEdit>(d, "txtComplainant_6");
         EXPECT_EQ(other->isEnabled(), c.otherOpenAtFirst);
         EXPECT_EQ(other->text(), c.otherOpenAtFirst ? "Coast" : "");
         for (int box : c.clicks)
-            child<QCheckBox>(d, "chkBranch_" + QString::number(box))->click();
+            personChild<QCheckBox>(d, "chkBranch_" + QString::number(box))->click();
         for (int box = 0; box < 6; ++box)
-            EXPECT_EQ(child<QCheckBox>(d, "chkBranch_" + QString::number(box))->isChecked(), box + 1 == c.written)
+            EXPECT_EQ(personChild<QCheckBox>(d, "chkBranch_" + QString::number(box))->isChecked(), box + 1 == c.written)
                 << box;
         EXPECT_EQ(other->isEnabled(), c.written == 6);
         Modal::click(d, "cmdOK");
@@ -160,12 +160,12 @@ TEST_F(PersonDialogs, BranchOutsideItsGroupIsReportedAndTheRestIsReadAndSavedUnc
     answer();
     open("frmDWitness", *rs, [](QWidget* d) {
         for (int box = 0; box < 6; ++box)
-            EXPECT_FALSE(child<QCheckBox>(d, "chkBranch_" + QString::number(box))->isChecked());
-        EXPECT_TRUE(child<QCheckBox>(d, "chkStatus_2")->isChecked());
-        EXPECT_TRUE(child<QCheckBox>(d, "chkWitness")->isChecked());
-        EXPECT_EQ(child<QComboBox>(d, "cmbWitness_0")->currentText(), "Witness");
+            EXPECT_FALSE(personChild<QCheckBox>(d, "chkBranch_" + QString::number(box))->isChecked());
+        EXPECT_TRUE(personChild<QCheckBox>(d, "chkStatus_2")->isChecked());
+        EXPECT_TRUE(personChild<QCheckBox>(d, "chkWitness")->isChecked());
+        EXPECT_EQ(personChild<QComboBox>(d, "cmbWitness_0")->currentText(), "Witness");
         EXPECT_EQ(Modal::text(d, "txtWitness_15"), "23511");
-        type(child<QLineEdit>(d, "txtWitness_12"), "A");
+        personType(personChild<QLineEdit>(d, "txtWitness_12"), "A");
         Modal::click(d, "cmdOK");
     });
     ASSERT_EQ(messages.size(), 1);
@@ -181,10 +181,10 @@ TEST_F(PersonDialogs, EmptySequenceNumberKeepsTheFocusAndEscStillCancels) {
     addPerson();
     auto rs = people("C");
     open("frmDComplainant", *rs, [this](QWidget* d) {
-        auto* last = child<QLineEdit>(d, "txtComplainant_1");
-        type(last, "y");
-        auto* sequence = child<QLineEdit>(d, "txtComplainant_0");
-        type(sequence, QString());
+        auto* last = personChild<QLineEdit>(d, "txtComplainant_1");
+        personType(last, "y");
+        auto* sequence = personChild<QLineEdit>(d, "txtComplainant_0");
+        personType(sequence, QString());
         QTest::keyClick(sequence, Qt::Key_Backspace);
         answer();
         QTest::keyClick(sequence, Qt::Key_Tab);
@@ -221,7 +221,7 @@ TEST_F(PersonDialogs, KeyFiltersOfSequenceSsnAndUic) {
     auto rs = people("C");
     open("frmDComplainant", *rs, [&cases](QWidget* d) {
         for (const Case& c : cases) {
-            auto* box = child<QLineEdit>(d, c.box);
+            auto* box = personChild<QLineEdit>(d, c.box);
             box->setFocus();
             box->setText(c.start);
             if (c.selected)
@@ -240,7 +240,7 @@ TEST_F(PersonDialogs, WitnessTypeShowsSponsorAndCompletesWhatIsTyped) {
     auto rs = people("S");
     open("frmDWitness", *rs, [](QWidget* d) {
         EXPECT_EQ(d->windowTitle(), "WITNESS/SPONSOR DETAIL - " + kIncidNo);
-        auto* combo = child<QComboBox>(d, "cmbWitness_0");
+        auto* combo = personChild<QComboBox>(d, "cmbWitness_0");
         EXPECT_EQ(combo->currentText(), "Sponsor");
         QLineEdit* edit = combo->lineEdit();
         edit->setFocus();
@@ -282,20 +282,20 @@ TEST_P(WitnessType, SponsorOnlyWhenSponsorIsChosen) {
 INSTANTIATE_TEST_SUITE_P(
     Witness, WitnessType,
     ::testing::Values(
-        TypeCase{"SponsorChoosesWitness", "S", [](QWidget* d) { pick(child<QComboBox>(d, "cmbWitness_0"), 0); }, "W"},
-        TypeCase{"WitnessChoosesSponsor", "W", [](QWidget* d) { pick(child<QComboBox>(d, "cmbWitness_0"), 1); }, "S"},
+        TypeCase{"SponsorChoosesWitness", "S", [](QWidget* d) { pick(personChild<QComboBox>(d, "cmbWitness_0"), 0); }, "W"},
+        TypeCase{"WitnessChoosesSponsor", "W", [](QWidget* d) { pick(personChild<QComboBox>(d, "cmbWitness_0"), 1); }, "S"},
         TypeCase{"SponsorKeptWhenOtherFieldsChange", "S",
-                 [](QWidget* d) { child<QCheckBox>(d, "chkWitness")->click(); }, "S"},
+                 [](QWidget* d) { personChild<QCheckBox>(d, "chkWitness")->click(); }, "S"},
         TypeCase{"UnknownLetterSavedAsWitness", "X",
                  [](QWidget* d) {
-                     EXPECT_EQ(child<QComboBox>(d, "cmbWitness_0")->currentText(), "X");
-                     child<QCheckBox>(d, "chkWitness")->click();
+                     EXPECT_EQ(personChild<QComboBox>(d, "cmbWitness_0")->currentText(), "X");
+                     personChild<QCheckBox>(d, "chkWitness")->click();
                  },
                  "W"},
         TypeCase{"TextOutsideTheListEmptiedOnLeaving", "S",
                  [](QWidget* d) {
-                     auto* combo = child<QComboBox>(d, "cmbWitness_0");
-                     type(combo->lineEdit(), "zz");
+                     auto* combo = personChild<QComboBox>(d, "cmbWitness_0");
+                     personType(combo->lineEdit(), "zz");
                      QTest::keyClick(combo->lineEdit(), Qt::Key_Tab);
                      QTest::qWait(20);
                      EXPECT_EQ(combo->currentText(), "");
@@ -317,7 +317,7 @@ TEST_F(PersonDialogs, SubmittedReportDisablesEveryInputAndWritesNothing) {
         }
         EXPECT_GT(inputs, 25);
         EXPECT_EQ(Modal::text(d, "txtWitness_1"), "Doe");
-        EXPECT_TRUE(child<QPushButton>(d, "cmdOK")->isEnabled());
+        EXPECT_TRUE(personChild<QPushButton>(d, "cmdOK")->isEnabled());
         Modal::click(d, "cmdOK");
     });
     EXPECT_FALSE(rs->EditMode());
@@ -331,8 +331,8 @@ TEST_F(PersonDialogs, SubmittedReportStaysReadOnlyWhenALookupFailsToOpen) {
     auto rs = people("C");
     answer();
     open("frmDComplainant", *rs, [](QWidget* d) {
-        EXPECT_FALSE(child<QWidget>(d, "txtComplainant_0")->isEnabled());
-        EXPECT_FALSE(child<QWidget>(d, "cmbComplainant")->isEnabled());
+        EXPECT_FALSE(personChild<QWidget>(d, "txtComplainant_0")->isEnabled());
+        EXPECT_FALSE(personChild<QWidget>(d, "cmbComplainant")->isEnabled());
         Modal::click(d, "cmdOK");
     });
     ASSERT_EQ(messages.size(), 1);
@@ -364,7 +364,7 @@ TEST_F(PersonDialogs, F1GivesTheDialogsHelpIdUntilItCloses) {
     auto rs = people("W");
     int whileOpen = 0;
     open("frmDWitness", *rs, [&whileOpen](QWidget* d) {
-        QTest::keyClick(child<QWidget>(d, "txtWitness_1"), Qt::Key_F1);
+        QTest::keyClick(personChild<QWidget>(d, "txtWitness_1"), Qt::Key_F1);
         whileOpen = gHelpContextID;
         CloseHelpWindows();
         Modal::click(d, "cmdCancel");

@@ -16,7 +16,7 @@
 
 namespace {
 
-QVariant Scalar(const QString& sql, const QVariantList& binds = {}) {
+QVariant PropertyScalar(const QString& sql, const QVariantList& binds = {}) {
     QSqlQuery q = Query(sql, binds);
     const QVariant value = q.next() ? q.value(0) : QVariant();
     q.finish();
@@ -157,9 +157,9 @@ TEST_F(PropertyItems, AmountsAreExactTheTotalWholeDollarsAndANewItemIsWorthOne) 
         EXPECT_TRUE(g->Update());
         EXPECT_EQ(total(d), "$4,508");
     });
-    EXPECT_EQ(Scalar("SELECT group_concat(Value, ',') FROM (SELECT Value FROM tblProperty ORDER BY rowid)").toString(),
+    EXPECT_EQ(PropertyScalar("SELECT group_concat(Value, ',') FROM (SELECT Value FROM tblProperty ORDER BY rowid)").toString(),
               "3000,45064000,10000");
-    EXPECT_EQ(Scalar("SELECT Qty FROM tblProperty WHERE PropertyCode = '02'").toInt(), 100000);
+    EXPECT_EQ(PropertyScalar("SELECT Qty FROM tblProperty WHERE PropertyCode = '02'").toInt(), 100000);
     EXPECT_EQ(count("SELECT count(*) FROM tblProperty WHERE OffenseID = ?", {offenseId}), 3);
 
     // Read again: highest value first, shown exactly; "$12.5" stores 12.5; a deletion updates the total.
@@ -174,7 +174,7 @@ TEST_F(PropertyItems, AmountsAreExactTheTotalWholeDollarsAndANewItemIsWorthOne) 
         QTest::keyClick(g, Qt::Key_Delete);
         EXPECT_EQ(total(d), "$13");
     });
-    EXPECT_EQ(Scalar("SELECT Value FROM tblProperty WHERE PropertyCode = '02'").toLongLong(), 125000);
+    EXPECT_EQ(PropertyScalar("SELECT Value FROM tblProperty WHERE PropertyCode = '02'").toLongLong(), 125000);
     EXPECT_EQ(items(), 2);
 }
 
@@ -201,7 +201,7 @@ TEST_F(PropertyItems, RecoveryIsTypedOnlyOnAnItemStoredAsRecovered) {
     ASSERT_EQ(messages.size(), 1);
     EXPECT_EQ(messages[0].title, "Date Error");
     EXPECT_TRUE(messages[0].text.startsWith("Incorrect date or format."));
-    EXPECT_EQ(Scalar("SELECT Recovered || '/' || QtyRecovered FROM tblProperty WHERE PropertyCode = '01'").toString(),
+    EXPECT_EQ(PropertyScalar("SELECT Recovered || '/' || QtyRecovered FROM tblProperty WHERE PropertyCode = '01'").toString(),
               "2024-05-03/1234567");
 }
 
@@ -217,7 +217,7 @@ TEST_F(PropertyItems, CodedColumnsShowTheirWordsAndStoreTheirLetters) {
         EXPECT_TRUE(Commit(g, 0, "Color", "zzz"));
         EXPECT_TRUE(g->Update());
     });
-    EXPECT_EQ(Scalar("SELECT SU || Owner || Disposition || Color FROM tblProperty").toString(), "SCEzzz");
+    EXPECT_EQ(PropertyScalar("SELECT SU || Owner || Disposition || Color FROM tblProperty").toString(), "SCEzzz");
     EXPECT_EQ(count("SELECT count(*) FROM tblTypeColor"), 0);
 }
 
@@ -253,7 +253,7 @@ TEST_F(PropertyItems, AReadOnlyReportRefusesAddingChangingAndDeleting) {
         EXPECT_EQ(g->Rows(), 1);
     });
     EXPECT_EQ(items(), 1);
-    EXPECT_TRUE(Scalar("SELECT Qty FROM tblProperty").isNull());
+    EXPECT_TRUE(PropertyScalar("SELECT Qty FROM tblProperty").isNull());
 }
 
 TEST_F(PropertyItems, AnOffenseWithoutStatusOffersNoLossTypesAndOneWithoutIdTakesNoItems) {

@@ -22,18 +22,18 @@
 
 namespace {
 
-template <class T> T* child(QWidget* d, const QString& name) {
+template <class T> T* suspectChild(QWidget* d, const QString& name) {
     auto* w = d->findChild<T*>(name);
     EXPECT_NE(w, nullptr) << name.toStdString();
     return w;
 }
 
 QComboBox* combo(QWidget* d, const QString& name) {
-    return child<QComboBox>(d, name);
+    return suspectChild<QComboBox>(d, name);
 }
 
 QCheckBox* box(QWidget* d, const QString& name) {
-    return child<QCheckBox>(d, name);
+    return suspectChild<QCheckBox>(d, name);
 }
 
 // The rows of a pick list, joined by "|".
@@ -113,7 +113,7 @@ protected:
                 if (before)
                     before(d);
                 Modal::next(action);
-                child<QPushButton>(d, "cmdOffender_" + QString::number(button))->click();
+                suspectChild<QPushButton>(d, "cmdOffender_" + QString::number(button))->click();
                 Modal::click(d, "cmdCancel");
             },
             reportDate);
@@ -206,7 +206,7 @@ TEST_F(SuspectDialogs, IncidentsAreShownAndAgeAndSequenceKeepTheirLimits) {
         EXPECT_EQ(Modal::text(d, "SSPanel2"), "4");
         EXPECT_EQ(rows(combo(d, "cmbOffender_3")), "  |99|00");
         enter(d, "txtOffender_0", "123");
-        EXPECT_EQ(child<QLineEdit>(d, "txtOffender_0")->text(), "12");
+        EXPECT_EQ(suspectChild<QLineEdit>(d, "txtOffender_0")->text(), "12");
         Modal::click(d, "cmdOK");
     });
     rs.Update();
@@ -220,7 +220,7 @@ TEST_F(SuspectDialogs, RowWithoutPersonIdOpensNoSubDialog) {
     open("frmDOffender", rs, [this](QWidget* d) {
         for (int button = 0; button < 3; ++button) {
             answer();
-            child<QPushButton>(d, "cmdOffender_" + QString::number(button))->click();
+            suspectChild<QPushButton>(d, "cmdOffender_" + QString::number(button))->click();
         }
         Modal::click(d, "cmdCancel");
     });
@@ -243,24 +243,24 @@ TEST_F(SuspectDialogs, SubmittedReportDisablesEveryInputOpensTheSubDialogsAndSav
     };
     Recordset rs("SELECT * FROM tblPeople WHERE PersonID = ?", {suspectId});
     open("frmDOffender", rs, [&allDisabled](QWidget* d) {
-        allDisabled(child<QWidget>(d, "Picture1"), 35);
-        EXPECT_FALSE(child<QWidget>(d, "txtOffender_20")->isEnabled());
+        allDisabled(suspectChild<QWidget>(d, "Picture1"), 35);
+        EXPECT_FALSE(suspectChild<QWidget>(d, "txtOffender_20")->isEnabled());
         Modal::next([&allDisabled](QWidget* of) {
-            allDisabled(child<QWidget>(of, "fraOf"), 10);
+            allDisabled(suspectChild<QWidget>(of, "fraOf"), 10);
             of->close();
         });
-        child<QPushButton>(d, "cmdOffender_0")->click();
+        suspectChild<QPushButton>(d, "cmdOffender_0")->click();
         Modal::next([&allDisabled](QWidget* looks) {
-            allDisabled(child<QWidget>(looks, "fraMain"), 146);
-            EXPECT_TRUE(child<QScrollBar>(looks, "HScroll1")->isEnabled());
+            allDisabled(suspectChild<QWidget>(looks, "fraMain"), 146);
+            EXPECT_TRUE(suspectChild<QScrollBar>(looks, "HScroll1")->isEnabled());
             looks->close();
         });
-        child<QPushButton>(d, "cmdOffender_1")->click();
+        suspectChild<QPushButton>(d, "cmdOffender_1")->click();
         Modal::next([&allDisabled](QWidget* arrest) {
-            allDisabled(child<QWidget>(arrest, "Picture1"), 11);
+            allDisabled(suspectChild<QWidget>(arrest, "Picture1"), 11);
             arrest->close();
         });
-        child<QPushButton>(d, "cmdOffender_2")->click();
+        suspectChild<QPushButton>(d, "cmdOffender_2")->click();
         d->close();
     });
     EXPECT_FALSE(rs.EditMode());
@@ -333,8 +333,8 @@ INSTANTIATE_TEST_SUITE_P(
                                     box(d, "chkHair_0")->click();
                                     EXPECT_FALSE(box(d, "chkHair_1")->isChecked());
                                     EXPECT_FALSE(box(d, "chkHair_1")->isEnabled());
-                                    EXPECT_EQ(child<QLineEdit>(d, "txtHair")->text(), "");
-                                    EXPECT_FALSE(child<QLineEdit>(d, "txtHair")->isEnabled());
+                                    EXPECT_EQ(suspectChild<QLineEdit>(d, "txtHair")->text(), "");
+                                    EXPECT_FALSE(suspectChild<QLineEdit>(d, "txtHair")->isEnabled());
                                 },
                                 {{"Hair", "01"}, {"HairOther", QVariant()}}},
                       LooksCase{"UnknownUntickedLeavesTheGroupEmpty",
@@ -359,14 +359,14 @@ INSTANTIATE_TEST_SUITE_P(
                                 [](QWidget* d) {
                                     for (int i : {0, 4, 15, 2})
                                         box(d, "chkLocation_" + QString::number(i))->click();
-                                    EXPECT_TRUE(child<QLineEdit>(d, "txtLocation")->isEnabled());
+                                    EXPECT_TRUE(suspectChild<QLineEdit>(d, "txtLocation")->isEnabled());
                                     enter(d, "txtLocation", "Ear");
                                 },
                                 {{"Location", "160501"}, {"LocationOther", "Ear"}}},
                       LooksCase{"EmptiedTextsAreNull",
                                 {{"Speech", "10"}, {"SpeechOther", "Lisping"}, {"MarksDescription", "Rose"}},
                                 [](QWidget* d) {
-                                    EXPECT_EQ(child<QLineEdit>(d, "txtSpeech")->text(), "Lisping");
+                                    EXPECT_EQ(suspectChild<QLineEdit>(d, "txtSpeech")->text(), "Lisping");
                                     enter(d, "txtSpeech", "");
                                     enter(d, "txtDesc", "");
                                 },
@@ -382,11 +382,11 @@ TEST_F(SuspectDialogs, StoredCodesTickTheirBoxesAndAPairWithoutABoxIsPassedOver)
             EXPECT_EQ(box(d, "chkHair_" + QString::number(i))->isChecked(), i == 6) << i;
         for (int i = 0; i < 14; ++i)
             EXPECT_EQ(box(d, "chkDemeanor_" + QString::number(i))->isChecked(), i == 1 || i == 2 || i == 13) << i;
-        EXPECT_TRUE(child<QLineEdit>(d, "txtDemeanor")->isEnabled());
-        EXPECT_EQ(child<QLineEdit>(d, "txtDemeanor")->text(), "Sly");
+        EXPECT_TRUE(suspectChild<QLineEdit>(d, "txtDemeanor")->isEnabled());
+        EXPECT_EQ(suspectChild<QLineEdit>(d, "txtDemeanor")->text(), "Sly");
         EXPECT_TRUE(box(d, "chkDress_16")->isChecked());
         EXPECT_TRUE(box(d, "chkHands_2")->isChecked());
-        EXPECT_EQ(child<QLineEdit>(d, "txtDesc")->text(), "Rose");
+        EXPECT_EQ(suspectChild<QLineEdit>(d, "txtDesc")->text(), "Rose");
         box(d, "chkSpeech_1")->click();
         Modal::click(d, "cmdOK");
     });
@@ -401,13 +401,13 @@ TEST_F(SuspectDialogs, StoredCodesTickTheirBoxesAndAPairWithoutABoxIsPassedOver)
 TEST_F(SuspectDialogs, DescriptionScrollsOnANarrowScreen) {
     ASSERT_LE(ToTwips(QGuiApplication::primaryScreen()->geometry().width()), 12600);
     throughButton(1, [](QWidget* d) {
-        auto* across = child<QScrollBar>(d, "HScroll1");
-        auto* down = child<QScrollBar>(d, "VScroll1");
+        auto* across = suspectChild<QScrollBar>(d, "HScroll1");
+        auto* down = suspectChild<QScrollBar>(d, "VScroll1");
         EXPECT_TRUE(across->isVisible());
         EXPECT_TRUE(down->isVisible());
         // Panel width - viewport width + 50: 3955 with the panel at its drawn width, more where
         // the font widens its columns.
-        const int widened = child<QWidget>(d, "fraMain")->width() - Twips(12050);
+        const int widened = suspectChild<QWidget>(d, "fraMain")->width() - Twips(12050);
         EXPECT_EQ(across->maximum(), 3955 + ToTwips(widened));
         EXPECT_EQ(down->maximum(), 1130);
         EXPECT_EQ(across->singleStep(), 100);
@@ -416,7 +416,7 @@ TEST_F(SuspectDialogs, DescriptionScrollsOnANarrowScreen) {
         EXPECT_EQ(down->pageStep(), 200);
         across->setValue(across->maximum());
         down->setValue(down->maximum());
-        EXPECT_EQ(child<QWidget>(d, "fraMain")->pos(), QPoint(-Twips(across->maximum()), Twips(-1130)));
+        EXPECT_EQ(suspectChild<QWidget>(d, "fraMain")->pos(), QPoint(-Twips(across->maximum()), Twips(-1130)));
         Modal::click(d, "cmdCancel");
     });
 }
@@ -426,7 +426,7 @@ TEST_F(SuspectDialogs, DescriptionScrollsOnANarrowScreen) {
 TEST_F(SuspectDialogs, AddRightDecidesWhetherTheArrestRowIsAdded) {
     gPermEnclosure = "ffff";
     throughButton(2, [](QWidget* d) {
-        const QList<QWidget*> found = inputs(child<QWidget>(d, "Picture1"));
+        const QList<QWidget*> found = inputs(suspectChild<QWidget>(d, "Picture1"));
         int disabled = 0;
         for (QWidget* w : found)
             disabled += w->isEnabled() ? 0 : 1;

@@ -20,18 +20,18 @@
 
 namespace {
 
-template <class T> T* child(QWidget* d, const QString& name) {
+template <class T> T* victimChild(QWidget* d, const QString& name) {
     auto* w = d->findChild<T*>(name);
     EXPECT_NE(w, nullptr) << name.toStdString();
     return w;
 }
 
-QComboBox* combo(QWidget* d, const QString& name) {
-    return child<QComboBox>(d, name);
+QComboBox* victimCombo(QWidget* d, const QString& name) {
+    return victimChild<QComboBox>(d, name);
 }
 
 // Chooses the row of that text in a pick list as a click in its drop-down does.
-void pick(QComboBox* box, const QString& text) {
+void victimPick(QComboBox* box, const QString& text) {
     const int row = box->findText(text);
     ASSERT_GE(row, 0) << text.toStdString();
     box->setCurrentIndex(row);
@@ -39,7 +39,7 @@ void pick(QComboBox* box, const QString& text) {
 }
 
 // Replaces the text of a box (or of a list's edit line) by typing and leaves it with Tab.
-void enter(QWidget* d, const QString& name, const QString& keys) {
+void victimEnter(QWidget* d, const QString& name, const QString& keys) {
     QWidget* w = d->findChild<QWidget*>(name);
     auto* box = qobject_cast<QComboBox*>(w) ? qobject_cast<QComboBox*>(w)->lineEdit() : qobject_cast<QLineEdit*>(w);
     ASSERT_NE(box, nullptr) << name.toStdString();
@@ -91,7 +91,7 @@ protected:
         auto rs = people("V");
         open("frmDVictim", *rs, [button, action](QWidget* d) {
             Modal::next(action);
-            child<QPushButton>(d, "cmdVictim_" + QString::number(button))->click();
+            victimChild<QPushButton>(d, "cmdVictim_" + QString::number(button))->click();
             Modal::click(d, "cmdCancel");
         });
     }
@@ -105,11 +105,11 @@ TEST_F(VictimDialogs, InjuriesButtonFollowsTheStoredAndThePickedType) {
         ExecuteSQL("UPDATE tblPeople SET OtherType = ? WHERE PersonID = ?", {type, victimId});
         auto rs = people("V");
         open("frmDVictim", *rs, [type, enabled](QWidget* d) {
-            auto* injuries = child<QPushButton>(d, "cmdVictim_1");
+            auto* injuries = victimChild<QPushButton>(d, "cmdVictim_1");
             EXPECT_EQ(injuries->isEnabled(), enabled) << type.toString().toStdString();
-            pick(combo(d, "cmbVictim_0"), "Individual");
+            victimPick(victimCombo(d, "cmbVictim_0"), "Individual");
             EXPECT_TRUE(injuries->isEnabled());
-            pick(combo(d, "cmbVictim_0"), "Government");
+            victimPick(victimCombo(d, "cmbVictim_0"), "Government");
             EXPECT_FALSE(injuries->isEnabled());
             Modal::click(d, "cmdCancel");
         });
@@ -132,7 +132,7 @@ TEST_P(VictimWrites, TypeCodesAndAgeAreStoredAsCodes) {
     ExecuteSQL("UPDATE tblPeople SET OtherType = 'B', Sex = 'M', Age1 = '40' WHERE PersonID = ?", {victimId});
     auto rs = people("V");
     open("frmDVictim", *rs, [](QWidget* d) {
-        EXPECT_EQ(combo(d, "cmbVictim_0")->currentText(), "Business");
+        EXPECT_EQ(victimCombo(d, "cmbVictim_0")->currentText(), "Business");
         GetParam().edit(d);
         Modal::click(d, "cmdOK");
     });
@@ -146,21 +146,21 @@ TEST_P(VictimWrites, TypeCodesAndAgeAreStoredAsCodes) {
 INSTANTIATE_TEST_SUITE_P(Victim, VictimWrites,
                          ::testing::Values(WriteCase{"EmptyTypeAndSex",
                                                      [](QWidget* d) {
-                                                         enter(d, "cmbVictim_0", "");
-                                                         enter(d, "cmbVictim_3", "");
+                                                         victimEnter(d, "cmbVictim_0", "");
+                                                         victimEnter(d, "cmbVictim_3", "");
                                                      },
                                                      {{"OtherType", "I"}, {"Sex", "U"}, {"Age1", "40"}}},
                                            WriteCase{"ForeignTypeIsEmptied",
                                                      [](QWidget* d) {
-                                                         enter(d, "cmbVictim_0", "Zoo");
-                                                         EXPECT_EQ(combo(d, "cmbVictim_0")->currentText(), "");
+                                                         victimEnter(d, "cmbVictim_0", "Zoo");
+                                                         EXPECT_EQ(victimCombo(d, "cmbVictim_0")->currentText(), "");
                                                      },
                                                      {{"OtherType", "I"}}},
                                            WriteCase{"PickedTypeFemaleAndNewborn",
                                                      [](QWidget* d) {
-                                                         pick(combo(d, "cmbVictim_0"), "Government");
-                                                         pick(combo(d, "cmbVictim_3"), "Female");
-                                                         pick(combo(d, "cmbVictim_2"), "NB");
+                                                         victimPick(victimCombo(d, "cmbVictim_0"), "Government");
+                                                         victimPick(victimCombo(d, "cmbVictim_3"), "Female");
+                                                         victimPick(victimCombo(d, "cmbVictim_2"), "NB");
                                                      },
                                                      {{"OtherType", "G"}, {"Sex", "F"}, {"Age1", "NB"}}}),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -170,11 +170,11 @@ TEST_F(VictimDialogs, AgeCountsYearsOf365AndAQuarterDaysEitherWay) {
     auto rs = people("V");
     open("frmDVictim", *rs, [this, &births](QWidget* d) {
         for (const auto& [daysBack, age] : births) {
-            enter(d, "txtICR1_0", Clock::today().addDays(-daysBack).toString("yyyyMMdd"));
-            EXPECT_EQ(combo(d, "cmbVictim_2")->currentText(), age) << daysBack;
+            victimEnter(d, "txtICR1_0", Clock::today().addDays(-daysBack).toString("yyyyMMdd"));
+            EXPECT_EQ(victimCombo(d, "cmbVictim_2")->currentText(), age) << daysBack;
         }
         answer();
-        QTest::keyClick(combo(d, "cmbVictim_2")->lineEdit(), Qt::Key_Tab);
+        QTest::keyClick(victimCombo(d, "cmbVictim_2")->lineEdit(), Qt::Key_Tab);
         ASSERT_TRUE(QTest::qWaitFor([this] { return messages.size() == 1; }));
         Modal::click(d, "cmdCancel");
     });
@@ -188,7 +188,7 @@ TEST_F(VictimDialogs, RowWithoutPersonIdOpensNoSubDialogAndAddsNoRow) {
     rs->AddNew();
     open("frmDVictim", *rs, [this](QWidget* d) {
         answer();
-        child<QPushButton>(d, "cmdVictim_0")->click();
+        victimChild<QPushButton>(d, "cmdVictim_0")->click();
         Modal::click(d, "cmdCancel");
     });
     ASSERT_EQ(messages.size(), 1);
@@ -207,21 +207,21 @@ TEST_F(VictimDialogs, EachSubDialogKeepsItsColumnsOfTheOneSharedRow) {
     auto rs = people("V");
     open("frmDVictim", *rs, [](QWidget* d) {
         Modal::next([](QWidget* of) {
-            pick(combo(of, "cmbOf_0"), "13A - Aggravated Assault");
+            victimPick(victimCombo(of, "cmbOf_0"), "13A - Aggravated Assault");
             Modal::click(of, "cmdOK");
         });
-        child<QPushButton>(d, "cmdVictim_0")->click();
+        victimChild<QPushButton>(d, "cmdVictim_0")->click();
         Modal::next([](QWidget* hurt) {
-            child<QCheckBox>(hurt, "chkInjury_1")->click();
+            victimChild<QCheckBox>(hurt, "chkInjury_1")->click();
             Modal::click(hurt, "cmdOK");
         });
-        child<QPushButton>(d, "cmdVictim_1")->click();
+        victimChild<QPushButton>(d, "cmdVictim_1")->click();
         Modal::next([](QWidget* kin) {
-            pick(combo(kin, "cmbKin_0"), "1 - Pat  O'Brien");
-            pick(combo(kin, "cmbKinR_0"), "Acquaintance");
+            victimPick(victimCombo(kin, "cmbKin_0"), "1 - Pat  O'Brien");
+            victimPick(victimCombo(kin, "cmbKinR_0"), "Acquaintance");
             Modal::click(kin, "cmdOK");
         });
-        child<QPushButton>(d, "cmdVictim_2")->click();
+        victimChild<QPushButton>(d, "cmdVictim_2")->click();
         Modal::click(d, "cmdCancel");
     });
     const QList<QVariantMap> rows = offenseRows(victimId);
@@ -238,12 +238,12 @@ TEST_F(VictimDialogs, OffenseSlotsAreStoredByPositionAndTypingChangesNothing) {
     addOffense("23H", QVariant());
     ExecuteSQL("INSERT INTO tblPeopleOffense (PersonID, Offense04) VALUES (?, '90Z')", {victimId});
     throughButton(0, [](QWidget* d) {
-        EXPECT_EQ(combo(d, "cmbOf_0")->count(), 2);        // no line for the offense without a description
-        EXPECT_EQ(combo(d, "cmbOf_3")->currentText(), ""); // the offense left the incident
-        pick(combo(d, "cmbOf_0"), "120 - Robbery");
-        pick(combo(d, "cmbOf_2"), "120 - Robbery");
-        pick(combo(d, "cmbOf_5"), "13A - Aggravated Assault");
-        QLineEdit* line = combo(d, "cmbOf_5")->lineEdit();
+        EXPECT_EQ(victimCombo(d, "cmbOf_0")->count(), 2);        // no line for the offense without a description
+        EXPECT_EQ(victimCombo(d, "cmbOf_3")->currentText(), ""); // the offense left the incident
+        victimPick(victimCombo(d, "cmbOf_0"), "120 - Robbery");
+        victimPick(victimCombo(d, "cmbOf_2"), "120 - Robbery");
+        victimPick(victimCombo(d, "cmbOf_5"), "13A - Aggravated Assault");
+        QLineEdit* line = victimCombo(d, "cmbOf_5")->lineEdit();
         line->setFocus();
         QTest::keyClicks(line, "xy");
         QTest::keyClick(line, Qt::Key_Backspace);
@@ -265,7 +265,7 @@ TEST_F(VictimDialogs, RemovedOffenseStaysStoredUntilASaveAfterAChange) {
     throughButton(0, [](QWidget* d) { Modal::click(d, "cmdOK"); });
     EXPECT_EQ(offenseRows(victimId).value(0)["Offense01"].toString(), "90Z");
     throughButton(0, [](QWidget* d) {
-        pick(combo(d, "cmbOf_1"), "13A - Aggravated Assault");
+        victimPick(victimCombo(d, "cmbOf_1"), "13A - Aggravated Assault");
         Modal::click(d, "cmdOK");
     });
     EXPECT_TRUE(offenseRows(victimId).value(0)["Offense01"].isNull());
@@ -279,13 +279,13 @@ TEST_F(VictimDialogs, SuspectFaceOffersAnEmptyLineForAnOffenseWithoutDescription
     auto rs = people("O");
     Modal::next([](QWidget* d) {
         EXPECT_EQ(Modal::text(d, "txtOf_0"), "Suspect/Arrestee #: 2");
-        QComboBox* box = combo(d, "cmbOf_0");
+        QComboBox* box = victimCombo(d, "cmbOf_0");
         ASSERT_EQ(box->count(), 2);
         EXPECT_EQ(box->itemText(1), "");
-        pick(box, "13A - Aggravated Assault");
+        victimPick(box, "13A - Aggravated Assault");
         box->setCurrentIndex(1);
         emit box->activated(1);
-        pick(combo(d, "cmbOf_1"), "13A - Aggravated Assault");
+        victimPick(victimCombo(d, "cmbOf_1"), "13A - Aggravated Assault");
         Modal::click(d, "cmdOK");
     });
     frmDOOf dialog;
@@ -315,10 +315,10 @@ TEST_P(Injuries, TicksReadAndWrittenHighestFirst) {
     ExecuteSQL("INSERT INTO tblPeopleOffense (PersonID, Injury) VALUES (?, ?)", {victimId, c.stored});
     throughButton(1, [&c](QWidget* d) {
         for (int box = 1; box <= 7; ++box)
-            EXPECT_EQ(child<QCheckBox>(d, "chkInjury_" + QString::number(box - 1))->isChecked(), c.ticked.contains(box))
+            EXPECT_EQ(victimChild<QCheckBox>(d, "chkInjury_" + QString::number(box - 1))->isChecked(), c.ticked.contains(box))
                 << box;
         for (int box : c.clicks)
-            child<QCheckBox>(d, "chkInjury_" + QString::number(box - 1))->click();
+            victimChild<QCheckBox>(d, "chkInjury_" + QString::number(box - 1))->click();
         Modal::click(d, "cmdOK");
     });
     const QVariant injury = offenseRows(victimId).value(0)["Injury"];
@@ -348,20 +348,20 @@ TEST_F(VictimDialogs, RelationshipSlotsAreStoredByPositionAndCancelKeepsTheAdded
                "('XX', 'Spouse')");
     throughButton(2, [](QWidget* d) {
         EXPECT_EQ(d->windowTitle(), " RELATIONSHIP TO SUSPECTS  - " + kIncidNo);
-        pick(combo(d, "cmbKin_0"), "1 - Al B Cole");
+        victimPick(victimCombo(d, "cmbKin_0"), "1 - Al B Cole");
         Modal::click(d, "cmdCancel");
     });
     const QList<QVariantMap> added = offenseRows(victimId);
     ASSERT_EQ(added.size(), 1);
     EXPECT_TRUE(added[0]["Offender01"].isNull());
     throughButton(2, [](QWidget* d) {
-        QComboBox* suspects = combo(d, "cmbKin_1");
+        QComboBox* suspects = victimCombo(d, "cmbKin_1");
         ASSERT_EQ(suspects->count(), 2);
         EXPECT_EQ(suspects->itemText(0), "1 - Al B Cole");
-        pick(suspects, "2 - Pat  O'Brien");
-        pick(combo(d, "cmbKinR_1"), "Spouse");
-        pick(combo(d, "cmbKin_4"), "2 - Pat  O'Brien");
-        pick(combo(d, "cmbKinR_4"), "Acquaintance");
+        victimPick(suspects, "2 - Pat  O'Brien");
+        victimPick(victimCombo(d, "cmbKinR_1"), "Spouse");
+        victimPick(victimCombo(d, "cmbKin_4"), "2 - Pat  O'Brien");
+        victimPick(victimCombo(d, "cmbKinR_4"), "Acquaintance");
         Modal::click(d, "cmdOK");
     });
     const QVariantMap row = offenseRows(victimId).value(0);
@@ -381,7 +381,7 @@ TEST_F(VictimDialogs, SubmittedReportDisablesEveryInputAndSavesNothing) {
     const QVariantMap before = stored(victimId);
     const auto allDisabled = [](QWidget* d, const QString& frame) {
         int inputs = 0;
-        for (QWidget* w : child<QWidget>(d, frame)->findChildren<QWidget*>()) {
+        for (QWidget* w : victimChild<QWidget>(d, frame)->findChildren<QWidget*>()) {
             if (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<QCheckBox*>(w) ||
                 qobject_cast<QPlainTextEdit*>(w)) {
                 ++inputs;
@@ -395,14 +395,14 @@ TEST_F(VictimDialogs, SubmittedReportDisablesEveryInputAndSavesNothing) {
         for (const char* frame : {"fraVictim_0", "fraVictim_1"})
             allDisabled(d, frame);
         for (const char* top : {"txtVictim_0", "cmbVictim_0", "chkVictim"})
-            EXPECT_FALSE(child<QWidget>(d, top)->isEnabled()) << top;
+            EXPECT_FALSE(victimChild<QWidget>(d, top)->isEnabled()) << top;
         const QStringList frames = {"fraOf", "fraHurt", "fraKin"};
         for (int button = 0; button < 3; ++button) {
             Modal::next([&allDisabled, frame = frames[button]](QWidget* sub) {
                 allDisabled(sub, frame);
                 sub->close();
             });
-            child<QPushButton>(d, "cmdVictim_" + QString::number(button))->click();
+            victimChild<QPushButton>(d, "cmdVictim_" + QString::number(button))->click();
         }
         d->close();
     });

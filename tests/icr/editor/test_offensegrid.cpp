@@ -10,7 +10,7 @@
 
 namespace {
 
-QVariant Stored(qint64 id, const QString& column, int offenseNo) {
+QVariant OffenseStored(qint64 id, const QString& column, int offenseNo) {
     QSqlQuery q = Query("select " + column + " from tblOffense where IncidID = ? and OffenseNo = ?", {id, offenseNo});
     return q.next() ? q.value(0) : QVariant();
 }
@@ -69,7 +69,7 @@ TEST_F(EditorTest, OffenseGridLetsARowKeepItsOwnCodeAndHoldsCompletedForAssaults
         Commit(g, 0, "AC", "A");
         EXPECT_EQ(g->value("AC").toString(), "C");
     });
-    EXPECT_EQ(Stored(id, "OffenseCode", 2).toString(), "120");
+    EXPECT_EQ(OffenseStored(id, "OffenseCode", 2).toString(), "120");
     EXPECT_TRUE(gICRListChanged);
 }
 
@@ -90,10 +90,10 @@ TEST_F(EditorTest, ANewOffenseWithOnlyACodeIsSavedWithItsDefaults) {
             EXPECT_TRUE(g->Update());
         });
         EXPECT_EQ(messages.seen, QStringList{"# cannot be 0."});
-        EXPECT_EQ(Stored(id, "Basis", 1).toString(), "U");
-        EXPECT_EQ(Stored(id, "AC", 1).toString(), c.ac);
-        EXPECT_EQ(Stored(id, "Bias", 1).toInt(), 0);
-        EXPECT_FALSE(Stored(id, "Bias", 1).isNull());
+        EXPECT_EQ(OffenseStored(id, "Basis", 1).toString(), "U");
+        EXPECT_EQ(OffenseStored(id, "AC", 1).toString(), c.ac);
+        EXPECT_EQ(OffenseStored(id, "Bias", 1).toInt(), 0);
+        EXPECT_FALSE(OffenseStored(id, "Bias", 1).isNull());
         EXPECT_TRUE(gOffensesChanged);
     }
 }

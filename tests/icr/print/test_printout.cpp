@@ -12,13 +12,13 @@ namespace {
 
 // Millimetres on the US Letter sheet of the printed PDF.
 constexpr double kOriginX = (215.9 - 203.2002) / 2;
-constexpr double kOriginY = (279.4 - 263.49) / 2;
+constexpr double kPrintoutOriginY = (279.4 - 263.49) / 2;
 constexpr double kUnit = 192.0 / 318;
 constexpr double kPitch = 8 * kUnit;            // 4.83 mm between narrative lines
 constexpr double kCourierWidth = 6 * 25.4 / 72; // one character of Courier New 10
 constexpr double kNarrativeX = 19 * kUnit + kOriginX;
-constexpr double kPage4Top = (8 + 115) * kUnit + kOriginY;
-constexpr double kSheetTop = (8 + 30.125) * kUnit + kOriginY;
+constexpr double kPage4Top = (8 + 115) * kUnit + kPrintoutOriginY;
+constexpr double kSheetTop = (8 + 30.125) * kUnit + kPrintoutOriginY;
 
 QString Run(int count, char c) {
     return QString(count, QChar(c));
