@@ -80,12 +80,6 @@ protected:
     QString pdf() const { return folder->file("report.pdf"); }
 };
 
-// Scrolls the window's page with Page Down until the control is in sight, as a user does.
-void ScrollTo(QWidget* window, QWidget* control) {
-    for (int i = 0; i < 50 && !control->visibleRegion().contains(control->rect().center()); ++i)
-        User::key(window, Qt::Key_PageDown);
-}
-
 // Words of a page of the PDF joined by blanks (turned text comes out a letter at a time: the
 // letters are joined too, so the incident number down the margin reads as one word).
 QString PageText(const QList<PdfWord>& words, int page) {
@@ -193,9 +187,9 @@ TEST_F(IcrRunning, StatementAndWaiverEachGoToTheirOwnColumn) {
             }
             sw->close(); // its close box
         });
-        ScrollTo(editor, User::find(editor, "Statements/Waivers"));
+        User::reveal(User::find(editor, "Statements/Waivers"));
         User::press(editor, "Statements/Waivers");
-        ScrollTo(editor, User::find(editor, "cmdCancel"));
+        User::reveal(User::find(editor, "cmdCancel"));
         User::press(editor, "cmdCancel");
     });
     User::press(list, "cmdEdit");
@@ -216,7 +210,7 @@ TEST_F(IcrRunning, ANewReportStoresTheReceivedDateAndTimeItShows) {
     Modal::next([&](QWidget* editor) {
         date = User::find<QLineEdit>(editor, "txtICR1_0")->displayText();
         time = User::find<QLineEdit>(editor, "txtICR1_1")->displayText();
-        ScrollTo(editor, User::find(editor, "cmdOK"));
+        User::reveal(User::find(editor, "cmdOK"));
         User::press(editor, "cmdOK");
     });
     User::press(list, "cmdAdd");

@@ -15,6 +15,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QStyleOptionSlider>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -191,6 +193,54 @@ void retype(QWidget* box, const QString& text) {
 
 void key(QWidget* control, Qt::Key key, Qt::KeyboardModifiers modifiers) {
     QTest::keyClick(focusIn(control), key, modifiers);
+}
+
+namespace {
+
+// Clicks the arrow of a scroll bar that moves forward or back; false when the bar did not move.
+bool clickArrow(QScrollBar* bar, bool forward) {
+    QStyleOptionSlider opt;
+    opt.initFrom(bar);
+    opt.subControls = QStyle::SC_All;
+    opt.orientation = bar->orientation();
+    opt.minimum = bar->minimum();
+    opt.maximum = bar->maximum();
+    opt.sliderPosition = bar->sliderPosition();
+    opt.sliderValue = bar->value();
+    opt.singleStep = bar->singleStep();
+    opt.pageStep = bar->pageStep();
+    if (bar->orientation() == Qt::Horizontal)
+        opt.state |= QStyle::State_Horizontal;
+    const QRect arrow = bar->style()->subControlRect(
+        QStyle::CC_ScrollBar, &opt, forward ? QStyle::SC_ScrollBarAddLine : QStyle::SC_ScrollBarSubLine, bar);
+    const int before = bar->value();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, arrow.center());
+    return bar->value() != before;
+}
+
+} // namespace
+
+void reveal(QWidget* control) {
+    reveal(control, control->rect().center());
+}
+
+void reveal(QWidget* control, QPoint at) {
+    for (QWidget* outer = control->parentWidget(); outer; outer = outer->parentWidget()) {
+        auto* area = qobject_cast<QAbstractScrollArea*>(outer);
+        if (!area || !area->viewport()->isAncestorOf(control))
+            continue;
+        for (QScrollBar* bar : {area->verticalScrollBar(), area->horizontalScrollBar()}) {
+            const bool vertical = bar->orientation() == Qt::Vertical;
+            for (int step = 0; step < 500 && bar->isVisible(); ++step) {
+                const QPoint p = control->mapTo(area->viewport(), at);
+                const int position = vertical ? p.y() : p.x();
+                const int extent = vertical ? area->viewport()->height() : area->viewport()->width();
+                const bool forward = position > extent - 30;
+                if ((!forward && position >= 30) || !clickArrow(bar, forward))
+                    break;
+            }
+        }
+    }
 }
 
 namespace {

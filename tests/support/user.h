@@ -1,4 +1,5 @@
 #pragma once
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 #include <Qt>
@@ -37,6 +38,11 @@ void key(QWidget* control, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::No
 // Opens a drop-down list with the mouse on its arrow and takes the row showing that text with the
 // arrow keys and Return.
 void choose(QComboBox* box, const QString& text);
+
+// Scrolls the pages around the control with clicks on their scroll bars' arrows, as a user does,
+// until the point of the control (its centre by default) lies in view with some room around it.
+void reveal(QWidget* control);
+void reveal(QWidget* control, QPoint at);
 
 // Clicks a cell of a grid or list (scrolled into view first, as a user scrolls); for a grid's
 // button column this presses the row's button.

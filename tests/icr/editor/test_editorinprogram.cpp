@@ -14,41 +14,11 @@
 #include <QDate>
 #include <QHeaderView>
 #include <QLabel>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QStyleOption>
 #include <QTest>
 #include <functional>
 
 namespace {
-
-// Scrolls the page with clicks on its scroll bar's arrows, as a user does, until the point of the
-// control lies in view with some room around it.
-void Reveal(QScrollArea* area, QWidget* control, QPoint at) {
-    QScrollBar* bar = area->verticalScrollBar();
-    for (int step = 0; step < 500 && bar->isVisible(); ++step) {
-        const int y = control->mapTo(area->viewport(), at).y();
-        const bool down = y > area->viewport()->height() - 30;
-        if (!down && y >= 30)
-            break;
-        QStyleOptionSlider opt;
-        opt.initFrom(bar);
-        opt.subControls = QStyle::SC_All;
-        opt.orientation = Qt::Vertical;
-        opt.minimum = bar->minimum();
-        opt.maximum = bar->maximum();
-        opt.sliderPosition = bar->sliderPosition();
-        opt.sliderValue = bar->value();
-        opt.singleStep = bar->singleStep();
-        opt.pageStep = bar->pageStep();
-        const QRect arrow = bar->style()->subControlRect(
-            QStyle::CC_ScrollBar, &opt, down ? QStyle::SC_ScrollBarAddLine : QStyle::SC_ScrollBarSubLine, bar);
-        const int before = bar->value();
-        QTest::mouseClick(bar, Qt::LeftButton, {}, arrow.center());
-        if (bar->value() == before)
-            break;
-    }
-}
 
 // The visible column whose cells show the row button; -1 when there is none.
 int RowButton(DataGrid* g) {
@@ -59,19 +29,19 @@ int RowButton(DataGrid* g) {
 }
 
 // The column of a field, or of the row button for "", with the cell scrolled into the page's view.
-int Cell(frmICRAdd* w, DataGrid* g, int row, const QString& field) {
+int Cell(DataGrid* g, int row, const QString& field) {
     const int column = field.isEmpty() ? RowButton(g) : g->column(field);
     EXPECT_GE(column, 0) << "no column " << field.toStdString() << " in " << g->objectName().toStdString();
-    Reveal(w->picMain, g->viewport(), g->visualRect(g->model()->index(row, std::max(column, 0))).center());
+    User::reveal(g->viewport(), g->visualRect(g->model()->index(row, std::max(column, 0))).center());
     return column;
 }
 
-void TypeInCell(frmICRAdd* w, DataGrid* g, int row, const QString& field, const QString& text) {
-    User::typeInCell(g, row, Cell(w, g, row, field), text);
+void TypeInCell(DataGrid* g, int row, const QString& field, const QString& text) {
+    User::typeInCell(g, row, Cell(g, row, field), text);
 }
 
-void PressRowButton(frmICRAdd* w, DataGrid* g, int row) {
-    User::clickCell(g, row, Cell(w, g, row, ""));
+void PressRowButton(DataGrid* g, int row) {
+    User::clickCell(g, row, Cell(g, row, ""));
 }
 
 // Acts on the next dialog, which must be the one named, then presses its OK.
@@ -103,7 +73,7 @@ protected:
         Modal::next([&](QWidget* d) {
             auto* w = static_cast<frmICRAdd*>(d);
             act(w);
-            Reveal(w->picMain, w->cmdOK, w->cmdOK->rect().center());
+            User::reveal(w->cmdOK);
             User::press(w->cmdOK);
         });
         User::press(list, "cmdAdd");
@@ -182,18 +152,18 @@ TEST_F(IcrEditorInProgram, EveryGridShowsItsDesignedColumnsAndNoKeys) {
 // sub-dialogs, is stored with the report when the editor's OK closes it.
 TEST_F(IcrEditorInProgram, WhatIsTypedInTheGridsAndTheirDialogsIsStored) {
     addReport([&](frmICRAdd* w) {
-        TypeInCell(w, w->dbgdComplainant, 0, "SequenceNo", "1");
-        TypeInCell(w, w->dbgdComplainant, 0, "SSN", "123-45-6789");
-        TypeInCell(w, w->dbgdComplainant, 0, "LastName", "COMPTON");
+        TypeInCell(w->dbgdComplainant, 0, "SequenceNo", "1");
+        TypeInCell(w->dbgdComplainant, 0, "SSN", "123-45-6789");
+        TypeInCell(w->dbgdComplainant, 0, "LastName", "COMPTON");
         OkAfter("frmDComplainant", [](QWidget* d) {
             User::retype(User::find(d, "txtComplainant_1"), "SIMPLE");
             User::retype(User::find(d, "txtComplainant_3"), "Q");
             User::retype(User::find(d, "txtComplainant_12"), "1 MAIN ST");
         });
-        PressRowButton(w, w->dbgdComplainant, 0);
+        PressRowButton(w->dbgdComplainant, 0);
 
-        TypeInCell(w, w->dbgdVictim, 0, "SequenceNo", "1");
-        TypeInCell(w, w->dbgdVictim, 0, "LastName", "VICTOR");
+        TypeInCell(w->dbgdVictim, 0, "SequenceNo", "1");
+        TypeInCell(w->dbgdVictim, 0, "LastName", "VICTOR");
         OkAfter("frmDVictim", [](QWidget* d) {
             User::retype(User::find(d, "txtICR1_0"), "19900102");
             User::retype(User::find(d, "txtVictim_17"), "40");
@@ -201,43 +171,43 @@ TEST_F(IcrEditorInProgram, WhatIsTypedInTheGridsAndTheirDialogsIsStored) {
             OkAfter("frmDVHurt", [](QWidget* hurt) { User::press(hurt, "chkInjury_0"); });
             User::press(d, "cmdVictim_1");
         });
-        PressRowButton(w, w->dbgdVictim, 0);
+        PressRowButton(w->dbgdVictim, 0);
 
-        TypeInCell(w, w->dbgdWitness, 0, "SequenceNo", "1");
-        TypeInCell(w, w->dbgdWitness, 0, "LastName", "WITT");
+        TypeInCell(w->dbgdWitness, 0, "SequenceNo", "1");
+        TypeInCell(w->dbgdWitness, 0, "LastName", "WITT");
         OkAfter("frmDWitness", [](QWidget* d) {
             User::press(d, "chkWitness");
             User::retype(User::find(d, "txtWitness_5"), "E4");
         });
-        PressRowButton(w, w->dbgdWitness, 0);
+        PressRowButton(w->dbgdWitness, 0);
 
-        TypeInCell(w, w->dbgdSuspect, 0, "SequenceNo", "1");
-        TypeInCell(w, w->dbgdSuspect, 0, "LastName", "SLY");
+        TypeInCell(w->dbgdSuspect, 0, "SequenceNo", "1");
+        TypeInCell(w->dbgdSuspect, 0, "LastName", "SLY");
         OkAfter("frmDOffender", [](QWidget* d) {
             User::retype(User::find(d, "txtOffender_22"), "FOX");
             OkAfter("frmDOArrest", [](QWidget* arrest) { User::retype(User::find(arrest, "txtArrest_4"), "KNIFE"); });
             User::press(d, "cmdOffender_2");
         });
-        PressRowButton(w, w->dbgdSuspect, 0);
+        PressRowButton(w->dbgdSuspect, 0);
 
-        TypeInCell(w, w->dbgdOffense, 0, "OffenseNo", "1");
-        TypeInCell(w, w->dbgdOffense, 0, "OffenseCode", "290");
+        TypeInCell(w->dbgdOffense, 0, "OffenseNo", "1");
+        TypeInCell(w->dbgdOffense, 0, "OffenseCode", "290");
         OkAfter("frmDOffense", [](QWidget* d) { User::press(d, "chkOffense_0"); });
-        PressRowButton(w, w->dbgdOffense, 0);
-        TypeInCell(w, w->dbgdOffense, 1, "OffenseNo", "2");
-        TypeInCell(w, w->dbgdOffense, 1, "OffenseCode", "220");
+        PressRowButton(w->dbgdOffense, 0);
+        TypeInCell(w->dbgdOffense, 1, "OffenseNo", "2");
+        TypeInCell(w->dbgdOffense, 1, "OffenseCode", "220");
         OkAfter("frmDOffense", [](QWidget* d) {
             OkAfter("frmDBurglary", [](QWidget* burglary) { User::press(burglary, "chkBurglary_0"); });
             User::press(d, "cmdOffense_0");
         });
-        PressRowButton(w, w->dbgdOffense, 1);
+        PressRowButton(w->dbgdOffense, 1);
 
-        TypeInCell(w, w->dbgdEnclosure, 0, "EnclNo", "1");
-        TypeInCell(w, w->dbgdEnclosure, 0, "Description", "PHOTOS");
-        TypeInCell(w, w->dbgdEnclosure, 1, "EnclNo", "2");
-        TypeInCell(w, w->dbgdEnclosure, 1, "Description", "SKETCH");
-        TypeInCell(w, w->dbgdOfficer, 0, "SequenceNo", "1");
-        TypeInCell(w, w->dbgdOfficer, 0, "LastName", "DOE");
+        TypeInCell(w->dbgdEnclosure, 0, "EnclNo", "1");
+        TypeInCell(w->dbgdEnclosure, 0, "Description", "PHOTOS");
+        TypeInCell(w->dbgdEnclosure, 1, "EnclNo", "2");
+        TypeInCell(w->dbgdEnclosure, 1, "Description", "SKETCH");
+        TypeInCell(w->dbgdOfficer, 0, "SequenceNo", "1");
+        TypeInCell(w->dbgdOfficer, 0, "LastName", "DOE");
     });
     const QString report = rows("SELECT IncidID FROM tblICR").value(0);
     // The dialog gives the victim's age from the date of birth.
@@ -279,9 +249,9 @@ TEST_F(IcrEditorInProgram, ATypedOffenseCodeIsStoredWholeWithItsDescription) {
     // The offenses are typed one below the other, each on the empty line that follows the last.
     addReport([&](frmICRAdd* w) {
         for (int row = 0; row < int(std::size(cases)); ++row) {
-            TypeInCell(w, w->dbgdOffense, row, "OffenseNo", QString::number(row + 1));
-            TypeInCell(w, w->dbgdOffense, row, "OffenseCode", cases[row].typed);
-            TypeInCell(w, w->dbgdOffense, row, "Location", QString::number(row + 1));
+            TypeInCell(w->dbgdOffense, row, "OffenseNo", QString::number(row + 1));
+            TypeInCell(w->dbgdOffense, row, "OffenseCode", cases[row].typed);
+            TypeInCell(w->dbgdOffense, row, "Location", QString::number(row + 1));
         }
     });
     for (int row = 0; row < int(std::size(cases)); ++row) {
@@ -307,7 +277,7 @@ TEST_F(IcrEditorInProgram, TheOfficialsAreOfferedFromTheOfficers) {
         };
         EXPECT_EQ(items(w->cmbICR[4]), QStringList({"MA1 AL BAKER, WATCH", "MA2 BO COLE, PATROL"}));
         EXPECT_EQ(items(w->cmbICR[5]), QStringList({"MA1 AL BAKER, WATCH"}));
-        Reveal(w->picMain, w->cmbICR[4], w->cmbICR[4]->rect().center());
+        User::reveal(w->cmbICR[4]);
         User::choose(w->cmbICR[4], "MA2 BO COLE, PATROL");
     });
     EXPECT_EQ(rows("SELECT OfficialReporting FROM tblICR"), QStringList{"MA2 BO COLE, PATROL"});

@@ -18,8 +18,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QStyleOption>
 #include <QTest>
 
@@ -105,40 +103,6 @@ QStringList CutOff(QWidget* window) {
         }
     }
     return cut;
-}
-
-// Scrolls the page with clicks on its scroll bars' arrows, as a user does, until the point of the
-// control lies in view with some room around it.
-void Reveal(QAbstractScrollArea* area, QWidget* control, QPoint at) {
-    for (QScrollBar* bar : {area->verticalScrollBar(), area->horizontalScrollBar()}) {
-        const bool vertical = bar->orientation() == Qt::Vertical;
-        for (int step = 0; step < 500 && bar->isVisible(); ++step) {
-            const QPoint p = control->mapTo(area->viewport(), at);
-            const int position = vertical ? p.y() : p.x();
-            const int extent = vertical ? area->viewport()->height() : area->viewport()->width();
-            const bool forward = position > extent - 30;
-            if (!forward && position >= 30)
-                break;
-            QStyleOptionSlider opt;
-            opt.initFrom(bar);
-            opt.subControls = QStyle::SC_All;
-            opt.orientation = bar->orientation();
-            opt.minimum = bar->minimum();
-            opt.maximum = bar->maximum();
-            opt.sliderPosition = bar->sliderPosition();
-            opt.sliderValue = bar->value();
-            opt.singleStep = bar->singleStep();
-            opt.pageStep = bar->pageStep();
-            if (!vertical)
-                opt.state |= QStyle::State_Horizontal;
-            const QRect arrow = bar->style()->subControlRect(
-                QStyle::CC_ScrollBar, &opt, forward ? QStyle::SC_ScrollBarAddLine : QStyle::SC_ScrollBarSubLine, bar);
-            const int before = bar->value();
-            QTest::mouseClick(bar, Qt::LeftButton, {}, arrow.center());
-            if (bar->value() == before)
-                break;
-        }
-    }
 }
 
 // A control of a dialog and what the user puts into it: a text typed over the box's (or the
@@ -308,7 +272,7 @@ TEST_F(PersonEditorInProgram, EachRowButtonOpensItsRowWhoseDialogStoresEveryFiel
             ASSERT_EQ(grid->Rows(), 2);
             EXPECT_EQ(grid->model()->index(0, grid->column(r.marker)).data().toString(), "NEWER");
             const QModelIndex more = grid->model()->index(1, grid->column("more"));
-            Reveal(editor->picMain, grid->viewport(), grid->visualRect(more).center());
+            User::reveal(grid->viewport(), grid->visualRect(more).center());
             QString cardText;
             Modal::next([&](QWidget* d) {
                 for (const Entry& e : r.entries) {
@@ -329,7 +293,7 @@ TEST_F(PersonEditorInProgram, EachRowButtonOpensItsRowWhoseDialogStoresEveryFiel
             EXPECT_TRUE(cardText.contains("ROSS")) << cardText.toStdString();
             EXPECT_EQ(edited(r).toStdString(), r.stored.toStdString());
         }
-        Reveal(editor->picMain, editor->cmdOK, editor->cmdOK->rect().center());
+        User::reveal(editor->cmdOK);
         User::press(editor->cmdOK);
     });
     for (const RegisterCase& r : Registers()) {
