@@ -81,7 +81,9 @@ TEST_F(ExportImport, LogEntriesComeBackAsTheyWereAndASecondImportAddsThemAgain) 
     EXPECT_EQ(live("SELECT count(*) FROM COMMLOG"), QStringList{"5"});
 }
 
-TEST_F(ExportImport, FilesThatAreNoExportOrHoldValuesOfAnotherShapeAreRefusedWhole) {
+// A file that is no export, is damaged, or holds a value of another shape than its column is
+// refused whole, naming what is wrong.
+TEST_F(ExportImport, FilesThatCannotBeImported) {
     seed("COMMLOG", {"LOG_DATE", "LOG_TIME", "UNIT_TO", "MESSAGE"}, {{"2024-01-30", "1899-12-30 09:30:00", "U1", "kept"}});
     seed("JOURNAL", {"JRN_DATE", "ENTRY"}, {{"2024-01-30", "A"}});
     seed("tblICR", {"IncidID", "ORI", "IncidNo", "ReportType", "ReceivedDate"},

@@ -187,7 +187,8 @@ TEST_F(LoginTest, NoReadRightOnATableRefusesEveryPathThatSelectsFromIt) {
     EXPECT_EQ(ErrorOf([] { ExecuteSQL("UPDATE COMMLOG SET MESSAGE = 'y'"); }), kErrNoUpdatePermission);
 }
 
-TEST_F(LoginTest, ClearingAtALogInAloneEmptiesTheLockFilesAndRemovesACompactionsLeftovers) {
+// A workstation signing on alone also removes what an ended compaction left behind.
+TEST_F(LoginTest, ClearingAtALogInAloneEmptiesTheLockFiles) {
     WriteTextLines(folder->file("icrlock.txt"), {"1  from ANN"});
     WriteTextLines(folder->file("perlock.txt"), {"2  from ANN"});
     WriteTextLines(folder->file("qmxusers.txt"), {"ann", "admin"});

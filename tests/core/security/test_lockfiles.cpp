@@ -76,7 +76,8 @@ TEST_F(LockFilesTest, SignedOnUsersCountWithoutRegardToCase) {
     EXPECT_EQ(UserCheck("ADMIN"), 1);
 }
 
-TEST_F(LockFilesTest, AChangeThatDoesNotFitOnTheDiskNamesTheFullDiskAndLeavesTheFileAsItWas) {
+// The report names the full disk.
+TEST_F(LockFilesTest, AChangeThatDoesNotFitOnTheDiskIsReportedAndLeavesTheFileAsItWas) {
     struct Case {
         const char* file;
         const char* tag;
