@@ -1,4 +1,5 @@
 #include "exchangefixture.h"
+#include "support/filequery.h"
 #include "support/modal.h"
 
 #include "core/app/childwindows.h"
@@ -17,8 +18,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <QTest>
 
 bool PaintedTexts::eventFilter(QObject* watched, QEvent* event) {
@@ -65,24 +64,7 @@ void ExchangeTest::seed(const QString& table, const QStringList& columns, const 
 }
 
 QStringList ExchangeTest::rows(const QString& path, const QString& sql) {
-    QStringList out;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "plain");
-        db.setDatabaseName(path);
-        EXPECT_TRUE(db.open());
-        QSqlQuery q(db);
-        EXPECT_TRUE(q.exec(sql)) << sql.toStdString();
-        while (q.next()) {
-            QStringList values;
-            for (int i = 0; i < q.record().count(); ++i)
-                values << (q.value(i).isNull() ? "<null>" : q.value(i).toString());
-            out << values.join('|');
-        }
-        q.finish();
-        db.close();
-    }
-    QSqlDatabase::removeDatabase("plain");
-    return out;
+    return QueryFile(path, sql, {}, "<null>").rows;
 }
 
 void ExchangeTest::open(const QString& formName, std::function<void(QWidget*)> act,

@@ -1,3 +1,4 @@
+#include "support/filequery.h"
 #include "support/modal.h"
 #include "support/pdftext.h"
 #include "support/printfixture.h"
@@ -11,9 +12,6 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QLineEdit>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QTableView>
 
 // The incident report in the running program: its statements and waivers, its receipt, the
@@ -26,22 +24,7 @@ constexpr auto kIncidNo = "260004700001";
 class IcrRunning : public RunningProgram {
 protected:
     // Stores rows as another workstation would, on a connection of its own; the last key.
-    qint64 store(const QString& sql, const QVariantList& binds = {}) {
-        qint64 key = 0;
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "test-writer");
-            db.setDatabaseName(gDbPath);
-            EXPECT_TRUE(db.open());
-            QSqlQuery q(db);
-            q.prepare(sql);
-            for (const QVariant& b : binds)
-                q.addBindValue(b);
-            EXPECT_TRUE(q.exec()) << q.lastError().text().toStdString() << " in " << sql.toStdString();
-            key = q.lastInsertId().toLongLong();
-        }
-        QSqlDatabase::removeDatabase("test-writer");
-        return key;
-    }
+    qint64 store(const QString& sql, const QVariantList& binds = {}) { return QueryFile(gDbPath, sql, binds).lastKey; }
     qint64 person(qint64 incidId, const QString& type, const QString& sequenceNo, const QString& lastName) {
         return store("INSERT INTO tblPeople (IncidID, Type, SequenceNo, LastName, FirstName) VALUES (?, ?, ?, ?, ?)",
                      {incidId, type, sequenceNo, lastName, "Pat"});

@@ -1,4 +1,5 @@
 #include "support/runningprogram.h"
+#include "support/filequery.h"
 #include "support/modal.h"
 
 #include "core/app/frmMDIMain.h"
@@ -11,10 +12,6 @@
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <QTest>
 
 namespace {
@@ -60,25 +57,7 @@ void RunningProgram::TearDown() {
 }
 
 QStringList RunningProgram::rows(const QString& sql, const QVariantList& binds) {
-    QStringList out;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "test-reader");
-        db.setDatabaseName(gDbPath);
-        EXPECT_TRUE(db.open());
-        QSqlQuery q(db);
-        q.prepare(sql);
-        for (const QVariant& b : binds)
-            q.addBindValue(b);
-        EXPECT_TRUE(q.exec()) << q.lastError().text().toStdString() << " in " << sql.toStdString();
-        while (q.next()) {
-            QStringList values;
-            for (int c = 0; c < q.record().count(); ++c)
-                values.append(q.value(c).toString());
-            out.append(values.join('|'));
-        }
-    }
-    QSqlDatabase::removeDatabase("test-reader");
-    return out;
+    return QueryFile(gDbPath, sql, binds).rows;
 }
 
 QString RunningProgram::value(const QString& sql, const QVariantList& binds) {

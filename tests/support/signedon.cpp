@@ -1,4 +1,5 @@
 #include "support/signedon.h"
+#include "support/filequery.h"
 
 #include "core/app/frmMDIMain.h"
 #include "core/app/frmPass.h"
@@ -11,10 +12,6 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QSqlRecord>
 
 void SignedOnTest::SetUp() {
     ProgramTest::SetUp();
@@ -66,22 +63,7 @@ void SignedOnTest::signOff() {
 }
 
 QStringList SignedOnTest::onWorkgroupFile(const QString& sql) {
-    QStringList rows;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "workgroup-file");
-        db.setDatabaseName(folder->file("trelkano.mdw"));
-        EXPECT_TRUE(db.open());
-        QSqlQuery q(db);
-        EXPECT_TRUE(q.exec(sql)) << q.lastError().text().toStdString();
-        while (q.next()) {
-            QStringList values;
-            for (int c = 0; c < q.record().count(); ++c)
-                values.append(q.value(c).toString());
-            rows.append(values.join('|'));
-        }
-    }
-    QSqlDatabase::removeDatabase("workgroup-file");
-    return rows;
+    return QueryFile(folder->file("trelkano.mdw"), sql).rows;
 }
 
 QStringList SignedOnTest::workgroupRows() {
