@@ -1,4 +1,5 @@
 #include "core/ui/ListWindow.h"
+#include "core/ui/textcelldelegate.h"
 #include "core/data/database.h"
 #include "core/data/dberror.h"
 #include "core/data/errorreport.h"
@@ -106,6 +107,7 @@ void ListWindow::buildGrid() {
     grdMain->setSelectionBehavior(QAbstractItemView::SelectRows);
     grdMain->setSelectionMode(QAbstractItemView::SingleSelection);
     grdMain->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grdMain->setItemDelegate(new TextCellDelegate(grdMain));
     grdMain->horizontalHeader()->setSectionsClickable(true);
     grdMain->horizontalHeader()->setStretchLastSection(true);
     m_model = new ListGridModel(&m_data1, this);
