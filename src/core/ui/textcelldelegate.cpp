@@ -3,12 +3,17 @@
 #include <QApplication>
 #include <QGlyphRun>
 #include <QPainter>
+#include <QtMath>
+#include <algorithm>
+#include <utility>
 
 namespace {
 
-// Letters, digits and signs of the Latin alphabets, which the font draws one glyph each.
+// Letters, digits and signs of the Latin alphabets, which the font draws one glyph each (a soft
+// hyphen shows only where a line breaks).
 bool LatinLine(const QString& text) {
-    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x20 && c.unicode() < 0x250; });
+    return std::all_of(text.begin(), text.end(),
+                       [](QChar c) { return c.unicode() >= 0x20 && c.unicode() < 0x250 && c != QChar::SoftHyphen; });
 }
 
 // Pairs that a font may join into one glyph.
@@ -65,7 +70,7 @@ bool TextCellDelegate::drawLine(QPainter* painter, const QStyleOptionViewItem& c
     const QPointF baseline(room.left(), room.top() + (room.height() - m_lineHeight) / 2 + m_ascent);
     const QPalette::ColorGroup group = !(cell.state & QStyle::State_Enabled) ? QPalette::Disabled
                                        : (cell.state & QStyle::State_Active) ? QPalette::Normal
-                                                                              : QPalette::Inactive;
+                                                                             : QPalette::Inactive;
     const bool selected = cell.state & QStyle::State_Selected;
     const QPen pen = painter->pen();
     painter->setPen(cell.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));

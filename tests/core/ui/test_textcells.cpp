@@ -9,14 +9,27 @@
 namespace {
 
 // A grid of the cells a list shows: plain lines, an empty cell, and the cells the short way
-// leaves to the style (too wide, joined letters, Greek, aligned right or at the bottom, a tab);
-// a coloured text, a bold one, a coloured background, alternating rows, the selected row and the
-// current cell.
+// leaves to the style (too wide, joined letters, Greek, aligned right or at the bottom, a tab, a
+// soft hyphen); a coloured text, a bold one, a coloured background, alternating rows, the
+// selected row and the current cell.
 QImage Drawn(bool shortWay, bool enabled) {
-    const QStringList texts = {"AVATAR Tow",  "Last12345",   "",           "Station 123 and a text too wide for its cell",
-                               "WAVY TOYOTA", "office fifl", "123-45-6789", "M\u00fcller \u00d1and\u00fa",
-                               "\u03a9mega",  "E7",          "MA",          "Wolf Avenue",
-                               "Tab\there",   "x",           "W",           "O'BRIEN, KATE"};
+    const QStringList texts = {"AVATAR Tow",
+                               "Last12345",
+                               "",
+                               "Station 123 and a text too wide for its cell",
+                               "WAVY TOYOTA",
+                               "office fifl",
+                               "123-45-6789",
+                               "M\u00fcller \u00d1and\u00fa",
+                               "\u03a9mega",
+                               "E7",
+                               "MA",
+                               "Wolf Avenue",
+                               "Tab\there",
+                               "x",
+                               "W",
+                               "O'BRIEN, KATE",
+                               "cross\u00adroad"};
     QStandardItemModel model(8, 4);
     for (int r = 0; r < 8; ++r)
         for (int c = 0; c < 4; ++c)
