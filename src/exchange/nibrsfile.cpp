@@ -1,11 +1,12 @@
 #include "exchange/nibrsfile.h"
 #include "core/data/database.h"
 #include "core/data/dberror.h"
+#include "core/data/diskfull.h"
 #include "core/data/idset.h"
 #include "core/data/tablesql.h"
 #include "core/security/userfile.h"
 
-#include <QFile>
+#include <QIODevice>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -113,9 +114,9 @@ QList<NibrsRow> Arrestees(const QList<NibrsRow>& persons) {
     return arrestees;
 }
 
-void Write(QFile& file, QByteArray& lines, const QString& path) {
+void Write(QIODevice& file, QByteArray& lines, const QString& path) {
     if (file.write(lines) != lines.size())
-        throw AppError(75, "Path/File access error: " + path + " (" + file.errorString() + ")");
+        throw FileWriteError(path, AppError(75, "Path/File access error: " + path));
     lines.clear();
 }
 
@@ -161,9 +162,7 @@ bool WriteNibrsFile(const QString& path, const QString& month, const QString& ye
         {QVariant()});
 
     UserFile target(path);
-    QFile file(target.workPath());
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
-        throw AppError(75, "Path/File access error: " + path + " (" + file.errorString() + ")");
+    QIODevice& file = target.device();
     const NibrsWriter writer(month, year, lookups, onSegmentError);
     QByteArray lines;
     // The rows of the reports are read a batch at a time, each table once per batch: few statements
@@ -207,9 +206,6 @@ bool WriteNibrsFile(const QString& path, const QString& month, const QString& ye
             Write(file, lines, path);
         }
     }
-    file.close();
-    if (file.error() != QFileDevice::NoError)
-        throw AppError(75, "Path/File access error: " + path + " (" + file.errorString() + ")");
     target.commit();
     return true;
 }

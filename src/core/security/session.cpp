@@ -46,7 +46,7 @@ void CheckIntegrity() {
     if (!check.next() || check.value(0).toString() != "ok")
         throw AppError(kErrCorrupt, "The database is corrupt: " + check.value(0).toString());
     check.finish();
-    CheckHoldsDefinedTables(Db());
+    CheckWholeDatabase(Db(), gDbPath);
 }
 
 } // namespace
