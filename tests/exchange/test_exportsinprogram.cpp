@@ -168,7 +168,7 @@ TEST_F(ExportsInTheProgram, AKilledExportsWorkFilesGoAtTheNextWriteIntoItsFolder
     };
 
     exportText([] {});
-    EXPECT_TRUE(FileBytes(chosen).contains("x\r\n"));
+    EXPECT_EQ(FileBytes(chosen), "01/10/2024 08:00:00~~~x~\r\n");
     QStringList left = QDir(elsewhere.path()).entryList(QDir::Files | QDir::Hidden);
     left.removeOne("CL240110.txt");
     EXPECT_EQ(left, (QStringList{".CL240111.mdb-Qq1w2E.part", "notes.part"}));

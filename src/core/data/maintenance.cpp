@@ -150,15 +150,6 @@ void CopyDatabaseInto(const QSqlDatabase& db, const QString& target) {
     PutInPlace(work, target);
 }
 
-void CopyFileInto(const QString& source, const QString& target) {
-    const QString work = FreshWorkFile(target);
-    if (!QFile::copy(source, work)) {
-        QFile::remove(work);
-        throw AppError(75, "Path/File access error: " + target);
-    }
-    PutInPlace(work, target);
-}
-
 QString BackupPath() {
     return ProgramFile("VORNABAK.MDB");
 }
@@ -167,12 +158,14 @@ QString EarlierBackupPath() {
     return ProgramFile("VORNABAK.OLD");
 }
 
-void BackUpDatabaseFile(const QString& database) {
+void WriteBackup(const std::function<void(const QString& work)>& writeCopy) {
     const QString backup = BackupPath();
     const QString work = FreshWorkFile(backup);
-    if (!QFile::copy(database, work)) {
+    try {
+        writeCopy(work);
+    } catch (...) {
         QFile::remove(work);
-        throw AppError(75, "Path/File access error: " + backup);
+        throw;
     }
     if (QFileInfo(backup).isFile()) {
         std::error_code error;
@@ -183,6 +176,13 @@ void BackUpDatabaseFile(const QString& database) {
         }
     }
     PutInPlace(work, backup);
+}
+
+void BackUpDatabaseFile(const QString& database) {
+    WriteBackup([&](const QString& work) {
+        if (!QFile::copy(database, work))
+            throw AppError(75, "Path/File access error: " + BackupPath());
+    });
 }
 
 void CompactDatabase(const QString& source, const QString& target) {

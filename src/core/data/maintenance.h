@@ -5,6 +5,7 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariant>
+#include <functional>
 
 class QSqlError;
 
@@ -51,15 +52,16 @@ void DetachDatabase(const QSqlDatabase& db, const QString& alias);
 // Writes a consistent, compacted copy of the connection's database to target. The copy is written
 // beside it and replaces it only when complete: a failure leaves an earlier target as it was.
 void CopyDatabaseInto(const QSqlDatabase& db, const QString& target);
-// Copies a file byte for byte to target, in the same way.
-void CopyFileInto(const QString& source, const QString& target);
 // The backup copy of the database in the program folder, VORNABAK.MDB, and the earlier backup
 // that a new one keeps, VORNABAK.OLD.
 QString BackupPath();
 QString EarlierBackupPath();
-// Copies the database file to the backup as CopyFileInto does, except that an earlier backup is
-// not replaced: when the copy is whole, it takes the earlier backup's name (replacing the one
-// there, one generation) and then the copy takes the backup's name.
+// Makes a new backup: `writeCopy` writes the copy of the database into the work file that it is
+// given, beside the backup; when it has, an earlier backup takes the earlier backup's name
+// (replacing the one there: one generation is kept) and the copy the backup's name. A failure
+// leaves the backups as they were.
+void WriteBackup(const std::function<void(const QString& work)>& writeCopy);
+// Makes a new backup in that way, a copy of the database file byte for byte.
 void BackUpDatabaseFile(const QString& database);
 // Compacts the database file source into the file target, replacing it.
 void CompactDatabase(const QString& source, const QString& target);

@@ -93,6 +93,11 @@ protected:
 
 class NoWholeDatabase : public LastGoodCopy, public ::testing::WithParamInterface<Found> {};
 
+std::string FoundName(const ::testing::TestParamInfo<Found>& info) {
+    static const char* const names[] = {"EmptyFile", "CutShort", "ForeignDatabase", "ExportFile"};
+    return names[int(info.param)];
+}
+
 } // namespace
 
 TEST_P(NoWholeDatabase, IsRefusedBeforeAnythingIsCopiedAtStartUpAndFromTheMenu) {
@@ -133,10 +138,7 @@ TEST_P(NoWholeDatabase, IsRefusedBeforeAnythingIsCopiedAtStartUpAndFromTheMenu) 
 INSTANTIATE_TEST_SUITE_P(Files, NoWholeDatabase,
                          ::testing::Values(Found::EmptyFile, Found::CutShort, Found::ForeignDatabase,
                                            Found::ExportFile),
-                         [](const ::testing::TestParamInfo<Found>& info) {
-                             const char* names[] = {"EmptyFile", "CutShort", "ForeignDatabase", "ExportFile"};
-                             return std::string(names[int(info.param)]);
-                         });
+                         FoundName);
 
 TEST_F(LastGoodCopy, ARepairKeepsTheEarlierBackupAndSaysWhereEachCopyIs) {
     restart([&] { WriteBytes(folder->file("VORNABAK.MDB"), "the earlier backup"); });

@@ -12,6 +12,7 @@
 #include "core/data/dberror.h"
 #include "core/data/state.h"
 #include "core/data/tabledefs.h"
+#include "core/data/tablesql.h"
 #include "core/security/presencelock.h"
 #include "core/security/workgroup.h"
 
@@ -62,7 +63,7 @@ protected:
         Exec("PRAGMA user_version = 219");
         // Every table of the definition makes it a database of the program, which the repair takes on.
         for (int i = 0; i < kTableCount; ++i)
-            Exec("CREATE TABLE \"" + gTableDefs[i].Name + "\" (X TEXT)");
+            Exec(CreateTableSql(gTableDefs[i]));
         CloseConnection("build");
     }
     void TearDown() override {
