@@ -370,7 +370,7 @@ TEST_F(NibrsExportedFile, TenReportsOfEverySegmentKeepTheirLengthsAndTheFbiCodes
     // A late submission: December 2030, picked from the lists in June 2031.
     const QString file = folder->file("NI203012.PRN");
     QStringList years, errors;
-    Modal::next([&](QWidget* d) {
+    User::nextDialog([&](QWidget* d) {
         auto* cmbYear = User::find<QComboBox>(d, "cmbYear");
         for (int row = 0; row < cmbYear->count(); ++row)
             years << cmbYear->itemText(row);
@@ -378,18 +378,18 @@ TEST_F(NibrsExportedFile, TenReportsOfEverySegmentKeepTheirLengthsAndTheFbiCodes
         User::choose(cmbYear, "2030");
         User::press(d, "cmdOK");
     });
-    Modal::next([&](QWidget* d) {
+    User::nextDialog([&](QWidget* d) {
         User::retype(User::find(d, "fileNameEdit"), file);
         User::key(d, Qt::Key_Return);
     });
-    Modal::next([&](QWidget* d) {
+    User::nextDialog([&](QWidget* d) {
         auto* box = qobject_cast<QMessageBox*>(d);
         ASSERT_NE(box, nullptr) << d->objectName().toStdString();
         errors << box->text();
         User::press(d, "OK");
     });
     User::menu("Tools/ICR Utilities/NIBRS...");
-    EXPECT_TRUE(Modal::allDone());
+    EXPECT_TRUE(User::dialogsDone());
     EXPECT_EQ(years.size(), 2031 - 1998 + 1);
     EXPECT_EQ(years.value(0), "1998");
     EXPECT_EQ(years.value(years.size() - 1), "2031");

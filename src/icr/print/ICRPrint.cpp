@@ -30,11 +30,11 @@ ICRPrint::ICRPrint() {
     SetPageRoutines('N', {[this](int nPage) { PrintFramePageN(nPage); },
                           [this](Recordset& rs, const PlanEntry& entry) { PrintNarrative(rs, entry.number() - 1); }});
     RegisterSheetRoutines();
-    RegisterPagePrintMethod(kReportNo, [this](int nPage1, int nPage2) { PrintICR(nPage1, nPage2); });
+    RegisterPagePrintMethod(kReportNo, [this](int nPage1, int nPage2) { PrintICR(nPage1, nPage2); }, this);
 }
 
 ICRPrint::~ICRPrint() {
-    UnregisterPagePrintMethod(kReportNo);
+    UnregisterPagePrintMethod(kReportNo, this);
 }
 
 void ICRPrint::SetColors() {

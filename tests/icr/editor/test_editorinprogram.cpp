@@ -46,8 +46,8 @@ void PressRowButton(DataGrid* g, int row) {
 
 // Acts on the next dialog, which must be the one named, then presses its OK.
 void OkAfter(const QString& dialog, const std::function<void(QWidget*)>& act) {
-    Modal::next([dialog, act](QWidget* d) {
-        ASSERT_EQ(d->objectName(), dialog) << Modal::labels(d).join(" / ").toStdString();
+    User::nextDialog([dialog, act](QWidget* d) {
+        ASSERT_EQ(d->objectName(), dialog) << User::labels(d).join(" / ").toStdString();
         act(d);
         User::press(d, "cmdOK");
     });
@@ -55,14 +55,9 @@ void OkAfter(const QString& dialog, const std::function<void(QWidget*)>& act) {
 
 class IcrEditorInProgram : public RunningProgram {
 protected:
-    void SetUp() override {
-        RunningProgram::SetUp();
-        if (HasFatalFailure())
-            return;
-        ExecuteSQL(
-            "INSERT INTO OFFICER (LNAME, FNAME, RATE, POSITION, SUPER) VALUES ('BAKER', 'AL', 'MA1', 'WATCH', 1)");
-        ExecuteSQL(
-            "INSERT INTO OFFICER (LNAME, FNAME, RATE, POSITION, SUPER) VALUES ('COLE', 'BO', 'MA2', 'PATROL', 0)");
+    void beforeStart() override {
+        store("INSERT INTO OFFICER (LNAME, FNAME, RATE, POSITION, SUPER) VALUES ('BAKER', 'AL', 'MA1', 'WATCH', 1)");
+        store("INSERT INTO OFFICER (LNAME, FNAME, RATE, POSITION, SUPER) VALUES ('COLE', 'BO', 'MA2', 'PATROL', 0)");
     }
 
     // Adds a report from the ICR list; act works in the editor, whose OK is then pressed.
@@ -70,14 +65,15 @@ protected:
         User::menu("VORNA/ICRs...");
         QWidget* list = User::activeWindow();
         ASSERT_NE(list, nullptr);
-        Modal::next([&](QWidget* d) {
-            auto* w = static_cast<frmICRAdd*>(d);
+        User::nextDialog([&](QWidget* d) {
+            auto* w = qobject_cast<frmICRAdd*>(d);
+            ASSERT_NE(w, nullptr) << d->objectName().toStdString();
             act(w);
             User::reveal(w->cmdOK);
             User::press(w->cmdOK);
         });
         User::press(list, "cmdAdd");
-        ASSERT_TRUE(Modal::allDone());
+        ASSERT_TRUE(User::dialogsDone());
     }
 };
 
