@@ -88,10 +88,13 @@ const PdfWord* FirstWord(const QList<PdfWord>& words, int page, const QString& t
     return nullptr;
 }
 
-// Where a grid x of a portrait sheet lies on the page, in millimetres: the footer's form number
-// begins at the frame's left line.
+// Where a grid x of a portrait sheet lies on the page, in millimetres: the footer's form number,
+// the lowest "OPNAV" of the page, begins at the frame's left line.
 double SheetX(const QList<PdfWord>& words, int page, double x) {
-    const PdfWord* form = FirstWord(words, page, "OPNAV");
+    const PdfWord* form = nullptr;
+    for (const PdfWord& w : words)
+        if (w.page == page && w.text == "OPNAV" && (!form || w.yMin > form->yMin))
+            form = &w;
     EXPECT_NE(form, nullptr) << "no form number on page " << page;
     return form ? form->xMin + (x - kFrameLeft) * kICRRatio : 0;
 }
