@@ -141,7 +141,7 @@ void StatementDialog::ReadDataToControls(Recordset& rs) {
     if (rs.RecordCount() == 0)
         return;
     const QString stored = TrimHardReturn(NullToEmpty(rs.field(m_design.textColumn)));
-    m_txt->setPlainText(ShownLines(QString(stored).replace(gSoftLineBreak, QStringLiteral("\n"))));
+    m_txt->setPlainText(ShownLines(stored));
 }
 
 QString StatementDialog::PrintedText() const {

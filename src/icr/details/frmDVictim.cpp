@@ -7,6 +7,7 @@
 #include "core/data/storedcodes.h"
 #include "core/ui/FieldCheck.h"
 #include "core/ui/picklist.h"
+#include "core/ui/textcontrol.h"
 #include "core/ui/twips.h"
 #include "icr/details/frmDVHurt.h"
 #include "icr/details/frmDVKin.h"
@@ -179,7 +180,7 @@ void frmDVictim::ReadDataToControls(Recordset& rs) {
     txtVictim_18->setText(NullToEmpty(rs.field("POB")));
     for (const auto& [column, picker] : m_codes)
         picker->Read(rs.field(column));
-    txtVictim_19->setPlainText(NullToEmpty(rs.field("Remarks")));
+    txtVictim_19->setPlainText(ShownLines(NullToEmpty(rs.field("Remarks"))));
 }
 
 void frmDVictim::WriteBackData(Recordset& rs) {
@@ -191,7 +192,7 @@ void frmDVictim::WriteBackData(Recordset& rs) {
     rs.setField("POB", VictimTextValue(txtVictim_18->text()));
     for (const auto& [column, picker] : m_codes)
         rs.setField(column, picker->Code());
-    rs.setField("Remarks", VictimTextValue(txtVictim_19->toPlainText()));
+    rs.setField("Remarks", VictimTextValue(StoredLines(txtVictim_19->toPlainText())));
 }
 
 void frmDVictim::Form_Unload() {

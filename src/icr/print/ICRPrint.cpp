@@ -60,7 +60,7 @@ void ICRPrint::RegisterSheetRoutines() {
         SetPageRoutines(kind, {[this](int nPage) { PrintFramePageS(nPage); },
                                [this](Recordset& rs, const PlanEntry& entry) { PrintRecordS(rs, entry); }});
     SetPageRoutines('F', {[this](int nPage) { PrintFramePageO(nPage); },
-                          [this](Recordset& rs, const PlanEntry&) { PrintRecordO(rs); }});
+                          [this](Recordset& rs, const PlanEntry& entry) { PrintRecordO(rs, entry); }});
     SetPageRoutines('P', {[this](int nPage) { PrintFramePageP(nPage); },
                           [this](Recordset& rs, const PlanEntry& entry) { PrintRecordP(rs, entry); }});
 }

@@ -279,4 +279,29 @@ TEST_F(IcrEditorInProgram, TheOfficialsAreOfferedFromTheOfficers) {
     EXPECT_EQ(rows("SELECT OfficialReporting FROM tblICR"), QStringList{"MA2 BO COLE, PATROL"});
 }
 
+// Enter in a multi-line box starts a new line, stored as CR LF: the narrative and the remarks of a
+// victim and of a suspect.
+TEST_F(IcrEditorInProgram, MultiLineBoxesStoreEachLineBreakAsCrLf) {
+    const auto typeLines = [](QWidget* box) {
+        User::reveal(box);
+        User::type(box, "First line.");
+        User::key(box, Qt::Key_Return);
+        User::type(box, "Second line.");
+    };
+    addReport([&](frmICRAdd* w) {
+        typeLines(User::find(w, "txtICR_12"));
+        TypeInCell(w->dbgdVictim, 0, "SequenceNo", "1");
+        TypeInCell(w->dbgdVictim, 0, "LastName", "VICTOR");
+        OkAfter("frmDVictim", [&](QWidget* d) { typeLines(User::find(d, "txtVictim_19")); });
+        PressRowButton(w->dbgdVictim, 0);
+        TypeInCell(w->dbgdSuspect, 0, "SequenceNo", "1");
+        TypeInCell(w->dbgdSuspect, 0, "LastName", "SLY");
+        OkAfter("frmDOffender", [&](QWidget* d) { typeLines(User::find(d, "txtOffender_23")); });
+        PressRowButton(w->dbgdSuspect, 0);
+    });
+    for (const char* sql : {"SELECT Narrative FROM tblICR", "SELECT Remarks FROM tblPeople WHERE Type = 'V'",
+                            "SELECT Remarks FROM tblPeople WHERE Type = 'O'"})
+        EXPECT_EQ(value(sql).toStdString(), "First line.\r\nSecond line.") << sql;
+}
+
 } // namespace
