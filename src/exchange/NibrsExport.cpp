@@ -159,7 +159,7 @@ void NibrsExport::run() {
         HourglassOff();
         if (!notes.isEmpty()) {
             frmMsgBox message;
-            message.Display(notes.join("\n"), m_design.caption, helpId(), false, false, false, false);
+            message.Display(notes.join('\n'), m_design.caption, helpId(), false, false, false, false);
         }
         accept();
     });

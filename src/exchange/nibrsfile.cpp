@@ -217,7 +217,7 @@ bool WriteNibrsFile(const QString& path, const QString& month, const QString& ye
                 break;
             }
             if (!leftOut.isEmpty())
-                reportNotes = {QString("ICR %1 (incident number %2) is left out of the NIBRS file: %3.")
+                reportNotes = {QString("ICR %1 (incident number %2) is left out of the NIBRS file:\n%3.")
                                    .arg(report.value("IncidID"), report.value("IncidNo"), leftOut)};
             for (const QString& note : std::as_const(reportNotes))
                 onNote(note);

@@ -453,7 +453,8 @@ TEST_F(NibrsExportedFile, EveryWrittenIncidentPassesTheFbiEditsAndEveryReportLef
 
     // A late submission: December 2030, picked from the lists in June 2031.
     const QString file = folder->file("NI203012.PRN");
-    QStringList years, notes;
+    QStringList years;
+    QString notes;
     Modal::next([&](QWidget* d) {
         auto* cmbYear = User::find<QComboBox>(d, "cmbYear");
         for (int row = 0; row < cmbYear->count(); ++row)
@@ -468,7 +469,7 @@ TEST_F(NibrsExportedFile, EveryWrittenIncidentPassesTheFbiEditsAndEveryReportLef
     });
     Modal::next([&](QWidget* d) {
         EXPECT_EQ(d->windowTitle(), "NIBRS Crime Data Submission");
-        notes = Modal::text(d, "lblmsg").split('\n');
+        notes = Modal::text(d, "lblmsg");
         User::press(d, "cmdOK");
     });
     User::menu("Tools/ICR Utilities/NIBRS...");
@@ -477,7 +478,7 @@ TEST_F(NibrsExportedFile, EveryWrittenIncidentPassesTheFbiEditsAndEveryReportLef
     EXPECT_EQ(years.value(0), "1998");
     EXPECT_EQ(years.value(years.size() - 1), "2031");
     const auto leftOut = [](int id, const QString& reason) {
-        return QString("ICR %1 (incident number 31-%2) is left out of the NIBRS file: %3.")
+        return QString("ICR %1 (incident number 31-%2) is left out of the NIBRS file:\n%3.")
             .arg(id)
             .arg(id, 4, 10, QChar('0'))
             .arg(reason);
@@ -499,7 +500,8 @@ TEST_F(NibrsExportedFile, EveryWrittenIncidentPassesTheFbiEditsAndEveryReportLef
                   leftOut(20, "the victim Sue Tate's relationship \"HR\" to suspect 01 is not on the FBI's list"),
                   leftOut(21, "the property code \"99\" of loss type 7 is not on the FBI's list"),
                   leftOut(22, "offense 23H has no location of a NIBRS location type"),
-              }));
+              })
+                  .join('\n'));
 
     const QStringList lines = QString::fromLatin1(FileBytes(file)).split("\r\n", Qt::SkipEmptyParts);
     ASSERT_FALSE(lines.isEmpty());
