@@ -105,8 +105,7 @@ QString VictimLeftOut(const NibrsRow& victim, const QSet<QString>& offenseCodes)
         if (relationship.isEmpty())
             return name + " has no relationship to suspect " + number;
         if (!FbiRelationships().contains(relationship))
-            return name + "'s relationship \"" + relationship + "\" to suspect " + number +
-                   " is not on the FBI's list";
+            return name + "'s relationship \"" + relationship + "\" to suspect " + number + " is not on the FBI's list";
     }
     return {};
 }
@@ -183,7 +182,8 @@ QString NibrsIncidentLeftOut(const NibrsRow& report, const QList<NibrsRow>& offe
     for (const NibrsRow& person : persons) {
         if (reason = PersonLeftOut(person); !reason.isEmpty())
             return reason;
-        const bool arrested = person.value("Type").compare("A", Qt::CaseInsensitive) == 0 && person.contains("ArrestRow");
+        const bool arrested =
+            person.value("Type").compare("A", Qt::CaseInsensitive) == 0 && person.contains("ArrestRow");
         if (arrested && !(reason = ArrestLeftOut(person, true)).isEmpty())
             return reason;
     }

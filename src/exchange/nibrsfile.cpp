@@ -80,9 +80,9 @@ NibrsLookups ReadLookups() {
 // The victims of the reports with their first link row; beside each offender column the
 // SequenceNo of the person it names when that is a suspect or arrestee of the victim's report.
 QString VictimsSql(const QString& batch) {
-    QStringList columns = {"p.IncidID", "p.PersonID", "p.FirstName", "p.LastName", "p.SequenceNo", "p.OtherType",
-                           "p.Age1",    "p.Age2",     "p.Sex",       "p.Race",     "p.Ethnicity",  "p.Residency",
-                           "o.Injury"};
+    QStringList columns = {"p.IncidID",   "p.PersonID",  "p.FirstName", "p.LastName", "p.SequenceNo",
+                           "p.OtherType", "p.Age1",      "p.Age2",      "p.Sex",      "p.Race",
+                           "p.Ethnicity", "p.Residency", "o.Injury"};
     for (int k = 1; k <= 10; ++k) {
         const QString n = QString("%1").arg(k, 2, 10, QChar('0'));
         columns << "o.Offense" + n << "o.Relationship" + n << "o.Offender" + n

@@ -178,8 +178,7 @@ QString VictimLetter(const NibrsLine& line, const QString& source) {
 // one letter per known box, in stored order; "N" alone for none. Only a victim of an offense that
 // can injure has them.
 QString InjuryTypes(const NibrsLine& line, const QString& source) {
-    static const QSet<QString> injuring = {"100", "11A", "11B", "11C", "11D", "120",
-                                           "13A", "13B", "210", "64A", "64B"};
+    static const QSet<QString> injuring = {"100", "11A", "11B", "11C", "11D", "120", "13A", "13B", "210", "64A", "64B"};
     if (!IsPersonVictim(line) || !AnyOf(NibrsVictimOffenses(line.row), injuring))
         return {};
     const QString stored = line.value(source).toUpper();
@@ -455,8 +454,8 @@ QStringList NibrsVictimOffenses(const NibrsRow& victim) {
 }
 
 bool NibrsRelatesOffenders(const NibrsRow& victim) {
-    static const QSet<QString> againstPersons = {"09A", "09B", "09C", "100", "11A", "11B", "11C", "11D", "120",
-                                                 "13A", "13B", "13C", "36A", "36B", "64A", "64B"};
+    static const QSet<QString> againstPersons = {"09A", "09B", "09C", "100", "11A", "11B", "11C", "11D",
+                                                 "120", "13A", "13B", "13C", "36A", "36B", "64A", "64B"};
     const QString type = victim.value(QStringLiteral("OtherType")).toUpper();
     return (type == "I" || type == "L") && AnyOf(NibrsVictimOffenses(victim), againstPersons);
 }

@@ -27,10 +27,10 @@ const QSet<QString> kGroupB = Codes("90A 90B 90C 90D 90E 90F 90G 90H 90J 90Z");
 // The offenses that take a property segment: kidnapping, property, drug and gambling offenses.
 const QSet<QString> kWithProperty = kAgainstProperty + Codes("100 35A 35B 39A 39B 39C 39D");
 
-const QString kOffenses = OneOf(QStringList(kAgainstPersons.begin(), kAgainstPersons.end()) +
-                                QStringList(kAgainstProperty.begin(), kAgainstProperty.end()) +
-                                QStringList(kAgainstSociety.begin(), kAgainstSociety.end()) +
-                                QStringList(kGroupB.begin(), kGroupB.end()));
+const QString kOffenses =
+    OneOf(QStringList(kAgainstPersons.begin(), kAgainstPersons.end()) +
+          QStringList(kAgainstProperty.begin(), kAgainstProperty.end()) +
+          QStringList(kAgainstSociety.begin(), kAgainstSociety.end()) + QStringList(kGroupB.begin(), kGroupB.end()));
 const QString kLocations = OneOf({"0[1-9]", "1[0-9]", "2[0-5]", "3[7-9]", "4[0-2]", "4[4-9]", "5[0-8]"});
 const QString kForces = OneOf(
     {"11A?", "12A?", "13A?", "14A?", "15A?", "20", "30", "35", "40", "50", "60", "65", "70", "85", "90", "95", "99"});
@@ -236,9 +236,11 @@ private:
             const QString code = line.trimmed(38, 3);
             const QString location = line.at(45, 2);
             expect(!kGroupB.contains(code), 264, line, "group B offense " + code);
-            for (const auto& [position, width, what] :
-                 {std::tuple{38, 3, "offense code"}, {41, 1, "attempted/completed"}, {42, 1, "suspected of using"},
-                  {45, 2, "location type"}, {62, 2, "bias motivation"}})
+            for (const auto& [position, width, what] : {std::tuple{38, 3, "offense code"},
+                                                        {41, 1, "attempted/completed"},
+                                                        {42, 1, "suspected of using"},
+                                                        {45, 2, "location type"},
+                                                        {62, 2, "bias motivation"}})
                 expect(!line.blank(position, width), 201, line, what);
             const QStringList using_ = line.values(42, 1, 3, 1);
             expect(noDuplicates(using_), 206, line, "suspected of using");
@@ -252,8 +254,7 @@ private:
             expect(noDuplicates(activities), 206, line, "criminal activity");
             expect(!activities.contains("N") || activities.size() == 1, 207, line, "criminal activity N with others");
             static const QSet<QString> activityOffenses = Codes("250 280 35A 35B 39C 370 520 720");
-            static const QSet<QString> gangOffenses =
-                Codes("09A 09B 100 11A 11B 11C 11D 120 13A 13B 13C");
+            static const QSet<QString> gangOffenses = Codes("09A 09B 100 11A 11B 11C 11D 120 13A 13B 13C");
             for (const QString& activity : activities) {
                 const bool gang = activity == "J" || activity == "G" || activity == "N";
                 expect(activityOffenses.contains(code) || (gang && gangOffenses.contains(code)), 219, line,
@@ -336,8 +337,8 @@ private:
                     expect(!line.blank(position, width), 453, line, QString("field %1 of an individual").arg(position));
             if (person)
                 age(line, 72, 400, true);
-            for (const auto& [position, width] : {std::pair{72, 4}, {76, 1}, {77, 1}, {78, 1}, {79, 1}, {85, 5},
-                                                  {90, 2}})
+            for (const auto& [position, width] :
+                 {std::pair{72, 4}, {76, 1}, {77, 1}, {78, 1}, {79, 1}, {85, 5}, {90, 2}})
                 expect(person || line.blank(position, width), 458, line,
                        QString("field %1 of a victim of type %2").arg(position).arg(type));
             static const QSet<QString> circumstanced = Codes("09A 09B 09C 13A");
@@ -394,8 +395,8 @@ private:
             const bool a = level == 6;
             const int number = a ? 40 : 26, date = a ? 52 : 40, type = a ? 60 : 48, offense = a ? 62 : 49,
                       armed = a ? 65 : 52, ages = a ? 71 : 58, sex = a ? 75 : 62, disposition = a ? 79 : 66;
-            QList<std::pair<int, int>> mandatory = {{38, 2},    {number, 12}, {date, 8},    {type, 1},
-                                                    {offense, 3}, {armed, 3},   {ages, 2},   {sex, 1}, {sex + 1, 1}};
+            QList<std::pair<int, int>> mandatory = {{38, 2},    {number, 12}, {date, 8}, {type, 1},   {offense, 3},
+                                                    {armed, 3}, {ages, 2},    {sex, 1},  {sex + 1, 1}};
             if (a)
                 mandatory << std::pair{61, 1};
             for (const auto& [position, width] : mandatory)
@@ -406,7 +407,8 @@ private:
             expect(line.at(sex, 1) == "M" || line.at(sex, 1) == "F", a ? 667 : 758, line, "arrestee sex");
             age(line, ages, base, false);
             const QString years = line.at(ages, 2);
-            const bool juvenile = years >= "01" && years <= "17" && (line.blank(ages + 2, 2) || line.at(ages + 2, 2) < "18");
+            const bool juvenile =
+                years >= "01" && years <= "17" && (line.blank(ages + 2, 2) || line.at(ages + 2, 2) < "18");
             const bool adult = years >= "18" && years <= "99";
             expect(!juvenile || !line.blank(disposition, 1), base + 52, line, "disposition of a juvenile");
             expect(!adult || line.blank(disposition, 1), base + 53, line, "disposition of an adult");

@@ -46,13 +46,16 @@ struct Written {
 
 template <class F> Written Write(F&& writers) {
     Written written;
-    const NibrsWriter writer("06", "2031", kLookups, [&](const QString& tag) {
-        try {
-            throw;
-        } catch (const AppError& e) {
-            written.errors << tag + " " + QString::number(e.number()) + " " + e.description();
-        }
-    }, [&](const QString& note) { written.notes << note; });
+    const NibrsWriter writer(
+        "06", "2031", kLookups,
+        [&](const QString& tag) {
+            try {
+                throw;
+            } catch (const AppError& e) {
+                written.errors << tag + " " + QString::number(e.number()) + " " + e.description();
+            }
+        },
+        [&](const QString& note) { written.notes << note; });
     QByteArray out;
     writers(writer, out);
     EXPECT_TRUE(out.isEmpty() || out.endsWith("\r\n"));

@@ -1,9 +1,9 @@
 // The NIBRS file as the FBI's edits accept it: the fields that stored data could fill with values
 // the edits refuse, the reports that no file could give as the edits want them, and a whole file
 // exported through the dialog against the FBI's edit rules.
+#include "exchange/nibrscheck.h"
 #include "nibrsedits.h"
 #include "nibrslines.h"
-#include "exchange/nibrscheck.h"
 #include "support/filebytes.h"
 #include "support/filequery.h"
 #include "support/modal.h"
@@ -138,8 +138,7 @@ TEST(NibrsAccepted, StoredDataGivesTheValuesThatTheEditsAccept) {
          victimHead + "001" + "220" + QString(27, ' ') + "I" + "25  " + "FWNR" + "     " + "     " + noPairs},
         {"419 circumstances of a simple assault victim: 06 -> blank",
          [](const NibrsWriter& w, QByteArray& out) {
-             w.ExportSegment4(out, kReport,
-                              {Offense("1", "13B", {{"Circumstance1", "06"}, {"HasCircumstances", "1"}})},
+             w.ExportSegment4(out, kReport, {Offense("1", "13B", {{"Circumstance1", "06"}, {"HasCircumstances", "1"}})},
                               {Individual({{"Injury", ""}})});
          },
          victimHead + "001" + "13B" + QString(27, ' ') + "I" + "25  " + "FWNR" + "     " + "N    " + noPairs},
@@ -202,8 +201,8 @@ TEST(NibrsAccepted, StoredDataGivesTheValuesThatTheEditsAccept) {
          "00632I062031    VA012345624Q-001     13BCN  " + QString(17, ' ') + "88"},
         {"351 a value under half a dollar: 000000000 -> 000000001 where the description needs one; cards, "
          "documents and identities are valued at nothing, pending inventory at $1",
-         Property("23H", {Item("7", "26", "0.3"), Item("7", "77", "0.2"), Item("7", "09", "25"),
-                          Item("7", "88", "300")}),
+         Property("23H",
+                  {Item("7", "26", "0.3"), Item("7", "77", "0.2"), Item("7", "09", "25"), Item("7", "88", "300")}),
          propertyHead + "7" + "26000000001        " + "77000000000        " + "09000000000        " +
              "88000000001        " + kBlankEntry.repeated(6) + "    " + QString(45, ' ') + QString(30, ' ')},
         {"153 a clearance date of an incident not cleared exceptionally: 20310520 -> blank",
@@ -214,8 +213,7 @@ TEST(NibrsAccepted, StoredDataGivesTheValuesThatTheEditsAccept) {
         {"252 premises entered at a location not a hotel or storage facility: 03 -> blank",
          Offenses({Offense("1", "220", {{"AC", "C"}, {"Location", "5"}, {"Entered", "3"}, {"Force", "0"}})}),
          offenseHead + "220" + "C" + "N  " + "20" + "  " + "N" + "   " + QString(9, ' ') + "88"},
-        {"357 vehicles counted without a motor vehicle theft: 01 -> blank",
-         Property("220", {Item("7", "03", "5000")}),
+        {"357 vehicles counted without a motor vehicle theft: 01 -> blank", Property("220", {Item("7", "03", "5000")}),
          propertyHead + "7" + "03000005000        " + kBlankEntry.repeated(9) + "    " + QString(45, ' ') +
              QString(30, ' ')},
     };
@@ -226,7 +224,6 @@ TEST(NibrsAccepted, StoredDataGivesTheValuesThatTheEditsAccept) {
         EXPECT_EQ(w.notes.size(), c.notes) << c.what;
     }
 }
-
 
 namespace {
 
@@ -248,14 +245,15 @@ protected:
     }
     // A report of November 2030 and its first offense, numbered like the report (offense 10 * id + 1).
     static void report(int id, const QString& incidNo, const QVariantMap& changes = {}) {
-        QVariantMap row{{"IncidID", id},           {"ORI", "VA0123400"},    {"IncidNo", incidNo},
-                        {"ReportType", 1},         {"StartDate", "2030-11-05"}, {"StartTime", "1899-12-30 22:15:00"}};
+        QVariantMap row{{"IncidID", id},   {"ORI", "VA0123400"},        {"IncidNo", incidNo},
+                        {"ReportType", 1}, {"StartDate", "2030-11-05"}, {"StartTime", "1899-12-30 22:15:00"}};
         row.insert(changes);
         insert("tblICR", row);
     }
     static void offense(int id, int no, const QString& code, const QVariantMap& more) {
-        QVariantMap row{{"IncidID", id}, {"OffenseID", id * 10 + no}, {"OffenseNo", no}, {"OffenseCode", code},
-                        {"AC", "C"},     {"Location", 12}};
+        QVariantMap row{{"IncidID", id},   {"OffenseID", id * 10 + no},
+                        {"OffenseNo", no}, {"OffenseCode", code},
+                        {"AC", "C"},       {"Location", 12}};
         row.insert(more);
         insert("tblOffense", row);
     }
@@ -276,15 +274,15 @@ protected:
     }
     static void property(int offenseId, const QString& code, int loss, const QVariant& value,
                          const QVariantMap& more = {}) {
-        QVariantMap row{{"OffenseID", offenseId}, {"PropertyCode", code}, {"LossType", loss}, {"Qty", 1},
-                        {"Value", value}};
+        QVariantMap row{
+            {"OffenseID", offenseId}, {"PropertyCode", code}, {"LossType", loss}, {"Qty", 1}, {"Value", value}};
         row.insert(more);
         insert("tblProperty", row);
     }
     static QVariant Dollars(double amount) { return qint64(std::llround(amount * 10000)); }
     static QVariantMap Adult(const QString& first, const QString& last, const QString& age, const QString& sex) {
-        return {{"FirstName", first}, {"LastName", last}, {"Age1", age}, {"Sex", sex}, {"Race", "W"},
-                {"Ethnicity", "N"},   {"Residency", "R"}};
+        return {{"FirstName", first}, {"LastName", last}, {"Age1", age},     {"Sex", sex},
+                {"Race", "W"},        {"Ethnicity", "N"}, {"Residency", "R"}};
     }
     static QVariantMap With(QVariantMap row, const QVariantMap& changes) {
         row.insert(changes);
@@ -303,10 +301,18 @@ TEST_F(NibrsExportedFile, EveryWrittenIncidentPassesTheFbiEditsAndEveryReportLef
     person(1, 101, "V", With(Adult("Eve", "Ames", "25", "F"), {{"SequenceNo", "1"}, {"OtherType", "I"}}));
     person(1, 102, "O", {{"SequenceNo", "1"}, {"Sex", "M"}, {"Race", "W"}}); // no age: 00
     person(1, 103, "A", With(Adult("Al", "Bunn", "19", "M"), {{"SequenceNo", "12"}}));
-    links(101, {{"Injury", "0301"}, {"Offense01", "13A"}, {"Offender01", 102}, {"Relationship01", "AQ"},
-                {"Offender02", 103}, {"Relationship02", "AQ"}});
-    arrest(103, {{"ArrestNo", "31-a-0001"}, {"ArrestDate", "2030-11-06"}, {"Type", "o"}, {"Multiple", "n"},
-                 {"OffenseCode", "13a"}, {"ArmedWith1", "11A"}});
+    links(101, {{"Injury", "0301"},
+                {"Offense01", "13A"},
+                {"Offender01", 102},
+                {"Relationship01", "AQ"},
+                {"Offender02", 103},
+                {"Relationship02", "AQ"}});
+    arrest(103, {{"ArrestNo", "31-a-0001"},
+                 {"ArrestDate", "2030-11-06"},
+                 {"Type", "o"},
+                 {"Multiple", "n"},
+                 {"OffenseCode", "13a"},
+                 {"ArmedWith1", "11A"}});
 
     report(2, "31-b002"); // the incident number in capitals in the file
     offense(2, 1, "220", {{"Location", 5}, {"Entered", "2"}, {"Force", 1}});
@@ -328,8 +334,13 @@ TEST_F(NibrsExportedFile, EveryWrittenIncidentPassesTheFbiEditsAndEveryReportLef
     person(3, 301, "V", {{"SequenceNo", "1"}, {"OtherType", "S"}});
     person(3, 302, "A", With(Adult("Di", "Eck", "16", "m"), {{"SequenceNo", "1"}, {"Race", "w"}}));
     links(301, {{"Offense01", "35A"}});
-    arrest(302, {{"ArrestNo", "31-A-0003"}, {"ArrestDate", "2030-11-05"}, {"Type", "T"}, {"Multiple", "N"},
-                 {"OffenseCode", "35A"}, {"ArmedWith1", "01"}, {"Dispostion", "r"}});
+    arrest(302, {{"ArrestNo", "31-A-0003"},
+                 {"ArrestDate", "2030-11-05"},
+                 {"Type", "T"},
+                 {"Multiple", "N"},
+                 {"OffenseCode", "35A"},
+                 {"ArmedWith1", "01"},
+                 {"Dispostion", "r"}});
 
     report(4, "31-0004");
     offense(4, 1, "23C", {{"Location", 1}});
@@ -369,17 +380,28 @@ TEST_F(NibrsExportedFile, EveryWrittenIncidentPassesTheFbiEditsAndEveryReportLef
     report(9, "31-0009");
     offense(9, 1, "90D", {});
     person(9, 901, "A", With(Adult("Kim", "Kerr", "45", "M"), {{"SequenceNo", "1"}}));
-    arrest(901, {{"ArrestNo", "31-A-0009"}, {"ArrestDate", "2030-11-05"}, {"Type", "t"}, {"OffenseCode", "90d"},
+    arrest(901, {{"ArrestNo", "31-A-0009"},
+                 {"ArrestDate", "2030-11-05"},
+                 {"Type", "t"},
+                 {"OffenseCode", "90d"},
                  {"ArmedWith1", "01"}});
 
     report(10, "31-0010");
     offense(10, 1, "90Z", {});
     person(10, 1001, "A", With(Adult("Lou", "Lund", "15", "F"), {{"SequenceNo", "1"}}));
     person(10, 1002, "A", With(Adult("Max", "Marr", "22", "M"), {{"SequenceNo", "2"}}));
-    arrest(1001, {{"ArrestNo", "31-A-0010"}, {"ArrestDate", "2030-11-05"}, {"Type", "S"}, {"OffenseCode", "90Z"},
-                  {"ArmedWith1", "01"}, {"Dispostion", "H"}});
-    arrest(1002, {{"ArrestNo", "31-A-0011"}, {"ArrestDate", "2030-11-06"}, {"Type", "O"}, {"OffenseCode", "90Z"},
-                  {"ArmedWith1", "17"}, {"Dispostion", "R"}}); // an adult's disposition is left out
+    arrest(1001, {{"ArrestNo", "31-A-0010"},
+                  {"ArrestDate", "2030-11-05"},
+                  {"Type", "S"},
+                  {"OffenseCode", "90Z"},
+                  {"ArmedWith1", "01"},
+                  {"Dispostion", "H"}});
+    arrest(1002, {{"ArrestNo", "31-A-0011"},
+                  {"ArrestDate", "2030-11-06"},
+                  {"Type", "O"},
+                  {"OffenseCode", "90Z"},
+                  {"ArmedWith1", "17"},
+                  {"Dispostion", "R"}}); // an adult's disposition is left out
 
     // Reports 11 to 22: each whole but for one thing that no file can give as the edits want it.
     const auto business = [](int id, const QString& code) {
@@ -421,7 +443,10 @@ TEST_F(NibrsExportedFile, EveryWrittenIncidentPassesTheFbiEditsAndEveryReportLef
     offense(19, 1, "90Z", {});
     person(19, 191, "A", With(Adult("Quin", "Ray", "30", "M"), {{"SequenceNo", "1"}}));
     person(19, 192, "A", With(Adult("Rita", "Sax", "30", "F"), {{"SequenceNo", "2"}}));
-    arrest(191, {{"ArrestNo", "31-A-0191"}, {"ArrestDate", "2030-11-05"}, {"Type", "O"}, {"OffenseCode", "90Z"},
+    arrest(191, {{"ArrestNo", "31-A-0191"},
+                 {"ArrestDate", "2030-11-05"},
+                 {"Type", "O"},
+                 {"OffenseCode", "90Z"},
                  {"ArmedWith1", "01"}});
     arrest(192, {{"ArrestNo", "31-A-0192"}, {"Type", "O"}, {"OffenseCode", "90Z"}, {"ArmedWith1", "01"}});
     report(20, "31-0020");
@@ -483,25 +508,27 @@ TEST_F(NibrsExportedFile, EveryWrittenIncidentPassesTheFbiEditsAndEveryReportLef
             .arg(id, 4, 10, QChar('0'))
             .arg(reason);
     };
-    EXPECT_EQ(notes,
-              QStringList({
-                  "The arrestee Sam Hill of ICR 7 (incident number 31-0007) has no arrest record and is left out of "
-                  "the NIBRS file.",
-                  leftOut(11, "the burglary (offense 220) at a hotel or rental storage facility has no number of "
-                              "premises entered"),
-                  leftOut(12, "the property 36 of loss type 7 has no value"),
-                  leftOut(13, "the property 36 of loss type 7 has a negative value"),
-                  leftOut(14, "it has no victim"),
-                  leftOut(15, "it has no incident date"),
-                  leftOut(16, "the victim Olga Ott is linked to no offense"),
-                  leftOut(17, "it is cleared exceptionally but names no suspect"),
-                  leftOut(18, "the suspect Pat Pym has no number from 1 to 99"),
-                  leftOut(19, "the arrestee Rita Sax has no arrest date"),
-                  leftOut(20, "the victim Sue Tate's relationship \"HR\" to suspect 01 is not on the FBI's list"),
-                  leftOut(21, "the property code \"99\" of loss type 7 is not on the FBI's list"),
-                  leftOut(22, "offense 23H has no location of a NIBRS location type"),
-              })
-                  .join('\n'));
+    EXPECT_EQ(
+        notes,
+        QStringList(
+            {
+                "The arrestee Sam Hill of ICR 7 (incident number 31-0007) has no arrest record and is left out of "
+                "the NIBRS file.",
+                leftOut(11, "the burglary (offense 220) at a hotel or rental storage facility has no number of "
+                            "premises entered"),
+                leftOut(12, "the property 36 of loss type 7 has no value"),
+                leftOut(13, "the property 36 of loss type 7 has a negative value"),
+                leftOut(14, "it has no victim"),
+                leftOut(15, "it has no incident date"),
+                leftOut(16, "the victim Olga Ott is linked to no offense"),
+                leftOut(17, "it is cleared exceptionally but names no suspect"),
+                leftOut(18, "the suspect Pat Pym has no number from 1 to 99"),
+                leftOut(19, "the arrestee Rita Sax has no arrest date"),
+                leftOut(20, "the victim Sue Tate's relationship \"HR\" to suspect 01 is not on the FBI's list"),
+                leftOut(21, "the property code \"99\" of loss type 7 is not on the FBI's list"),
+                leftOut(22, "offense 23H has no location of a NIBRS location type"),
+            })
+            .join('\n'));
 
     const QStringList lines = QString::fromLatin1(FileBytes(file)).split("\r\n", Qt::SkipEmptyParts);
     ASSERT_FALSE(lines.isEmpty());
@@ -531,13 +558,15 @@ TEST(NibrsAccepted, WhatNoFileCanGiveAsTheEditsWantItKeepsTheReportOut) {
         QList<NibrsRow> persons = {
             {{"PersonID", "62"}, {"Type", "O"}, {"SequenceNo", "1"}, {"FirstName", "Al"}, {"LastName", "Bunn"}}};
     };
-    const NibrsRow arrested{{"PersonID", "63"},          {"Type", "A"},        {"SequenceNo", "2"},
-                            {"FirstName", "Cy"},         {"Age1", "30"},       {"Sex", "M"},
-                            {"ArrestRow", "1"},          {"ArrestNo", "A-1"},  {"ArrestDate", "2031-05-05"},
-                            {"ArrestType", "O"},         {"Multiple", "N"},    {"OffenseCode", "13B"},
+    const NibrsRow arrested{{"PersonID", "63"},  {"Type", "A"},       {"SequenceNo", "2"},
+                            {"FirstName", "Cy"}, {"Age1", "30"},      {"Sex", "M"},
+                            {"ArrestRow", "1"},  {"ArrestNo", "A-1"}, {"ArrestDate", "2031-05-05"},
+                            {"ArrestType", "O"}, {"Multiple", "N"},   {"OffenseCode", "13B"},
                             {"ArmedWith1", "01"}};
     using Change = std::function<void(Incident&)>;
-    const auto report = [](const NibrsRow& changes) { return Change([=](Incident& i) { i.report = With(i.report, changes); }); };
+    const auto report = [](const NibrsRow& changes) {
+        return Change([=](Incident& i) { i.report = With(i.report, changes); });
+    };
     const auto offense = [](const NibrsRow& changes) {
         return Change([=](Incident& i) { i.offenses[0] = With(i.offenses[0], changes); });
     };
@@ -567,8 +596,11 @@ TEST(NibrsAccepted, WhatNoFileCanGiveAsTheEditsWantItKeepsTheReportOut) {
          "the seized drug A has no quantity or unit"},
         {[](Incident& i) { i.victims.clear(); }, "it has no victim"},
         {victim({{"Offense01", ""}}), "the victim person 61 is linked to no offense"},
-        {victim({{"Offense01", "13A"}}), "the victim person 61 is linked to offense 13A, which the report does not have"},
-        {[](Incident& i) { i.offenses << Offense("2", "23H", {{"AC", "C"}, {"Location", "5"}}); },
+        {victim({{"Offense01", "13A"}}),
+         "the victim person 61 is linked to offense 13A, which the report does not have"},
+        {[](Incident& i) {
+             i.offenses << Offense("2", "23H", {{"AC", "C"}, {"Location", "5"}});
+         },
          "offense 23H has no victim linked to it"},
         {victim({{"Offender01SequenceNo", "1"}, {"Relationship01", "hr"}}),
          "the victim person 61's relationship \"HR\" to suspect 01 is not on the FBI's list"},
