@@ -1,7 +1,6 @@
 // Every export of the running program, chosen through its menu, onto each of the program's own
 // files: each is refused by name and left as it was.
 #include "support/filebytes.h"
-#include "support/modal.h"
 #include "support/runningprogram.h"
 
 #include "core/data/database.h"

@@ -1,5 +1,4 @@
 #include "support/filequery.h"
-#include "support/modal.h"
 #include "support/pdftext.h"
 #include "support/printfixture.h"
 #include "support/runningprogram.h"
@@ -19,8 +18,6 @@ namespace {
 
 class IcrPrintedText : public RunningProgram {
 protected:
-    // Stores rows as another workstation would, on a connection of its own; the last key.
-    qint64 store(const QString& sql, const QVariantList& binds = {}) { return QueryFile(gDbPath, sql, binds).lastKey; }
     qint64 report(const QString& incidNo, const QVariant& narrative = {}) {
         return store("INSERT INTO tblICR (IncidNo, ORI, ReportType, Narrative) VALUES (?, 'ORI', 1, ?)",
                      {incidNo, narrative});
@@ -51,15 +48,15 @@ protected:
             return {};
         User::clickCell(grid, row.row(), row.column());
         QFile::remove(pdf());
-        Modal::next([this](QWidget* preview) {
+        User::nextDialog([this](QWidget* preview) {
             EXPECT_EQ(preview->objectName(), "frmPrintPreview");
-            Modal::next([](QWidget* range) { User::press(range, "cmdOK"); });
+            User::nextDialog([](QWidget* range) { User::press(range, "cmdOK"); });
             AnswerPdfFile(pdf());
             User::press(preview, "cmdPrint");
             User::press(preview, "cmdClose");
         });
         User::press(list, "cmdPrint");
-        EXPECT_TRUE(Modal::allDone());
+        EXPECT_TRUE(User::dialogsDone());
         return PdfWords(pdf());
     }
     int pages() const { return int(PdfPageSizes(pdf()).size()); }
@@ -137,7 +134,7 @@ TEST_F(IcrPrintedText, NarrativeParagraphsPrintOnLinesOfTheirOwn) {
         const Case& c = cases[i];
         SCOPED_TRACE(c.name);
         if (!c.storedBreak) {
-            Modal::next([&](QWidget* editor) {
+            User::nextDialog([&](QWidget* editor) {
                 auto* box = User::find<QPlainTextEdit>(editor, "txtICR_12");
                 User::reveal(box);
                 const QStringList typed = paragraphs(c.paragraphs);
@@ -150,7 +147,7 @@ TEST_F(IcrPrintedText, NarrativeParagraphsPrintOnLinesOfTheirOwn) {
                 User::press(editor, "cmdOK");
             });
             User::press(list, "cmdAdd");
-            ASSERT_TRUE(Modal::allDone());
+            ASSERT_TRUE(User::dialogsDone());
             incidNos[i] = newest();
             EXPECT_EQ(value("SELECT Narrative FROM tblICR WHERE IncidNo = ?", {incidNos[i]}),
                       paragraphs(c.paragraphs).join("\r\n"))

@@ -1,5 +1,4 @@
 #include "support/filequery.h"
-#include "support/modal.h"
 #include "support/pdftext.h"
 #include "support/printfixture.h"
 #include "support/runningprogram.h"

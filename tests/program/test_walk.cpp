@@ -2,7 +2,6 @@
 #include "walker.h"
 
 #include "core/app/frmMDIMain.h"
-#include "support/modal.h"
 #include "support/textfit.h"
 
 #include <QAction>

@@ -228,8 +228,8 @@ bool clickArrow(QScrollBar* bar, bool forward) {
     return click(bar, arrow.center()) && bar->value() != before;
 }
 
-// Scrolls a view with its own scroll bars' arrows until the cell lies wholly in view, or as much of
-// it as the view can show.
+// Scrolls a view with its own scroll bars' arrows until the cell lies wholly in view, clear of the
+// view's edge, or as much of it as the view can show.
 void scrollToCell(QAbstractItemView* view, const QModelIndex& index) {
     for (QScrollBar* bar : {view->verticalScrollBar(), view->horizontalScrollBar()}) {
         const bool vertical = bar->orientation() == Qt::Vertical;
@@ -238,8 +238,10 @@ void scrollToCell(QAbstractItemView* view, const QModelIndex& index) {
             const int begin = vertical ? cell.top() : cell.left();
             const int end = vertical ? cell.bottom() : cell.right();
             const int extent = vertical ? view->viewport()->height() : view->viewport()->width();
+            // A user scrolls a cell away from the edge, so that pressing it does not scroll the view.
+            const int room = (vertical ? cell.height() : cell.width()) / 2;
             const bool back = begin < 0;
-            const bool forward = !back && end >= extent && begin > 0;
+            const bool forward = !back && end + room >= extent && begin > 0;
             if ((!back && !forward) || !clickArrow(bar, forward))
                 break;
         }

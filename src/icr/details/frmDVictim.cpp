@@ -27,7 +27,7 @@ namespace {
 constexpr int kVictimWidth = 8640;
 constexpr int kVictimBodyTop = 600;
 constexpr int kLowerHeight = 2640;
-const QString kIndividual = QStringLiteral("Individual");
+const QString kOfficerVictim = QStringLiteral("L");
 
 QLabel* VictimCaption(QWidget* parent, const QString& text, int x, int y) {
     auto* label = new QLabel(text, parent);
@@ -61,7 +61,7 @@ frmDVictim::frmDVictim(QWidget* parent) : ICRDetailDialog("DVictim", "VICTIM DET
     SetUpPickList(cmbVictim_0);
     watch(cmbVictim_0);
     connect(cmbVictim_0, &QComboBox::activated, this,
-            [this] { cmdVictim.at(1)->setEnabled(cmbVictim_0->currentText() == kIndividual); });
+            [this] { EnableByType(GetTypeVictim(cmbVictim_0->currentText(), false)); });
     FieldCheck::Install(cmbVictim_0, [this] {
         Guarded(errorTag("cmbVictim_Validate"), [this] { NotInList(cmbVictim_0); });
         return true;
@@ -160,6 +160,13 @@ void frmDVictim::Form_Load() {
     SetPickRows(cmbVictim_0, descriptions);
 }
 
+void frmDVictim::EnableByType(const QString& type) {
+    // Injuries are an individual's; only an individual or a law enforcement officer is related to
+    // suspects (a victim of no type is saved as an individual).
+    cmdVictim.at(1)->setEnabled(type == kIndividualVictim);
+    cmdVictim.at(2)->setEnabled(type.isEmpty() || type == kIndividualVictim || type == kOfficerVictim);
+}
+
 QString frmDVictim::GetTypeVictim(const QString& value, bool byCode) const {
     for (const VictimType& type : m_types) {
         if ((byCode ? type.code : type.description) == value)
@@ -173,7 +180,7 @@ void frmDVictim::ReadDataToControls(Recordset& rs) {
     if (rs.RecordCount() == 0 || rs.IsBOF() || rs.IsEOF())
         return;
     const QString type = NullToEmpty(rs.field("OtherType"));
-    cmdVictim.at(1)->setEnabled(type == kIndividualVictim);
+    EnableByType(type);
     cmbVictim_0->setEditText(GetTypeVictim(type, true));
     chkVictim->setChecked(rs.field("DD2701").toBool());
     m_birth->Read(rs);

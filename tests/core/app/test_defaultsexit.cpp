@@ -1,4 +1,3 @@
-#include "support/modal.h"
 #include "support/runningprogram.h"
 
 #include "core/app/frmMDIMain.h"

@@ -1,5 +1,4 @@
 #include "support/filebytes.h"
-#include "support/modal.h"
 #include "support/runningprogram.h"
 
 #include "core/app/startup.h"

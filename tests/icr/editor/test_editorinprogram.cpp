@@ -1,7 +1,6 @@
 // The incident report editor as a user meets it: a report added from the ICR list, typed into the
 // grids' cells, the detail dialogs opened by the rows' buttons, and everything found in the
 // database after the editor's OK.
-#include "support/modal.h"
 #include "support/runningprogram.h"
 
 #include "core/data/database.h"
@@ -232,6 +231,37 @@ TEST_F(IcrEditorInProgram, WhatIsTypedInTheGridsAndTheirDialogsIsStored) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(rows(c.sql).join(" / ").toStdString(), c.expected.join(" / ").toStdString()) << c.sql;
+}
+
+// The incident number is stored in capitals as the ORI is; only an individual or a law enforcement
+// officer is related to suspects, and the relationships offered are those on the FBI's list.
+TEST_F(IcrEditorInProgram, TheIncidentNumberTakesCapitalsAndOnlyPersonsAreRelatedToSuspects) {
+    QStringList enabled, relationships;
+    addReport([&](frmICRAdd* w) {
+        User::retype(User::find(w, "txtICR_1"), "31abcde00001");
+        TypeInCell(w->dbgdVictim, 0, "SequenceNo", "1");
+        TypeInCell(w->dbgdVictim, 0, "LastName", "PX STORE");
+        OkAfter("frmDVictim", [&](QWidget* d) {
+            auto* type = User::find<QComboBox>(d, "cmbVictim_0");
+            for (const char* choice : {"Business", "Law Enforcement Officer", "Individual"}) {
+                User::choose(type, choice);
+                enabled << QString("%1: %2").arg(choice).arg(User::find(d, "cmdVictim_2")->isEnabled());
+            }
+            User::nextDialog([&](QWidget* kin) {
+                auto* relationship = User::find<QComboBox>(kin, "cmbKinR_0");
+                for (int row = 0; row < relationship->count(); ++row)
+                    relationships << relationship->itemText(row);
+                User::press(kin, "cmdCancel");
+            });
+            User::press(d, "cmdVictim_2");
+        });
+        PressRowButton(w->dbgdVictim, 0);
+    });
+    EXPECT_EQ(rows("SELECT IncidNo FROM tblICR"), QStringList({"31ABCDE00001"}));
+    EXPECT_EQ(enabled, QStringList({"Business: 0", "Law Enforcement Officer: 1", "Individual: 1"}));
+    EXPECT_EQ(relationships.size(), 25);
+    EXPECT_TRUE(relationships.contains("Victim Was Acquaintance"));
+    EXPECT_FALSE(relationships.contains("Homosexual Relationship"));
 }
 
 // The whole typed code selects its crime type, whose offense fills the description; a typed

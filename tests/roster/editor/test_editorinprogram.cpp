@@ -1,4 +1,3 @@
-#include "support/modal.h"
 #include "support/pdftext.h"
 #include "support/printfixture.h"
 #include "support/runningprogram.h"
