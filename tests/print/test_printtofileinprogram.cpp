@@ -2,7 +2,6 @@
 // whole, and one that failed spoils none that follows.
 #include "support/filebytes.h"
 #include "support/filesizelimit.h"
-#include "support/modal.h"
 #include "support/pdftext.h"
 #include "support/runningprogram.h"
 
@@ -21,15 +20,15 @@ protected:
     // of Print and queues what its failure shows.
     void printListing(const QString& path, const std::function<void(const std::function<void()>&)>& whilePrinting) {
         const bool exists = QFile::exists(path);
-        Modal::next([&](QWidget* d) {
-            Modal::next([&](QWidget* preview) {
-                Modal::next([](QWidget* range) { User::press(range, "cmdOK"); });
-                Modal::next([&](QWidget* files) {
+        User::nextDialog([&](QWidget* d) {
+            User::nextDialog([&](QWidget* preview) {
+                User::nextDialog([](QWidget* range) { User::press(range, "cmdOK"); });
+                User::nextDialog([&](QWidget* files) {
                     User::retype(User::find(files, "fileNameEdit"), path);
                     User::key(files, Qt::Key_Return);
                 });
                 if (exists)
-                    Modal::next([](QWidget* box) { User::press(box, "Yes"); });
+                    User::nextDialog([](QWidget* box) { User::press(box, "Yes"); });
                 whilePrinting([&] { User::press(preview, "cmdPrint"); });
                 User::press(preview, "cmdClose");
             });
@@ -37,7 +36,7 @@ protected:
             User::press(d, "cmdCancel");
         });
         User::menu("Configure/Security/Print Security");
-        ASSERT_TRUE(Modal::allDone()) << path.toStdString();
+        ASSERT_TRUE(User::dialogsDone()) << path.toStdString();
     }
     static void expectWholeListing(const QString& pdf) {
         const QByteArray bytes = FileBytes(pdf);
@@ -49,12 +48,12 @@ protected:
 } // namespace
 
 TEST_F(PrintToFileInTheProgram, AFullDiskKeepsTheEarlierFileSaysSoAndTheNextPrintoutIsWhole) {
-    Modal::next([](QWidget* d) {
+    User::nextDialog([](QWidget* d) {
         User::choose(User::find<QComboBox>(d, "cboPrinter"), "PDF file");
         User::press(d, "cmdOK");
     });
     User::menu("File/Print Setup...");
-    ASSERT_TRUE(Modal::allDone());
+    ASSERT_TRUE(User::dialogsDone());
     QTemporaryDir documents, elsewhere;
     const QString listing = documents.filePath("listing.pdf");
     const auto plainly = [](const std::function<void()>& print) { print(); };
@@ -65,7 +64,7 @@ TEST_F(PrintToFileInTheProgram, AFullDiskKeepsTheEarlierFileSaysSoAndTheNextPrin
 
     QString report;
     printListing(listing, [&](const std::function<void()>& print) {
-        Modal::next([&](QWidget* box) {
+        User::nextDialog([&](QWidget* box) {
             report = qobject_cast<QMessageBox*>(box)->text();
             User::press(box, "OK");
         });

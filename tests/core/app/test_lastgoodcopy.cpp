@@ -2,7 +2,6 @@
 // whole database of the program, and a repair that copies keeps the earlier backup.
 #include "support/filebytes.h"
 #include "support/filequery.h"
-#include "support/modal.h"
 #include "support/runningprogram.h"
 
 #include "core/app/frmMDIMain.h"
@@ -43,8 +42,8 @@ protected:
     }
     // Notes the next message box and closes it with OK.
     void noteMessage() {
-        Modal::next([this](QWidget* d) {
-            shown << d->windowTitle() + ": " + Modal::text(d, "lblmsg");
+        User::nextDialog([this](QWidget* d) {
+            shown << d->windowTitle() + ": " + User::text(d, "lblmsg");
             User::press(d, "cmdOK");
         });
     }
@@ -116,7 +115,7 @@ TEST_P(NoWholeDatabase, IsRefusedBeforeAnythingIsCopiedAtStartUpAndFromTheMenu) 
     ASSERT_TRUE(Main(folder->path()));
     noteMessage();
     signOn();
-    ASSERT_TRUE(Modal::allDone());
+    ASSERT_TRUE(User::dialogsDone());
     EXPECT_EQ(shown, QStringList{refusal});
     EXPECT_FALSE(frmMDIMain::instance() && frmMDIMain::instance()->isVisible());
     expectNothingWritten(found, good);
@@ -130,7 +129,7 @@ TEST_P(NoWholeDatabase, IsRefusedBeforeAnythingIsCopiedAtStartUpAndFromTheMenu) 
     shown.clear();
     noteMessage();
     User::menu("Tools/Repair Database");
-    ASSERT_TRUE(Modal::allDone());
+    ASSERT_TRUE(User::dialogsDone());
     EXPECT_EQ(shown, QStringList{refusal});
     expectNothingWritten(found, good);
 }
@@ -146,7 +145,7 @@ TEST_F(LastGoodCopy, ARepairKeepsTheEarlierBackupAndSaysWhereEachCopyIs) {
     const QByteArray before = FileBytes(gDbPath);
     noteMessage();
     User::menu("Tools/Repair Database");
-    ASSERT_TRUE(Modal::allDone());
+    ASSERT_TRUE(User::dialogsDone());
     EXPECT_EQ(shown, QStringList{"Repairing VORNA database: VORNADB.MDB has been copied to " +
                                  QDir::toNativeSeparators(folder->file("VORNABAK.MDB")) +
                                  ".  \r\nThe earlier copy is kept in " +
