@@ -181,6 +181,7 @@ void PrinterTarget::PrintToFile(const QString& path) {
     m_file = std::make_unique<UserFile>(path);
     // A writer of its own for each file: one whose write failed writes nothing more.
     m_pdf = std::make_unique<QPdfWriter>(&m_file->device());
+    PrepareDevice();
 }
 
 void PrinterTarget::Reset() {
