@@ -1,4 +1,3 @@
-#include "support/filequery.h"
 #include "support/modal.h"
 #include "support/pdftext.h"
 #include "support/printfixture.h"
@@ -23,8 +22,6 @@ constexpr auto kIncidNo = "260004700001";
 
 class IcrRunning : public RunningProgram {
 protected:
-    // Stores rows as another workstation would, on a connection of its own; the last key.
-    qint64 store(const QString& sql, const QVariantList& binds = {}) { return QueryFile(gDbPath, sql, binds).lastKey; }
     qint64 person(qint64 incidId, const QString& type, const QString& sequenceNo, const QString& lastName) {
         return store("INSERT INTO tblPeople (IncidID, Type, SequenceNo, LastName, FirstName) VALUES (?, ?, ?, ?, ?)",
                      {incidId, type, sequenceNo, lastName, "Pat"});

@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QTableView>
 #include <QTest>
 #include <iostream>
@@ -132,7 +133,10 @@ TEST_F(Walk, ConfigureMenu) {
 
 // The Windows menu arranges the windows and opens none; the main window is looked at here.
 TEST_F(Walk, WindowsAndHelpMenus) {
-    walker().look("main window", frmMDIMain::instance());
+    // Where no window manager maximises it, the main window covers the screen's free area all the same.
+    frmMDIMain* main = frmMDIMain::instance();
+    EXPECT_EQ(main->normalGeometry(), main->screen()->availableGeometry());
+    walker().look("main window", main);
     walkMenu("Windows");
     walkMenu("Help");
     expectWalked(4);

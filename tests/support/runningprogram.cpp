@@ -38,12 +38,17 @@ void RunningProgram::SetUp() {
     ASSERT_FALSE(Main(folder->path()));
     ASSERT_TRUE(Modal::allDone());
     ASSERT_EQ(notice, "frmUpgradeA");
-    // The second start shows the log-in window; the administrator signs on with no password.
+    prepare();
+    if (HasFatalFailure())
+        return;
+    // The second start shows the log-in window; the account signs on.
     ASSERT_TRUE(Main(folder->path()));
     QWidget* login = topLevel("frmPass");
     ASSERT_NE(login, nullptr) << "no log-in window";
-    User::type(User::find(login, "txtName"), "admin");
+    User::type(User::find(login, "txtName"), account);
     User::key(login, Qt::Key_Return);
+    if (!password.isEmpty())
+        User::type(User::find(login, "txtPass"), password);
     User::key(login, Qt::Key_Return);
     ASSERT_TRUE(QTest::qWaitFor([] { return frmMDIMain::instance() && frmMDIMain::instance()->isVisible(); }, 10000))
         << "the sign-on did not open the main window";
@@ -54,6 +59,10 @@ void RunningProgram::TearDown() {
     CloseSession();
     SetTableRightsHook(nullptr);
     ProgramTest::TearDown();
+}
+
+qint64 RunningProgram::store(const QString& sql, const QVariantList& binds) {
+    return QueryFile(gDbPath, sql, binds).lastKey;
 }
 
 QStringList RunningProgram::rows(const QString& sql, const QVariantList& binds) {
