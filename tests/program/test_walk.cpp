@@ -142,6 +142,26 @@ TEST_F(Walk, WindowsAndHelpMenus) {
     expectWalked(4);
 }
 
+// The lists whose Find works on their rows: the logs and the registers of a person.
+class WalkFilledLists : public Walk {
+protected:
+    void prepare() override {
+        store("INSERT INTO COMMLOG (LOG_DATE, LOG_TIME, UNIT_TO, UNIT_FR, MESSAGE) VALUES ('2026-12-18', "
+              "'1899-12-30 14:30:00', 'DESK', 'PATROL', 'Gate check')");
+        store("INSERT INTO JOURNAL (JRN_DATE, JRN_TIME, ENTRY, BCN, INCIDENT, ACTION) VALUES ('2026-12-18', "
+              "'1899-12-30 14:30:00', 'A', '1234', 'Gate found open', 'Closed it')");
+        const qint64 pid = store("INSERT INTO tblPERSONNEL (LastName, FirstName) VALUES ('Carver', 'Pat')");
+        store("INSERT INTO TRAFFIC (PID, DATE, CIT_NO, OFFENSE) VALUES (?, '2026-12-18', 'C-1234', 'Speeding')", {pid});
+        store("INSERT INTO INTERVW (PID, DATE, SITUATION) VALUES (?, '2026-12-18', 'Loitering')", {pid});
+    }
+};
+
+TEST_F(WalkFilledLists, FindOnRows) {
+    for (const QString& face : {"CL", "DJ", "TRF", "FI"})
+        walker().walk("icon " + face, [&] { User::icon(face); });
+    expectWalked(18);
+}
+
 // Return in the NIBRS dialog as it opens presses OK, which asks for the file.
 TEST_F(Walk, NibrsDialogTakesReturnAsOk) {
     markAReport();
