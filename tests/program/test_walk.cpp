@@ -159,7 +159,21 @@ protected:
 TEST_F(WalkFilledLists, FindOnRows) {
     for (const QString& face : {"CL", "DJ", "TRF", "FI"})
         walker().walk("icon " + face, [&] { User::icon(face); });
-    expectWalked(18);
+    // A date typed into Find shows whole.
+    for (const QString& face : {"CL", "DJ", "TRF", "FI"}) {
+        User::icon(face);
+        QWidget* list = User::activeWindow();
+        ASSERT_NE(list, nullptr);
+        Modal::next([&](QWidget* find) {
+            User::retype(User::find(find, "txtInput1"), "20261218");
+            walker().look("icon " + face + " > cmdFind, a date typed", find);
+            User::press(find, "cmdCancel");
+        });
+        User::press(list, "cmdFind");
+        ASSERT_TRUE(Modal::allDone());
+        User::press(list, "cmdExit");
+    }
+    expectWalked(22);
 }
 
 // Return in the NIBRS dialog as it opens presses OK, which asks for the file.
