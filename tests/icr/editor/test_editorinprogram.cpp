@@ -129,7 +129,8 @@ TEST_F(IcrEditorInProgram, EveryGridShowsItsDesignedColumnsAndNoKeys) {
             EXPECT_EQ(widths, designed);
             EXPECT_FALSE(g->horizontalHeader()->isVisible()) << "the headings are the labels above the grid";
         }
-        // Each offense heading stands over its column.
+        // Each offense heading stands over its column; the last, over a narrow column, may start
+        // further left, as far as its longest word needs.
         const QStringList headings = {
             "#",      "Statu-  tory Basis", "Offense   Code",   "Offense Description",
             "Status", "Location   Type",    "Location/Address", "On Board Military Installation"};
@@ -143,7 +144,13 @@ TEST_F(IcrEditorInProgram, EveryGridShowsItsDesignedColumnsAndNoKeys) {
             ASSERT_NE(label, nullptr) << headings[i].toStdString();
             const int column = g->horizontalHeader()->logicalIndex(i);
             const int left = g->viewport()->mapToGlobal(QPoint(g->columnViewportPosition(column), 0)).x();
-            EXPECT_NEAR(label->mapToGlobal(QPoint()).x(), left, 2) << headings[i].toStdString();
+            const int start = label->mapToGlobal(QPoint()).x();
+            if (i + 1 < headings.size()) {
+                EXPECT_NEAR(start, left, 2) << headings[i].toStdString();
+            } else {
+                EXPECT_LE(start, left) << headings[i].toStdString();
+                EXPECT_GE(start + label->width(), left + g->columnWidth(column)) << headings[i].toStdString();
+            }
         }
     });
 }
