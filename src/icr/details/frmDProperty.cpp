@@ -313,19 +313,21 @@ void frmDProperty::FormatLabel() {
         const int x = grdProperty->columnViewportPosition(c);
         return !grdProperty->isColumnHidden(c) && x >= 0 && x + grdProperty->columnWidth(c) <= view->width();
     };
+    // A title stands centred over the part of its column in view, and shows while it fits there.
     for (int i = 0; i < 14; ++i) {
-        const int x = grdProperty->columnViewportPosition(i);
+        int from = grdProperty->columnViewportPosition(i);
         int span = grdProperty->columnWidth(i);
-        int from = x;
-        bool shown = inView(i);
+        bool hidden = grdProperty->isColumnHidden(i);
         if (i >= 12) {
             // "Veh. Recovered " stands over both recovery columns, "Qty" and "Date" each over its own.
             from = grdProperty->columnViewportPosition(12);
             span = grdProperty->columnWidth(12) + grdProperty->columnWidth(13);
-            shown = inView(12) && inView(13);
+            hidden = grdProperty->isColumnHidden(12) || grdProperty->isColumnHidden(13);
         }
-        lblGrd[i]->move(left + from + (span - lblGrd[i]->width()) / 2, lblGrd[i]->y());
-        lblGrd[i]->setVisible(shown);
+        const int visibleFrom = std::max(from, 0);
+        const int visibleTo = std::min(from + span, view->width());
+        lblGrd[i]->move(left + visibleFrom + (visibleTo - visibleFrom - lblGrd[i]->width()) / 2, lblGrd[i]->y());
+        lblGrd[i]->setVisible(!hidden && visibleTo - visibleFrom >= lblGrd[i]->width());
     }
     const bool valueShown = inView(kValue);
     const int valueRight =
