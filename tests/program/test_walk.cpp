@@ -176,6 +176,32 @@ TEST_F(WalkFilledLists, FindOnRows) {
     expectWalked(22);
 }
 
+// A thousand reports, all marked through the query dialog: the utilities' counts have four digits.
+class WalkThousandMarked : public Walk {
+protected:
+    void prepare() override {
+        store("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1000) "
+              "INSERT INTO tblICR (IncidNo) SELECT printf('2612%08d', i) FROM n");
+    }
+};
+
+TEST_F(WalkThousandMarked, UtilitiesShowTheCountWhole) {
+    User::menu("VORNA/ICRs...");
+    QWidget* list = User::activeWindow();
+    ASSERT_NE(list, nullptr);
+    Modal::next([](QWidget* query) {
+        User::press(query, "cmdQuery_0"); // every report
+        User::press(query, "cmdQuery_2"); // marked
+        User::press(query, "cmdExit");
+    });
+    User::press(list, "cmdSearch");
+    ASSERT_TRUE(Modal::allDone());
+    User::press(list, "cmdExit");
+    for (const QString& item : {"Export...", "Delete...", "NIBRS..."})
+        walker().walk("Tools/ICR Utilities/" + item, [&] { User::menu("Tools/ICR Utilities/" + item); });
+    expectWalked(3);
+}
+
 // Return in the NIBRS dialog as it opens presses OK, which asks for the file.
 TEST_F(Walk, NibrsDialogTakesReturnAsOk) {
     markAReport();
