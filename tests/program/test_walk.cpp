@@ -1,4 +1,3 @@
-#include "support/runningprogram.h"
 #include "walker.h"
 
 #include "core/app/frmMDIMain.h"
@@ -12,7 +11,6 @@
 #include <QScreen>
 #include <QTableView>
 #include <QTest>
-#include <iostream>
 
 namespace {
 
@@ -35,7 +33,7 @@ void ItemsOf(QMenu* menu, const QStringList& path, QList<QStringList>& items) {
 // From the main window, as the administrator: every menu item and icon-bar button, what each opens,
 // and what the buttons that need no data open there in turn. Each test case walks one menu and
 // lists the windows it looked at, so that one missing from the walk shows.
-class Walk : public RunningProgram {
+class Walk : public WalkingProgram {
 protected:
     QList<QStringList> itemsOf(const QString& topMenu) {
         QList<QStringList> items;
@@ -73,22 +71,6 @@ protected:
         ASSERT_EQ(User::childWindowCount(), 0);
     }
 
-    Walker& walker() {
-        if (!m_walker)
-            m_walker = std::make_unique<Walker>(frmMDIMain::instance()->MDIClient());
-        return *m_walker;
-    }
-
-    void expectWalked(int windows) {
-        std::cout << "Windows visited (" << walker().visited().size() << "):\n";
-        for (const QString& visit : walker().visited())
-            std::cout << "  " << visit.toStdString() << "\n";
-        EXPECT_TRUE(walker().faults().isEmpty()) << walker().faults().join('\n').toStdString();
-        EXPECT_EQ(walker().visited().size(), windows);
-    }
-
-private:
-    std::unique_ptr<Walker> m_walker;
 };
 
 TEST_F(Walk, FileMenu) {

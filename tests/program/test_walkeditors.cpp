@@ -1,13 +1,10 @@
 #include "support/modal.h"
-#include "support/runningprogram.h"
 #include "walker.h"
 
-#include "core/app/frmMDIMain.h"
 #include "core/data/tabledefs.h"
 #include "core/security/workgroup.h"
 
 #include <QTableView>
-#include <iostream>
 
 // The two editors walked to the last level: the incident report editor on a report with a row in
 // every grid (and one offense for each of the offense dialog's sub-dialogs), the same report
@@ -18,21 +15,8 @@ namespace {
 
 constexpr auto kWalkIncidNo = "261218000001";
 
-class WalkEditors : public RunningProgram {
+class WalkEditors : public WalkingProgram {
 protected:
-    Walker& walker() {
-        if (!m_walker)
-            m_walker = std::make_unique<Walker>(frmMDIMain::instance()->MDIClient());
-        return *m_walker;
-    }
-
-    void expectWalkedWhole() {
-        std::cout << "Windows visited (" << walker().visited().size() << "):\n";
-        for (const QString& visit : walker().visited())
-            std::cout << "  " << visit.toStdString() << "\n";
-        EXPECT_TRUE(walker().faults().isEmpty()) << walker().faults().join('\n').toStdString();
-    }
-
     // Opens the list of the menu item and chooses the row that shows the text.
     QWidget* openListAt(const QString& menuItem, const QString& rowText) {
         User::menu(menuItem);
@@ -57,7 +41,7 @@ protected:
         QWidget* list = openListAt(menuItem, rowText);
         walker().walkDeep(path, [&] { User::press(list, "cmdEdit"); });
         User::press(list, "cmdExit");
-        expectWalkedWhole();
+        expectWalked();
         EXPECT_GE(walker().visited().size(), dialogs);
     }
 
@@ -100,8 +84,6 @@ protected:
         store("INSERT INTO tblEnclosure (IncidID, EnclNo, Description) VALUES (?, 1, 'Photo of the gate')", {id});
     }
 
-private:
-    std::unique_ptr<Walker> m_walker;
 };
 
 class WalkIcrEditor : public WalkEditors {
@@ -146,7 +128,7 @@ TEST_F(WalkReadOnlyIcrEditor, PasswordPrompt) {
     User::press(list, "cmdEdit");
     EXPECT_TRUE(Modal::allDone());
     User::press(list, "cmdExit");
-    expectWalkedWhole();
+    expectWalked(1);
 }
 
 class WalkPersonEditor : public WalkEditors {

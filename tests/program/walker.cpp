@@ -2,6 +2,7 @@
 #include "support/textfit.h"
 #include "support/user.h"
 
+#include "core/app/frmMDIMain.h"
 #include "core/ui/DataGrid.h"
 
 #include <QAbstractItemView>
@@ -19,6 +20,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
+#include <iostream>
 
 namespace {
 
@@ -422,4 +424,19 @@ void Walker::walkNewTopLevels(const QString& path, const QList<QWidget*>& before
         if (!QTest::qWaitFor([&] { return !window || !window->isVisible(); }, 2000))
             m_faults << path + ": " + Title(w) + " does not close";
     }
+}
+
+Walker& WalkingProgram::walker() {
+    if (!m_walker)
+        m_walker = std::make_unique<Walker>(frmMDIMain::instance()->MDIClient());
+    return *m_walker;
+}
+
+void WalkingProgram::expectWalked(int windows) {
+    std::cout << "Windows visited (" << walker().visited().size() << "):\n";
+    for (const QString& visit : walker().visited())
+        std::cout << "  " << visit.toStdString() << "\n";
+    EXPECT_TRUE(walker().faults().isEmpty()) << walker().faults().join('\n').toStdString();
+    if (windows >= 0)
+        EXPECT_EQ(walker().visited().size(), windows);
 }

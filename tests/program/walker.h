@@ -1,10 +1,13 @@
 #pragma once
+#include "support/runningprogram.h"
+
 #include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
 #include <QTimer>
 #include <functional>
+#include <memory>
 
 class QMdiArea;
 class QWidget;
@@ -63,4 +66,16 @@ private:
     bool m_deep = false;
     QStringList m_visited;
     QStringList m_faults;
+};
+
+// The running program walked: the walker over its child windows, made at the first use.
+class WalkingProgram : public RunningProgram {
+protected:
+    Walker& walker();
+    // Lists the windows looked at and fails on every fault the walk met; a count of windows, when
+    // given, must be the number looked at.
+    void expectWalked(int windows = -1);
+
+private:
+    std::unique_ptr<Walker> m_walker;
 };
