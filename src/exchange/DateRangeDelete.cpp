@@ -2,11 +2,13 @@
 #include "core/data/database.h"
 #include "core/data/errorreport.h"
 #include "core/data/tablesql.h"
+#include "core/data/textindex.h"
 #include "core/ui/frmMsgBox.h"
 #include "core/ui/windowroutines.h"
 #include "exchange/daterange.h"
 
 #include <QPushButton>
+#include <QSqlQuery>
 
 DateRangeDelete::DateRangeDelete(const LogUtility& utility, QWidget* parent)
     : DateRangeDialog(utility, 735, 1740, parent) {
@@ -28,7 +30,10 @@ void DateRangeDelete::run() {
         ShowStatus(m_utility.progressText);
         HourglassOn();
         Transaction transaction;
-        ExecuteSQL("DELETE FROM " + QuoteName(kind.table) + " WHERE " + range.sql, range.binds);
+        QSqlQuery deletion = PrepareBound(Db(), "DELETE FROM " + QuoteName(kind.table) + " WHERE " + range.sql,
+                                          range.binds);
+        ExecWrite(Db(), deletion, kind.table);
+        deletion.finish();
         transaction.Commit();
         HourglassOff();
         ShowStatus("Delete complete.");

@@ -143,6 +143,40 @@ TEST_F(CommLogWindow, FindAndSearchTellTheirCountsAndSearchKeepsTheTypedWildcard
     }
 }
 
+// Search does not depend on the case of any letter, through the index (three letters or more) and
+// through the scan (fewer).
+TEST_F(CommLogWindow, SearchFindsEveryLetterInEitherCase) {
+    seed({{"2024-05-01", "08:00:00", "", "", "Muñoz at gate"},
+          {"2024-05-01", "09:00:00", "", "", "MUÑOZ relieved"},
+          {"2024-05-02", "10:00:00", "", "", "munoz on leave"},
+          {"2024-05-02", "11:00:00", "", "", "Привет база"},
+          {"2024-05-03", "12:00:00", "", "", "ПРИВЕТ ПОСТ"},
+          {"2024-05-03", "13:00:00", "", "", "Ärger am Tor"},
+          {"2024-05-03", "14:00:00", "", "", "ärger vorbei"},
+          {"2024-05-04", "15:00:00", "", "", "Ωmega ωMEGA"}});
+    ListWindow* w = openLog();
+    const QList<std::pair<QString, QStringList>> searches = {
+        {"Muñoz", {"Muñoz at gate", "MUÑOZ relieved"}},
+        {"MUÑOZ", {"Muñoz at gate", "MUÑOZ relieved"}},
+        {"uñ", {"Muñoz at gate", "MUÑOZ relieved"}},
+        {"привет", {"Привет база", "ПРИВЕТ ПОСТ"}},
+        {"ПРИВЕТ", {"Привет база", "ПРИВЕТ ПОСТ"}},
+        {"ÄRGER", {"Ärger am Tor", "ärger vorbei"}},
+        {"är", {"Ärger am Tor", "ärger vorbei"}},
+        {"ωmega ωmega", {"Ωmega ωMEGA"}},
+        {"Ω", {"Ωmega ωMEGA"}},
+    };
+    for (const auto& [typed, listed] : searches) {
+        SCOPED_TRACE(typed.toStdString());
+        notices.clear();
+        prompt(typed);
+        answer();
+        click(w, "cmdSearch");
+        ASSERT_TRUE(Modal::allDone());
+        EXPECT_EQ(column(w, 4), listed);
+    }
+}
+
 TEST_F(CommLogWindow, HeadingsSortByTheirColumnThenDateAndTime) {
     seed({{"2024-05-02", "07:00:00", "BRAVO", "", "third"},
           {"2024-05-01", "09:00:00", "ALPHA", "", "second"},

@@ -1,4 +1,5 @@
 #include "core/data/recordset.h"
+#include "core/data/textindex.h"
 
 #include "core/data/dbdates.h"
 #include "core/data/dberror.h"
@@ -334,8 +335,7 @@ Recordset::Key Recordset::insertRow() {
             ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table)
             : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, names.join(','), marks.join(','));
     QSqlQuery q = PrepareBound(m_db, sql, values);
-    if (!q.exec())
-        throw DbErrorFrom(q.lastError(), m_keyed->select().table());
+    ExecWrite(m_db, q, m_keyed->select().table());
     return q.lastInsertId().toLongLong();
 }
 
@@ -364,8 +364,7 @@ int Recordset::writeRow(bool checkValues) {
                                QStringLiteral("UPDATE %1 SET %2 WHERE %3")
                                    .arg(select.tableText(), sets.join(','), conditions.join(QStringLiteral(" AND "))),
                                values + conditionValues);
-    if (!q.exec())
-        throw DbErrorFrom(q.lastError(), select.table());
+    ExecWrite(m_db, q, select.table());
     const int written = q.numRowsAffected();
     q.finish();
     if (written > 0)
@@ -397,8 +396,7 @@ void Recordset::Delete() {
     QSqlQuery q = PrepareBound(
         m_db, QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(select.tableText(), QuoteName(select.keyColumn())),
         {m_row.key()});
-    if (!q.exec())
-        throw DbErrorFrom(q.lastError(), select.table());
+    ExecWrite(m_db, q, select.table());
     if (q.numRowsAffected() == 0) {
         m_keyed->markGone(m_row);
         throw DeletedError();
