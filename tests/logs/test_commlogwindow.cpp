@@ -2,6 +2,8 @@
 #include "support/modal.h"
 
 #include "core/data/database.h"
+#include "core/data/maintenance.h"
+#include "core/data/textindex.h"
 #include "core/security/workgroup.h"
 #include "core/ui/ListWindow.h"
 
@@ -175,6 +177,37 @@ TEST_F(CommLogWindow, SearchFindsEveryLetterInEitherCase) {
         ASSERT_TRUE(Modal::allDone());
         EXPECT_EQ(column(w, 4), listed);
     }
+}
+
+// An index damaged by another program: Search meets the damage, sets the index aside and reads
+// every entry; entries are still written; the next sign-on of a station alone makes it again.
+TEST_F(CommLogWindow, ADamagedIndexIsSetAsideBySearchAndMadeAgainAtTheNextSignOn) {
+    seed({{"2024-05-01", "08:00:00", "", "", "gate one"},
+          {"2024-05-01", "09:00:00", "", "", "radio check"},
+          {"2024-05-02", "10:00:00", "", "", "GATE TWO"}});
+    {
+        MaintenanceConnection otherProgram(gDbPath, "other_program");
+        ExecSql(otherProgram.db(), "UPDATE COMMLOG_text_data SET block = x'0102030405060708'");
+    }
+    ListWindow* w = openLog();
+    prompt("gate");
+    answer();
+    click(w, "cmdSearch");
+    ASSERT_TRUE(Modal::allDone());
+    EXPECT_EQ(column(w, 4), (QStringList{"gate one", "GATE TWO"}));
+    EXPECT_FALSE(TextIndexesComplete(Db()));
+    seed({{"2024-05-03", "11:00:00", "", "", "gate three"}});
+
+    signOff();
+    logIn("admin", "");
+    EXPECT_TRUE(TextIndexesComplete(Db()));
+    EXPECT_TRUE(NarrowedByTextIndex(Db(), "COMMLOG", "MESSAGE", "%gate%"));
+    w = openLog();
+    prompt("gate");
+    answer();
+    click(w, "cmdSearch");
+    ASSERT_TRUE(Modal::allDone());
+    EXPECT_EQ(column(w, 4), (QStringList{"gate one", "GATE TWO", "gate three"}));
 }
 
 TEST_F(CommLogWindow, HeadingsSortByTheirColumnThenDateAndTime) {

@@ -130,6 +130,14 @@ int Authorize(void* mainOnly, int action, const char* first, const char*, const 
         return SQLITE_OK;
     if (mainOnly && database && *database && qstrcmp(database, "main") != 0 && qstrcmp(database, "temp") != 0)
         return SQLITE_OK;
+    switch (action) {
+    case SQLITE_SELECT:
+    case SQLITE_FUNCTION:
+    case SQLITE_RECURSIVE:
+    case SQLITE_TRANSACTION:
+    case SQLITE_SAVEPOINT:
+        return SQLITE_OK;
+    }
     const QString name = QString::fromUtf8(first);
     const bool opening = std::exchange(gIndexOpening, false);
     const bool rowAccess =
@@ -147,12 +155,6 @@ int Authorize(void* mainOnly, int action, const char* first, const char*, const 
             return SQLITE_OK;
     }
     switch (action) {
-    case SQLITE_SELECT:
-    case SQLITE_FUNCTION:
-    case SQLITE_RECURSIVE:
-    case SQLITE_TRANSACTION:
-    case SQLITE_SAVEPOINT:
-        return SQLITE_OK;
     case SQLITE_READ:
         // The engine's tables and the tables that pragmas read describe the database; json_each
         // reads only the value it is given (a bound list of keys).

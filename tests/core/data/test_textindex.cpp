@@ -173,14 +173,24 @@ TEST_F(TextIndexTest, AnyWriteOfTheTableKeepsTheIndexWhateverElseTheAccountMayDo
         rights = only;
         EXPECT_EQ(ErrorOf([&] { ExecuteSQL(sql); }), 0) << sql.toStdString();
     };
+    const auto expectInStep = [&](int gates) {
+        const QSet<TableOp> had = rights;
+        SetTableRightsHook({});
+        EXPECT_EQ(
+            ErrorOf([&] { ExecuteSQL("INSERT INTO COMMLOG_text (COMMLOG_text, rank) VALUES ('integrity-check', 1)"); }),
+            0);
+        expectSameRowsAsTheScan(patterns + QStringList{"%added%", "%moved%"});
+        EXPECT_EQ(found("%gate%", true).size(), gates);
+        SetTableRightsHook([&](const QString& table, TableOp op) { return table == "COMMLOG" && rights.contains(op); });
+        rights = had;
+    };
+    // Without the read right a statement names no column of the table to read.
     asFresh({TableOp::Insert}, "INSERT INTO COMMLOG (LOG_DATE, MESSAGE) VALUES ('2026-03-06', 'gate added')");
-    asFresh({TableOp::Update}, "UPDATE COMMLOG SET MESSAGE = 'gate moved' WHERE vorna_rowid = 4");
-    asFresh({TableOp::Delete}, "DELETE FROM COMMLOG WHERE vorna_rowid = 1");
-    SetTableRightsHook({});
-    EXPECT_EQ(ErrorOf([&] { ExecuteSQL("INSERT INTO COMMLOG_text (COMMLOG_text, rank) VALUES ('integrity-check', 1)"); }),
-              0);
-    expectSameRowsAsTheScan(patterns + QStringList{"%added%", "%moved%"});
-    EXPECT_EQ(found("%gate%", true).size(), 4);
+    expectInStep(4);
+    asFresh({TableOp::Update}, "UPDATE COMMLOG SET MESSAGE = 'gate moved'");
+    expectInStep(13);
+    asFresh({TableOp::Delete}, "DELETE FROM COMMLOG");
+    expectInStep(0);
 }
 
 TEST_F(TextIndexTest, AChangedRowIdMovesTheRowInTheIndex) {
@@ -188,7 +198,7 @@ TEST_F(TextIndexTest, AChangedRowIdMovesTheRowInTheIndex) {
     onOther("UPDATE COMMLOG SET \"VORNA_ROWID\" = 501 WHERE MESSAGE = 'a-b-c radio'");
     onOther("UPDATE COMMLOG SET _rowid_ = 502, MESSAGE = 'x-y-z radio' WHERE MESSAGE = 'say \"hi\" now'");
     expectSameRowsAsTheScan(patterns + QStringList{"%x-y-z%", "%radio%"});
-    EXPECT_EQ(found("%lot_7%", true), QList<qint64>{500});
+    EXPECT_EQ(found("%lot_7%", true), (QList<qint64>{500, 6}));
 }
 
 TEST_F(TextIndexTest, AnIndexOfTheEarlierUpdateTriggerIsMadeAgain) {
