@@ -39,10 +39,12 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor([] { return frmMDIMain::instance() && frmMDIMain::instance()->isVisible(); }, 10000))
             << "the sign-on did not open the main window";
     }
-    QStringList permissions() {
+    // Every right held, one account and table a line; a table without a right holds none.
+    std::string permissions() {
         return QueryFile(folder->file("trelkano.mdw"),
-                         "SELECT Account, lower(TableName), Rights FROM Permissions ORDER BY 1, 2")
-            .rows;
+                         "SELECT Account, lower(TableName), Rights FROM Permissions WHERE Rights <> 0 ORDER BY 1, 2")
+            .rows.join('\n')
+            .toStdString();
     }
     quint32 ownRights(const QString& account, const QString& table) {
         return QueryFile(folder->file("trelkano.mdw"),
@@ -110,7 +112,7 @@ TEST_F(OfficerInProgram, AnOfficerAddsAReportAndThePermissionsWindowShowsTheRigh
     EXPECT_EQ(ownRights("patrol", "tblOffense"), Rights::Read | Rights::Update | Rights::Insert | Rights::Delete);
     EXPECT_EQ(ownRights("patrol", "tblICR"), Rights::Read | Rights::Update | Rights::Insert);
     EXPECT_EQ(ownRights("patrol", "tblPERSONNEL"), 0u);
-    const QStringList before = permissions();
+    const std::string before = permissions();
     Modal::next([](QWidget* d) {
         auto* groups = User::find<QListWidget>(d, "lstName");
         User::clickCell(groups, groups->row(groups->findItems("Officers", Qt::MatchExactly).value(0)), 0);
