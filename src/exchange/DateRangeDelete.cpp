@@ -8,7 +8,6 @@
 #include "exchange/daterange.h"
 
 #include <QPushButton>
-#include <QSqlQuery>
 
 DateRangeDelete::DateRangeDelete(const LogUtility& utility, QWidget* parent)
     : DateRangeDialog(utility, 735, 1740, parent) {
@@ -30,10 +29,8 @@ void DateRangeDelete::run() {
         ShowStatus(m_utility.progressText);
         HourglassOn();
         Transaction transaction;
-        QSqlQuery deletion = PrepareBound(Db(), "DELETE FROM " + QuoteName(kind.table) + " WHERE " + range.sql,
-                                          range.binds);
-        ExecWrite(Db(), deletion, kind.table);
-        deletion.finish();
+        ExecWrite(Db(), "DELETE FROM " + QuoteName(kind.table) + " WHERE " + range.sql, range.binds, kind.table)
+            .finish();
         transaction.Commit();
         HourglassOff();
         ShowStatus("Delete complete.");

@@ -1,5 +1,6 @@
 #include "core/data/textindex.h"
 #include "core/data/database.h"
+#include "core/data/dberror.h"
 #include "core/data/maintenance.h"
 #include "core/data/tablerights.h"
 #include "core/data/tablesql.h"
@@ -65,9 +66,28 @@ void DropTriggers(const QSqlDatabase& db, const TextIndex& index) {
         ExecSql(db, "DROP TRIGGER IF EXISTS " + QuoteName(Trigger(index, event)));
 }
 
+// Gives the tables of the index the content of an empty index, so that an index too damaged to
+// open can be dropped.
+void Empty(const QSqlDatabase& db, const TextIndex& index) {
+    const QString empty = "vorna_empty_index";
+    ExecSql(db, "DROP TABLE IF EXISTS temp." + empty);
+    ExecSql(db, "CREATE VIRTUAL TABLE temp." + empty + " USING fts5(x)");
+    for (const char* store : {"_data", "_idx", "_config", "_docsize"}) {
+        ExecSql(db, "DELETE FROM main." + QuoteName(index.name + store));
+        ExecSql(db, QString("INSERT INTO main.%1 SELECT * FROM temp.%2")
+                        .arg(QuoteName(index.name + store), QuoteName(empty + store)));
+    }
+    ExecSql(db, "DROP TABLE temp." + empty);
+}
+
 void Create(const QSqlDatabase& db, const TextIndex& index) {
     DropTriggers(db, index);
-    ExecSql(db, "DROP TABLE IF EXISTS " + QuoteName(index.name));
+    try {
+        ExecSql(db, "DROP TABLE IF EXISTS " + QuoteName(index.name));
+    } catch (const AppError&) {
+        Empty(db, index);
+        ExecSql(db, "DROP TABLE " + QuoteName(index.name));
+    }
     // The trigram tokenizer folds the case of every letter, as the search's comparison does.
     ExecSql(db, QString("CREATE VIRTUAL TABLE %1 USING fts5(%2, content=%3, content_rowid=%4, tokenize='trigram')")
                     .arg(QuoteName(index.name), QuoteName(index.column), QuoteName(index.table), QuoteName(index.key)));
@@ -189,11 +209,15 @@ std::optional<TextIndexCondition> NarrowedByTextIndex(const QSqlDatabase& db, co
                                  {phrases.join(" AND ")}};
     // The index is looked through once here: a damaged one is marked incomplete and the search
     // reads every row. Any other failure is the search's own, met as it reads.
-    QSqlQuery probe = PrepareBound(
-        db, QString("SELECT count(*) FROM %1 WHERE %1 MATCH ?").arg(QuoteName(index->name)), condition.binds);
-    if (probe.exec() || !Damaged(probe.lastError()))
-        return condition;
-    probe.finish();
+    try {
+        QSqlQuery probe = PrepareBound(
+            db, QString("SELECT count(*) FROM %1 WHERE %1 MATCH ?").arg(QuoteName(index->name)), condition.binds);
+        if (probe.exec() || !Damaged(probe.lastError()))
+            return condition;
+    } catch (const AppError& e) {
+        if (e.number() != kErrCorrupt)
+            return condition;
+    }
     try {
         MarkIncomplete(db, *index);
     } catch (const AppError&) {
@@ -202,15 +226,22 @@ std::optional<TextIndexCondition> NarrowedByTextIndex(const QSqlDatabase& db, co
     return std::nullopt;
 }
 
-void ExecWrite(const QSqlDatabase& db, QSqlQuery& write, const QString& table) {
-    if (write.exec())
-        return;
+QSqlQuery ExecWrite(const QSqlDatabase& db, const QString& sql, const QVariantList& binds, const QString& table) {
     const TextIndex* index = IndexOf(table);
-    if (!index || !Damaged(write.lastError()) || !Complete(db, *index))
+    try {
+        QSqlQuery write = PrepareBound(db, sql, binds);
+        if (write.exec())
+            return write;
         throw DbErrorFrom(write.lastError(), table);
+    } catch (const AppError& e) {
+        if (!index || e.number() != kErrCorrupt || !Complete(db, *index))
+            throw;
+    }
     MarkIncomplete(db, *index);
+    QSqlQuery write = PrepareBound(db, sql, binds);
     if (!write.exec())
         throw DbErrorFrom(write.lastError(), table);
+    return write;
 }
 
 void FeedTextIndexAfter(const QSqlDatabase& db, const QString& table, const std::function<void()>& write) {

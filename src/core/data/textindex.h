@@ -1,11 +1,11 @@
 #pragma once
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
 #include <QVariantList>
 #include <functional>
 #include <optional>
 
-class QSqlQuery;
 
 // The text indexes of the database: a trigram index over a long text column that a search looks
 // through for a text anywhere in it (the messages of the communications log), so that the search
@@ -45,10 +45,10 @@ struct TextIndexCondition {
 std::optional<TextIndexCondition> NarrowedByTextIndex(const QSqlDatabase& db, const QString& table,
                                                       const QString& column, const QString& pattern);
 
-// Runs `write`, a prepared statement that writes rows of `table` on `db`; when it fails on a damaged
-// text index of the table, the index is marked incomplete and the write runs again without it.
-// Throws the write's error.
-void ExecWrite(const QSqlDatabase& db, QSqlQuery& write, const QString& table);
+// Prepares and runs the statement that writes rows of `table` on `db`, and gives it back run. When
+// it fails on a damaged text index of the table, the index is marked incomplete and the statement
+// runs again without it. Throws the statement's error.
+QSqlQuery ExecWrite(const QSqlDatabase& db, const QString& sql, const QVariantList& binds, const QString& table);
 
 // Runs `write`, which adds rows to `table` (with row ids above those it holds) inside the caller's
 // transaction, and then feeds the new rows to the table's text index in one statement, instead of

@@ -233,6 +233,19 @@ TEST_F(TextIndexTest, ADamagedIndexIsSetAsideByTheSearchOrTheWriteThatMeetsIt) {
     expectSameRowsAsTheScan(patterns);
     add("written without the index", 59);
     EXPECT_EQ(found("%without%", false).size(), 1);
+
+    // An index too damaged to open: the write that opens it first, on a new connection, is done.
+    EnsureTextIndexes(Db());
+    onOther("UPDATE COMMLOG_text_data SET block = x'0102030405060708'");
+    CloseSharedConnection();
+    OpenSharedConnection(path);
+    {
+        Recordset log("SELECT * FROM COMMLOG WHERE MESSAGE = 'a-b-c radio'");
+        EXPECT_EQ(ErrorOf([&] { log.Delete(); }), 0);
+    }
+    EXPECT_FALSE(TextIndexesComplete(Db()));
+    EnsureTextIndexes(Db());
+    expectSameRowsAsTheScan(patterns);
 }
 
 } // namespace
