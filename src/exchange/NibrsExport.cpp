@@ -151,9 +151,16 @@ void NibrsExport::run() {
             return;
         ShowStatus("Exporting data to " + path + ", please wait.....");
         HourglassOn();
-        WriteNibrsFile(path, month, year, MarkedIncidents(), [](const QString& errorTag) { ReportError(errorTag); });
+        QStringList notes;
+        WriteNibrsFile(
+            path, month, year, MarkedIncidents(), [](const QString& errorTag) { ReportError(errorTag); },
+            [&](const QString& note) { notes << note; });
         ShowStatus("Export complete.");
         HourglassOff();
+        if (!notes.isEmpty()) {
+            frmMsgBox message;
+            message.Display(notes.join('\n'), m_design.caption, helpId(), false, false, false, false);
+        }
         accept();
     });
 }

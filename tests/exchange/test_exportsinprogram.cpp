@@ -1,7 +1,6 @@
 // Every export of the running program, chosen through its menu, onto each of the program's own
 // files: each is refused by name and left as it was.
 #include "support/filebytes.h"
-#include "support/modal.h"
 #include "support/runningprogram.h"
 
 #include "core/data/database.h"
@@ -36,36 +35,39 @@ void EnterRange(QWidget* d) {
 
 class ExportsInTheProgram : public RunningProgram {
 protected:
+    void beforeStart() override {
+        store("INSERT INTO COMMLOG (LOG_DATE, LOG_TIME, MESSAGE) VALUES ('2024-01-10', '1899-12-30 08:00:00', 'x')");
+        store("INSERT INTO JOURNAL (JRN_DATE, JRN_TIME, INCIDENT) VALUES ('2024-01-10', '1899-12-30 08:00:00', 'y')");
+        store("INSERT INTO tblICR (IncidID, ORI, IncidNo, ReportType, StartDate, StartTime) VALUES "
+              "(1, 'VA0123400', '24-0001', 1, '2024-01-10', '1899-12-30 08:00:00')");
+    }
+
     // Runs the export of the route with `path` typed into its file dialog; the refusal that follows
     // is noted and the file dialog then cancelled.
     void exportOnto(const Route& route, const QString& path) {
-        Modal::next([&](QWidget* d) {
+        User::nextDialog([&](QWidget* d) {
             route.fill(d);
             User::press(d, "cmdOK");
             if (route.staysOpen)
                 User::press(d, "cmdCancel");
         });
-        Modal::next([&](QWidget* d) {
+        User::nextDialog([&](QWidget* d) {
             User::retype(User::find(d, "fileNameEdit"), path);
             User::key(d, Qt::Key_Return);
         });
-        Modal::next([&](QWidget* d) {
-            shown << d->windowTitle() + ": " + Modal::text(d, "lblmsg");
+        User::nextDialog([&](QWidget* d) {
+            shown << d->windowTitle() + ": " + User::text(d, "lblmsg");
             User::press(d, "cmdOK");
         });
-        Modal::next([&](QWidget* d) { User::key(d, Qt::Key_Escape); });
+        User::nextDialog([&](QWidget* d) { User::key(d, Qt::Key_Escape); });
         User::menu(route.menu);
-        ASSERT_TRUE(Modal::allDone()) << path.toStdString();
+        ASSERT_TRUE(User::dialogsDone()) << path.toStdString();
     }
 
     QStringList shown;
 };
 
 TEST_F(ExportsInTheProgram, EachExportRefusesEachOfTheProgramsOwnFilesAndLeavesItAsItWas) {
-    ExecuteSQL("INSERT INTO COMMLOG (LOG_DATE, LOG_TIME, MESSAGE) VALUES ('2024-01-10', '1899-12-30 08:00:00', 'x')");
-    ExecuteSQL("INSERT INTO JOURNAL (JRN_DATE, JRN_TIME, INCIDENT) VALUES ('2024-01-10', '1899-12-30 08:00:00', 'y')");
-    ExecuteSQL("INSERT INTO tblICR (IncidID, ORI, IncidNo, ReportType, StartDate, StartTime) VALUES "
-               "(1, 'VA0123400', '24-0001', 1, '2024-01-10', '1899-12-30 08:00:00')");
     // The report marked in the ICR list, which is closed again for the ICR utilities.
     User::menu("VORNA/ICRs...");
     QWidget* list = User::activeWindow();

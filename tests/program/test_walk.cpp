@@ -2,7 +2,6 @@
 #include "walker.h"
 
 #include "core/app/frmMDIMain.h"
-#include "support/modal.h"
 #include "support/textfit.h"
 
 #include <QAction>
@@ -59,9 +58,9 @@ protected:
         User::menu("VORNA/ICRs...");
         QWidget* list = User::activeWindow();
         ASSERT_NE(list, nullptr);
-        Modal::next([](QWidget* editor) { User::key(editor, Qt::Key_Escape); });
+        User::nextDialog([](QWidget* editor) { User::key(editor, Qt::Key_Escape); });
         User::press(list, "cmdAdd");
-        ASSERT_TRUE(Modal::allDone());
+        ASSERT_TRUE(User::dialogsDone());
         ASSERT_EQ(rows("SELECT IncidNo FROM tblICR").size(), 1);
         auto* grid = User::find<QTableView>(list, "grdMain");
         ASSERT_NE(grid, nullptr);
@@ -142,8 +141,8 @@ TEST_F(Walk, WindowsAndHelpMenus) {
 TEST_F(Walk, NibrsDialogTakesReturnAsOk) {
     markAReport();
     QString asked;
-    Modal::next([&](QWidget* nibrs) {
-        Modal::next([&](QWidget* file) {
+    User::nextDialog([&](QWidget* nibrs) {
+        User::nextDialog([&](QWidget* file) {
             asked = file->objectName();
             User::key(file, Qt::Key_Escape);
         });
@@ -151,7 +150,7 @@ TEST_F(Walk, NibrsDialogTakesReturnAsOk) {
         User::press(nibrs, "cmdCancel");
     });
     User::menu("Tools/ICR Utilities/NIBRS...");
-    EXPECT_TRUE(Modal::allDone());
+    EXPECT_TRUE(User::dialogsDone());
     EXPECT_EQ(asked, "cdgCommonDlg");
 }
 

@@ -159,8 +159,8 @@ void Walker::closeDialog(const QString& path, QWidget* dialog) {
         User::key(dialog, Qt::Key_Escape);
     if (!QTest::qWaitFor([&] { return !d || !d->isVisible(); }, 2000)) {
         m_faults << path + ": does not close by " + (closer ? closer->objectName() : "Esc");
-        if (auto* box = qobject_cast<QDialog*>(d.data()))
-            box->reject();
+        if (d)
+            User::closeBox(d);
     }
 }
 
@@ -174,7 +174,7 @@ void Walker::closeChild(const QString& path, QWidget* child) {
     if (!QTest::qWaitFor([&] { return !sub; }, 3000)) {
         m_faults << path + ": the child window stays open after " + (closer ? closer->objectName() : "Esc");
         if (sub)
-            sub->close();
+            User::closeBox(child);
         (void)QTest::qWaitFor([&] { return !sub; }, 1000);
     }
 }
@@ -201,7 +201,7 @@ void Walker::walkNewTopLevels(const QString& path, const QList<QWidget*>& before
             continue;
         look(path, w);
         QPointer<QWidget> window(w);
-        w->close(); // its close box
+        User::closeBox(w);
         if (!QTest::qWaitFor([&] { return !window || !window->isVisible(); }, 2000))
             m_faults << path + ": " + Title(w) + " does not close";
     }

@@ -1,6 +1,5 @@
 #include "support/runningprogram.h"
 #include "support/filequery.h"
-#include "support/modal.h"
 
 #include "core/app/frmMDIMain.h"
 #include "core/app/startup.h"
@@ -13,6 +12,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
+#include <QWindow>
 
 namespace {
 
@@ -24,6 +24,23 @@ QWidget* topLevel(const QString& name) {
     return nullptr;
 }
 
+// The main window as a user first sees it: shown, laid out, the icon bar placed below the menus
+// with its buttons on it.
+bool laidOut(frmMDIMain* main) {
+    if (!main || !main->isVisible() || !main->windowHandle() || !main->windowHandle()->isExposed())
+        return false;
+    QWidget* menus = main->menuBar();
+    QWidget* icons = main->findChild<QWidget*>("panVorn");
+    QWidget* first = main->findChild<QWidget*>("cmdVorn0");
+    if (!icons || !icons->isVisible() || !first || menus->height() <= 0)
+        return false;
+    const int belowMenus = menus->geometry().bottom();
+    const QRect button(first->mapTo(main, QPoint()), first->size());
+    return icons->geometry().top() > belowMenus && button.top() > belowMenus &&
+           main->centralWidget()->geometry().top() > icons->geometry().top() &&
+           main->rect().contains(button);
+}
+
 } // namespace
 
 void RunningProgram::SetUp() {
@@ -31,13 +48,15 @@ void RunningProgram::SetUp() {
     RegisterProgram();
     // The first start makes the database from its template, says so, and ends.
     QString notice;
-    Modal::next([&](QWidget* d) {
+    User::nextDialog([&](QWidget* d) {
         notice = d->objectName();
         User::press(d, "cmdOK");
     });
     ASSERT_FALSE(Main(folder->path()));
-    ASSERT_TRUE(Modal::allDone());
+    ASSERT_TRUE(User::dialogsDone());
     ASSERT_EQ(notice, "frmUpgradeA");
+    beforeStart();
+    ASSERT_FALSE(HasFatalFailure());
     // The second start shows the log-in window; the administrator signs on with no password.
     ASSERT_TRUE(Main(folder->path()));
     QWidget* login = topLevel("frmPass");
@@ -45,8 +64,8 @@ void RunningProgram::SetUp() {
     User::type(User::find(login, "txtName"), "admin");
     User::key(login, Qt::Key_Return);
     User::key(login, Qt::Key_Return);
-    ASSERT_TRUE(QTest::qWaitFor([] { return frmMDIMain::instance() && frmMDIMain::instance()->isVisible(); }, 10000))
-        << "the sign-on did not open the main window";
+    ASSERT_TRUE(QTest::qWaitFor([] { return laidOut(frmMDIMain::instance()); }, 10000))
+        << "the sign-on did not open the main window laid out";
 }
 
 void RunningProgram::TearDown() {
@@ -58,6 +77,10 @@ void RunningProgram::TearDown() {
 
 QStringList RunningProgram::rows(const QString& sql, const QVariantList& binds) {
     return QueryFile(gDbPath, sql, binds).rows;
+}
+
+qint64 RunningProgram::store(const QString& sql, const QVariantList& binds) {
+    return QueryFile(gDbPath, sql, binds).lastKey;
 }
 
 QString RunningProgram::value(const QString& sql, const QVariantList& binds) {

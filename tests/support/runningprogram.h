@@ -14,6 +14,12 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    // Writes what the test needs in the database before the program starts (after the first start
+    // has made it), through store().
+    virtual void beforeStart() {}
+    // Runs a statement on the database on a connection of its own; the key of the row it added.
+    qint64 store(const QString& sql, const QVariantList& binds = {});
+
     // The rows of a query on the program's database, read on a connection of its own, as the texts
     // of their values joined by "|".
     QStringList rows(const QString& sql, const QVariantList& binds = {});

@@ -7,6 +7,7 @@
 #include "core/ui/FieldCheck.h"
 #include "core/ui/inputbox.h"
 #include "core/ui/picklist.h"
+#include "core/ui/textcontrol.h"
 #include "core/ui/twips.h"
 #include "icr/details/frmDOArrest.h"
 #include "icr/details/frmDOLooks.h"
@@ -218,7 +219,7 @@ void frmDOffender::ReadDataToControls(Recordset& rs) {
     m_sex->Read(rs.field("Sex"));
     for (const auto& [column, picker] : m_codes)
         picker->Read(rs.field(column));
-    txtOffender_23->setPlainText(NullToEmpty(rs.field("Remarks")));
+    txtOffender_23->setPlainText(ShownLines(NullToEmpty(rs.field("Remarks"))));
     SSPanel2->setText(NullToEmpty(rs.field("Incidents")));
 }
 
@@ -242,7 +243,7 @@ void frmDOffender::WriteBackData(Recordset& rs) {
                                                       : QVariant());
     for (const auto& [column, picker] : m_codes)
         rs.setField(column, picker->Code());
-    rs.setField("Remarks", OffenderTextValue(txtOffender_23->toPlainText()));
+    rs.setField("Remarks", OffenderTextValue(StoredLines(txtOffender_23->toPlainText())));
 }
 
 void frmDOffender::Form_Unload() {

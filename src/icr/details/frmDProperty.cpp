@@ -4,6 +4,7 @@
 #include "core/data/general.h"
 #include "core/data/money.h"
 #include "core/data/state.h"
+#include "core/data/storedcodes.h"
 #include "core/ui/DataGrid.h"
 #include "core/ui/frmMsgBox.h"
 #include "core/ui/gridkeys.h"
@@ -198,7 +199,8 @@ void frmDProperty::setUpColumns() {
 
     QStringList propertyRows, lossRows;
     for (const QStringList& row : m_propertyTypes)
-        propertyRows << row.join(';');
+        if (!kRetiredPropertyCodes.contains(row.value(0)))
+            propertyRows << row.join(';');
     for (const Loss& loss : m_losses)
         lossRows << loss.description;
     g->setDropDown(kCode, propertyRows);

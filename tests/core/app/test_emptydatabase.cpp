@@ -1,5 +1,4 @@
 #include "support/filebytes.h"
-#include "support/modal.h"
 #include "support/runningprogram.h"
 
 #include "core/app/startup.h"
@@ -35,19 +34,19 @@ TEST_F(RunningProgram, AnEmptyDatabaseFileIsNeverTakenForANewOne) {
     QWidget* login = LoginWindow();
     ASSERT_NE(login, nullptr);
     QStringList titles, failure;
-    Modal::next([&](QWidget* d) {
+    User::nextDialog([&](QWidget* d) {
         titles << d->windowTitle();
         User::press(d, "cmdOK");
     });
-    Modal::next([&](QWidget* d) {
+    User::nextDialog([&](QWidget* d) {
         titles << d->windowTitle();
-        failure = Modal::labels(d);
+        failure = User::labels(d);
         User::press(d, "cmdOK");
     });
     User::type(User::find(login, "txtName"), "admin");
     User::key(login, Qt::Key_Return);
     User::key(login, Qt::Key_Return);
-    ASSERT_TRUE(Modal::allDone());
+    ASSERT_TRUE(User::dialogsDone());
 
     EXPECT_EQ(titles, (QStringList{"Repairing V*O*R*N*A Database", "Repair Failed"}));
     EXPECT_TRUE(failure.contains("Your V*O*R*N*A database could not be repaired:\r\n"
