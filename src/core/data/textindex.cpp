@@ -250,9 +250,10 @@ void FeedTextIndexAfter(const QSqlDatabase& db, const QString& table, const std:
         write();
         return;
     }
-    const QVariant last = QueryValue(db, QString("SELECT max(%1) FROM %2").arg(QuoteName(index->key), QuoteName(table)));
+    QVariant last;
     {
         const TextIndexUpkeep upkeep;
+        last = QueryValue(db, QString("SELECT max(%1) FROM %2").arg(QuoteName(index->key), QuoteName(table)));
         ExecSql(db, "DROP TRIGGER " + QuoteName(Trigger(*index, "insert")));
     }
     write();
