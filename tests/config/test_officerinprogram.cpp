@@ -3,7 +3,6 @@
 // Permissions window the rights that the group and its member hold, and Assign of what is shown
 // changes no right.
 #include "support/filequery.h"
-#include "support/modal.h"
 #include "support/runningprogram.h"
 
 #include "core/app/frmMDIMain.h"
@@ -16,6 +15,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QListWidget>
+#include <QMenuBar>
+#include <QWindow>
 #include <QTest>
 
 namespace {
@@ -36,8 +37,17 @@ protected:
         if (!password.isEmpty())
             User::type(User::find(login, "txtPass"), password);
         User::key(login, Qt::Key_Return);
-        ASSERT_TRUE(QTest::qWaitFor([] { return frmMDIMain::instance() && frmMDIMain::instance()->isVisible(); }, 10000))
-            << "the sign-on did not open the main window";
+        // The main window is shown and laid out: its icon bar below the menus.
+        ASSERT_TRUE(QTest::qWaitFor(
+            [] {
+                frmMDIMain* main = frmMDIMain::instance();
+                QWidget* first = main ? main->findChild<QWidget*>("cmdVorn0") : nullptr;
+                return main && main->isVisible() && main->windowHandle() && main->windowHandle()->isExposed() &&
+                       first && first->isVisible() &&
+                       first->mapTo(main, QPoint()).y() > main->menuBar()->geometry().bottom();
+            },
+            10000))
+            << "the sign-on did not open the main window laid out";
     }
     // Every right held, one account and table a line; a table without a right holds none.
     std::string permissions() {
@@ -71,8 +81,8 @@ std::string PermissionGrid(QWidget* d) {
 }
 
 TEST_F(OfficerInProgram, AnOfficerAddsAReportAndThePermissionsWindowShowsTheRightsHeld) {
-    Modal::next([](QWidget* users) {
-        Modal::next([](QWidget* add) {
+    User::nextDialog([](QWidget* users) {
+        User::nextDialog([](QWidget* add) {
             User::type(User::find(add, "txtAdd"), "patrol");
             User::press(add, "cmdOK");
         });
@@ -85,7 +95,7 @@ TEST_F(OfficerInProgram, AnOfficerAddsAReportAndThePermissionsWindowShowsTheRigh
         User::press(users, "cmdCloseU");
     });
     User::menu("Configure/Security/Users");
-    ASSERT_TRUE(Modal::allDone());
+    ASSERT_TRUE(User::dialogsDone());
 
     signOnAs("patrol", "2468");
     // The roster is not the officers' to read: its look-up stays empty and finds nobody by the SSN.
@@ -93,7 +103,7 @@ TEST_F(OfficerInProgram, AnOfficerAddsAReportAndThePermissionsWindowShowsTheRigh
     QWidget* list = User::activeWindow();
     ASSERT_NE(list, nullptr) << "the ICR list did not open";
     EXPECT_EQ(list->objectName(), "frmICR");
-    Modal::next([](QWidget* d) {
+    User::nextDialog([](QWidget* d) {
         auto* editor = static_cast<frmICRAdd*>(d);
         DataGrid* g = editor->dbgdComplainant;
         User::reveal(g->viewport(), g->visualRect(g->model()->index(0, g->column("SSN"))).center());
@@ -104,7 +114,7 @@ TEST_F(OfficerInProgram, AnOfficerAddsAReportAndThePermissionsWindowShowsTheRigh
         User::press(editor->cmdOK);
     });
     User::press(list, "cmdAdd");
-    ASSERT_TRUE(Modal::allDone());
+    ASSERT_TRUE(User::dialogsDone());
     EXPECT_EQ(value("SELECT count(*) FROM tblICR"), "1");
     EXPECT_EQ(rows("SELECT SSN, LastName FROM tblPeople"), QStringList{"123-45-6789|COMPTON"});
 
@@ -113,7 +123,7 @@ TEST_F(OfficerInProgram, AnOfficerAddsAReportAndThePermissionsWindowShowsTheRigh
     EXPECT_EQ(ownRights("patrol", "tblICR"), Rights::Read | Rights::Update | Rights::Insert);
     EXPECT_EQ(ownRights("patrol", "tblPERSONNEL"), 0u);
     const std::string before = permissions();
-    Modal::next([](QWidget* d) {
+    User::nextDialog([](QWidget* d) {
         auto* groups = User::find<QListWidget>(d, "lstName");
         User::clickCell(groups, groups->row(groups->findItems("Officers", Qt::MatchExactly).value(0)), 0);
         EXPECT_EQ(PermissionGrid(d), "---- ---- VEAD VEA- ---- ---- ---- ----");
@@ -122,7 +132,7 @@ TEST_F(OfficerInProgram, AnOfficerAddsAReportAndThePermissionsWindowShowsTheRigh
         User::press(d, "cmdCloseP");
     });
     User::menu("Configure/Security/Permissions");
-    ASSERT_TRUE(Modal::allDone());
+    ASSERT_TRUE(User::dialogsDone());
     EXPECT_EQ(permissions(), before);
 }
 
