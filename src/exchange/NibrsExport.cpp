@@ -111,7 +111,7 @@ NibrsExport::NibrsExport(QWidget* parent) : ICRUtilityDialog(Design(), parent) {
 }
 
 void NibrsExport::load() {
-    lblUtility[2]->setText("You are about to export " + QString::number(gTotalMarked) +
+    setLine(2, "You are about to export " + QString::number(gTotalMarked) +
                            " ICR records to an ASCII file in NIBRS ");
 }
 

@@ -56,13 +56,16 @@ void RunningProgram::SetUp() {
     ASSERT_TRUE(User::dialogsDone());
     ASSERT_EQ(notice, "frmUpgradeA");
     beforeStart();
-    ASSERT_FALSE(HasFatalFailure());
-    // The second start shows the log-in window; the administrator signs on with no password.
+    if (HasFatalFailure())
+        return;
+    // The second start shows the log-in window; the account signs on.
     ASSERT_TRUE(Main(folder->path()));
     QWidget* login = topLevel("frmPass");
     ASSERT_NE(login, nullptr) << "no log-in window";
-    User::type(User::find(login, "txtName"), "admin");
+    User::type(User::find(login, "txtName"), account);
     User::key(login, Qt::Key_Return);
+    if (!password.isEmpty())
+        User::type(User::find(login, "txtPass"), password);
     User::key(login, Qt::Key_Return);
     ASSERT_TRUE(QTest::qWaitFor([] { return laidOut(frmMDIMain::instance()); }, 10000))
         << "the sign-on did not open the main window laid out";
@@ -75,12 +78,12 @@ void RunningProgram::TearDown() {
     ProgramTest::TearDown();
 }
 
-QStringList RunningProgram::rows(const QString& sql, const QVariantList& binds) {
-    return QueryFile(gDbPath, sql, binds).rows;
-}
-
 qint64 RunningProgram::store(const QString& sql, const QVariantList& binds) {
     return QueryFile(gDbPath, sql, binds).lastKey;
+}
+
+QStringList RunningProgram::rows(const QString& sql, const QVariantList& binds) {
+    return QueryFile(gDbPath, sql, binds).rows;
 }
 
 QString RunningProgram::value(const QString& sql, const QVariantList& binds) {

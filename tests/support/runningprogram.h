@@ -14,11 +14,14 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Writes what the test needs in the database before the program starts (after the first start
-    // has made it), through store().
+    // Writes what the test needs into the program folder's new database and workgroup file
+    // (RunningProgram::store) after the first start made them and before the start that signs on.
     virtual void beforeStart() {}
-    // Runs a statement on the database on a connection of its own; the key of the row it added.
+    // Writes rows on a connection of its own; the key of the last row inserted.
     qint64 store(const QString& sql, const QVariantList& binds = {});
+    // The account that signs on, and its password.
+    QString account = "admin";
+    QString password;
 
     // The rows of a query on the program's database, read on a connection of its own, as the texts
     // of their values joined by "|".

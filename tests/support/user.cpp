@@ -148,6 +148,14 @@ bool click(QWidget* w, QPoint at, bool twice = false) {
 QWidget* keyTarget(QWidget* control) {
     if (QWidget* popup = QApplication::activePopupWidget())
         return popup->focusWidget() ? popup->focusWidget() : popup;
+    // When a dialog closes, the window system gives the activation back to the window under it;
+    // the offscreen platform leaves no window active, so the step does that.
+    QWidget* top = control->window();
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!QApplication::activeWindow() && top->isVisible() && (!modal || modal == top)) {
+        QApplication::setActiveWindow(top);
+        QCoreApplication::processEvents();
+    }
     QWidget* focus = QApplication::focusWidget();
     if (!focus) {
         ADD_FAILURE() << "no control has the keyboard focus to type into " << windowName(control);

@@ -13,6 +13,7 @@
 #include "core/data/textfile.h"
 #include "core/data/versionfile.h"
 #include "core/security/sitefile.h"
+#include "core/ui/dropdownwidth.h"
 #include "core/ui/errorbox.h"
 #include "core/ui/frmMsgBox.h"
 #include "core/ui/programicon.h"
@@ -126,6 +127,7 @@ bool CheckFiles() {
 
 bool Main(const QString& programFolder) {
     InstallErrorBox();
+    WidenDropDownLists();
     QApplication::setWindowIcon(ProgramIcon());
     try {
         if (!AcquireSingleCopy()) {

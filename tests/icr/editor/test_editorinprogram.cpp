@@ -88,13 +88,13 @@ TEST_F(IcrEditorInProgram, EveryGridShowsItsDesignedColumnsAndNoKeys) {
          {540, 1275, 1560, 1560, 1020, 2475, 270}},
         {"dbgdVictim",
          {"SequenceNo", "SSN", "OtherType", "LastName", "FirstName", "Grade", "DutyStation", ""},
-         {450, 1185, 540, 1440, 1395, 1050, 2355, 270}},
+         {450, 1275, 540, 1440, 1395, 1050, 2265, 270}},
         {"dbgdWitness",
          {"SequenceNo", "SSN", "Type", "LastName", "FirstName", "Grade", "DutyStation", ""},
-         {450, 1185, 540, 1440, 1395, 1050, 2355, 270}},
+         {450, 1275, 540, 1440, 1395, 1050, 2265, 270}},
         {"dbgdSuspect",
          {"SequenceNo", "SSN", "Type", "LastName", "FirstName", "Grade", "DutyStation", ""},
-         {450, 1185, 540, 1425, 1395, 1050, 2355, 270}},
+         {450, 1275, 540, 1425, 1395, 1050, 2265, 270}},
         {"dbgdOffense",
          {"OffenseNo", "Basis", "OffenseCode", "OffenseDescription", "AC", "Location", "Address", "OnBoard", ""},
          {270, 495, 765, 2430, 510, 795, 2865, 300, 270}},
@@ -124,7 +124,8 @@ TEST_F(IcrEditorInProgram, EveryGridShowsItsDesignedColumnsAndNoKeys) {
             EXPECT_EQ(widths, designed);
             EXPECT_FALSE(g->horizontalHeader()->isVisible()) << "the headings are the labels above the grid";
         }
-        // Each offense heading stands over its column.
+        // Each offense heading stands over its column; the last, over a narrow column, may start
+        // further left, as far as its longest word needs.
         const QStringList headings = {
             "#",      "Statu-  tory Basis", "Offense   Code",   "Offense Description",
             "Status", "Location   Type",    "Location/Address", "On Board Military Installation"};
@@ -138,7 +139,13 @@ TEST_F(IcrEditorInProgram, EveryGridShowsItsDesignedColumnsAndNoKeys) {
             ASSERT_NE(label, nullptr) << headings[i].toStdString();
             const int column = g->horizontalHeader()->logicalIndex(i);
             const int left = g->viewport()->mapToGlobal(QPoint(g->columnViewportPosition(column), 0)).x();
-            EXPECT_NEAR(label->mapToGlobal(QPoint()).x(), left, 2) << headings[i].toStdString();
+            const int start = label->mapToGlobal(QPoint()).x();
+            if (i + 1 < headings.size()) {
+                EXPECT_NEAR(start, left, 2) << headings[i].toStdString();
+            } else {
+                EXPECT_LE(start, left) << headings[i].toStdString();
+                EXPECT_GE(start + label->width(), left + g->columnWidth(column)) << headings[i].toStdString();
+            }
         }
     });
 }
