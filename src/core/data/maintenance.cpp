@@ -2,6 +2,7 @@
 #include "core/data/apperror.h"
 #include "core/data/general.h"
 #include "core/data/tabledefs.h"
+#include "core/data/tablerights.h"
 #include "core/data/tablesql.h"
 
 #include <QDir>
@@ -51,8 +52,11 @@ int ErrorNumber(const QSqlError& error) {
 
 QSqlQuery Run(const QSqlDatabase& db, const QString& sql, const QVariantList& values) {
     QSqlQuery query(db);
-    if (!query.prepare(sql))
-        ThrowSqlError(query.lastError());
+    {
+        const PreparingStatement statement(db, sql);
+        if (!query.prepare(sql))
+            ThrowSqlError(query.lastError());
+    }
     for (const QVariant& v : values)
         query.addBindValue(v);
     if (!query.exec())
