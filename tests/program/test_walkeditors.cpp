@@ -13,6 +13,9 @@
 namespace {
 
 constexpr auto kWalkIncidNo = "261218000001";
+// An offense description that takes two lines where the property dialog shows it, and more than
+// the offense grid's column.
+constexpr auto kWalkLongDescription = "Damage to the fence and the gate of the north car park";
 
 class WalkEditors : public WalkingProgram {
 protected:
@@ -37,6 +40,7 @@ protected:
 
     // Walks in depth what the list's Edit opens on the row that shows the text.
     void walkEditOf(const QString& menuItem, const QString& rowText, const QString& path, int dialogs) {
+        walker().allowCut(kWalkLongDescription);
         QWidget* list = openListAt(menuItem, rowText);
         walker().walkDeep(path, [&] { User::press(list, "cmdEdit"); });
         User::press(list, "cmdExit");
@@ -45,7 +49,7 @@ protected:
     }
 
     // A report with a row in each grid: offenses of burglary (with a property item), of drugs
-    // (with a drug) and of aggravated assault.
+    // (with a drug), of aggravated assault and of damage (with a long description).
     void storeReport(const QString& submitted) {
         const qint64 id = store("INSERT INTO tblICR (IncidNo, ORI, ReportType, ReceivedDate, SubmittedDate, Narrative) "
                                 "VALUES (?, 'N0001', 1, '2026-12-18', ?, 'The gate was found open at dawn.')",
@@ -70,7 +74,7 @@ protected:
         };
         int number = 0;
         for (const Offense& o : {Offense{"220", "Burglary of room 3 & safe"}, Offense{"35A", "Drug possession"},
-                                 Offense{"13A", "Aggravated assault"}}) {
+                                 Offense{"13A", "Aggravated assault"}, Offense{"290", kWalkLongDescription}}) {
             const qint64 offense =
                 store("INSERT INTO tblOffense (IncidID, OffenseNo, Basis, OffenseCode, OffenseDescription, AC, "
                       "Address) VALUES (?, ?, 'F', ?, ?, 'C', 'Building 3, Main Street')",

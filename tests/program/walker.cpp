@@ -198,8 +198,10 @@ void Walker::dialogOpened(QWidget* dialog) {
         // The walk's rows hold data that fits their columns.
         for (DataGrid* grid : dialog->findChildren<DataGrid*>()) {
             if (grid->isVisibleTo(dialog))
-                for (const QString& cut : CutCells(grid))
-                    m_faults << path + ": " + cut;
+                for (const QString& cut : CutCells(grid)) {
+                    if (!m_allowedCuts.contains(cut.section('"', 1, 1)))
+                        m_faults << path + ": " + cut;
+                }
         }
         openDropDowns(here, dialog);
         if (level < 2 && alive)

@@ -44,6 +44,9 @@ public:
     // Looks at a window that is already open.
     void look(const QString& path, QWidget* window);
 
+    // A free text of the walk's data that a grid's column may cut (one that is long by design).
+    void allowCut(const QString& text) { m_allowedCuts << text; }
+
 private:
     void poll();
     void dialogOpened(QWidget* dialog);
@@ -66,6 +69,7 @@ private:
     bool m_deep = false;
     QStringList m_visited;
     QStringList m_faults;
+    QStringList m_allowedCuts;
 };
 
 // The running program walked: the walker over its child windows, made at the first use.

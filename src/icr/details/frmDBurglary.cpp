@@ -107,7 +107,7 @@ frmDBurglary::frmDBurglary(QWidget* parent)
     txtMethod = OtherText("txtMethod", chkMethod.last());
     QGroupBox* condition = Frame("fraCondition", "Condition of Premise", Picture1, {120, 3840, 2600, 1300});
     chkCondition = Boxes("chkCondition", kConditions, condition, 4, 0);
-    QGroupBox* tools = Frame("fraTools", "Tools Used (Max 3)", Picture1, {2840, 3840, 6040, 2100});
+    QGroupBox* tools = Frame("fraTools", "Tools Used (Max 3)", Picture1, {2840, 3840, 6040, 2160});
     chkTools = Boxes("chkTools", kTools, tools, 7, 2880);
     txtTools = OtherText("txtTools", chkTools.last());
     Picture1->resize(Twips(9000), Twips(6060));

@@ -105,8 +105,10 @@ frmDVehicle::frmDVehicle(QWidget* parent)
                 [this, i] { Guarded(errorTag("chkStyle_Click"), [this, i] { styleClick(i); }); });
     }
     text(3, style, {5700, 820, 2640, 0}, 15);
-    // The "Other" text stands on its line right after the caption.
-    txtVehicle[3]->move(chkStyle[kVehicleOther]->geometry().right() + 1 + Twips(60), txtVehicle[3]->y());
+    // The "Other" text stands on its line right after the caption and ends inside the frame.
+    const int otherLeft = chkStyle[kVehicleOther]->geometry().right() + 1 + Twips(60);
+    txtVehicle[3]->setGeometry(otherLeft, txtVehicle[3]->y(), style->width() - Twips(120) - otherLeft,
+                               txtVehicle[3]->height());
     txtVehicle[3]->setEnabled(false);
 
     VehicleCaption("Color", this, 120, 2460);
