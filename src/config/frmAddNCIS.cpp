@@ -136,7 +136,7 @@ void frmAddNCIS::buildBasicFrame() {
     QComboBox* group = combo(1, kBox, 1500, 700);
     SetUpPickList(group);
     SetPickRows(group, kOffenseGroupDialogItems);
-    MakeLabel(frame, 5, "Crime against:", 3360, 1500, 4700 - 3360); // up to its list
+    MakeLabel(frame, 5, "Crime against:", 3300, 1500, 4700 - 3300); // up to its list
     QComboBox* against = combo(2, 4700, 1500, 2000);
     SetUpPickList(against, PickText::Free);
     SetPickRows(against, kCrimeAgainst);

@@ -16,7 +16,7 @@ frmSGroup::frmSGroup(QWidget* parent) : SecurityDialog("SGroup", "Groups", 7320,
     resize(Twips(4620), Twips(2100));
     auto* label = new QLabel("Name:", this);
     label->setObjectName("Label1");
-    label->setGeometry(Twips(240), Twips(300), Twips(600), Twips(285));
+    label->setGeometry(Twips(180), Twips(300), Twips(600), Twips(285));
     cmbGroup = new QComboBox(this);
     cmbGroup->setObjectName("cmbGroup");
     cmbGroup->setGeometry(Twips(840), Twips(270), Twips(2160), Twips(315));

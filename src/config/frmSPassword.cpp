@@ -40,13 +40,13 @@ frmSPassword::frmSPassword(QWidget* parent) : SecurityDialog("SPassword", "Chang
     for (const auto& l : labels)
         lblChangeP[l.index] = BoldLabel(l.caption, this, l.index, l.top);
     lblChangeP[4] = BoldLabel("current user", this, 4, 180);
-    lblChangeP[4]->move(Twips(1680), Twips(180));
+    lblChangeP[4]->move(Twips(1740), Twips(180));
     for (int i = 0; i < 3; ++i) {
         auto* box = new QLineEdit(this);
         box->setObjectName(QString("txtChangeP_%1").arg(i));
         box->setEchoMode(QLineEdit::Password);
         box->setStyleSheet("lineedit-password-character: 42");
-        box->setGeometry(Twips(1680), Twips(570 + 420 * i), Twips(1695), Twips(315));
+        box->setGeometry(Twips(1740), Twips(570 + 420 * i), Twips(1635), Twips(315));
         EnterMovesOn(box);
         FieldCheck::Install(box, [this, i] { return txtChangeP_Validate(i); });
         txtChangeP.append(box);

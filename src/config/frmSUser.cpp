@@ -41,7 +41,7 @@ frmSUser::frmSUser(QWidget* parent) : SecurityDialog("SUser", "Users", 7310, par
     Caption("Name:", fraUser, "Label1", 180, 330, 600);
     cmbUser = new QComboBox(fraUser);
     cmbUser->setObjectName("cmbUser");
-    cmbUser->setGeometry(Twips(780), Twips(300), Twips(2040), Twips(315));
+    cmbUser->setGeometry(Twips(840), Twips(300), Twips(1980), Twips(315));
     makeDropDown(cmbUser);
     cmdNewU = Button("New", fraUser, "cmdNewU", 3000, 270, 1155);
     cmdDeleteU = Button("Delete", fraUser, "cmdDeleteU", 4260, 270, 1155);

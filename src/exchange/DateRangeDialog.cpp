@@ -53,8 +53,8 @@ DateRangeDialog::DateRangeDialog(const LogUtility& utility, int frameHeight, int
     picAdd->setFrameShape(QFrame::Panel);
     picAdd->setFrameShadow(QFrame::Raised);
     picAdd->setGeometry(Twips(480), Twips(840), Twips(3735), Twips(frameHeight));
-    const std::array<int, 2> captionLeft{240, 2040}, boxLeft{840, 2460};
-    // Each caption ends where its box begins.
+    const std::array<int, 2> captionLeft{240, 2040}, boxLeft{900, 2460};
+    // Each caption ends before its box.
     for (int i = 0; i < 2; ++i) {
         lblUtility[i] = new QLabel(i == 0 ? "From:" : "To:", picAdd);
         lblUtility[i]->setObjectName(QString("lblUtility_%1").arg(i));

@@ -100,7 +100,7 @@ NibrsExport::NibrsExport(QWidget* parent) : ICRUtilityDialog(Design(), parent) {
     // The month and year stand below the last line of text, above the buttons.
     lblUtility[8]->setGeometry(Twips(1440), Twips(2100), Twips(720), Twips(255));
     cmbMonth = MakePickOnlyList(this, "cmbMonth", MonthRows());
-    cmbMonth->setGeometry(Twips(2160), Twips(2070), Twips(735), Twips(315));
+    cmbMonth->setGeometry(Twips(2220), Twips(2070), Twips(735), Twips(315));
     lblUtility[1]->setGeometry(Twips(3120), Twips(2100), Twips(600), Twips(255));
     cmbYear = MakePickOnlyList(this, "cmbYear", YearRows());
     cmbYear->setGeometry(Twips(3720), Twips(2070), Twips(975), Twips(315));

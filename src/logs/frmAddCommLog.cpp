@@ -70,7 +70,7 @@ frmAddCommLog::frmAddCommLog(QWidget* parent)
     watchBox(txtAdd_4);
 
     Caption(this, "QuickText:", 60, 3390, 1080); // up to the list
-    cmbAdd->setGeometry(Twips(1140), Twips(3330), Twips(1700), Twips(375));
+    cmbAdd->setGeometry(Twips(1200), Twips(3330), Twips(1700), Twips(375));
     int left = 3300;
     for (QPushButton* button : {cmdPrevious, cmdNext, cmdOK, cmdCancel}) {
         button->setGeometry(Twips(left), Twips(3300), Twips(1185), Twips(435));

@@ -113,7 +113,7 @@ frmAddDesk::frmAddDesk(const QString& nextBCN, QWidget* parent)
     txtAdd_7 = memo(7, 6600, 4200);
 
     Caption(this, "lblQuickText", "QuickText:", 60, 4710, 1080); // up to the list
-    cmbAdd->setGeometry(Twips(1140), Twips(4650), Twips(1700), Twips(375));
+    cmbAdd->setGeometry(Twips(1200), Twips(4650), Twips(1700), Twips(375));
     int left = 5700;
     for (QPushButton* button : {cmdPrevious, cmdNext, cmdOK, cmdCancel}) {
         button->setGeometry(Twips(left), Twips(4620), Twips(1185), Twips(435));

@@ -19,7 +19,9 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTest>
+#include <QWindow>
 #include <iostream>
 
 namespace {
@@ -114,6 +116,15 @@ QStringList HeadingFaults(QWidget* editor) {
     return faults;
 }
 
+// The window system gives a window of the plain window type minimise and maximise buttons (and a
+// system menu) whatever its hints say, unless the window chooses its title bar's buttons itself.
+bool HasMinMaxButtons(QWidget* window) {
+    const Qt::WindowFlags flags = window->windowHandle() ? window->windowHandle()->flags() : window->windowFlags();
+    if (flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint))
+        return true;
+    return (flags & Qt::WindowType_Mask) == Qt::Window && !(flags & Qt::CustomizeWindowHint);
+}
+
 QList<QWidget*> ShownTopLevels() {
     QList<QWidget*> shown;
     for (QWidget* w : QApplication::topLevelWidgets()) {
@@ -203,6 +214,7 @@ void Walker::dialogOpened(QWidget* dialog) {
                         m_faults << path + ": " + cut;
                 }
         }
+        scrollHeadedGrids(path, dialog);
         openDropDowns(here, dialog);
         if (level < 2 && alive)
             openCellDropDowns(here, dialog);
@@ -233,7 +245,7 @@ void Walker::look(const QString& path, QWidget* window) {
 void Walker::lookAtDialog(const QString& path, QWidget* dialog) {
     if (IsQtDialog(dialog) || dialog->objectName() == "frmPrintPreview")
         return;
-    if (dialog->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint))
+    if (HasMinMaxButtons(dialog))
         m_faults << path + ": " + Title(dialog) + " has a minimise or maximise button";
     const QRect screen = dialog->screen()->geometry();
     const QRect frame = dialog->frameGeometry();
@@ -242,6 +254,32 @@ void Walker::lookAtDialog(const QString& path, QWidget* dialog) {
     const QPoint off = frame.center() - screen.center();
     if (std::abs(off.x()) > 2 || std::abs(off.y()) > 2)
         m_faults << path + ": " + Title(dialog) + QString(" stands %1,%2 off the screen's centre").arg(off.x()).arg(off.y());
+}
+
+// Looks at the headings of each grid that has labels for them, as it opens and at each click on
+// its scroll bar's arrows, to its right end and back.
+void Walker::scrollHeadedGrids(const QString& path, QWidget* window) {
+    for (QTableView* grid : window->findChildren<QTableView*>()) {
+        if (grid->window() != window || !grid->isVisibleTo(window) || !grid->horizontalHeader()->isHidden())
+            continue;
+        QScrollBar* bar = grid->horizontalScrollBar();
+        GridHeadings headings(grid);
+        const auto lookAtHeadings = [&] {
+            for (const QString& misfit : headings.misfits()) {
+                const QString fault = path + ": " + misfit + QString(" (scrolled to %1)").arg(bar->value());
+                if (!m_faults.contains(fault))
+                    m_faults << fault;
+            }
+        };
+        lookAtHeadings();
+        if (!bar->isVisible())
+            continue;
+        User::reveal(bar);
+        while (User::scrollArrow(bar, true))
+            lookAtHeadings();
+        while (User::scrollArrow(bar, false))
+            lookAtHeadings();
+    }
 }
 
 // Opens each drop-down box of the dialog with the mouse, looks at the rows of its list and
@@ -421,6 +459,8 @@ void Walker::walkNewTopLevels(const QString& path, const QList<QWidget*>& before
         if (before.contains(w))
             continue;
         look(path, w);
+        if (qobject_cast<QDialog*>(w) && w->objectName() != "frmPrintPreview" && HasMinMaxButtons(w))
+            m_faults << path + ": " + Title(w) + " has a minimise or maximise button";
         QPointer<QWidget> window(w);
         User::closeBox(w);
         if (!QTest::qWaitFor([&] { return !window || !window->isVisible(); }, 2000))

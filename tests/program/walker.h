@@ -52,6 +52,7 @@ private:
     void dialogOpened(QWidget* dialog);
     void pressDataFreeButtons(const QString& path, QWidget* window);
     void lookAtDialog(const QString& path, QWidget* dialog);
+    void scrollHeadedGrids(const QString& path, QWidget* window);
     void openDropDowns(const QString& path, QWidget* window);
     void openCellDropDowns(const QString& path, QWidget* window);
     void pressEveryButton(const QString& path, QWidget* window);

@@ -1,5 +1,8 @@
 #include "support/textfit.h"
 
+#include "core/ui/DataGrid.h"
+
+#include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QCalendarWidget>
 #include <QCheckBox>
@@ -25,6 +28,8 @@
 #include <QTextDocument>
 #include <QToolBar>
 #include <QTreeView>
+#include <QtMath>
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -37,6 +42,37 @@ QString NameOf(const QWidget* w) {
 QSize TextSize(const QFont& font, QString text) {
     text.replace("\r\n", "\n");
     return QFontMetrics(font).size(Qt::TextShowMnemonic, text);
+}
+
+// Where a label draws its text, in the label's own coordinates; empty for a label without text.
+QRect DrawnText(const QLabel* label) {
+    if (label->text().isEmpty())
+        return {};
+    const int margin = label->margin();
+    QRect room = label->contentsRect().adjusted(margin, margin, -margin, -margin);
+    // A framed label keeps half an x's width from its frame on the side it aligns to.
+    const int indent = label->indent() >= 0 ? label->indent()
+                       : label->frameWidth() > 0 ? label->fontMetrics().horizontalAdvance('x') / 2
+                                                 : 0;
+    if (label->alignment() & Qt::AlignLeft)
+        room.setLeft(room.left() + indent);
+    else if (label->alignment() & Qt::AlignRight)
+        room.setRight(room.right() - indent);
+    QSize size;
+    if (label->textFormat() != Qt::PlainText && Qt::mightBeRichText(label->text())) {
+        QTextDocument document;
+        document.setDefaultFont(label->font());
+        document.setDocumentMargin(0);
+        document.setHtml(label->text());
+        if (label->wordWrap())
+            document.setTextWidth(room.width());
+        size = QSize(qCeil(document.idealWidth()), qCeil(document.size().height()));
+    } else if (label->wordWrap()) {
+        size = label->fontMetrics().boundingRect(room, Qt::TextWordWrap | Qt::TextShowMnemonic, label->text()).size();
+    } else {
+        size = TextSize(label->font(), label->text());
+    }
+    return QStyle::alignedRect(label->layoutDirection(), label->alignment(), size, room);
 }
 
 // A control whose children are parts of it rather than controls of their own.
@@ -320,8 +356,141 @@ QStringList ControlOverlaps(QWidget* window) {
     return overlaps;
 }
 
+namespace {
+
+// What a control shows on its surface: a label its text (or its frame), another control its outline.
+QRect Shown(QWidget* w, QWidget* surface) {
+    QRect shown = w->rect();
+    if (auto* label = qobject_cast<QLabel*>(w); label && label->frameShape() == QFrame::NoFrame)
+        shown = DrawnText(label);
+    return shown.isEmpty() ? shown : shown.translated(w->mapTo(surface, QPoint()));
+}
+
+bool KeepsToItsEdges(const QWidget* w) {
+    return qobject_cast<const QLabel*>(w) || qobject_cast<const QAbstractButton*>(w) ||
+           qobject_cast<const QLineEdit*>(w) || qobject_cast<const QComboBox*>(w) ||
+           qobject_cast<const QAbstractSpinBox*>(w);
+}
+
+} // namespace
+
+QStringList CrowdedTexts(QWidget* window) {
+    // The fewest pixels between a text and what stands next to it, or the edge of its window.
+    constexpr int kGap = 2;
+    QStringList crowded;
+    for (const Surface& surface : Surfaces(window)) {
+        const QRect inside = surface.root->rect().adjusted(kGap, kGap, -kGap, -kGap);
+        for (QWidget* w : surface.controls) {
+            const QRect shown = Shown(w, surface.root);
+            if (shown.isEmpty() || !KeepsToItsEdges(w))
+                continue;
+            if (!inside.contains(shown))
+                crowded << QString("%1.%2: touches the edge of %3").arg(NameOf(window), NameOf(w), NameOf(surface.root));
+            auto* label = qobject_cast<QLabel*>(w);
+            if (!label || label->frameShape() != QFrame::NoFrame)
+                continue;
+            for (QWidget* next : surface.controls) {
+                if (next == w || next->isAncestorOf(w) || w->isAncestorOf(next) || qobject_cast<QScrollBar*>(next))
+                    continue;
+                const QRect other = Shown(next, surface.root);
+                // Only what stands on the text's line, to its right.
+                if (other.isEmpty() || other.top() > shown.bottom() || other.bottom() < shown.top() ||
+                    other.left() <= shown.left())
+                    continue;
+                if (other.left() - shown.right() - 1 < kGap)
+                    crowded << QString("%1.%2: the text \"%3\" runs into %4 (%5 px apart)")
+                                   .arg(NameOf(window), NameOf(w), TextOf(w).left(40), NameOf(next))
+                                   .arg(other.left() - shown.right() - 1);
+            }
+        }
+    }
+    return crowded;
+}
+
 QStringList LayoutFaults(QWidget* window) {
-    return TextMisfits(window) + ControlOverlaps(window);
+    return TextMisfits(window) + ControlOverlaps(window) + CrowdedTexts(window);
+}
+
+namespace {
+
+// The labels that stand as the column headings of a grid that hides its own: those whose bottom
+// lies within a line above the grid, over its width.
+QList<QLabel*> HeadingLabels(QTableView* grid) {
+    QWidget* window = grid->window();
+    const int top = grid->mapTo(window, QPoint()).y();
+    const int left = grid->viewport()->mapTo(window, QPoint()).x();
+    QList<QLabel*> headings;
+    for (QLabel* label : window->findChildren<QLabel*>()) {
+        if (label->window() != window || label->text().isEmpty())
+            continue;
+        const QRect at(label->mapTo(window, QPoint()), label->size());
+        if (at.bottom() < top && at.bottom() >= top - label->fontMetrics().height() &&
+            at.right() >= left && at.left() < left + grid->viewport()->width())
+            headings << label;
+    }
+    return headings;
+}
+
+} // namespace
+
+QStringList GridHeadings::misfits() {
+    QStringList misfits;
+    QTableView* grid = m_grid;
+    if (!grid->horizontalHeader()->isHidden())
+        return misfits;
+    QWidget* window = grid->window();
+    const int gridLeft = grid->mapTo(window, QPoint()).x();
+    const int viewLeft = grid->viewport()->mapTo(window, QPoint()).x();
+    const int viewRight = viewLeft + grid->viewport()->width();
+    struct Shown {
+        QRect text;
+        int width;
+    };
+    QList<Shown> shown;
+    for (QLabel* label : HeadingLabels(grid)) {
+        if (!label->isVisibleTo(window))
+            continue;
+        // A spaced heading line's blanks show nothing.
+        QRect text = DrawnText(label).translated(label->mapTo(window, QPoint()));
+        const QString words = label->text();
+        const QFontMetrics metrics(label->font());
+        if (!label->wordWrap() && !words.contains('\n') && (label->alignment() & Qt::AlignLeft)) {
+            const qsizetype start = words.indexOf(QRegularExpression("\\S"));
+            text.setLeft(text.left() + metrics.horizontalAdvance(words.left(start)));
+            text.setWidth(metrics.horizontalAdvance(words.mid(start).trimmed()));
+        }
+        shown << Shown{text, label->width()};
+        if (text.left() < gridLeft || text.right() >= gridLeft + grid->width())
+            misfits << QString("%1: the heading \"%2\" stands at %3 to %4, beside the grid at %5 to %6")
+                           .arg(NameOf(grid), words.trimmed().left(40))
+                           .arg(text.left())
+                           .arg(text.right() + 1)
+                           .arg(gridLeft)
+                           .arg(gridLeft + grid->width());
+    }
+    auto* dataGrid = qobject_cast<DataGrid*>(grid);
+    for (int column = 0; column < grid->model()->columnCount(); ++column) {
+        if (grid->isColumnHidden(column) || grid->columnWidth(column) == 0 || (dataGrid && dataGrid->isButton(column)))
+            continue;
+        const int start = viewLeft + grid->columnViewportPosition(column);
+        const int from = std::max(start, viewLeft);
+        const int to = std::min(start + grid->columnWidth(column), viewRight);
+        int widest = 0;
+        for (const Shown& heading : shown) {
+            if (heading.text.left() < to && heading.text.right() >= from)
+                widest = std::max(widest, heading.width);
+        }
+        const bool whole = from == start && to == start + grid->columnWidth(column);
+        if (whole && widest > 0)
+            m_headingWidths[column] = std::max(m_headingWidths.value(column), widest);
+        const bool due = whole || (m_headingWidths.contains(column) && to - from >= m_headingWidths[column]);
+        if (due && widest == 0)
+            misfits << QString("%1: the column \"%2\" in view at %3 to %4 has no heading over it")
+                           .arg(NameOf(grid), grid->model()->headerData(column, Qt::Horizontal).toString())
+                           .arg(from)
+                           .arg(to);
+    }
+    return misfits;
 }
 
 QStringList CutCells(const QTableView* grid) {

@@ -421,6 +421,10 @@ void reveal(QWidget* control, QPoint at) {
     }
 }
 
+bool scrollArrow(QScrollBar* bar, bool forward) {
+    return clickArrow(bar, forward);
+}
+
 void choose(QComboBox* box, const QString& text) {
     press(box);
     QAbstractItemView* list = box->view();

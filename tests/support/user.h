@@ -7,6 +7,7 @@
 
 class QAbstractItemView;
 class QComboBox;
+class QScrollBar;
 class QWidget;
 
 // What a user can do in the running program, and nothing more: menu items and icon-bar buttons
@@ -60,6 +61,9 @@ void choose(QComboBox* box, const QString& text);
 // until the point of the control (its centre by default) lies in view with some room around it.
 void reveal(QWidget* control);
 void reveal(QWidget* control, QPoint at);
+// Clicks an arrow of a scroll bar once: the one that scrolls forward (right or down) or back;
+// false when the bar did not move.
+bool scrollArrow(QScrollBar* bar, bool forward);
 
 // Clicks a cell of a grid or list (scrolled into view first with the scroll bars' arrows, as a user
 // scrolls); for a grid's button column this presses the row's button. A hidden row or column fails.

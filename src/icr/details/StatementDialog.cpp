@@ -96,7 +96,7 @@ StatementDialog::StatementDialog(const StatementDesign& design, QWidget* parent)
     m_person[2]->setGeometry(Twips(120), Twips(600), Twips(1080), Twips(315));
     m_cmb = new QuickTextPicker(this);
     m_cmb->setObjectName("cmb" + n);
-    m_cmb->setGeometry(Twips(1200), Twips(570), Twips(2400), Twips(315));
+    m_cmb->setGeometry(Twips(1260), Twips(570), Twips(2340), Twips(315));
     m_cmdSpell = new QPushButton("Spell Check", this);
     m_cmdSpell->setObjectName("cmd" + n + "_0");
     m_cmdSpell->setGeometry(Twips(4320), Twips(555), Twips(1800), Twips(345));
