@@ -375,7 +375,7 @@ bool KeepsToItsEdges(const QWidget* w) {
 } // namespace
 
 QStringList CrowdedTexts(QWidget* window) {
-    // The fewest pixels between a text and what stands next to it, or the edge of its window.
+    // The fewest pixels between a text and a control next to it, or the edge of its window.
     constexpr int kGap = 2;
     QStringList crowded;
     for (const Surface& surface : Surfaces(window)) {
@@ -397,7 +397,10 @@ QStringList CrowdedTexts(QWidget* window) {
                 if (other.isEmpty() || other.top() > shown.bottom() || other.bottom() < shown.top() ||
                     other.left() <= shown.left())
                     continue;
-                if (other.left() - shown.right() - 1 < kGap)
+                // Two texts closer than a space read as one.
+                const bool text = qobject_cast<QLabel*>(next) && qobject_cast<QLabel*>(next)->frameShape() == QFrame::NoFrame;
+                const int gap = text ? std::max(kGap, label->fontMetrics().horizontalAdvance(' ')) : kGap;
+                if (other.left() - shown.right() - 1 < gap)
                     crowded << QString("%1.%2: the text \"%3\" runs into %4 (%5 px apart)")
                                    .arg(NameOf(window), NameOf(w), TextOf(w).left(40), NameOf(next))
                                    .arg(other.left() - shown.right() - 1);
