@@ -19,10 +19,10 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStatusBar>
-#include <QStyleOptionFrame>
-#include <QStyleOptionGroupBox>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
+#include <QStyleOptionGroupBox>
 #include <QTabBar>
 #include <QTableView>
 #include <QTextDocument>
@@ -51,9 +51,9 @@ QRect DrawnText(const QLabel* label) {
     const int margin = label->margin();
     QRect room = label->contentsRect().adjusted(margin, margin, -margin, -margin);
     // A framed label keeps half an x's width from its frame on the side it aligns to.
-    const int indent = label->indent() >= 0 ? label->indent()
-                       : label->frameWidth() > 0 ? label->fontMetrics().horizontalAdvance('x') / 2
-                                                 : 0;
+    int indent = label->indent();
+    if (indent < 0)
+        indent = label->frameWidth() > 0 ? label->fontMetrics().horizontalAdvance('x') / 2 : 0;
     if (label->alignment() & Qt::AlignLeft)
         room.setLeft(room.left() + indent);
     else if (label->alignment() & Qt::AlignRight)
@@ -262,7 +262,8 @@ QRect Inside(QWidget* parent) {
         option.text = group->title();
         option.lineWidth = 1;
         option.textAlignment = group->alignment();
-        option.subControls = QStyle::SC_GroupBoxFrame | (group->title().isEmpty() ? QStyle::SC_None : QStyle::SC_GroupBoxLabel);
+        option.subControls =
+            QStyle::SC_GroupBoxFrame | (group->title().isEmpty() ? QStyle::SC_None : QStyle::SC_GroupBoxLabel);
         const QRect frame =
             group->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxFrame, group);
         return frame.adjusted(option.lineWidth, option.lineWidth, -option.lineWidth, -option.lineWidth);
@@ -385,7 +386,8 @@ QStringList CrowdedTexts(QWidget* window) {
             if (shown.isEmpty() || !KeepsToItsEdges(w))
                 continue;
             if (!inside.contains(shown))
-                crowded << QString("%1.%2: touches the edge of %3").arg(NameOf(window), NameOf(w), NameOf(surface.root));
+                crowded
+                    << QString("%1.%2: touches the edge of %3").arg(NameOf(window), NameOf(w), NameOf(surface.root));
             auto* label = qobject_cast<QLabel*>(w);
             if (!label || label->frameShape() != QFrame::NoFrame)
                 continue;
@@ -398,7 +400,8 @@ QStringList CrowdedTexts(QWidget* window) {
                     other.left() <= shown.left())
                     continue;
                 // Two texts closer than a space read as one.
-                const bool text = qobject_cast<QLabel*>(next) && qobject_cast<QLabel*>(next)->frameShape() == QFrame::NoFrame;
+                const bool text =
+                    qobject_cast<QLabel*>(next) && qobject_cast<QLabel*>(next)->frameShape() == QFrame::NoFrame;
                 const int gap = text ? std::max(kGap, label->fontMetrics().horizontalAdvance(' ')) : kGap;
                 if (other.left() - shown.right() - 1 < gap)
                     crowded << QString("%1.%2: the text \"%3\" runs into %4 (%5 px apart)")
@@ -427,8 +430,8 @@ QList<QLabel*> HeadingLabels(QTableView* grid) {
         if (label->window() != window || label->text().isEmpty())
             continue;
         const QRect at(label->mapTo(window, QPoint()), label->size());
-        if (at.bottom() < top && at.bottom() >= top - label->fontMetrics().height() &&
-            at.right() >= left && at.left() < left + grid->viewport()->width())
+        if (at.bottom() < top && at.bottom() >= top - label->fontMetrics().height() && at.right() >= left &&
+            at.left() < left + grid->viewport()->width())
             headings << label;
     }
     return headings;
@@ -445,11 +448,11 @@ QStringList GridHeadings::misfits() {
     const int gridLeft = grid->mapTo(window, QPoint()).x();
     const int viewLeft = grid->viewport()->mapTo(window, QPoint()).x();
     const int viewRight = viewLeft + grid->viewport()->width();
-    struct Shown {
+    struct Heading {
         QRect text;
         int width;
     };
-    QList<Shown> shown;
+    QList<Heading> shown;
     for (QLabel* label : HeadingLabels(grid)) {
         if (!label->isVisibleTo(window))
             continue;
@@ -458,11 +461,11 @@ QStringList GridHeadings::misfits() {
         const QString words = label->text();
         const QFontMetrics metrics(label->font());
         if (!label->wordWrap() && !words.contains('\n') && (label->alignment() & Qt::AlignLeft)) {
-            const qsizetype start = words.indexOf(QRegularExpression("\\S"));
+            const qsizetype start = std::max<qsizetype>(0, words.indexOf(QRegularExpression("\\S")));
             text.setLeft(text.left() + metrics.horizontalAdvance(words.left(start)));
             text.setWidth(metrics.horizontalAdvance(words.mid(start).trimmed()));
         }
-        shown << Shown{text, label->width()};
+        shown << Heading{text, label->width()};
         if (text.left() < gridLeft || text.right() >= gridLeft + grid->width())
             misfits << QString("%1: the heading \"%2\" stands at %3 to %4, beside the grid at %5 to %6")
                            .arg(NameOf(grid), words.trimmed().left(40))
@@ -479,7 +482,7 @@ QStringList GridHeadings::misfits() {
         const int from = std::max(start, viewLeft);
         const int to = std::min(start + grid->columnWidth(column), viewRight);
         int widest = 0;
-        for (const Shown& heading : shown) {
+        for (const Heading& heading : shown) {
             if (heading.text.left() < to && heading.text.right() >= from)
                 widest = std::max(widest, heading.width);
         }
