@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -17,7 +18,11 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStyleOptionSlider>
+#include <QTableView>
 #include <QTest>
+#include <QWheelEvent>
+#include <QWindow>
+#include <QtTest/qtestspontaneevent.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -100,7 +105,7 @@ QWidget* focusIn(QWidget* control) {
     return focus ? focus : control;
 }
 
-void keys(QWidget* control, const QString& text) {
+void typeKeys(QWidget* control, const QString& text) {
     for (const QChar ch : text)
         QTest::keyClick(focusIn(control), ch.toLatin1());
 }
@@ -180,7 +185,7 @@ QWidget* clickToType(QWidget* box) {
 void type(QWidget* box, const QString& text) {
     QWidget* field = clickToType(box);
     QTest::keyClick(focusIn(box), Qt::Key_End, qobject_cast<QLineEdit*>(field) ? Qt::NoModifier : Qt::ControlModifier);
-    keys(box, text);
+    typeKeys(box, text);
 }
 
 void retype(QWidget* box, const QString& text) {
@@ -188,11 +193,48 @@ void retype(QWidget* box, const QString& text) {
     QTest::keyClick(focusIn(box), Qt::Key_A, Qt::ControlModifier);
     if (text.isEmpty())
         QTest::keyClick(focusIn(box), Qt::Key_Delete);
-    keys(box, text);
+    typeKeys(box, text);
 }
 
 void key(QWidget* control, Qt::Key key, Qt::KeyboardModifiers modifiers) {
     QTest::keyClick(focusIn(control), key, modifiers);
+}
+
+void keys(QWidget* control, const QString& text) {
+    typeKeys(control, text);
+}
+
+void wheel(QWidget* control, int notches) {
+    if (!control) {
+        ADD_FAILURE() << "no control to turn the wheel over";
+        return;
+    }
+    const QPoint at = control->rect().center();
+    if (!reachable(control, at))
+        return;
+    // The window system gives the wheel to the widget under the pointer.
+    QWidget* window = control->window();
+    QWidget* under = window->childAt(control->mapTo(window, at));
+    if (under != control && !control->isAncestorOf(under)) {
+        ADD_FAILURE() << describe(control).toStdString() << " is covered by " << describe(under).toStdString();
+        return;
+    }
+    const QPoint local = under->mapFrom(window, control->mapTo(window, at));
+    QWheelEvent event(local, under->mapToGlobal(local), QPoint(), QPoint(0, 120 * notches), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QSpontaneKeyEvent::setSpontaneous(&event);
+    QApplication::sendEvent(under, &event);
+    QApplication::processEvents();
+}
+
+void closeBox(QWidget* window) {
+    if (!window || !window->isVisible()) {
+        ADD_FAILURE() << "no shown window to close";
+        return;
+    }
+    // The close box asks the window system, which sends the window its close event.
+    window->window()->windowHandle()->close();
+    QApplication::processEvents();
 }
 
 namespace {
@@ -283,6 +325,19 @@ void choose(QComboBox* box, const QString& text) {
     box->hidePopup();
 }
 
+void clickRowSelector(QTableView* view, int row) {
+    QHeaderView* selectors = view->verticalHeader();
+    if (row < 0 || row >= view->model()->rowCount()) {
+        ADD_FAILURE() << "no row " << row << " in " << describe(view).toStdString();
+        return;
+    }
+    view->scrollTo(view->model()->index(row, 0));
+    const QPoint at(selectors->viewport()->width() / 2,
+                    selectors->sectionViewportPosition(row) + selectors->sectionSize(row) / 2);
+    if (reachable(selectors->viewport(), at))
+        QTest::mouseClick(selectors->viewport(), Qt::LeftButton, {}, at);
+}
+
 void clickCell(QAbstractItemView* view, int row, int column) {
     if (const auto at = cellAt(view, row, column))
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, *at);
@@ -297,7 +352,7 @@ void doubleClickCell(QAbstractItemView* view, int row, int column) {
 
 void typeInCell(QAbstractItemView* view, int row, int column, const QString& text) {
     clickCell(view, row, column);
-    keys(view, text);
+    typeKeys(view, text);
     QTest::keyClick(focusIn(view), Qt::Key_Return);
 }
 

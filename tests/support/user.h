@@ -6,6 +6,7 @@
 
 class QAbstractItemView;
 class QComboBox;
+class QTableView;
 class QWidget;
 
 // What a user can do in the running program, and nothing more: menu items and icon-bar buttons
@@ -34,6 +35,13 @@ void type(QWidget* box, const QString& text);
 void retype(QWidget* box, const QString& text);
 // Presses a key on the control that has the focus in the control's window.
 void key(QWidget* control, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// Types the text on the control that has the focus in the control's window, without clicking.
+void keys(QWidget* control, const QString& text);
+// Turns the mouse wheel over the control's centre by notches (positive: away from the user, up),
+// as the window system delivers it to the widget under the pointer.
+void wheel(QWidget* control, int notches);
+// Closes a window with its title bar's close box.
+void closeBox(QWidget* window);
 
 // Opens a drop-down list with the mouse on its arrow and takes the row showing that text with the
 // arrow keys and Return.
@@ -48,6 +56,8 @@ void reveal(QWidget* control, QPoint at);
 // button column this presses the row's button.
 void clickCell(QAbstractItemView* view, int row, int column);
 void doubleClickCell(QAbstractItemView* view, int row, int column);
+// Clicks a grid row's record selector, the strip at the row's left.
+void clickRowSelector(QTableView* view, int row);
 // Clicks the cell, types the text into it and presses Return.
 void typeInCell(QAbstractItemView* view, int row, int column, const QString& text);
 

@@ -14,6 +14,7 @@
 #include "core/data/versionfile.h"
 #include "core/security/sitefile.h"
 #include "core/ui/errorbox.h"
+#include "core/ui/wheelrule.h"
 #include "core/ui/frmMsgBox.h"
 #include "core/ui/programicon.h"
 #include "core/ui/windowroutines.h"
@@ -126,6 +127,7 @@ bool CheckFiles() {
 
 bool Main(const QString& programFolder) {
     InstallErrorBox();
+    InstallWheelRule();
     QApplication::setWindowIcon(ProgramIcon());
     try {
         if (!AcquireSingleCopy()) {
