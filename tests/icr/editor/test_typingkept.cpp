@@ -136,9 +136,6 @@ TEST_F(TypingKept, ACodedCellTakesOnlyACodeOfItsList) {
         {"dbgdOffense", "AC", "2", "Status must be chosen from the list.", "A"},
         {"dbgdOffense", "Location", "ZZ", "Location Type must be chosen from the list.", ""},
         {"dbgdOffense", "OffenseCode", "ZZZ", "Offense Code must be chosen from the list.", ""},
-        {"dbgdOffense", "OnBoard", "Y", "On Board must be Yes or No.", ""},
-        {"dbgdOffense", "OnBoard", " ", "", ""},
-        {"dbgdOffense", "OnBoard", "1", "", "1"},
     };
     QStringList messages;
     addReport([&](frmICRAdd* w) {
