@@ -185,8 +185,7 @@ TEST_F(TypingKept, TheWheelChangesOnlyTheDropDownThatHasTheFocus) {
         QScrollBar* page = w->picMain->verticalScrollBar();
         for (int combo : {1, 2}) {
             User::reveal(w->cmbICR[combo]);
-            // The focus is in another box of the page.
-            User::type(w->txtICR[0], "");
+            ASSERT_FALSE(w->cmbICR[combo]->hasFocus());
             const int before = page->value();
             User::wheel(w->cmbICR[combo], -1);
             EXPECT_EQ(w->cmbICR[combo]->currentText(), "") << combo;
@@ -271,7 +270,7 @@ TEST_F(TypingKept, ThePropertyItemsKeepWhatIsTypedWhenClosedByTheCloseBox) {
             KeptTypeInto(g, 0, "PropertyCode", "04");
             User::key(g, Qt::Key_Return);
             KeptAnswer(refused);
-            KeptTypeInto(g, 0, "PropertyCode", "99");
+            KeptTypeInto(g, 0, "PropertyCode", "ZZ");
             User::key(g, Qt::Key_Return);
             KeptAnswered(d, refused);
             EXPECT_EQ(g->model()->index(0, g->column("PropertyCode")).data().toString(), "04");
