@@ -1,5 +1,5 @@
 // 10,000 marked ICRs, each a Group A incident with 3 offenses, 2 property rows per offense, 2 victims
-// linked to two offenses and two offenders, and 2 offenders (one an arrestee with an arrest row),
+// linked to the three offenses and two offenders, and 2 offenders (one an arrestee with an arrest row),
 // and the lookups of a full installation: the NIBRS file of the marked reports.
 #include "benchdb.h"
 
@@ -40,9 +40,10 @@ void Fill() {
                          "CASE x % 4 WHEN 1 THEN 'V' WHEN 2 THEN 'V' WHEN 3 THEN 'O' ELSE 'A' END, 'I', '25', '30', "
                          "'M', 'W', 'N', 'R' FROM i",
                {4 * kMarked});
-    ExecuteSQL(numbers + "INSERT INTO tblPeopleOffense (PersonID, Injury, Offense01, Offense02, Offender01, "
-                         "Offender02, Relationship01, Relationship02) SELECT 4 * ((x + 1) / 2) - 3 + (x + 1) % 2, "
-                         "'0301', '13A', '220', 4 * ((x + 1) / 2) - 1, 4 * ((x + 1) / 2), 'AQ', 'SE' FROM i",
+    ExecuteSQL(numbers + "INSERT INTO tblPeopleOffense (PersonID, Injury, Offense01, Offense02, Offense03, "
+                         "Offender01, Offender02, Relationship01, Relationship02) SELECT "
+                         "4 * ((x + 1) / 2) - 3 + (x + 1) % 2, '0301', '13A', '220', '35A', 4 * ((x + 1) / 2) - 1, "
+                         "4 * ((x + 1) / 2), 'AQ', 'SE' FROM i",
                {2 * kMarked});
     ExecuteSQL(numbers + "INSERT INTO tblPeopleArrest (PersonID, ArrestNo, ArrestDate, Type, Multiple, OffenseCode, "
                          "ArmedWith1, Dispostion) SELECT 4 * x, printf('A%06d', x), '2031-05-04', 'O', 'N', '13A', "
@@ -62,11 +63,14 @@ void Fill() {
 void BM_NibrsFile(benchmark::State& state) {
     QTemporaryDir dir;
     const QString path = dir.filePath("NI203106.PRN");
-    int errors = 0;
+    int errors = 0, notes = 0;
     for (auto _ : state)
-        WriteNibrsFile(path, "06", "2031", Marked, [&](const QString&) { ++errors; });
+        WriteNibrsFile(
+            path, "06", "2031", Marked, [&](const QString&) { ++errors; }, [&](const QString&) { ++notes; });
     if (errors)
         state.SkipWithError("a segment failed");
+    if (notes)
+        state.SkipWithError("a report was left out");
     state.SetItemsProcessed(state.iterations() * kMarked);
 }
 BENCHMARK(BM_NibrsFile)->Unit(benchmark::kMillisecond);

@@ -106,11 +106,11 @@ void frmAddLeave::buildFields() {
         return b;
     };
     // First row: the names, rank and SSN code, each under its label.
-    const int lefts[] = {120, 2040, 3960, 5520};
-    const int widths[] = {1800, 1800, 1440, 900};
+    const int lefts[] = {120, 2040, 4080, 5520};
+    const int widths[] = {1800, 1800, 1320, 900};
     for (int i = 0; i < 4; ++i) {
-        // A label may run past its box up to the next one.
-        const int room = i < 3 ? lefts[i + 1] - lefts[i] : widths[i] + 400;
+        // A label may run past its box up to a gap before the next one.
+        const int room = i < 3 ? lefts[i + 1] - lefts[i] - 60 : widths[i] + 400;
         Label(this, QString("lblAdd_%1").arg(i), kFields[i].label, lefts[i], 120, room);
         TypeUpperCase(box(i, lefts[i], 420, widths[i]));
     }

@@ -57,11 +57,11 @@ QString LeaveCellText(const QVariant& value) {
 }
 
 frmLeave::frmLeave(QWidget* parent) : ListWindow(Design(this, [this] { cmdPrint_Click(); }), parent) {
-    RegisterPagePrintMethod(kReportNo, [this](int nPage1, int nPage2) { PrintLeave(nPage1, nPage2); });
+    RegisterPagePrintMethod(kReportNo, [this](int nPage1, int nPage2) { PrintLeave(nPage1, nPage2); }, this);
 }
 
 frmLeave::~frmLeave() {
-    UnregisterPagePrintMethod(kReportNo);
+    UnregisterPagePrintMethod(kReportNo, this);
 }
 
 void frmLeave::cmdPrint_Click() {

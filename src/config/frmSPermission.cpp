@@ -117,9 +117,13 @@ void frmSPermission::lstName_Click() {
 
 void frmSPermission::ReadPermissions(int row, const QString& group, const QString& table) {
     Guarded(errorTag("ReadPermissions"), [&] {
+        // The boxes show the rights that the group holds: the rules between the boxes follow the
+        // clicks alone, so that Assign of what is shown writes back what was read.
         const quint32 rights = gCatalog->GetPermissions(group, table);
-        for (RightsBox box : {RightsBox::Add, RightsBox::Edit, RightsBox::Delete, RightsBox::View})
+        for (RightsBox box : kRightsBoxes) {
+            const QSignalBlocker quiet(check(box, row));
             check(box, row)->setChecked((rights & RightsBit(box)) != 0);
+        }
     });
 }
 
@@ -145,8 +149,6 @@ void frmSPermission::cmdAssigP_Click() {
         const PermissionArea& area = PermissionAreas()[row];
         for (const QString& table : area.tables)
             AssignPermission(table, row, group);
-        if (area.usersPersonnel)
-            AssignPermission("tblPERSONNEL", row, "Users");
     }
     const bool assigned = Guarded(errorTag("cmdAssigP_Click"), [&] {
         gCatalog->AssignGroupRights(group, m_writes, DefinedTables(),

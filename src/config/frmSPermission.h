@@ -12,7 +12,7 @@ class QPushButton;
 // "Group Permissions": shows the rights of the chosen group on the eight areas as boxes View, Edit,
 // Add and Delete, and Assign writes the ticked rights onto the tables of each area for the group
 // and brings the own rights of every member up to date, in one change of the workgroup. The boxes
-// follow the rules of BoxRule whenever one changes, by a click or by reading a group's rights.
+// show the rights that the group holds, and follow the rules of BoxRule when a click changes one.
 class frmSPermission : public SecurityDialog {
     Q_OBJECT
 public:

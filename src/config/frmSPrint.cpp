@@ -61,11 +61,11 @@ frmSPrint::frmSPrint(QWidget* parent) : SecurityDialog("SPrint", "Print Security
         previous = w;
     }
     connect(cmdOK, &QPushButton::clicked, this, &frmSPrint::cmdOK_Click);
-    RegisterPagePrintMethod(kSPrintReportNo, [this](int nPage1, int nPage2) { PrintSecurity(nPage1, nPage2); });
+    RegisterPagePrintMethod(kSPrintReportNo, [this](int nPage1, int nPage2) { PrintSecurity(nPage1, nPage2); }, this);
 }
 
 frmSPrint::~frmSPrint() {
-    UnregisterPagePrintMethod(kSPrintReportNo);
+    UnregisterPagePrintMethod(kSPrintReportNo, this);
 }
 
 void frmSPrint::cmdOK_Click() {

@@ -5,18 +5,17 @@
 
 const std::array<PermissionArea, kPermissionRows>& PermissionAreas() {
     static const std::array<PermissionArea, kPermissionRows> areas = {{
-        {"CommLog", {"COMMLOG"}, "COMMLOG", false},
-        {"Desk Journal", {"JOURNAL"}, "JOURNAL", false},
+        {"CommLog", {"COMMLOG"}, "COMMLOG"},
+        {"Desk Journal", {"JOURNAL"}, "JOURNAL"},
         {"IR Data/Details",
          {"tblOffense", "tblEnclosure", "tblPeople", "tblPeopleArrest", "tblPeopleDescription", "tblPeopleOffense",
           "tblProperty"},
-         "tblOffense",
-         true},
-        {"IR Administrative", {"tblICR", "tblReview"}, "tblICR", true},
-        {"Pass & ID", {"tblPERSONNEL", "tblVEHICLE", "WEAPONS", "TRAFFIC", "INTERVW"}, "tblPERSONNEL", false},
-        {"QuickText", {"QTCL", "QUICKTXT"}, "QTCL", false},
-        {"Leave List", {"LEAVE"}, "LEAVE", false},
-        {"Reference Tables", {"COMMAND", "LOCATION", "OFFICER", "STATUS", "tblTypeCrime"}, "COMMAND", false},
+         "tblOffense"},
+        {"IR Administrative", {"tblICR", "tblReview"}, "tblICR"},
+        {"Pass & ID", {"tblPERSONNEL", "tblVEHICLE", "WEAPONS", "TRAFFIC", "INTERVW"}, "tblPERSONNEL"},
+        {"QuickText", {"QTCL", "QUICKTXT"}, "QTCL"},
+        {"Leave List", {"LEAVE"}, "LEAVE"},
+        {"Reference Tables", {"COMMAND", "LOCATION", "OFFICER", "STATUS", "tblTypeCrime"}, "COMMAND"},
     }};
     return areas;
 }

@@ -9,9 +9,8 @@
 // the same rights, shown by the rights on one of them.
 struct PermissionArea {
     QString caption;
-    QStringList tables;  // written by Assign, in this order
-    QString readTable;   // read to show the row
-    bool usersPersonnel; // after its tables, the group Users gets the row's rights on tblPERSONNEL
+    QStringList tables; // written by Assign, in this order
+    QString readTable;  // read to show the row
 };
 inline constexpr int kPermissionRows = 8;
 const std::array<PermissionArea, kPermissionRows>& PermissionAreas();

@@ -9,7 +9,8 @@
 #include "core/ui/windowroutines.h"
 #include "exchange/exclusivecommand.h"
 
-#include <QDir>
+#include <QCoreApplication>
+
 
 namespace {
 
@@ -31,14 +32,27 @@ const RebuildDesign& Design(RebuildKind kind) {
 // False when the confirmation was cancelled.
 bool BackUpAndConfirm(const RebuildDesign& design) {
     HourglassOn();
-    const QString backup = ProgramFile("VORNABAK.MDB");
-    CopyFileInto(gDbPath, backup);
+    BackUpDatabaseFile(gDbPath);
     HourglassOff();
     frmMsgBox box;
-    box.Display("VORNADB.MDB has been copied to " + QDir::toNativeSeparators(backup) + ".  " + gCrLf +
-                    "Press OK to start.",
-                design.title, design.helpId, true, false, false, true);
+    box.Display(BackupNotice() + "Press OK to start.", design.title, design.helpId, true, false, false, true);
     return box.ReturnMessage();
+}
+
+// False, after telling the user and ending the program, when the file is no whole database of the
+// program to repair or to work on: nothing is copied or changed.
+bool RepairableFile() {
+    try {
+        CheckWholeDatabaseFile(gDbPath);
+        return true;
+    } catch (const AppError& e) {
+        if (e.number() != kErrNoProgramDatabase)
+            throw;
+        HourglassOff();
+        ShowRepairFailed(e, false);
+        QCoreApplication::quit();
+        return false;
+    }
 }
 
 } // namespace
@@ -50,6 +64,8 @@ void RebuildDatabase(RebuildKind kind) {
     if (repair)
         command.repairCorrupt = SalvageDatabase;
     RunExclusive(command, [&] {
+        if (repair && !RepairableFile())
+            return false;
         if (!BackUpAndConfirm(design))
             return true;
         ShowStatus(design.progress);

@@ -2,6 +2,7 @@
 #include "core/data/database.h"
 #include "core/data/errorreport.h"
 #include "core/data/tablesql.h"
+#include "core/data/textindex.h"
 #include "core/ui/frmMsgBox.h"
 #include "core/ui/windowroutines.h"
 #include "exchange/daterange.h"
@@ -28,7 +29,8 @@ void DateRangeDelete::run() {
         ShowStatus(m_utility.progressText);
         HourglassOn();
         Transaction transaction;
-        ExecuteSQL("DELETE FROM " + QuoteName(kind.table) + " WHERE " + range.sql, range.binds);
+        ExecWrite(Db(), "DELETE FROM " + QuoteName(kind.table) + " WHERE " + range.sql, range.binds, kind.table)
+            .finish();
         transaction.Commit();
         HourglassOff();
         ShowStatus("Delete complete.");

@@ -7,6 +7,7 @@
 #include "core/data/general.h"
 #include "core/data/tabledefs.h"
 #include "core/data/tablesql.h"
+#include "core/data/textindex.h"
 #include "core/ui/frmMsgBox.h"
 #include "core/ui/windowroutines.h"
 #include "exchange/ImportSource.h"
@@ -116,21 +117,23 @@ void Fill(const ImportSource& source, const DosCopy& copy) {
     for (const BoundRule& rule : rules)
         names << QuoteName(rule.column.Name);
     Transaction transaction;
-    ExecuteSQL("DELETE FROM " + QuoteName(copy.target));
-    QSqlQuery insert(Db());
-    if (!insert.prepare("INSERT INTO " + QuoteName(copy.target) + " (" + names.join(", ") + ") VALUES (" +
-                        QStringList(names.size(), "?").join(", ") + ")"))
-        throw DbErrorFrom(insert.lastError(), copy.target);
-
-    ImportProgress progress(copy.dosTable, rows->count());
-    while (rows->next()) {
-        progress.Row();
-        for (int i = 0; i < rules.size(); ++i)
-            insert.bindValue(i, Apply(rules[i], *rows));
-        if (!insert.exec())
+    RebuildTextIndexAfter(Db(), copy.target, [&] {
+        ExecuteSQL("DELETE FROM " + QuoteName(copy.target));
+        QSqlQuery insert(Db());
+        if (!insert.prepare("INSERT INTO " + QuoteName(copy.target) + " (" + names.join(", ") + ") VALUES (" +
+                            QStringList(names.size(), "?").join(", ") + ")"))
             throw DbErrorFrom(insert.lastError(), copy.target);
-    }
-    insert.finish();
+
+        ImportProgress progress(copy.dosTable, rows->count());
+        while (rows->next()) {
+            progress.Row();
+            for (int i = 0; i < rules.size(); ++i)
+                insert.bindValue(i, Apply(rules[i], *rows));
+            if (!insert.exec())
+                throw DbErrorFrom(insert.lastError(), copy.target);
+        }
+        insert.finish();
+    });
     transaction.Commit();
 }
 

@@ -8,6 +8,7 @@
 #include "core/data/maintenance.h"
 #include "core/data/state.h"
 #include "core/data/tablesql.h"
+#include "core/data/textindex.h"
 #include "core/ui/frmMsgBox.h"
 #include "core/ui/windowroutines.h"
 #include "exchange/exclusivecommand.h"
@@ -115,9 +116,11 @@ void AppendLogEntries(const QSqlDatabase& db, const QString& table) {
         columns << QuoteName(column.name);
     }
     CheckImportedValues(db, kSource, stored, table, names);
-    ExecuteSQL("INSERT INTO main." + QuoteName(table) + " (" + columns.join(", ") + ") SELECT " + columns.join(", ") +
-                   " FROM " + QuoteName(kSource) + "." + QuoteName(stored) + " ORDER BY rowid",
-               {}, db);
+    FeedTextIndexAfter(db, table, [&] {
+        ExecuteSQL("INSERT INTO main." + QuoteName(table) + " (" + columns.join(", ") + ") SELECT " +
+                       columns.join(", ") + " FROM " + QuoteName(kSource) + "." + QuoteName(stored) + " ORDER BY rowid",
+                   {}, db);
+    });
 }
 
 // The file chosen and imported on the connection that holds the database alone. A file that is no

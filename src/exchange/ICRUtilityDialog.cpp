@@ -51,8 +51,8 @@ ICRUtilityDialog::ICRUtilityDialog(const UtilityDesign& design, QWidget* parent)
 
 void ICRUtilityDialog::Display() {
     Guarded(tag("Form_Load"), [this] {
-        CenterForm(this);
         load();
+        CenterForm(this);
     });
     exec();
 }
@@ -113,4 +113,11 @@ const QList<UtilityDesign>& NothingMarkedNotices() {
          .errorPrefix = "UtExR3"},
     };
     return notices;
+}
+
+void ICRUtilityDialog::setLine(int index, const QString& text) {
+    QLabel* label = lblUtility.value(index);
+    label->setText(text);
+    WidenToText(label);
+    WidenAround(this, Twips(kUtilityMargin));
 }

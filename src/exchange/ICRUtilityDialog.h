@@ -38,7 +38,7 @@ public:
     void Display();
 
 protected:
-    // After the dialog is centred at load.
+    // At load, before the dialog is centred.
     virtual void load() {}
     // OK.
     virtual void run() = 0;
@@ -46,6 +46,8 @@ protected:
 
     const UtilityDesign& m_design;
     QMap<int, QLabel*> lblUtility;
+    // Sets a line's text (a count filled in) and widens the line and the dialog to it.
+    void setLine(int index, const QString& text);
     QPushButton* cmdOK;
     QPushButton* cmdCancel = nullptr;
     QPushButton* cmdHelp;

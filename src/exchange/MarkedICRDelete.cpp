@@ -32,7 +32,7 @@ const UtilityDesign& MarkedICRDelete::Design() {
 MarkedICRDelete::MarkedICRDelete(QWidget* parent) : ICRUtilityDialog(Design(), parent) {}
 
 void MarkedICRDelete::load() {
-    lblUtility[5]->setText("At this time, " + QString::number(gTotalMarked) +
+    setLine(5, "At this time, " + QString::number(gTotalMarked) +
                            " ICRs are marked for deletion.  To delete these");
 }
 

@@ -35,7 +35,7 @@ const UtilityDesign& MarkedICRExport::Design() {
 MarkedICRExport::MarkedICRExport(QWidget* parent) : ICRUtilityDialog(Design(), parent) {}
 
 void MarkedICRExport::load() {
-    lblUtility[2]->setText("You are about to export " + QString::number(gTotalMarked) +
+    setLine(2, "You are about to export " + QString::number(gTotalMarked) +
                            " ICR records to a separate MDB");
 }
 

@@ -111,7 +111,7 @@ NibrsExport::NibrsExport(QWidget* parent) : ICRUtilityDialog(Design(), parent) {
 }
 
 void NibrsExport::load() {
-    lblUtility[2]->setText("You are about to export " + QString::number(gTotalMarked) +
+    setLine(2, "You are about to export " + QString::number(gTotalMarked) +
                            " ICR records to an ASCII file in NIBRS ");
 }
 
@@ -151,9 +151,16 @@ void NibrsExport::run() {
             return;
         ShowStatus("Exporting data to " + path + ", please wait.....");
         HourglassOn();
-        WriteNibrsFile(path, month, year, MarkedIncidents(), [](const QString& errorTag) { ReportError(errorTag); });
+        QStringList notes;
+        WriteNibrsFile(
+            path, month, year, MarkedIncidents(), [](const QString& errorTag) { ReportError(errorTag); },
+            [&](const QString& note) { notes << note; });
         ShowStatus("Export complete.");
         HourglassOff();
+        if (!notes.isEmpty()) {
+            frmMsgBox message;
+            message.Display(notes.join('\n'), m_design.caption, helpId(), false, false, false, false);
+        }
         accept();
     });
 }

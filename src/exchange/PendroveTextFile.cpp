@@ -10,6 +10,7 @@
 #include "exchange/daterange.h"
 #include "exchange/logutilities.h"
 
+#include <QIODevice>
 #include <QSqlQuery>
 
 namespace {
@@ -70,7 +71,7 @@ int WritePendroveFile(const QString& path, const LogKind& kind, const QDate& fro
         return 0;
     }
     UserFile file(path);
-    WriteTextLines(file.workPath(), lines);
+    file.device().write(TextFileBytes(lines));
     file.commit();
     ShowStatus(" " + QString::number(lines.size()) + " records exported.");
     return int(lines.size());

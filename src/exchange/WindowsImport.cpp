@@ -9,6 +9,7 @@
 #include "core/data/state.h"
 #include "core/data/tabledefs.h"
 #include "core/data/tablesql.h"
+#include "core/data/textindex.h"
 #include "core/security/databaseswap.h"
 #include "core/security/presencelock.h"
 #include "core/ui/frmMsgBox.h"
@@ -96,22 +97,24 @@ void CopyTable(const ImportSource& source, const TableDefinition& table) {
         names << QuoteName(table.Columns[size_t(targets.constLast())].Name);
     }
 
-    ExecuteSQL("DELETE FROM " + QuoteName(table.Name));
-    QSqlQuery insert(Db());
-    const QString sql = names.isEmpty() ? "INSERT INTO " + QuoteName(table.Name) + " DEFAULT VALUES"
-                                        : "INSERT INTO " + QuoteName(table.Name) + " (" + names.join(", ") +
-                                              ") VALUES (" + QStringList(names.size(), "?").join(", ") + ")";
-    if (!insert.prepare(sql))
-        throw DbErrorFrom(insert.lastError(), table.Name);
-    ImportProgress progress(table.Name, rows->count());
-    while (rows->next()) {
-        progress.Row();
-        for (int i = 0; i < columns.size(); ++i)
-            insert.bindValue(i, Version1Value(rows->value(i), columns[i].kind, table.Columns[size_t(targets[i])]));
-        if (!insert.exec())
+    RebuildTextIndexAfter(Db(), table.Name, [&] {
+        ExecuteSQL("DELETE FROM " + QuoteName(table.Name));
+        QSqlQuery insert(Db());
+        const QString sql = names.isEmpty() ? "INSERT INTO " + QuoteName(table.Name) + " DEFAULT VALUES"
+                                            : "INSERT INTO " + QuoteName(table.Name) + " (" + names.join(", ") +
+                                                  ") VALUES (" + QStringList(names.size(), "?").join(", ") + ")";
+        if (!insert.prepare(sql))
             throw DbErrorFrom(insert.lastError(), table.Name);
-    }
-    insert.finish();
+        ImportProgress progress(table.Name, rows->count());
+        while (rows->next()) {
+            progress.Row();
+            for (int i = 0; i < columns.size(); ++i)
+                insert.bindValue(i, Version1Value(rows->value(i), columns[i].kind, table.Columns[size_t(targets[i])]));
+            if (!insert.exec())
+                throw DbErrorFrom(insert.lastError(), table.Name);
+        }
+        insert.finish();
+    });
 }
 
 } // namespace

@@ -1,11 +1,13 @@
 #include "exchange/nibrsfile.h"
 #include "core/data/database.h"
 #include "core/data/dberror.h"
+#include "core/data/diskfull.h"
 #include "core/data/idset.h"
 #include "core/data/tablesql.h"
 #include "core/security/userfile.h"
+#include "exchange/nibrscheck.h"
 
-#include <QFile>
+#include <QIODevice>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -77,15 +79,16 @@ NibrsLookups ReadLookups() {
 // The statements that read a batch of reports take its ids as `batch`, the SQL of a bound id set.
 //
 // The victims of the reports with their first link row; beside each offender column the
-// SequenceNo of the person it names, of whatever report.
+// SequenceNo of the person it names when that is a suspect or arrestee of the victim's report.
 QString VictimsSql(const QString& batch) {
-    QStringList columns = {"p.IncidID", "p.PersonID", "p.SequenceNo", "p.OtherType", "p.Age1",  "p.Age2",
-                           "p.Sex",     "p.Race",     "p.Ethnicity",  "p.Residency", "o.Injury"};
+    QStringList columns = {"p.IncidID",   "p.PersonID",  "p.FirstName", "p.LastName", "p.SequenceNo",
+                           "p.OtherType", "p.Age1",      "p.Age2",      "p.Sex",      "p.Race",
+                           "p.Ethnicity", "p.Residency", "o.Injury"};
     for (int k = 1; k <= 10; ++k) {
         const QString n = QString("%1").arg(k, 2, 10, QChar('0'));
         columns << "o.Offense" + n << "o.Relationship" + n << "o.Offender" + n
-                << "(SELECT SequenceNo FROM tblPeople WHERE PersonID = o.Offender" + n + ") AS Offender" + n +
-                       "SequenceNo";
+                << "(SELECT SequenceNo FROM tblPeople WHERE PersonID = o.Offender" + n +
+                       " AND IncidID = p.IncidID AND Type IN ('O', 'A')) AS Offender" + n + "SequenceNo";
     }
     return "SELECT " + columns.join(", ") +
            " FROM tblPeople p LEFT JOIN tblPeopleOffense o ON o.rowid = "
@@ -113,16 +116,16 @@ QList<NibrsRow> Arrestees(const QList<NibrsRow>& persons) {
     return arrestees;
 }
 
-void Write(QFile& file, QByteArray& lines, const QString& path) {
+void Write(QIODevice& file, QByteArray& lines, const QString& path) {
     if (file.write(lines) != lines.size())
-        throw AppError(75, "Path/File access error: " + path + " (" + file.errorString() + ")");
+        throw FileWriteError(path, AppError(75, "Path/File access error: " + path));
     lines.clear();
 }
 
 } // namespace
 
 bool WriteNibrsFile(const QString& path, const QString& month, const QString& year, const QList<qint64>& incidents,
-                    const NibrsWriter::ErrorCallback& onSegmentError) {
+                    const NibrsWriter::ErrorCallback& onSegmentError, const NibrsWriter::NoteCallback& onNote) {
     const IdSet marked = BoundIdSet(incidents);
     QSqlQuery selection = Query("SELECT IncidID FROM tblICR WHERE IncidID IN " + marked.sql +
                                     " ORDER BY ORI, IncidNo, ReportType, IncidID",
@@ -161,10 +164,11 @@ bool WriteNibrsFile(const QString& path, const QString& month, const QString& ye
         {QVariant()});
 
     UserFile target(path);
-    QFile file(target.workPath());
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
-        throw AppError(75, "Path/File access error: " + path + " (" + file.errorString() + ")");
-    const NibrsWriter writer(month, year, lookups, onSegmentError);
+    QIODevice& file = target.device();
+    // A report's notes are given once the report is written, or replaced by the one that leaves the
+    // whole report out.
+    QStringList reportNotes;
+    const NibrsWriter writer(month, year, lookups, onSegmentError, [&](const QString& note) { reportNotes << note; });
     QByteArray lines;
     // The rows of the reports are read a batch at a time, each table once per batch: few statements
     // for the whole file, and no more rows in memory than a batch holds.
@@ -189,8 +193,13 @@ bool WriteNibrsFile(const QString& path, const QString& month, const QString& ye
                     arrested << person.value("PersonID");
                 return arrested;
             };
+            QString leftOut;
             switch (ClassifyReport(offenseList, arrestedPersons, lookups)) {
             case NibrsGroup::A:
+                leftOut = NibrsIncidentLeftOut(report, offenseList, propertyRows.value(id), victimRows.value(id),
+                                               people, lookups);
+                if (!leftOut.isEmpty())
+                    break;
                 writer.ExportSegment1(lines, report, offenseList);
                 writer.ExportSegment2(lines, report, offenseList);
                 writer.ExportSegment3(lines, report, offenseList, propertyRows.value(id));
@@ -199,17 +208,22 @@ bool WriteNibrsFile(const QString& path, const QString& month, const QString& ye
                 writer.ExportSegment6(lines, report, Arrestees(people));
                 break;
             case NibrsGroup::B:
-                writer.ExportSegment7(lines, report, Arrestees(people));
+                leftOut = NibrsArrestLeftOut(Arrestees(people));
+                if (leftOut.isEmpty())
+                    writer.ExportSegment7(lines, report, Arrestees(people));
                 break;
             case NibrsGroup::None:
                 break;
             }
+            if (!leftOut.isEmpty())
+                reportNotes = {QString("ICR %1 (incident number %2) is left out of the NIBRS file:\n%3.")
+                                   .arg(report.value("IncidID"), report.value("IncidNo"), leftOut)};
+            for (const QString& note : std::as_const(reportNotes))
+                onNote(note);
+            reportNotes.clear();
             Write(file, lines, path);
         }
     }
-    file.close();
-    if (file.error() != QFileDevice::NoError)
-        throw AppError(75, "Path/File access error: " + path + " (" + file.errorString() + ")");
     target.commit();
     return true;
 }

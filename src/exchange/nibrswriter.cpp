@@ -14,6 +14,25 @@ bool IsYes(const QString& stored) {
     return !stored.isEmpty() && stored != "0";
 }
 
+bool IsDigits(const QString& text) {
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c >= '0' && c <= '9'; });
+}
+
+bool AnyOf(const QStringList& codes, const QSet<QString>& set) {
+    return std::any_of(codes.begin(), codes.end(), [&](const QString& code) { return set.contains(code); });
+}
+
+// The number that the leading digits of a text form (blanks before it skipped); 0 without any.
+double LeadingNumber(const QString& text) {
+    if (text.isEmpty())
+        return 0.0;
+    if (text.size() <= 9 && IsDigits(text))
+        return text.toInt();
+    static const QRegularExpression number(R"(^\s*[+-]?(\d+\.?\d*|\.\d+))");
+    const QRegularExpressionMatch match = number.match(text);
+    return match.hasMatch() ? match.captured(0).trimmed().toDouble() : 0.0;
+}
+
 // "1" to "10", the texts of the numbers that segments and slots go by.
 const QStringList& Numbers() {
     static const QStringList numbers = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"};
@@ -59,11 +78,14 @@ QString ReportDateIndicator(const NibrsLine& line, const QString&) {
     return NibrsDate(line.value(QStringLiteral("StartDate"))).isEmpty() ? "R" : "";
 }
 QString ClearedExceptionally(const NibrsLine& line, const QString& source) {
-    const QString cleared = line.value(source);
-    if (cleared.isEmpty() || cleared == "6")
-        return "N";
-    static const QHash<QString, QString> codes = {{"1", "A"}, {"2", "B"}, {"3", "C"}, {"4", "D"}, {"5", "E"}};
-    return codes.value(cleared, cleared);
+    return NibrsClearance(line.value(source));
+}
+// The date of an exceptional clearance; none for an incident not cleared exceptionally.
+QString ClearanceDate(const NibrsLine& line, const QString& source) {
+    return NibrsClearance(line.value(QStringLiteral("Cleared"))) == "N" ? QString() : NibrsDate(line.value(source));
+}
+QString IncidentNumber(const NibrsLine& line, const QString& source) {
+    return line.value(source).toUpper();
 }
 
 // Alcohol, computer equipment and drugs, the codes of those used left-justified; "N" for none.
@@ -77,25 +99,18 @@ QString SuspectedOfUsing(const NibrsLine& line, const QString&) {
 bool IsBurglary(const NibrsLine& line) {
     return line.value(QStringLiteral("OffenseCode")) == "220";
 }
-bool IsDigits(const QString& text) {
-    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c >= '0' && c <= '9'; });
-}
-// A burglary's premises entered as 01 to 99; blank for any other stored text.
-QString PremisesEntered(const NibrsLine& line, const QString& source) {
-    const QString location = line.value(QStringLiteral("Location"));
-    if (!IsBurglary(line) || (location != "5" && location != "17"))
-        return {};
-    const QString entered = line.value(source).trimmed();
-    const int number = IsDigits(entered) ? entered.toInt() : 0;
-    return number >= 1 && number <= 99 ? QString("%1").arg(number, 2, 10, QChar('0')) : QString();
+// A burglary's premises entered, at a hotel or a rental storage facility only, as 01 to 99; blank
+// for any other stored text.
+QString PremisesEntered(const NibrsLine& line, const QString&) {
+    return NibrsPremisesAsked(line.row, line.lookups) ? NibrsPremises(line.row) : QString();
 }
 QString MethodOfEntry(const NibrsLine& line, const QString& source) {
     if (!IsBurglary(line))
         return {};
     return IsYes(line.value(source)) ? "F" : "N";
 }
-QString LocationType(const NibrsLine& line, const QString& source) {
-    return line.lookups.locationCodes.value(line.value(source)).toUpper();
+QString LocationType(const NibrsLine& line, const QString&) {
+    return NibrsLocationType(line.row, line.lookups);
 }
 QString CriminalActivity(const NibrsLine& line, const QString& source) {
     return line.lookups.activityCodes.value(line.value(source)).toUpper();
@@ -125,9 +140,21 @@ QString Letter(const NibrsLine& line, const QString& source) {
     const QString letter = line.value(source).toUpper();
     return letter.isEmpty() ? "U" : letter;
 }
-// The unknown offender, who is no person of the report, has neither sex nor race.
+// The unknown offender, who is no person of the report, has neither age, sex nor race.
+bool IsPerson(const NibrsLine& line) {
+    return line.row.contains(QStringLiteral("PersonID"));
+}
 QString OffenderLetter(const NibrsLine& line, const QString& source) {
-    return line.row.contains(QStringLiteral("PersonID")) ? Letter(line, source) : QString();
+    return IsPerson(line) ? Letter(line, source) : QString();
+}
+// A suspect's or arrestee's unknown age is "00".
+QString PersonAge(const NibrsLine& line, const QString& source) {
+    const QString age = line.value(source);
+    return age.isEmpty() && source == "Age1" && IsPerson(line) ? "00" : age;
+}
+// The disposition applies to a juvenile only: an adult's stored one is left out.
+QString Disposition(const NibrsLine& line, const QString& source) {
+    return NibrsIsAdult(line.row) ? QString() : line.value(source).toUpper();
 }
 
 // Age, sex, race, ethnicity, residency and injuries are a person's: only an individual or a law
@@ -148,9 +175,11 @@ QString VictimLetter(const NibrsLine& line, const QString& source) {
 }
 
 // The injuries as the injuries dialog stores them, two-digit box numbers with the highest first:
-// one letter per known box, in stored order; "N" alone for none.
+// one letter per known box, in stored order; "N" alone for none. Only a victim of an offense that
+// can injure has them.
 QString InjuryTypes(const NibrsLine& line, const QString& source) {
-    if (!IsPersonVictim(line))
+    static const QSet<QString> injuring = {"100", "11A", "11B", "11C", "11D", "120", "13A", "13B", "210", "64A", "64B"};
+    if (!IsPersonVictim(line) || !AnyOf(NibrsVictimOffenses(line.row), injuring))
         return {};
     const QString stored = line.value(source).toUpper();
     static const QHash<QString, QString> letters = {{"01", "B"}, {"02", "I"}, {"03", "L"}, {"04", "M"},
@@ -159,24 +188,6 @@ QString InjuryTypes(const NibrsLine& line, const QString& source) {
     for (qsizetype i = 0; i < stored.size(); i += 2)
         types += letters.value(stored.mid(i, 2));
     return types.isEmpty() ? "N" : types;
-}
-
-// The number that the leading digits of a text form (blanks before it skipped); 0 without any.
-double LeadingNumber(const QString& text) {
-    if (text.isEmpty())
-        return 0.0;
-    if (text.size() <= 9 && IsDigits(text))
-        return text.toInt();
-    static const QRegularExpression number(R"(^\s*[+-]?(\d+\.?\d*|\.\d+))");
-    const QRegularExpressionMatch match = number.match(text);
-    return match.hasMatch() ? match.captured(0).trimmed().toDouble() : 0.0;
-}
-
-// The related offender's number, from the SequenceNo of the person that an offender column names,
-// rounded half to even; only 1 to 10 are written.
-QString OffenderNumber(const QString& sequenceNo) {
-    const double number = std::nearbyint(LeadingNumber(sequenceNo));
-    return number >= 1 && number <= 10 ? QString("%1").arg(int(number), 2, 10, QChar('0')) : QString();
 }
 
 // A victim's stored number when it is one from 1 to 999; 0 otherwise.
@@ -197,6 +208,12 @@ QString WholeDollars(const QString& amount) {
     return QString::number((money->Stored() + Money::kPerDollar / 2) / Money::kPerDollar);
 }
 
+// A person's age in years from its first half, when that is a number; -1 otherwise.
+int AgeInYears(const NibrsRow& person) {
+    const QString age = person.value(QStringLiteral("Age1"));
+    return IsDigits(age) ? age.toInt() : -1;
+}
+
 using F = NibrsFill;
 
 QString Slot(const char* column, int k) {
@@ -206,7 +223,7 @@ QString Slot(const char* column, int k) {
 // The common head; the Group B arrest segment has its own action type and the arrest number in
 // place of the incident number.
 QList<NibrsField> Head(NibrsField::Map action = IncidentReport, const QString& number = "IncidNo",
-                       NibrsField::Map numberMap = nullptr) {
+                       NibrsField::Map numberMap = IncidentNumber) {
     return {{1, 4, F::Zeros, "Segment Length", SegmentLength},
             {5, 1, F::Blanks, "Segment Level", SegmentLevel},
             {6, 1, F::Blanks, "Segment Action Type", action},
@@ -217,7 +234,7 @@ QList<NibrsField> Head(NibrsField::Map action = IncidentReport, const QString& n
             {26, 12, F::Blanks, number, numberMap}};
 }
 
-// The age halves from `at` on (the zero filling gives "5" as "05" and an empty age as blanks),
+// The age halves from `at` on (the zero filling gives "5" as "05" and an empty half as blanks),
 // then the one-letter descriptions.
 QList<NibrsField> AgeAndLetters(int at, const QStringList& letters, NibrsField::Map age = nullptr,
                                 NibrsField::Map letter = Letter) {
@@ -233,7 +250,7 @@ NibrsSegment Administrative() {
                                         {46, 1, F::Blanks, "Report Date Indicator", ReportDateIndicator},
                                         {47, 2, F::Blanks, "StartTime", Hour},
                                         {49, 1, F::Blanks, "Cleared", ClearedExceptionally},
-                                        {50, 8, F::Blanks, "ClearedDate", Date}};
+                                        {50, 8, F::Blanks, "ClearedDate", ClearanceDate}};
     for (int n = 1; n <= 10; ++n)
         segment.fields.append({55 + 3 * n, 3, F::Blanks, QString("OffenseCode %1").arg(n), Upper});
     return segment;
@@ -295,7 +312,7 @@ NibrsSegment Victim() {
     for (int k = 1; k <= 10; ++k) {
         const int at = 90 + 4 * (k - 1);
         segment.fields += QList<NibrsField>{{at, 2, F::Blanks, QString("Offender Number %1").arg(k)},
-                                            {at + 2, 2, F::Blanks, QString("Relationship %1").arg(k)}};
+                                            {at + 2, 2, F::Blanks, QString("Relationship %1").arg(k), Upper}};
     }
     return segment;
 }
@@ -303,7 +320,7 @@ NibrsSegment Victim() {
 NibrsSegment Offender() {
     NibrsSegment segment{5, 45, Head()};
     segment.fields.append({38, 2, F::Blanks, "SequenceNo", PersonNumber});
-    segment.fields += AgeAndLetters(40, {"Sex", "Race"}, nullptr, OffenderLetter);
+    segment.fields += AgeAndLetters(40, {"Sex", "Race"}, PersonAge, OffenderLetter);
     return segment;
 }
 
@@ -314,9 +331,9 @@ NibrsSegment Arrestee() {
                           {52, 8, F::Blanks, "ArrestDate", Date},         {60, 1, F::Blanks, "ArrestType", Upper},
                           {61, 1, F::Blanks, "Multiple", Upper},          {62, 3, F::Blanks, "OffenseCode", Upper},
                           {65, 3, F::Blanks, "ArmedWith1", Weapon},       {68, 3, F::Blanks, "ArmedWith2", Weapon}};
-    segment.fields += AgeAndLetters(71, {"Sex", "Race", "Ethnicity", "Residency"});
+    segment.fields += AgeAndLetters(71, {"Sex", "Race", "Ethnicity", "Residency"}, PersonAge);
     segment.fields +=
-        QList<NibrsField>{{79, 1, F::Blanks, "Dispostion", Upper}, {80, 31, F::Blanks, "Reserved", Blank}};
+        QList<NibrsField>{{79, 1, F::Blanks, "Dispostion", Disposition}, {80, 31, F::Blanks, "Reserved", Blank}};
     return segment;
 }
 
@@ -326,8 +343,8 @@ NibrsSegment GroupBArrest() {
         QList<NibrsField>{{38, 2, F::Blanks, "SequenceNo", PersonNumber}, {40, 8, F::Blanks, "ArrestDate", Date},
                           {48, 1, F::Blanks, "ArrestType", Upper},        {49, 3, F::Blanks, "OffenseCode", Upper},
                           {52, 3, F::Blanks, "ArmedWith1", Weapon},       {55, 3, F::Blanks, "ArmedWith2", Weapon}};
-    segment.fields += AgeAndLetters(58, {"Sex", "Race", "Ethnicity", "Residency"});
-    segment.fields.append({66, 1, F::Blanks, "Dispostion", Upper});
+    segment.fields += AgeAndLetters(58, {"Sex", "Race", "Ethnicity", "Residency"}, PersonAge);
+    segment.fields.append({66, 1, F::Blanks, "Dispostion", Disposition});
     return segment;
 }
 
@@ -410,12 +427,9 @@ struct VictimNames {
 };
 
 QString NoArrestText(const NibrsRow& report, const NibrsRow& arrestee) {
-    QString name = QString("%1 %2").arg(arrestee.value("FirstName"), arrestee.value("LastName")).simplified();
-    if (name.isEmpty())
-        name = "person " + arrestee.value("PersonID");
     return QString("The arrestee %1 of ICR %2 (incident number %3) has no arrest record and is left out of the "
                    "NIBRS file.")
-        .arg(name, report.value("IncidID"), report.value("IncidNo"));
+        .arg(NibrsPersonName(arrestee), report.value("IncidID"), report.value("IncidNo"));
 }
 
 } // namespace
@@ -424,6 +438,78 @@ const NibrsSegment& NibrsSegmentLayout(int level) {
     static const QList<NibrsSegment> segments = {Administrative(), Offense(),  Property(),    Victim(),
                                                  Offender(),       Arrestee(), GroupBArrest()};
     return segments.at(level - 1);
+}
+
+QString NibrsPersonName(const NibrsRow& person) {
+    const QString name = QString("%1 %2").arg(person.value("FirstName"), person.value("LastName")).simplified();
+    return name.isEmpty() ? "person " + person.value("PersonID") : name;
+}
+
+QStringList NibrsVictimOffenses(const NibrsRow& victim) {
+    QStringList codes;
+    for (const QString& slot : VictimNames::Get().offense)
+        if (const QString code = victim.value(slot).toUpper(); !code.isEmpty())
+            codes << code;
+    return codes;
+}
+
+bool NibrsRelatesOffenders(const NibrsRow& victim) {
+    static const QSet<QString> againstPersons = {"09A", "09B", "09C", "100", "11A", "11B", "11C", "11D",
+                                                 "120", "13A", "13B", "13C", "36A", "36B", "64A", "64B"};
+    const QString type = victim.value(QStringLiteral("OtherType")).toUpper();
+    return (type == "I" || type == "L") && AnyOf(NibrsVictimOffenses(victim), againstPersons);
+}
+
+QString NibrsOffenderNumber(const QString& sequenceNo) {
+    const double number = std::nearbyint(LeadingNumber(sequenceNo));
+    return number >= 1 && number <= 99 ? QString("%1").arg(int(number), 2, 10, QChar('0')) : QString();
+}
+
+bool NibrsIsAdult(const NibrsRow& person) {
+    return AgeInYears(person) >= 18;
+}
+
+bool NibrsIsJuvenile(const NibrsRow& person) {
+    const int age = AgeInYears(person);
+    const QString upper = person.value(QStringLiteral("Age2"));
+    return age >= 1 && age < 18 && (upper.isEmpty() || (IsDigits(upper) && upper.toInt() < 18));
+}
+
+QString NibrsClearance(const QString& cleared) {
+    if (cleared.isEmpty() || cleared == "6")
+        return "N";
+    static const QHash<QString, QString> codes = {{"1", "A"}, {"2", "B"}, {"3", "C"}, {"4", "D"}, {"5", "E"}};
+    return codes.value(cleared, cleared);
+}
+
+QString NibrsLocationType(const NibrsRow& offense, const NibrsLookups& lookups) {
+    return lookups.locationCodes.value(offense.value(QStringLiteral("Location"))).toUpper();
+}
+
+bool NibrsPremisesAsked(const NibrsRow& offense, const NibrsLookups& lookups) {
+    const QString location = NibrsLocationType(offense, lookups);
+    return offense.value(QStringLiteral("OffenseCode")) == "220" && (location == "14" || location == "19");
+}
+
+QString NibrsPremises(const NibrsRow& offense) {
+    const QString entered = offense.value(QStringLiteral("Entered")).trimmed();
+    const int number = IsDigits(entered) && entered.size() <= 2 ? entered.toInt() : 0;
+    return number >= 1 ? QString("%1").arg(number, 2, 10, QChar('0')) : QString();
+}
+
+bool NibrsValueNeeded(const QString& lossType, const QString& propertyCode) {
+    static const QStringList losses = {"2", "3", "4", "5", "6", "7"};
+    return losses.contains(lossType) && !(lossType == "6" && propertyCode == "10");
+}
+
+QString NibrsPropertyValue(const QString& propertyCode, const QString& amount) {
+    static const QSet<QString> valuedAtNothing = {"09", "22", "48", "65", "66"};
+    if (valuedAtNothing.contains(propertyCode))
+        return "0";
+    if (propertyCode == "88")
+        return "1";
+    const QString dollars = WholeDollars(amount);
+    return !dollars.isEmpty() && dollars.toLongLong() == 0 && propertyCode != "77" ? "1" : dollars;
 }
 
 QString NibrsLine::value(const QString& column) const {
@@ -497,8 +583,10 @@ NibrsGroup ClassifyReport(const QList<NibrsRow>& offenses, const std::function<Q
     return NibrsGroup::None;
 }
 
-NibrsWriter::NibrsWriter(QString month, QString year, const NibrsLookups& lookups, ErrorCallback onError)
-    : m_month(std::move(month)), m_year(std::move(year)), m_lookups(lookups), m_onError(std::move(onError)) {}
+NibrsWriter::NibrsWriter(QString month, QString year, const NibrsLookups& lookups, ErrorCallback onError,
+                         NoteCallback onNote)
+    : m_month(std::move(month)), m_year(std::move(year)), m_lookups(lookups), m_onError(std::move(onError)),
+      m_onNote(std::move(onNote)) {}
 
 void NibrsWriter::append(QByteArray& out, int level, const NibrsRow& report, const NibrsRow& row) const {
     out += BuildNibrsLine({NibrsSegmentLayout(level), m_month, m_year, report, row, m_lookups}).toLatin1();
@@ -552,6 +640,7 @@ void NibrsWriter::ExportSegment3(QByteArray& out, const NibrsRow& report, const 
         for (const NibrsRow& offense : offenses)
             offenseCodes.insert(offense.value(QStringLiteral("OffenseID")),
                                 offense.value(QStringLiteral("OffenseCode")).toUpper());
+        const bool vehicleTheft = std::find(offenseCodes.cbegin(), offenseCodes.cend(), "240") != offenseCodes.cend();
         for (int n = 1; n <= 8; ++n) {
             const QString& loss = Numbers().at(n - 1);
             NibrsRow segment;
@@ -567,17 +656,18 @@ void NibrsWriter::ExportSegment3(QByteArray& out, const NibrsRow& report, const 
                 // Loss types 1 (none) and 8 (unknown) describe no property: at most drug types.
                 if (n != 1 && n != 8) {
                     segment.insert(names.code[k], code);
-                    segment.insert(names.value[k], n == 6 && code == "10"
-                                                       ? QString()
-                                                       : WholeDollars(row.value(QStringLiteral("Value"))));
+                    segment.insert(names.value[k], NibrsValueNeeded(loss, code)
+                                                       ? NibrsPropertyValue(code, row.value(QStringLiteral("Value")))
+                                                       : QString());
                 }
                 if (n == 5)
                     segment.insert(names.recovered[k], NibrsDate(row.value(QStringLiteral("Recovered"))));
-                if (IsMotorVehicle(code) && n == 7) {
+                // Vehicles are counted for a motor vehicle theft only.
+                if (IsMotorVehicle(code) && n == 7 && vehicleTheft) {
                     stolen += row.value(QStringLiteral("Qty")).toInt();
                     sawStolen = true;
                 }
-                if (IsMotorVehicle(code) && n == 5) {
+                if (IsMotorVehicle(code) && n == 5 && vehicleTheft) {
                     recovered += row.value(QStringLiteral("QtyRecovered")).toInt();
                     sawRecovered = true;
                 }
@@ -622,25 +712,26 @@ void NibrsWriter::ExportSegment4(QByteArray& out, const NibrsRow& report, const 
                 taken.insert(next);
                 victim.insert(QStringLiteral("SequenceNo"), QString::number(next));
             }
-            // The circumstances come from the first offense connected to the victim that has any.
-            QSet<QString> connected;
-            for (const QString& slot : names.offense)
-                if (const QString code = victim.value(slot).toUpper(); !code.isEmpty())
-                    connected.insert(code);
+            // The circumstances come from the first homicide or aggravated assault connected to the
+            // victim that has any.
+            static const QSet<QString> circumstanced = {"09A", "09B", "09C", "13A"};
+            const QStringList connected = NibrsVictimOffenses(victim);
             const NibrsRow* source = nullptr;
             for (const NibrsRow& offense : offenses)
-                if (offense.value(QStringLiteral("HasCircumstances")) == "1" &&
-                    connected.contains(offense.value(QStringLiteral("OffenseCode")).toUpper())) {
+                if (const QString code = offense.value(QStringLiteral("OffenseCode")).toUpper();
+                    offense.value(QStringLiteral("HasCircumstances")) == "1" && circumstanced.contains(code) &&
+                    connected.contains(code)) {
                     source = &offense;
                     break;
                 }
             for (const char* column : {"Circumstance1", "Circumstance2", "AddlCircumstances"})
                 victim.insert(column, source ? source->value(column) : QString());
-            // The related offenders that have a number, pair after pair; a relationship to no
-            // numbered offender is left out.
+            // The related offenders that have a number, pair after pair, of a person victim of a
+            // crime against persons or a robbery; a relationship to no numbered offender is left out.
             int pairs = 0;
-            for (int k = 0; k < 10; ++k) {
-                const QString number = OffenderNumber(victim.value(names.offenderSequenceNo[k]));
+            const bool related = NibrsRelatesOffenders(victim);
+            for (int k = 0; related && k < 10; ++k) {
+                const QString number = NibrsOffenderNumber(victim.value(names.offenderSequenceNo[k]));
                 if (number.isEmpty())
                     continue;
                 victim.insert(names.pairNumber[pairs], number);
@@ -673,7 +764,7 @@ void NibrsWriter::appendArrestees(QByteArray& out, int level, const NibrsRow& re
             if (arrestee.contains(QStringLiteral("ArrestRow")))
                 append(out, level, report, arrestee);
             else
-                guarded(level, [&] { throw AppError(kErrNoCurrentRecord, NoArrestText(report, arrestee)); });
+                m_onNote(NoArrestText(report, arrestee));
         }
     });
 }

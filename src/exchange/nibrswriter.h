@@ -81,6 +81,38 @@ QString NibrsHour(const QString& stored);
 // digits; "" when empty.
 QString NibrsDrugQuantity(const QString& stored);
 
+// The FBI's rules on values, which the writers and the check of an incident (nibrscheck.h) share.
+//
+// A person's "FirstName LastName", or "person " and the PersonID without a name.
+QString NibrsPersonName(const NibrsRow& person);
+// The codes of the offenses that a victim row links, upper-cased, in slot order.
+QStringList NibrsVictimOffenses(const NibrsRow& victim);
+// Whether a victim is related to offenders: an individual or a law enforcement officer who is a
+// victim of a crime against persons or of a robbery.
+bool NibrsRelatesOffenders(const NibrsRow& victim);
+// The number of a related offender, from the SequenceNo of the person that an offender column
+// names, rounded half to even: "01" to "99"; "" for any other.
+QString NibrsOffenderNumber(const QString& sequenceNo);
+// Whether a person's age (Age1, and Age2 as the upper end of a range) is 18 or more; under 18.
+bool NibrsIsAdult(const NibrsRow& person);
+bool NibrsIsJuvenile(const NibrsRow& person);
+// The clearance code of a stored Cleared: "N" when not cleared exceptionally, else "A" to "E".
+QString NibrsClearance(const QString& cleared);
+// The NIBRS location type of an offense's location; "" when the location has none.
+QString NibrsLocationType(const NibrsRow& offense, const NibrsLookups& lookups);
+// Whether the number of premises entered is asked of an offense: a burglary at a hotel or a rental
+// storage facility. The number as "01" to "99"; "" for any other stored text.
+bool NibrsPremisesAsked(const NibrsRow& offense, const NibrsLookups& lookups);
+QString NibrsPremises(const NibrsRow& offense);
+// Whether a property description of that loss type takes a value: burned, counterfeited,
+// destroyed, recovered, seized (but for seized drugs) and stolen property.
+bool NibrsValueNeeded(const QString& lossType, const QString& propertyCode);
+// The value written for a property description from its decimal amount: whole dollars, half a
+// dollar rounding up, and at least 1 unless the description is "77" (other); "0" for the
+// descriptions valued at nothing by definition (cards, documents, identities) and "1" for pending
+// inventory; "" for no amount and a negative one.
+QString NibrsPropertyValue(const QString& propertyCode, const QString& amount);
+
 // How a report is exported, from its offenses in OffenseNo order: a Group A incident when an
 // offense's code is of group A; a Group B arrest when one is of group B and an arrestee (the
 // PersonIDs, asked for only then) has a dated arrest row; otherwise not at all.
@@ -94,7 +126,9 @@ NibrsGroup ClassifyReport(const QList<NibrsRow>& offenses, const std::function<Q
 class NibrsWriter {
 public:
     using ErrorCallback = std::function<void(const QString& errorTag)>;
-    NibrsWriter(QString month, QString year, const NibrsLookups& lookups, ErrorCallback onError);
+    using NoteCallback = std::function<void(const QString& note)>;
+    // `onNote` takes the notes of the arrestees that the arrestee segments leave out.
+    NibrsWriter(QString month, QString year, const NibrsLookups& lookups, ErrorCallback onError, NoteCallback onNote);
 
     // The administrative segment of a report.
     void ExportSegment1(QByteArray& out, const NibrsRow& report, const QList<NibrsRow>& offenses) const;
@@ -111,7 +145,7 @@ public:
     // offenses (OffenseNo order) supply the circumstances; each holds "HasCircumstances" "1" when
     // one of its three circumstance columns is not Null. A victim without a number from 1 to 999
     // gets the lowest one free among the report's victims; only the related offenders that have a
-    // number go into the pairs, one pair after the other.
+    // number go into the pairs, one pair after the other, of a victim related to offenders.
     void ExportSegment4(QByteArray& out, const NibrsRow& report, const QList<NibrsRow>& offenses,
                         const QList<NibrsRow>& victims) const;
     // Segments 5 to 7 take person rows: each holds its tblPeople columns and those of its first
@@ -122,7 +156,7 @@ public:
     // One offender segment per suspect or arrestee; without any, one for the unknown offender.
     void ExportSegment5(QByteArray& out, const NibrsRow& report, const QList<NibrsRow>& persons) const;
     // One arrestee segment per arrestee of a Group A incident that has an arrest row; one without
-    // is reported by name (from "FirstName" and "LastName") and left out.
+    // is left out with a note that names the arrestee (from "FirstName" and "LastName").
     void ExportSegment6(QByteArray& out, const NibrsRow& report, const QList<NibrsRow>& arrestees) const;
     // One Group B arrest segment per arrestee of a Group B arrest, as the arrestee segments go.
     void ExportSegment7(QByteArray& out, const NibrsRow& report, const QList<NibrsRow>& arrestees) const;
@@ -136,4 +170,5 @@ private:
     QString m_month, m_year;
     const NibrsLookups& m_lookups;
     ErrorCallback m_onError;
+    NoteCallback m_onNote;
 };

@@ -55,11 +55,11 @@ frmCommunication::frmCommunication(QWidget* parent)
                      this, [this] { cmdPrint_Click(); }, [this] { cmdSpell_Click(); }),
                  parent) {
     PrintCommlog(grid());
-    RegisterPagePrintMethod(kReportNo, [this](int nPage1, int nPage2) { m_report.PrintCommlog(nPage1, nPage2); });
+    RegisterPagePrintMethod(kReportNo, [this](int nPage1, int nPage2) { m_report.PrintCommlog(nPage1, nPage2); }, this);
 }
 
 frmCommunication::~frmCommunication() {
-    UnregisterPagePrintMethod(kReportNo);
+    UnregisterPagePrintMethod(kReportNo, this);
 }
 
 void frmCommunication::cmdPrint_Click() {

@@ -62,11 +62,11 @@ ListWindowDesign frmDesk::Design(frmDesk* self) {
 
 frmDesk::frmDesk(QWidget* parent) : ListWindow(Design(this), parent) {
     PrintCommlog(grid());
-    RegisterPagePrintMethod(kDeskReportNo, [this](int nPage1, int nPage2) { m_report.PrintDesk(nPage1, nPage2); });
+    RegisterPagePrintMethod(kDeskReportNo, [this](int nPage1, int nPage2) { m_report.PrintDesk(nPage1, nPage2); }, this);
 }
 
 frmDesk::~frmDesk() {
-    UnregisterPagePrintMethod(kDeskReportNo);
+    UnregisterPagePrintMethod(kDeskReportNo, this);
 }
 
 void frmDesk::cmdAdd_Click() {

@@ -34,11 +34,11 @@ int CarriedOn(int nPage, int position) {
 } // namespace
 
 ListReport::ListReport(ListReportDesign design) : m_design(std::move(design)) {
-    RegisterPagePrintMethod(m_design.reportNo, [this](int nPage1, int nPage2) { PrintPage(nPage1, nPage2); });
+    RegisterPagePrintMethod(m_design.reportNo, [this](int nPage1, int nPage2) { PrintPage(nPage1, nPage2); }, this);
 }
 
 ListReport::~ListReport() {
-    UnregisterPagePrintMethod(m_design.reportNo);
+    UnregisterPagePrintMethod(m_design.reportNo, this);
 }
 
 void ListReport::PrintPage(int nPage1, int nPage2) {

@@ -56,9 +56,24 @@ PrinterTarget::PrinterTarget() : m_printer(ProgramPrinter()) {
 // US Letter at the text resolution, measured from the sheet's corner; Print Setup may have chosen
 // another device since.
 void PrinterTarget::PrepareDevice() {
-    m_printer.setResolution(kTextDpi);
-    m_printer.setFullPage(true);
-    m_printer.setPageSize(QPageSize(QPageSize::Letter));
+    if (m_pdf) {
+        m_pdf->setResolution(kTextDpi);
+        m_pdf->setPageMargins(QMarginsF(), QPageLayout::Millimeter);
+    } else {
+        m_printer.setResolution(kTextDpi);
+        m_printer.setFullPage(true);
+    }
+    Paper().setPageSize(QPageSize(QPageSize::Letter));
+}
+
+QPagedPaintDevice& PrinterTarget::Paper() {
+    if (m_pdf)
+        return *m_pdf;
+    return m_printer;
+}
+
+int PrinterTarget::Resolution() const {
+    return m_pdf ? m_pdf->resolution() : m_printer.resolution();
 }
 
 PrinterTarget::~PrinterTarget() {
@@ -75,11 +90,11 @@ double PrinterTarget::ScaleHeight() const {
 }
 
 double PrinterTarget::TwipsPerPixelX() const {
-    return 1440.0 / m_printer.resolution();
+    return 1440.0 / Resolution();
 }
 
 double PrinterTarget::PixelsPerUnit() const {
-    return m_printer.resolution() / 25.4;
+    return Resolution() / 25.4;
 }
 
 QPointF PrinterTarget::Origin() const {
@@ -94,7 +109,7 @@ void PrinterTarget::SetOrientation(int orientation) {
 }
 
 void PrinterTarget::ApplyPageLayout() {
-    m_printer.setPageOrientation(m_orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
+    Paper().setPageOrientation(m_orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
     m_pageOrientation = m_orientation;
 }
 
@@ -103,7 +118,7 @@ void PrinterTarget::StartDoc() {
         return;
     PrepareDevice();
     ApplyPageLayout();
-    if (!m_painter.begin(&m_printer)) {
+    if (!m_painter.begin(&Paper())) {
         m_failed = true;
         m_discard.begin(&m_discardImage);
         throw AppError(482, "Printer error");
@@ -120,7 +135,7 @@ QPainter& PrinterTarget::BeginDrawing() {
         StartDoc();
     } else if (m_pagePending) {
         ApplyPageLayout();
-        m_printer.newPage();
+        Paper().newPage();
         m_pagePending = false;
     }
     return m_painter;
@@ -133,7 +148,7 @@ void PrinterTarget::NewPage() {
     if (m_pagePending) {
         // The page ended before held nothing: it still goes to paper as a blank sheet.
         ApplyPageLayout();
-        m_printer.newPage();
+        Paper().newPage();
     }
     m_pagePending = true;
 }
@@ -141,28 +156,32 @@ void PrinterTarget::NewPage() {
 void PrinterTarget::EndDoc() {
     const bool ended = m_painter.isActive() && m_painter.end();
     std::unique_ptr<UserFile> file = std::move(m_file);
+    m_pdf.reset();
     Reset();
-    if (ended && file) {
+    if (ended && file)
         file->commit();
-        m_printer.setOutputFileName(file->path());
-    }
 }
 
 void PrinterTarget::KillDoc() {
     if (m_painter.isActive()) {
-        m_printer.abort();
+        if (!m_pdf)
+            m_printer.abort();
         if (m_painter.isActive())
             m_painter.end();
-        if (!m_printer.outputFileName().isEmpty() && !m_file)
+        if (!m_printer.outputFileName().isEmpty() && !m_pdf)
             QFile::remove(m_printer.outputFileName());
     }
+    m_pdf.reset();
     m_file.reset();
     Reset();
 }
 
 void PrinterTarget::PrintToFile(const QString& path) {
+    m_pdf.reset();
     m_file = std::make_unique<UserFile>(path);
-    m_printer.setOutputFileName(m_file->workPath());
+    // A writer of its own for each file: one whose write failed writes nothing more.
+    m_pdf = std::make_unique<QPdfWriter>(&m_file->device());
+    PrepareDevice();
 }
 
 void PrinterTarget::Reset() {

@@ -3,6 +3,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <memory>
 
@@ -32,13 +33,14 @@ public:
     bool Failed() const { return m_failed; }
     // Ends the page; the next drawing begins a new one (no blank sheet follows the last page).
     void NewPage();
-    // Ends the document and hands it to the printer; nothing when none was begun.
+    // Ends the document and hands it to the printer, or puts the file in place; nothing when none
+    // was begun.
     void EndDoc();
     // Abandons the document begun.
     void KillDoc();
     // The next document goes to the PDF file at path, written beside it and put in its place when
     // EndDoc has ended it whole (userfile.h): a printout abandoned or failed leaves an earlier
-    // file as it was.
+    // file as it was, and EndDoc throws the failure of a write (61 for a full disk) naming the file.
     void PrintToFile(const QString& path);
     bool DocumentOpen() const { return m_painter.isActive(); }
 
@@ -50,6 +52,9 @@ protected:
     QPainter& BeginDrawing() override;
 
 private:
+    // What the document is drawn on: the PDF file's writer, else the printer.
+    QPagedPaintDevice& Paper();
+    int Resolution() const;
     void StartDoc();
     void PrepareDevice();
     void ApplyPageLayout();
@@ -63,7 +68,9 @@ private:
     int m_orientation = 1;
     int m_pageOrientation = 1; // orientation of the page being drawn
     bool m_pagePending = false;
+    // The document of a printout to a file: a writer of its own into the file's work file.
     std::unique_ptr<UserFile> m_file;
+    std::unique_ptr<QPdfWriter> m_pdf;
 };
 
 // The program's printer, the one the print set-up chooses and every printout goes to.

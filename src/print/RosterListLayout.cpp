@@ -43,11 +43,11 @@ qsizetype CriteriaCut(const QString& text, int limit) {
 } // namespace
 
 RosterListLayout::RosterListLayout(RosterListDesign design) : m_design(std::move(design)) {
-    RegisterPagePrintMethod(m_design.reportNo, [this](int nPage1, int nPage2) { PrintPage(nPage1, nPage2); });
+    RegisterPagePrintMethod(m_design.reportNo, [this](int nPage1, int nPage2) { PrintPage(nPage1, nPage2); }, this);
 }
 
 RosterListLayout::~RosterListLayout() {
-    UnregisterPagePrintMethod(m_design.reportNo);
+    UnregisterPagePrintMethod(m_design.reportNo, this);
 }
 
 void RosterListLayout::PrintPage(int nPage1, int nPage2) {

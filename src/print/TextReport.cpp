@@ -91,11 +91,11 @@ QStringList SplitToPage(const QString& stored, int width, int linesPerPage, bool
 }
 
 TextReport::TextReport(TextReportDesign design) : m_design(std::move(design)) {
-    RegisterPagePrintMethod(m_design.reportNo, [this](int nPage1, int nPage2) { PrintPage(nPage1, nPage2); });
+    RegisterPagePrintMethod(m_design.reportNo, [this](int nPage1, int nPage2) { PrintPage(nPage1, nPage2); }, this);
 }
 
 TextReport::~TextReport() {
-    UnregisterPagePrintMethod(m_design.reportNo);
+    UnregisterPagePrintMethod(m_design.reportNo, this);
 }
 
 void TextReport::SetText(const QString& text) {

@@ -50,7 +50,7 @@ frmPrintSet::frmPrintSet(QWidget* parent) : ProgramDialog(parent) {
 
     const QString captions[3] = {"from:", "to:", "Number of copies:"};
     QWidget* owners[3] = {fraRange, fraRange, frmCopy};
-    const QRect labelRects[3] = {{1440, 780, 615, 255}, {2520, 780, 375, 255}, {240, 330, 2175, 255}};
+    const QRect labelRects[3] = {{1440, 780, 585, 255}, {2520, 780, 375, 255}, {240, 330, 2175, 255}};
     const QRect boxRects[3] = {{2040, 720, 435, 315}, {2940, 720, 435, 315}, {2640, 300, 435, 315}};
     auto* digits = new QRegularExpressionValidator(QRegularExpression("[0-9]*"), this);
     for (int i = 0; i < 3; ++i) {

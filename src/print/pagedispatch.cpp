@@ -4,11 +4,18 @@
 #include "print/printstate.h"
 
 #include <map>
+#include <vector>
 
 namespace {
 
-std::map<int, PagePrintMethod>& Methods() {
-    static std::map<int, PagePrintMethod> methods;
+struct Registration {
+    const void* owner;
+    PagePrintMethod method;
+};
+
+// The registrations of each report number, the newest last.
+std::map<int, std::vector<Registration>>& Methods() {
+    static std::map<int, std::vector<Registration>> methods;
     return methods;
 }
 
@@ -18,12 +25,13 @@ bool IsReportNumber(int reportNo) {
 
 } // namespace
 
-void RegisterPagePrintMethod(int reportNo, PagePrintMethod method) {
-    Methods()[reportNo] = std::move(method);
+void RegisterPagePrintMethod(int reportNo, PagePrintMethod method, const void* owner) {
+    UnregisterPagePrintMethod(reportNo, owner);
+    Methods()[reportNo].push_back({owner, std::move(method)});
 }
 
-void UnregisterPagePrintMethod(int reportNo) {
-    Methods().erase(reportNo);
+void UnregisterPagePrintMethod(int reportNo, const void* owner) {
+    std::erase_if(Methods()[reportNo], [owner](const Registration& r) { return r.owner == owner; });
 }
 
 void PrintVornForm(int nForm, int nPageNo) {
@@ -35,8 +43,8 @@ void PrintVornForm(int nForm, int nPageNo) {
         gPrintTarget->FontBold = true;
         gPrintTarget->DrawWidth = 2;
         const auto it = Methods().find(nForm);
-        if (IsReportNumber(nForm) && it != Methods().end()) {
-            const PagePrintMethod method = it->second; // the method may re-enter through RotateOrig
+        if (IsReportNumber(nForm) && it != Methods().end() && !it->second.empty()) {
+            const PagePrintMethod method = it->second.back().method; // the method may re-enter through RotateOrig
             method(nPageNo, nPageNo);
         }
     });

@@ -35,11 +35,11 @@ ICRReportWindow::ICRReportWindow(ICRReportDesign design, QWidget* parent)
     connect(cmdHelp, &QPushButton::clicked, this, [this] { Form_KeyDown(Qt::Key_F1); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { closeWindow(); });
     connect(cmdPrint, &QPushButton::clicked, this, [this] { cmdPrint_Click(); });
-    RegisterPagePrintMethod(m_design.reportNo, [this](int nPage1, int nPage2) { PrintPage(nPage1, nPage2); });
+    RegisterPagePrintMethod(m_design.reportNo, [this](int nPage1, int nPage2) { PrintPage(nPage1, nPage2); }, this);
 }
 
 ICRReportWindow::~ICRReportWindow() {
-    UnregisterPagePrintMethod(m_design.reportNo);
+    UnregisterPagePrintMethod(m_design.reportNo, this);
 }
 
 void ICRReportWindow::Load(int buttonTop) {

@@ -8,6 +8,7 @@
 #include "core/data/idset.h"
 #include "core/data/state.h"
 #include "core/ui/inputroutines.h"
+#include "print/textwrap.h"
 #include "print/vbround.h"
 #include "reports/RoutingBlock.h"
 
@@ -122,7 +123,7 @@ QStringList AddressLines(const QString& address, int width) {
 }
 
 QStringList FirstParagraphLines(const QString& narrative, int width) {
-    const QString text = TrimHardReturn(narrative);
+    const QString text = TrimHardReturn(PrintedLineBreaks(narrative));
     if (text.isEmpty())
         return {};
     const qsizetype end = text.indexOf(gCrLf);

@@ -6,6 +6,7 @@
 #include "core/data/general.h"
 #include "core/data/idset.h"
 #include "core/data/state.h"
+#include "print/textwrap.h"
 #include "print/vbround.h"
 #include "reports/RoutingBlock.h"
 
@@ -93,7 +94,7 @@ QString WeekEntryLine(const QString& incidNo, const QString& description) {
 QStringList GetNarrative(const QString& narrative, int incidNoLength) {
     if (narrative.isEmpty())
         return {};
-    QString text = narrative;
+    QString text = PrintedLineBreaks(narrative);
     const qsizetype end = text.indexOf(gCrLf);
     if (end >= 0)
         text = TrimBlanks(text.left(end));

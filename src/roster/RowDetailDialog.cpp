@@ -110,6 +110,8 @@ QComboBox* RowDetailDialog::freeCombo(const QString& name, int maxLength) {
     combo->setEditable(true);
     combo->setInsertPolicy(QComboBox::NoInsert);
     combo->setCompleter(nullptr);
+    // The box is wide enough for as many characters as it takes, up to fifteen.
+    combo->setMinimumContentsLength(std::min(maxLength, 15));
     FilterKeys(combo->lineEdit(), maxLength, false);
     return combo;
 }

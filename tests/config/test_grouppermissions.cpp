@@ -113,7 +113,7 @@ TEST_P(BoxRules, FollowEveryChangeOfABox) {
 INSTANTIATE_TEST_SUITE_P(Clicks, BoxRules, ::testing::ValuesIn(kBoxCases),
                          [](const ::testing::TestParamInfo<BoxCase>& info) { return std::string(info.param.name); });
 
-TEST_F(GroupPermissions, AGroupIsShownAsTheBoxRulesReadItWhicheverGroupWasShownBefore) {
+TEST_F(GroupPermissions, AGroupIsShownAsItsRightsStandWhicheverGroupWasShownBefore) {
     administrator().SetPermissions("Night", "tblOffense", R);
     administrator().SetPermissions("Night", "tblICR", R | D);
     logIn("admin", "");
@@ -127,31 +127,37 @@ TEST_F(GroupPermissions, AGroupIsShownAsTheBoxRulesReadItWhicheverGroupWasShownB
         EXPECT_EQ(Modal::text(d, "lblAdd_4"), "Pass & ID");
         choose(d, "lstName", "Night");
         EXPECT_TRUE(assignEnabled(d));
-        EXPECT_EQ(grid(d), With(kClear, {{2, "V--D"}, {3, "V--D"}}));
+        EXPECT_EQ(grid(d), With(kClear, {{2, "V---"}, {3, "V--D"}}));
         choose(d, "lstName", "Dispatch");
         EXPECT_EQ(grid(d), With(kClear, {{0, "VEAD"}, {1, "VEAD"}, {4, "V---"}}));
     });
 }
 
-TEST_F(GroupPermissions, TheReadBackReshapesStoredRightsAndAssignWritesWhatIsShown) {
+// The boxes show the rights that the group holds, whatever the rules between the boxes would make
+// of them; Assign of what is shown writes back what was read, and writes no other group.
+TEST_F(GroupPermissions, TheBoxesShowTheStoredRightsAndAssignOfThemChangesNothing) {
     administrator().SetPermissions("Night", "tblOffense", R | U | I | D);
     administrator().SetPermissions("Night", "tblICR", R | U | I);
+    administrator().SetPermissions("Night", "tblReview", R | U | I);
+    administrator().SetPermissions("Night", QStringList{"tblEnclosure", "tblPeople", "tblPeopleArrest",
+                                                        "tblPeopleDescription", "tblPeopleOffense", "tblProperty"},
+                                   R | U | I | D);
     logIn("admin", "");
     openDialog("mnuSecurityPermissions", [&](QWidget* d) {
         choose(d, "lstName", "Night");
-        EXPECT_EQ(grid(d), With(kClear, {{2, "V--D"}, {3, "V---"}}));
+        EXPECT_EQ(grid(d), With(kClear, {{2, "VEAD"}, {3, "VEA-"}}));
         Modal::click(d, "cmdAssigP");
-        EXPECT_EQ(grid(d), With(kClear, {{2, "V--D"}, {3, "V---"}}));
+        EXPECT_EQ(grid(d), With(kClear, {{2, "VEAD"}, {3, "VEA-"}}));
     });
-    EXPECT_EQ(rights("Night", "tblOffense"), R | D);
-    EXPECT_EQ(rights("Night", "tblProperty"), R | D);
-    EXPECT_EQ(rights("Night", "tblICR"), R);
-    EXPECT_EQ(rights("Night", "tblReview"), R);
+    EXPECT_EQ(rights("Night", "tblOffense"), R | U | I | D);
+    EXPECT_EQ(rights("Night", "tblProperty"), R | U | I | D);
+    EXPECT_EQ(rights("Night", "tblICR"), R | U | I);
+    EXPECT_EQ(rights("Night", "tblReview"), R | U | I);
     EXPECT_EQ(rights("Night", "tblPERSONNEL"), 0u);
-    EXPECT_EQ(rights("Users", "tblPERSONNEL"), R);
+    EXPECT_EQ(rights("Users", "tblPERSONNEL"), 0u);
 }
 
-TEST_F(GroupPermissions, AssignBringsEveryMemberUpToDateShowingTheProgressAndUsersHoldsRowThreeOnPersonnel) {
+TEST_F(GroupPermissions, AssignBringsEveryMemberUpToDateShowingTheProgress) {
     addUser("ann", {"Night"});
     addUser("bob", {"Night"});
     administrator().AddMember("admin", "Night");
@@ -184,7 +190,7 @@ TEST_F(GroupPermissions, AssignBringsEveryMemberUpToDateShowingTheProgressAndUse
     EXPECT_EQ(rights("Night", "tblICR"), R | U);
     EXPECT_EQ(rights("Night", "tblPERSONNEL"), R);
     EXPECT_EQ(rights("Night", "LEAVE"), R | I);
-    EXPECT_EQ(rights("Users", "tblPERSONNEL"), R | U);
+    EXPECT_EQ(rights("Users", "tblPERSONNEL"), 0u);
     for (const char* member : {"ann", "bob"})
         EXPECT_EQ(ownRights(member), unionOf({"Users", "Night"})) << member;
     // The administrators' own rights stay theirs.

@@ -87,7 +87,8 @@ TEST_P(PasswordOk, ChecksTheBoxesInOrderBeforeTheChange) {
         Modal::click(d, "cmdOK");
         open = d->isVisible();
         focus = focused(d);
-        Modal::click(d, "cmdCancel");
+        if (open)
+            Modal::click(d, "cmdCancel");
     });
     const bool changed = c.message.isEmpty();
     EXPECT_EQ(open, !changed);

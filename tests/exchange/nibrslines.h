@@ -37,21 +37,25 @@ inline NibrsRow Offense(const QString& no, const QString& code, const NibrsRow& 
     return With({{"OffenseID", QString::number(900 + no.toInt())}, {"OffenseNo", no}, {"OffenseCode", code}}, more);
 }
 
-// The lines that the writers give, without their line ends, and the errors they report.
+// The lines that the writers give, without their line ends, and the errors and notes they report.
 struct Written {
     QStringList lines;
     QStringList errors; // tag, number and description
+    QStringList notes;
 };
 
 template <class F> Written Write(F&& writers) {
     Written written;
-    const NibrsWriter writer("06", "2031", kLookups, [&](const QString& tag) {
-        try {
-            throw;
-        } catch (const AppError& e) {
-            written.errors << tag + " " + QString::number(e.number()) + " " + e.description();
-        }
-    });
+    const NibrsWriter writer(
+        "06", "2031", kLookups,
+        [&](const QString& tag) {
+            try {
+                throw;
+            } catch (const AppError& e) {
+                written.errors << tag + " " + QString::number(e.number()) + " " + e.description();
+            }
+        },
+        [&](const QString& note) { written.notes << note; });
     QByteArray out;
     writers(writer, out);
     EXPECT_TRUE(out.isEmpty() || out.endsWith("\r\n"));

@@ -50,9 +50,12 @@ protected:
     static QStringList logRows() {
         return rows(gDbPath, "SELECT rowid, LOG_DATE, MESSAGE FROM COMMLOG ORDER BY rowid");
     }
-    QString confirmation(const QString& title, int helpId) const {
-        return QString("%1: VORNADB.MDB has been copied to %2.  \r\nPress OK to start. (%3)")
-            .arg(title, QDir::toNativeSeparators(backup))
+    // The confirmation; `earlier` when a backup was there before, which is kept.
+    QString confirmation(const QString& title, int helpId, bool earlier = false) const {
+        const QString kept = "The earlier copy is kept in " + QDir::toNativeSeparators(ProgramFile("VORNABAK.OLD")) +
+                             ".  \r\n";
+        return QString("%1: VORNADB.MDB has been copied to %2.  \r\n%3Press OK to start. (%4)")
+            .arg(title, QDir::toNativeSeparators(backup), earlier ? kept : QString())
             .arg(helpId);
     }
     // The shared connection is open and writable again.
@@ -79,8 +82,9 @@ TEST_F(CompactRepair, CancelWritesTheBackupAndNothingElse) {
 
     run("mnuToolsCompact", [&] { answerMessage(false); });
 
-    EXPECT_EQ(messages, QStringList{confirmation("Compacting VORNA database", 2195)});
+    EXPECT_EQ(messages, QStringList{confirmation("Compacting VORNA database", 2195, true)});
     EXPECT_EQ(FileBytes(backup), before);
+    EXPECT_EQ(FileBytes(ProgramFile("VORNABAK.OLD")), "an older backup");
     EXPECT_EQ(FileBytes(gDbPath), before);
     EXPECT_FALSE(QFile::exists(target));
     EXPECT_EQ(status(), "");

@@ -1,19 +1,21 @@
 // The NIBRS file as the FBI's edits accept it: the fields that stored data could fill with values
-// the edits refuse, and a whole file exported through the dialog against the FBI's code lists.
+// the edits refuse, the reports that no file could give as the edits want them, and a whole file
+// exported through the dialog against the FBI's edit rules.
+#include "exchange/nibrscheck.h"
+#include "nibrsedits.h"
 #include "nibrslines.h"
 #include "support/filebytes.h"
-#include "support/modal.h"
+#include "support/filequery.h"
 #include "support/runningprogram.h"
 
 #include "core/data/clock.h"
-#include "core/data/database.h"
+#include "core/data/state.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QHeaderView>
-#include <QMessageBox>
-#include <QRegularExpression>
 #include <QTableView>
+#include <cmath>
 
 namespace {
 
@@ -60,7 +62,7 @@ TEST(NibrsAccepted, StoredDataGivesTheValuesThatTheEditsAccept) {
         const char* what;
         Writers write;
         QString line;
-        int errors = 0;
+        int notes = 0;
     };
     const QString offenseHead = "00632I" + kHead;
     const QString propertyHead = "03073I" + kHead;
@@ -127,139 +129,102 @@ TEST(NibrsAccepted, StoredDataGivesTheValuesThatTheEditsAccept) {
          victimHead + "001" + "13B" + QString(27, ' ') + "I" + "25  " + "FWNR" + "     " + "M    " + "02SE" +
              QString(36, ' ')},
         {"12 premises entered not a number from 1 to 99",
-         Offenses({Offense("1", "220", {{"AC", "C"}, {"Location", "5"}, {"Entered", "A"}, {"Force", "1"}})}),
-         offenseHead + "220" + "C" + "N  " + "20" + "  " + "F" + "   " + QString(9, ' ') + "88"},
+         Offenses({Offense("1", "220", {{"AC", "C"}, {"Location", "17"}, {"Entered", "A"}, {"Force", "1"}})}),
+         offenseHead + "220" + "C" + "N  " + "14" + "  " + "F" + "   " + QString(9, ' ') + "88"},
+        // The cases of the second round, each as it was written before -> as it is now.
+        {"419 injuries of a burglary victim: M -> blank",
+         Victims({Individual({{"Offense01", "220"}, {"Injury", "04"}})}),
+         victimHead + "001" + "220" + QString(27, ' ') + "I" + "25  " + "FWNR" + "     " + "     " + noPairs},
+        {"419 circumstances of a simple assault victim: 06 -> blank",
+         [](const NibrsWriter& w, QByteArray& out) {
+             w.ExportSegment4(out, kReport, {Offense("1", "13B", {{"Circumstance1", "06"}, {"HasCircumstances", "1"}})},
+                              {Individual({{"Injury", ""}})});
+         },
+         victimHead + "001" + "13B" + QString(27, ' ') + "I" + "25  " + "FWNR" + "     " + "N    " + noPairs},
+        {"483 offenders of a business victim: 01AQ -> blank",
+         Victims({Individual({{"OtherType", "B"},
+                              {"Offense01", "220"},
+                              {"Offender01", "72"},
+                              {"Offender01SequenceNo", "1"},
+                              {"Relationship01", "AQ"}})}),
+         victimHead + "001" + "220" + QString(27, ' ') + "B" + QString(8, ' ') + "     " + "     " + noPairs},
+        {"459 offenders of an individual victim of a burglary: 01ST -> blank",
+         Victims({Individual({{"Offense01", "220"},
+                              {"Injury", ""},
+                              {"Offender01", "72"},
+                              {"Offender01SequenceNo", "1"},
+                              {"Relationship01", "ST"}})}),
+         victimHead + "001" + "220" + QString(27, ' ') + "I" + "25  " + "FWNR" + "     " + "     " + noPairs},
+        {"502 a relationship to offender 12: dropped -> 12SE",
+         Victims({Individual({{"Offender01", "72"}, {"Offender01SequenceNo", "12"}, {"Relationship01", "se"}})}),
+         victimHead + "001" + "13B" + QString(27, ' ') + "I" + "25  " + "FWNR" + "     " + "M    " + "12SE" +
+             QString(36, ' ')},
+        {"501/504 an offender without an age: blank -> 00",
+         [](const NibrsWriter& w, QByteArray& out) {
+             w.ExportSegment5(out, kReport, {{{"PersonID", "62"}, {"SequenceNo", "1"}, {"Sex", "M"}, {"Race", "W"}}});
+         },
+         "00455I" + kHead + "01" + "00  " + "MW"},
+        {"601 an arrestee without an age: blank -> 00 (whose disposition stays); 653 an adult's disposition: R -> "
+         "blank",
+         [](const NibrsWriter& w, QByteArray& out) {
+             w.ExportSegment7(out, kReport,
+                              {{{"PersonID", "64"},
+                                {"SequenceNo", "1"},
+                                {"Sex", "M"},
+                                {"ArrestRow", "5"},
+                                {"ArrestNo", "A-7"},
+                                {"ArrestDate", "2031-05-02"},
+                                {"ArrestType", "O"},
+                                {"OffenseCode", "90Z"},
+                                {"ArmedWith1", "01"},
+                                {"Dispostion", "R"}}});
+             w.ExportSegment7(out, kReport,
+                              {{{"PersonID", "65"},
+                                {"SequenceNo", "2"},
+                                {"Age1", "18"},
+                                {"Sex", "M"},
+                                {"ArrestRow", "6"},
+                                {"ArrestNo", "A-8"},
+                                {"ArrestDate", "2031-05-02"},
+                                {"ArrestType", "O"},
+                                {"OffenseCode", "90Z"},
+                                {"ArmedWith1", "01"},
+                                {"Dispostion", "R"}}});
+         },
+         "00667A062031    VA0123456A-7         0120310502O90Z01    00  MUUUR\n"
+         "00667A062031    VA0123456A-8         0220310502O90Z01    18  MUUU "},
+        {"117/217 the incident number in lower case: 24q-001 -> 24Q-001",
+         [](const NibrsWriter& w, QByteArray& out) {
+             w.ExportSegment2(out, With(kReport, {{"IncidNo", "24q-001"}}), {Offense("1", "13B", {{"AC", "C"}})});
+         },
+         "00632I062031    VA012345624Q-001     13BCN  " + QString(17, ' ') + "88"},
+        {"351 a value under half a dollar: 000000000 -> 000000001 where the description needs one; cards, "
+         "documents and identities are valued at nothing, pending inventory at $1",
+         Property("23H",
+                  {Item("7", "26", "0.3"), Item("7", "77", "0.2"), Item("7", "09", "25"), Item("7", "88", "300")}),
+         propertyHead + "7" + "26000000001        " + "77000000000        " + "09000000000        " +
+             "88000000001        " + kBlankEntry.repeated(6) + "    " + QString(45, ' ') + QString(30, ' ')},
+        {"153 a clearance date of an incident not cleared exceptionally: 20310520 -> blank",
+         [](const NibrsWriter& w, QByteArray& out) {
+             w.ExportSegment1(out, With(kReport, {{"Cleared", "6"}}), {Offense("1", "13B")});
+         },
+         "00871I" + kHead + "20310504 23N        13B" + QString(27, ' ')},
+        {"252 premises entered at a location not a hotel or storage facility: 03 -> blank",
+         Offenses({Offense("1", "220", {{"AC", "C"}, {"Location", "5"}, {"Entered", "3"}, {"Force", "0"}})}),
+         offenseHead + "220" + "C" + "N  " + "20" + "  " + "N" + "   " + QString(9, ' ') + "88"},
+        {"357 vehicles counted without a motor vehicle theft: 01 -> blank", Property("220", {Item("7", "03", "5000")}),
+         propertyHead + "7" + "03000005000        " + kBlankEntry.repeated(9) + "    " + QString(45, ' ') +
+             QString(30, ' ')},
     };
     for (const Case& c : cases) {
         const Written w = Write(c.write);
         EXPECT_EQ(w.lines.join("\n").toStdString(), c.line.toStdString()) << c.what;
-        EXPECT_EQ(w.errors.size(), c.errors) << c.what;
+        EXPECT_EQ(w.errors, QStringList()) << c.what;
+        EXPECT_EQ(w.notes.size(), c.notes) << c.what;
     }
 }
 
 namespace {
-
-// The FBI's codes of the coded fields.
-QString OneOf(const QStringList& codes) {
-    return "(" + codes.join('|') + ")";
-}
-const QString kOffenses = OneOf(
-    {"09A", "09B", "09C", "100", "11A", "11B", "11C", "11D", "120", "13A", "13B", "13C", "200", "210", "220", "23A",
-     "23B", "23C", "23D", "23E", "23F", "23G", "23H", "240", "250", "26A", "26B", "26C", "26D", "26E", "26F", "26G",
-     "270", "280", "290", "35A", "35B", "36A", "36B", "370", "39A", "39B", "39C", "39D", "40A", "40B", "40C", "510",
-     "520", "64A", "64B", "720", "90A", "90B", "90C", "90D", "90E", "90F", "90G", "90H", "90J", "90Z"});
-const QString kLocations = OneOf({"0[1-9]", "1[0-9]", "2[0-5]", "3[7-9]", "4[0-2]", "4[4-9]", "5[0-8]"});
-const QString kActivities = "[ABCDEFGIJNOPSTU]";
-const QString kForces = OneOf(
-    {"11A?", "12A?", "13A?", "14A?", "15A?", "20", "30", "35", "40", "50", "60", "65", "70", "85", "90", "95", "99"});
-const QString kBiases =
-    OneOf({"11", "12", "13", "14", "15", "16", "21", "22", "23", "24", "25", "26", "27", "28", "29", "31", "32", "33",
-           "41", "42", "43", "44", "45", "51", "52", "61", "62", "71", "72", "81", "82", "83", "84", "85", "88", "99"});
-const QString kProperty = OneOf({"0[1-9]", "[1-3][0-9]", "4[1-9]", "59", "6[4-9]", "7[0-9]", "80", "88"});
-const QString kRelationships = OneOf({"AQ", "BE", "BG", "CF", "CH", "CS", "EE", "ER", "FR", "GC", "GP", "IL", "NE",
-                                      "OF", "OK", "PA", "RU", "SB", "SC", "SE", "SP", "SS", "ST", "VO", "XR", "XS"});
-const QString kCircumstances = OneOf({"0[1-9]", "10", "20", "21", "3[0-4]"});
-const QString kArmedWith = OneOf({"01", "11A?", "12A?", "13A?", "14A?", "15A?", "16", "17"});
-const QString kAge = R"((\d\d|NN|NB|BB))";
-
-// A coded field: `count` fields of `width` from `position`, `step` apart, each blank or matching
-// `codes`.
-struct Coded {
-    int level, position, width;
-    QString codes;
-    int count = 1, step = 0;
-};
-
-// The coded fields of each segment level.
-const QList<Coded> kCoded = {
-    {1, 7, 2, "(0[1-9]|1[0-2])"},
-    {1, 38, 8, R"(\d{8})"},
-    {1, 49, 1, "[ABCDEN]"},
-    {1, 50, 8, R"(\d{8})"},
-    {1, 58, 3, kOffenses, 10, 3},
-    {2, 38, 3, kOffenses},
-    {2, 41, 1, "[AC]"},
-    {2, 42, 1, "[ACDN]", 3, 1},
-    {2, 45, 2, kLocations},
-    {2, 47, 2, "(0[1-9]|[1-9][0-9])"},
-    {2, 49, 1, "[FN]"},
-    {2, 50, 1, kActivities, 3, 1},
-    {2, 53, 3, kForces, 3, 3},
-    {2, 62, 2, kBiases},
-    {3, 38, 1, "[1-8]"},
-    {3, 39, 2, kProperty, 10, 19},
-    {3, 41, 9, R"(\d{9})", 10, 19},
-    {3, 50, 8, R"(\d{8})", 10, 19},
-    {3, 229, 2, R"(\d\d)", 2, 2},
-    {3, 233, 1, "[ABCDEFGHIJKLMNOPUX]", 3, 15},
-    {3, 234, 12, R"(\d{12})", 3, 15},
-    {3, 246, 2, OneOf({"DU", "FO", "GL", "GM", "KG", "LB", "LT", "ML", "NP", "OZ", "XX"}), 3, 15},
-    {4, 38, 3, R"(\d\d[1-9]|\d[1-9]\d|[1-9]\d\d)"},
-    {4, 41, 3, kOffenses, 10, 3},
-    {4, 71, 1, "[BFGILORSU]"},
-    {4, 72, 2, kAge},
-    {4, 74, 2, R"(\d\d)"},
-    {4, 76, 1, "[FMU]"},
-    {4, 77, 1, "[ABIUWP]"},
-    {4, 78, 1, "[HNU]"},
-    {4, 79, 1, "[NRU]"},
-    {4, 80, 2, kCircumstances, 2, 2},
-    {4, 84, 1, "[ABCDEFG]"},
-    {4, 85, 1, "[BILMNOTU]", 5, 1},
-    {4, 90, 2, R"(\d\d)", 10, 4},
-    {4, 92, 2, kRelationships, 10, 4},
-    {5, 38, 2, R"(\d\d)"},
-    {5, 40, 2, kAge},
-    {5, 42, 2, R"(\d\d)"},
-    {5, 44, 1, "[FMU]"},
-    {5, 45, 1, "[ABIUWP]"},
-    {6, 38, 2, R"(\d\d)"},
-    {6, 40, 12, "[A-Z0-9-]+ *"},
-    {6, 52, 8, R"(\d{8})"},
-    {6, 60, 1, "[OST]"},
-    {6, 61, 1, "[CMN]"},
-    {6, 62, 3, kOffenses},
-    {6, 65, 3, kArmedWith, 2, 3},
-    {6, 71, 2, kAge},
-    {6, 73, 2, R"(\d\d)"},
-    {6, 75, 1, "[FMU]"},
-    {6, 76, 1, "[ABIUWP]"},
-    {6, 77, 1, "[HNU]"},
-    {6, 78, 1, "[NRU]"},
-    {6, 79, 1, "[HR]"},
-    {7, 26, 12, "[A-Z0-9-]+ *"},
-    {7, 38, 2, R"(\d\d)"},
-    {7, 40, 8, R"(\d{8})"},
-    {7, 48, 1, "[OST]"},
-    {7, 49, 3, kOffenses},
-    {7, 52, 3, kArmedWith, 2, 3},
-    {7, 58, 2, kAge},
-    {7, 60, 2, R"(\d\d)"},
-    {7, 62, 1, "[FMU]"},
-    {7, 63, 1, "[ABIUWP]"},
-    {7, 64, 1, "[HNU]"},
-    {7, 65, 1, "[NRU]"},
-    {7, 66, 1, "[HR]"},
-};
-
-// The values of a line outside the code lists, as "position:value".
-QStringList OutsideTheCodes(const QString& line) {
-    QStringList outside;
-    const int level = line.mid(4, 1).toInt();
-    for (const Coded& field : kCoded) {
-        if (field.level != level)
-            continue;
-        const QRegularExpression codes(QRegularExpression::anchoredPattern(field.codes));
-        for (int k = 0; k < field.count; ++k) {
-            const int at = field.position + k * field.step;
-            const QString value = line.mid(at - 1, field.width);
-            const QString code = field.width == 3 ? value.trimmed() : value;
-            if (!value.trimmed().isEmpty() && !codes.match(code).hasMatch())
-                outside << QString("%1:%2").arg(at).arg(value);
-        }
-    }
-    return outside;
-}
 
 class NibrsExportedFile : public RunningProgram {
 protected:
@@ -268,109 +233,255 @@ protected:
         Clock::setNow(QDateTime(QDate(2031, 6, 15), QTime(9, 0)));
     }
 
-    // Adds rows to a table: each row gives the columns in order.
-    static void seed(const QString& table, const QStringList& columns, const QList<QVariantList>& rows) {
-        const QString marks = QStringList(columns.size(), "?").join(", ");
-        for (const QVariantList& row : rows)
-            ExecuteSQL("INSERT INTO " + table + " (" + columns.join(", ") + ") VALUES (" + marks + ")", row);
+    // Adds a row to a table, its columns by name, over a connection of its own as another
+    // workstation would.
+    static void insert(const QString& table, const QVariantMap& row) {
+        const QStringList columns = row.keys();
+        QueryFile(gDbPath,
+                  "INSERT INTO " + table + " (" + columns.join(", ") + ") VALUES (" +
+                      QStringList(columns.size(), "?").join(", ") + ")",
+                  row.values());
+    }
+    // A report of November 2030 and its first offense, numbered like the report (offense 10 * id + 1).
+    static void report(int id, const QString& incidNo, const QVariantMap& changes = {}) {
+        QVariantMap row{{"IncidID", id},   {"ORI", "VA0123400"},        {"IncidNo", incidNo},
+                        {"ReportType", 1}, {"StartDate", "2030-11-05"}, {"StartTime", "1899-12-30 22:15:00"}};
+        row.insert(changes);
+        insert("tblICR", row);
+    }
+    static void offense(int id, int no, const QString& code, const QVariantMap& more) {
+        QVariantMap row{{"IncidID", id},   {"OffenseID", id * 10 + no},
+                        {"OffenseNo", no}, {"OffenseCode", code},
+                        {"AC", "C"},       {"Location", 12}};
+        row.insert(more);
+        insert("tblOffense", row);
+    }
+    static void person(int id, int personId, const QString& type, const QVariantMap& more) {
+        QVariantMap row{{"IncidID", id}, {"PersonID", personId}, {"Type", type}};
+        row.insert(more);
+        insert("tblPeople", row);
+    }
+    static void links(int personId, const QVariantMap& more) {
+        QVariantMap row{{"PersonID", personId}};
+        row.insert(more);
+        insert("tblPeopleOffense", row);
+    }
+    static void arrest(int personId, const QVariantMap& more) {
+        QVariantMap row{{"PersonID", personId}};
+        row.insert(more);
+        insert("tblPeopleArrest", row);
+    }
+    static void property(int offenseId, const QString& code, int loss, const QVariant& value,
+                         const QVariantMap& more = {}) {
+        QVariantMap row{
+            {"OffenseID", offenseId}, {"PropertyCode", code}, {"LossType", loss}, {"Qty", 1}, {"Value", value}};
+        row.insert(more);
+        insert("tblProperty", row);
+    }
+    static QVariant Dollars(double amount) { return qint64(std::llround(amount * 10000)); }
+    static QVariantMap Adult(const QString& first, const QString& last, const QString& age, const QString& sex) {
+        return {{"FirstName", first}, {"LastName", last}, {"Age1", age},     {"Sex", sex},
+                {"Race", "W"},        {"Ethnicity", "N"}, {"Residency", "R"}};
+    }
+    static QVariantMap With(QVariantMap row, const QVariantMap& changes) {
+        row.insert(changes);
+        return row;
+    }
+    // The reports, written before the program starts.
+    void beforeStart() override {
+        // Reports 1 to 8 are Group A incidents and 9 and 10 Group B arrests, each written; their data
+        // holds what the edits refuse when written as stored. Locations: 12 is a highway (13), 5 a
+        // hotel (14), 17 a rental storage facility (19).
+        report(1, "31-0001");
+        offense(1, 1, "13A", {{"Alcohol", 1}, {"Activity1", 9}, {"Weapon1", "11A"}, {"Circumstance1", "01"}});
+        person(1, 101, "V", With(Adult("Eve", "Ames", "25", "F"), {{"SequenceNo", "1"}, {"OtherType", "I"}}));
+        person(1, 102, "O", {{"SequenceNo", "1"}, {"Sex", "M"}, {"Race", "W"}}); // no age: 00
+        person(1, 103, "A", With(Adult("Al", "Bunn", "19", "M"), {{"SequenceNo", "12"}}));
+        links(101, {{"Injury", "0301"},
+                    {"Offense01", "13A"},
+                    {"Offender01", 102},
+                    {"Relationship01", "AQ"},
+                    {"Offender02", 103},
+                    {"Relationship02", "AQ"}});
+        arrest(103, {{"ArrestNo", "31-a-0001"},
+                     {"ArrestDate", "2030-11-06"},
+                     {"Type", "o"},
+                     {"Multiple", "n"},
+                     {"OffenseCode", "13a"},
+                     {"ArmedWith1", "11A"}});
+
+        report(2, "31-b002"); // the incident number in capitals in the file
+        offense(2, 1, "220", {{"Location", 5}, {"Entered", "2"}, {"Force", 1}});
+        property(21, "17", 7, Dollars(4506.4));
+        property(21, "17", 5, Dollars(99.99), {{"Recovered", "2030-11-07"}, {"QtyRecovered", 1}});
+        property(21, "26", 7, Dollars(0.3)); // needs a value: $1
+        property(21, "09", 7, Dollars(25));  // cards are valued at nothing
+        person(2, 201, "V", {{"SequenceNo", "1"}, {"OtherType", "B"}, {"LastName", "Px Store"}});
+        person(2, 202, "V", With(Adult("Bo", "Cole", "40", "M"), {{"SequenceNo", "2"}, {"OtherType", "I"}}));
+        person(2, 203, "O", With(Adult("Cy", "Dunn", "25", "M"), {{"SequenceNo", "1"}}));
+        // A business has no injuries or offenders; nor has the individual victim of a burglary.
+        links(201, {{"Injury", "07"}, {"Offense01", "220"}, {"Offender01", 203}, {"Relationship01", "AQ"}});
+        links(202, {{"Injury", "04"}, {"Offense01", "220"}, {"Offender01", 203}, {"Relationship01", "ST"}});
+
+        report(3, "31-0003");
+        offense(3, 1, "35A", {{"Drugs", 1}, {"Location", 23}, {"Activity1", 12}});
+        property(31, "10", 6, QVariant(), {{"Drug1", "A"}, {"DrugQty1", 2.5}, {"DrugUnits1", "GM"}});
+        property(31, "10", 1, QVariant(), {{"Drug1", "H"}});
+        person(3, 301, "V", {{"SequenceNo", "1"}, {"OtherType", "S"}});
+        person(3, 302, "A", With(Adult("Di", "Eck", "16", "m"), {{"SequenceNo", "1"}, {"Race", "w"}}));
+        links(301, {{"Offense01", "35A"}});
+        arrest(302, {{"ArrestNo", "31-A-0003"},
+                     {"ArrestDate", "2030-11-05"},
+                     {"Type", "T"},
+                     {"Multiple", "N"},
+                     {"OffenseCode", "35A"},
+                     {"ArmedWith1", "01"},
+                     {"Dispostion", "r"}});
+
+        report(4, "31-0004");
+        offense(4, 1, "23C", {{"Location", 1}});
+        property(41, "19", 7, Dollars(0.49)); // under half a dollar: $1
+        person(4, 401, "V", {{"SequenceNo", "1"}, {"OtherType", "B"}});
+        person(4, 402, "O", {{"SequenceNo", "1"}, {"Age1", "00"}});
+        links(401, {{"Offense01", "23C"}});
+
+        report(5, "31-0005", {{"Cleared", 2}, {"ClearedDate", "2030-11-20"}});
+        offense(5, 1, "09C", {{"Weapon1", "12"}, {"Circumstance1", "20"}, {"AddlCircumstances", "A"}});
+        person(5, 501, "V", With(Adult("Ed", "Fox", "35", "M"), {{"SequenceNo", "1"}, {"OtherType", "I"}}));
+        person(5, 502, "O", With(Adult("Fay", "Gil", "28", "F"), {{"SequenceNo", "1"}}));
+        links(501, {{"Injury", "04"}, {"Offense01", "09C"}, {"Offender01", 502}, {"Relationship01", "ST"}});
+
+        report(6, "31-0006", {{"Cleared", 6}, {"ClearedDate", "2030-11-09"}}); // not cleared exceptionally
+        offense(6, 1, "13B", {{"Alcohol", 1}, {"Drugs", 1}, {"Weapon1", "40"}});
+        person(6, 601, "V", {{"OtherType", "I"}, {"FirstName", "Flo"}, {"Sex", "F"}, {"Race", "W"}});
+        person(6, 602, "O", With(Adult("Gus", "Hale", "33", "M"), {{"SequenceNo", "1"}}));
+        links(601, {{"Offense01", "13B"}, {"Relationship01", "AQ"}, {"Offender02", 602}, {"Relationship02", "SE"}});
+
+        report(7, "31-0007");
+        offense(7, 1, "120", {{"Location", 2}, {"Weapon1", "12A"}});
+        offense(7, 2, "13A", {{"Location", 2}, {"Weapon1", "12A"}, {"Circumstance1", "02"}});
+        property(71, "20", 7, Dollars(150.5));
+        person(7, 701, "V", With(Adult("Ida", "Ives", "31", "M"), {{"SequenceNo", "1"}, {"OtherType", "L"}}));
+        person(7, 702, "V", With(Adult("Jo", "Jay", "67", "F"), {{"SequenceNo", "2"}, {"OtherType", "I"}}));
+        person(7, 703, "A", With(Adult("Sam", "Hill", "24", "M"), {{"SequenceNo", "1"}}));
+        links(701, {{"Injury", "04"}, {"Offense01", "13A"}, {"Offender01", 703}, {"Relationship01", "ST"}});
+        links(702, {{"Offense01", "120"}, {"Offender01", 703}, {"Relationship01", "ST"}});
+
+        report(8, "31-0008");
+        offense(8, 1, "290", {{"Location", 4}, {"Bias", 32}});
+        property(81, "31", 4, Dollars(2500));
+        person(8, 801, "V", {{"SequenceNo", "1"}, {"OtherType", "G"}});
+        links(801, {{"Offense01", "290"}});
+
+        report(9, "31-0009");
+        offense(9, 1, "90D", {});
+        person(9, 901, "A", With(Adult("Kim", "Kerr", "45", "M"), {{"SequenceNo", "1"}}));
+        arrest(901, {{"ArrestNo", "31-A-0009"},
+                     {"ArrestDate", "2030-11-05"},
+                     {"Type", "t"},
+                     {"OffenseCode", "90d"},
+                     {"ArmedWith1", "01"}});
+
+        report(10, "31-0010");
+        offense(10, 1, "90Z", {});
+        person(10, 1001, "A", With(Adult("Lou", "Lund", "15", "F"), {{"SequenceNo", "1"}}));
+        person(10, 1002, "A", With(Adult("Max", "Marr", "22", "M"), {{"SequenceNo", "2"}}));
+        arrest(1001, {{"ArrestNo", "31-A-0010"},
+                      {"ArrestDate", "2030-11-05"},
+                      {"Type", "S"},
+                      {"OffenseCode", "90Z"},
+                      {"ArmedWith1", "01"},
+                      {"Dispostion", "H"}});
+        arrest(1002, {{"ArrestNo", "31-A-0011"},
+                      {"ArrestDate", "2030-11-06"},
+                      {"Type", "O"},
+                      {"OffenseCode", "90Z"},
+                      {"ArmedWith1", "17"},
+                      {"Dispostion", "R"}}); // an adult's disposition is left out
+
+        // Reports 11 to 22: each whole but for one thing that no file can give as the edits want it.
+        const auto business = [](int id, const QString& code) {
+            person(id, id * 10 + 1, "V", {{"SequenceNo", "1"}, {"OtherType", "B"}});
+            links(id * 10 + 1, {{"Offense01", code}});
+        };
+        report(11, "31-0011");
+        offense(11, 1, "220", {{"Location", 17}, {"Entered", "A"}, {"Force", 0}});
+        property(111, "17", 7, Dollars(100));
+        business(11, "220");
+        report(12, "31-0012");
+        offense(12, 1, "23H", {});
+        property(121, "36", 7, QVariant());
+        business(12, "23H");
+        report(13, "31-0013");
+        offense(13, 1, "23H", {});
+        property(131, "36", 7, Dollars(-5));
+        business(13, "23H");
+        report(14, "31-0014");
+        offense(14, 1, "13B", {{"Weapon1", "40"}});
+        person(14, 142, "O", With(Adult("Ned", "Nye", "30", "M"), {{"SequenceNo", "1"}}));
+        report(15, "31-0015", {{"StartDate", QVariant()}});
+        offense(15, 1, "23H", {});
+        property(151, "36", 7, Dollars(10));
+        business(15, "23H");
+        report(16, "31-0016");
+        offense(16, 1, "13B", {{"Weapon1", "40"}});
+        person(16, 161, "V", With(Adult("Olga", "Ott", "30", "F"), {{"SequenceNo", "1"}, {"OtherType", "I"}}));
+        report(17, "31-0017", {{"Cleared", 1}, {"ClearedDate", "2030-11-09"}});
+        offense(17, 1, "23H", {});
+        property(171, "36", 7, Dollars(10));
+        business(17, "23H");
+        report(18, "31-0018");
+        offense(18, 1, "23H", {});
+        property(181, "36", 7, Dollars(10));
+        business(18, "23H");
+        person(18, 182, "O", With(Adult("Pat", "Pym", "30", "M"), {}));
+        report(19, "31-0019");
+        offense(19, 1, "90Z", {});
+        person(19, 191, "A", With(Adult("Quin", "Ray", "30", "M"), {{"SequenceNo", "1"}}));
+        person(19, 192, "A", With(Adult("Rita", "Sax", "30", "F"), {{"SequenceNo", "2"}}));
+        arrest(191, {{"ArrestNo", "31-A-0191"},
+                     {"ArrestDate", "2030-11-05"},
+                     {"Type", "O"},
+                     {"OffenseCode", "90Z"},
+                     {"ArmedWith1", "01"}});
+        arrest(192, {{"ArrestNo", "31-A-0192"}, {"Type", "O"}, {"OffenseCode", "90Z"}, {"ArmedWith1", "01"}});
+        report(20, "31-0020");
+        offense(20, 1, "13B", {{"Weapon1", "40"}});
+        person(20, 201 * 10, "V", With(Adult("Sue", "Tate", "30", "F"), {{"SequenceNo", "1"}, {"OtherType", "I"}}));
+        person(20, 2002, "O", With(Adult("Ted", "Tull", "30", "F"), {{"SequenceNo", "1"}}));
+        links(2010, {{"Offense01", "13B"}, {"Offender01", 2002}, {"Relationship01", "HR"}});
+        report(21, "31-0021");
+        offense(21, 1, "23H", {});
+        property(211, "99", 7, Dollars(10));
+        business(21, "23H");
+        report(22, "31-0022");
+        offense(22, 1, "23H", {{"Location", 99}});
+        property(221, "36", 7, Dollars(10));
+        business(22, "23H");
     }
 };
 
 } // namespace
 
-TEST_F(NibrsExportedFile, TenReportsOfEverySegmentKeepTheirLengthsAndTheFbiCodes) {
-    // Reports 1 to 8 are Group A incidents, 9 and 10 Group B arrests; their data holds what the
-    // FBI's edits refuse when written as stored.
-    QList<QVariantList> reports;
-    for (int id = 1; id <= 10; ++id)
-        reports.append({id, "VA0123400", QString("31-%1").arg(id, 4, 10, QChar('0')), 1, "2030-11-05",
-                        "1899-12-30 22:15:00", id == 5 ? QVariant(2) : QVariant(),
-                        id == 5 ? "2030-11-20" : QVariant()});
-    seed("tblICR", {"IncidID", "ORI", "IncidNo", "ReportType", "StartDate", "StartTime", "Cleared", "ClearedDate"},
-         reports);
-    seed("tblOffense",
-         {"IncidID", "OffenseID", "OffenseNo", "OffenseCode", "AC", "Alcohol", "Drugs", "Location", "Entered", "Force",
-          "Activity1", "Weapon1", "Bias", "Circumstance1", "AddlCircumstances"},
-         {{1, 11, 1, "13A", "C", 1, 0, 12, QVariant(), 0, 10, "11A", QVariant(), "01", QVariant()},
-          {2, 21, 1, "220", "C", 0, 0, 5, "A", 1, QVariant(), QVariant(), QVariant(), QVariant(), QVariant()},
-          {3, 31, 1, "35A", "C", 0, 1, 23, QVariant(), 0, 12, QVariant(), QVariant(), QVariant(), QVariant()},
-          {4, 41, 1, "23C", "C", 0, 0, 1, QVariant(), 0, QVariant(), QVariant(), 0, QVariant(), QVariant()},
-          {5, 51, 1, "09C", "C", 0, 0, 12, QVariant(), 0, QVariant(), "12", QVariant(), "20", "A"},
-          {6, 61, 1, "13B", "C", 1, 1, 23, QVariant(), 0, QVariant(), "40", 0, QVariant(), QVariant()},
-          {7, 71, 1, "120", "A", 0, 0, 2, QVariant(), 0, QVariant(), "12A", QVariant(), QVariant(), QVariant()},
-          {8, 81, 1, "290", "C", 0, 0, 4, QVariant(), 0, QVariant(), QVariant(), 32, QVariant(), QVariant()},
-          {9, 91, 1, "90D", "C", 1, 0, 12, QVariant(), 0, QVariant(), QVariant(), QVariant(), QVariant(), QVariant()},
-          {10, 101, 1, "90Z", "C", 0, 0, 12, QVariant(), 0, QVariant(), QVariant(), QVariant(), QVariant(),
-           QVariant()}});
-    seed("tblProperty",
-         {"OffenseID", "PropertyCode", "LossType", "Qty", "Value", "Recovered", "QtyRecovered", "Drug1", "DrugQty1",
-          "DrugUnits1"},
-         {{21, "03", 7, 1, qint64(45064000), QVariant(), QVariant(), QVariant(), QVariant(), QVariant()},
-          {21, "03", 5, 1, qint64(999900), "2030-11-07", 1, QVariant(), QVariant(), QVariant()},
-          {31, "10", 6, QVariant(), QVariant(), QVariant(), QVariant(), "A", 2.5, "GM"},
-          {31, "10", 1, QVariant(), QVariant(), QVariant(), QVariant(), "H", 1.0, "GM"},
-          {41, "19", 7, 1, qint64(-50000), QVariant(), QVariant(), QVariant(), QVariant(), QVariant()},
-          {41, "77", 8, 1, qint64(100000), QVariant(), QVariant(), QVariant(), QVariant(), QVariant()},
-          {71, "20", 7, 1, qint64(1505000), QVariant(), QVariant(), QVariant(), QVariant(), QVariant()},
-          {81, "31", 4, 1, qint64(25000000), QVariant(), QVariant(), QVariant(), QVariant(), QVariant()}});
-    seed("tblPeople",
-         {"IncidID", "PersonID", "Type", "SequenceNo", "OtherType", "FirstName", "LastName", "Age1", "Sex", "Race",
-          "Ethnicity", "Residency"},
-         {{1, 101, "V", "1", "I", "Eve", "Ames", "25", "F", "W", "N", "R"},
-          {1, 102, "O", "1", QVariant(), QVariant(), QVariant(), "30", "M", "W", QVariant(), QVariant()},
-          {1, 103, "A", "2", QVariant(), "Al", "Bunn", "19", "M", "B", "N", "R"},
-          {2, 201, "V", "1", "B", QVariant(), "Px Store", "40", "M", "W", "N", "R"},
-          {3, 301, "V", "1", "S", QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant()},
-          {3, 302, "A", "1", QVariant(), "Cy", "Dale", "16", "m", "w", "n", "r"},
-          {4, 401, "V", "1", "B", QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant()},
-          {4, 402, "O", "1", QVariant(), QVariant(), QVariant(), "00", QVariant(), QVariant(), QVariant(), QVariant()},
-          {5, 501, "V", "1", "I", "Ed", "Fox", "35", "M", "W", "N", "R"},
-          {5, 502, "O", "1", QVariant(), QVariant(), QVariant(), "28", "M", "W", QVariant(), QVariant()},
-          {6, 601, "V", QVariant(), "I", "Flo", "Gray", QVariant(), "F", "W", QVariant(), QVariant()},
-          {6, 602, "O", "1", QVariant(), QVariant(), QVariant(), "33", "M", "W", QVariant(), QVariant()},
-          {7, 701, "V", "1", "L", "Gus", "Hale", "31", "M", "W", "N", "R"},
-          {7, 702, "V", "2", "I", "Ida", "Ives", "67", "F", "B", "N", "R"},
-          {7, 703, "A", "1", QVariant(), "Sam", "Hill", "24", "M", "B", "N", "R"},
-          {8, 801, "V", "1", "G", QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant()},
-          {9, 901, "A", "1", QVariant(), "Jo", "Kerr", "45", "M", "W", "N", "R"},
-          {10, 1001, "A", "1", QVariant(), "Kim", "Lund", "15", "F", "A", "N", "R"},
-          {10, 1002, "A", "2", QVariant(), "Lou", "Marr", "22", "M", "I", "U", "N"}});
-    seed("tblPeopleOffense",
-         {"PersonID", "Injury", "Offense01", "Offender01", "Relationship01", "Offender02", "Relationship02"},
-         {{101, "0301", "13A", 102, "AQ", 103, "AQ"},
-          {201, QVariant(), "220", QVariant(), QVariant(), QVariant(), QVariant()},
-          {301, QVariant(), "35A", QVariant(), QVariant(), QVariant(), QVariant()},
-          {401, QVariant(), "23C", QVariant(), QVariant(), QVariant(), QVariant()},
-          {501, QVariant(), "09C", 502, "ST", QVariant(), QVariant()},
-          {601, QVariant(), "13B", QVariant(), "AQ", 602, "SE"},
-          {701, "04", "120", 703, "ST", QVariant(), QVariant()},
-          {702, QVariant(), "120", 703, "ST", QVariant(), QVariant()},
-          {801, QVariant(), "290", QVariant(), QVariant(), QVariant(), QVariant()}});
-    seed("tblPeopleArrest",
-         {"PersonID", "ArrestNo", "ArrestDate", "Type", "Multiple", "OffenseCode", "ArmedWith1", "Dispostion"},
-         {{103, "31-a-0001", "2030-11-06", "o", "n", "13a", "11A", QVariant()},
-          {302, "31-A-0003", "2030-11-05", "T", "N", "35A", "01", "r"},
-          {901, "31-A-0009", "2030-11-05", "t", QVariant(), "90d", "01", QVariant()},
-          {1001, "31-A-0010", "2030-11-05", "S", QVariant(), "90Z", "01", "H"},
-          {1002, "31-A-0011", "2030-11-06", "O", QVariant(), "90Z", "17", QVariant()}});
-
-    // The ten reports marked in the ICR list, which is closed again for the ICR utilities.
+TEST_F(NibrsExportedFile, EveryWrittenIncidentPassesTheFbiEditsAndEveryReportLeftOutIsNamed) {
+    // The reports marked in the ICR list, which is closed again for the ICR utilities.
     User::menu("VORNA/ICRs...");
     QWidget* list = User::activeWindow();
     ASSERT_NE(list, nullptr);
     auto* grid = User::find<QTableView>(list, "grdMain");
     ASSERT_NE(grid, nullptr);
-    ASSERT_EQ(grid->model()->rowCount(), 10);
+    ASSERT_EQ(grid->model()->rowCount(), 22);
     // The mark boxes are the column shown first.
     const int marks = grid->horizontalHeader()->logicalIndex(0);
-    for (int row = 0; row < 10; ++row)
+    for (int row = 0; row < 22; ++row)
         User::clickCell(grid, row, marks);
     User::press(list, "cmdExit");
 
     // A late submission: December 2030, picked from the lists in June 2031.
     const QString file = folder->file("NI203012.PRN");
-    QStringList years, errors;
-    Modal::next([&](QWidget* d) {
+    QStringList years;
+    QString notes;
+    User::nextDialog([&](QWidget* d) {
         auto* cmbYear = User::find<QComboBox>(d, "cmbYear");
         for (int row = 0; row < cmbYear->count(); ++row)
             years << cmbYear->itemText(row);
@@ -378,41 +489,145 @@ TEST_F(NibrsExportedFile, TenReportsOfEverySegmentKeepTheirLengthsAndTheFbiCodes
         User::choose(cmbYear, "2030");
         User::press(d, "cmdOK");
     });
-    Modal::next([&](QWidget* d) {
+    User::nextDialog([&](QWidget* d) {
         User::retype(User::find(d, "fileNameEdit"), file);
         User::key(d, Qt::Key_Return);
     });
-    Modal::next([&](QWidget* d) {
-        auto* box = qobject_cast<QMessageBox*>(d);
-        ASSERT_NE(box, nullptr) << d->objectName().toStdString();
-        errors << box->text();
-        User::press(d, "OK");
+    User::nextDialog([&](QWidget* d) {
+        EXPECT_EQ(d->windowTitle(), "NIBRS Crime Data Submission");
+        notes = User::text(d, "lblmsg");
+        User::press(d, "cmdOK");
     });
     User::menu("Tools/ICR Utilities/NIBRS...");
-    EXPECT_TRUE(Modal::allDone());
+    EXPECT_TRUE(User::dialogsDone());
     EXPECT_EQ(years.size(), 2031 - 1998 + 1);
     EXPECT_EQ(years.value(0), "1998");
     EXPECT_EQ(years.value(years.size() - 1), "2031");
-    // The arrestee of report 7 has no arrest row.
-    ASSERT_EQ(errors.size(), 1);
-    EXPECT_TRUE(errors[0].startsWith("The arrestee Sam Hill of ICR 7 (incident number 31-0007) has no arrest record"))
-        << errors[0].toStdString();
+    const auto leftOut = [](int id, const QString& reason) {
+        return QString("ICR %1 (incident number 31-%2) is left out of the NIBRS file:\n%3.")
+            .arg(id)
+            .arg(id, 4, 10, QChar('0'))
+            .arg(reason);
+    };
+    EXPECT_EQ(
+        notes,
+        QStringList(
+            {
+                "The arrestee Sam Hill of ICR 7 (incident number 31-0007) has no arrest record and is left out of "
+                "the NIBRS file.",
+                leftOut(11, "the burglary (offense 220) at a hotel or rental storage facility has no number of "
+                            "premises entered"),
+                leftOut(12, "the property 36 of loss type 7 has no value"),
+                leftOut(13, "the property 36 of loss type 7 has a negative value"),
+                leftOut(14, "it has no victim"),
+                leftOut(15, "it has no incident date"),
+                leftOut(16, "the victim Olga Ott is linked to no offense"),
+                leftOut(17, "it is cleared exceptionally but names no suspect"),
+                leftOut(18, "the suspect Pat Pym has no number from 1 to 99"),
+                leftOut(19, "the arrestee Rita Sax has no arrest date"),
+                leftOut(20, "the victim Sue Tate's relationship \"HR\" to suspect 01 is not on the FBI's list"),
+                leftOut(21, "the property code \"99\" of loss type 7 is not on the FBI's list"),
+                leftOut(22, "offense 23H has no location of a NIBRS location type"),
+            })
+            .join('\n'));
 
     const QStringList lines = QString::fromLatin1(FileBytes(file)).split("\r\n", Qt::SkipEmptyParts);
     ASSERT_FALSE(lines.isEmpty());
     EXPECT_EQ(lines[0], "00871I122030    VA012340031-0001     20301105 22N        13A" + QString(27, ' '));
     const QHash<QString, int> lengths = {{"1", 87}, {"2", 63},  {"3", 307}, {"4", 129},
                                          {"5", 45}, {"6", 110}, {"7", 66}};
-    QSet<QString> levels;
+    QSet<QString> levels, incidents;
     for (const QString& line : lines) {
         const QString level = line.mid(4, 1);
         levels.insert(level);
+        incidents.insert(line.mid(25, 12).trimmed());
         EXPECT_EQ(line.size(), lengths.value(level)) << line.toStdString();
         EXPECT_EQ(line.left(4), QString::number(line.size()).rightJustified(4, '0')) << line.toStdString();
-        EXPECT_EQ(OutsideTheCodes(line), QStringList()) << line.toStdString();
     }
     EXPECT_EQ(levels, QSet<QString>({"1", "2", "3", "4", "5", "6", "7"}));
-    // Every Group A incident has its offender segment, the two Group B arrests three arrest segments.
-    EXPECT_EQ(lines.filter(QRegularExpression("^00455")).size(), 9);
-    EXPECT_EQ(lines.filter(QRegularExpression("^00667")).size(), 3);
+    EXPECT_EQ(incidents, QSet<QString>({"31-0001", "31-B002", "31-0003", "31-0004", "31-0005", "31-0006", "31-0007",
+                                        "31-0008", "31-A-0009", "31-A-0010", "31-A-0011"}));
+    EXPECT_EQ(NibrsEditErrors(lines, "12", "2030").join("\n").toStdString(), "");
+}
+
+TEST(NibrsAccepted, WhatNoFileCanGiveAsTheEditsWantItKeepsTheReportOut) {
+    struct Incident {
+        NibrsRow report = kReport;
+        QList<NibrsRow> offenses = {Offense("1", "13B", {{"AC", "C"}, {"Location", "5"}})};
+        QList<NibrsRow> property;
+        QList<NibrsRow> victims = {Individual({})};
+        QList<NibrsRow> persons = {
+            {{"PersonID", "62"}, {"Type", "O"}, {"SequenceNo", "1"}, {"FirstName", "Al"}, {"LastName", "Bunn"}}};
+    };
+    const NibrsRow arrested{{"PersonID", "63"},  {"Type", "A"},       {"SequenceNo", "2"},
+                            {"FirstName", "Cy"}, {"Age1", "30"},      {"Sex", "M"},
+                            {"ArrestRow", "1"},  {"ArrestNo", "A-1"}, {"ArrestDate", "2031-05-05"},
+                            {"ArrestType", "O"}, {"Multiple", "N"},   {"OffenseCode", "13B"},
+                            {"ArmedWith1", "01"}};
+    using Change = std::function<void(Incident&)>;
+    const auto report = [](const NibrsRow& changes) {
+        return Change([=](Incident& i) { i.report = With(i.report, changes); });
+    };
+    const auto offense = [](const NibrsRow& changes) {
+        return Change([=](Incident& i) { i.offenses[0] = With(i.offenses[0], changes); });
+    };
+    const auto property = [](const NibrsRow& item) { return Change([=](Incident& i) { i.property = {item}; }); };
+    const auto victim = [](const NibrsRow& changes) {
+        return Change([=](Incident& i) { i.victims[0] = With(i.victims[0], changes); });
+    };
+    const auto persons = [](const QList<NibrsRow>& rows) { return Change([=](Incident& i) { i.persons = rows; }); };
+    const struct {
+        Change change;
+        QString reason;
+    } cases[] = {
+        {[](Incident&) {}, ""},
+        {report({{"IncidNo", "24/117"}}), "its incident number 24/117 holds other characters than letters, digits and "
+                                          "hyphens"},
+        {report({{"StartDate", ""}, {"ReceivedDate", ""}}), "it has no incident date"},
+        {report({{"ClearedDate", ""}}), "it is cleared exceptionally without a date of the clearance"},
+        {offense({{"Location", "99"}}), "offense 13B has no location of a NIBRS location type"},
+        {offense({{"AC", ""}}), "offense 13B is marked neither attempted nor completed"},
+        {offense({{"OffenseCode", "220"}, {"Location", "17"}, {"Entered", "A"}}),
+         "the burglary (offense 220) at a hotel or rental storage facility has no number of premises entered"},
+        {property(Item("7", "36", "")), "the property 36 of loss type 7 has no value"},
+        {property(Item("7", "36", "-5")), "the property 36 of loss type 7 has a negative value"},
+        {property(Item("5", "36", "10")), "the property 36 of loss type 5 has no date recovered"},
+        {property(Item("7", "99", "10")), "the property code \"99\" of loss type 7 is not on the FBI's list"},
+        {property(Item("6", "10", "", {{"Drug1", "A"}, {"DrugUnits1", "GM"}})),
+         "the seized drug A has no quantity or unit"},
+        {[](Incident& i) { i.victims.clear(); }, "it has no victim"},
+        {victim({{"Offense01", ""}}), "the victim person 61 is linked to no offense"},
+        {victim({{"Offense01", "13A"}}),
+         "the victim person 61 is linked to offense 13A, which the report does not have"},
+        {[](Incident& i) {
+             i.offenses << Offense("2", "23H", {{"AC", "C"}, {"Location", "5"}});
+         },
+         "offense 23H has no victim linked to it"},
+        {victim({{"Offender01SequenceNo", "1"}, {"Relationship01", "hr"}}),
+         "the victim person 61's relationship \"HR\" to suspect 01 is not on the FBI's list"},
+        {victim({{"Offender01SequenceNo", "1"}, {"Relationship01", ""}}),
+         "the victim person 61 has no relationship to suspect 01"},
+        {persons({}), "it is cleared exceptionally but names no suspect"},
+        {persons({{{"PersonID", "62"}, {"Type", "O"}, {"FirstName", "Al"}, {"LastName", "Bunn"}}}),
+         "the suspect Al Bunn has no number from 1 to 99"},
+        {persons({arrested}), ""},
+        {persons({With(arrested, {{"ArrestDate", ""}})}), "the arrestee Cy has no arrest date"},
+        {persons({With(arrested, {{"Multiple", ""}})}), "the arrestee Cy has no multiple arrestee segments indicator"},
+        {persons({With(arrested, {{"ArmedWith1", ""}})}), "the arrestee Cy is recorded neither armed nor unarmed"},
+        {persons({With(arrested, {{"Sex", "U"}})}), "the arrestee Cy has no sex M or F"},
+        {persons({With(arrested, {{"Age1", "16"}})}), "the arrestee Cy is under 18 and has no disposition"},
+        {persons({With(arrested, {{"ArrestNo", "A 1"}})}),
+         "the arrestee Cy's arrest number A 1 holds other characters than letters, digits and hyphens"},
+    };
+    for (const auto& c : cases) {
+        Incident incident;
+        c.change(incident);
+        EXPECT_EQ(NibrsIncidentLeftOut(incident.report, incident.offenses, incident.property, incident.victims,
+                                       incident.persons, kLookups),
+                  c.reason);
+    }
+    // A Group B arrest: only its arrestees, of which one without an arrest row is no reason.
+    EXPECT_EQ(NibrsArrestLeftOut({With(arrested, {{"Multiple", ""}}), {{"PersonID", "64"}, {"SequenceNo", "3"}}}), "");
+    EXPECT_EQ(NibrsArrestLeftOut({arrested, With(arrested, {{"FirstName", "Di"}, {"ArrestDate", ""}})}),
+              "the arrestee Di has no arrest date");
 }

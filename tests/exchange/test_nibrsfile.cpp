@@ -35,22 +35,43 @@ protected:
 
     QString path(const QString& name) const { return folder->file(name); }
 
+    QStringList notes;
+
     static void report(int id, const QString& ori, const QString& incidNo, int type = 1,
                        const QVariant& startDate = "2031-06-01") {
         seed("tblICR", {"IncidID", "ORI", "IncidNo", "ReportType", "StartDate"}, {{id, ori, incidNo, type, startDate}});
     }
+    // An offense completed at location 5.
     static void offense(int incidId, int offenseId, int no, const QString& code) {
-        seed("tblOffense", {"IncidID", "OffenseID", "OffenseNo", "OffenseCode"}, {{incidId, offenseId, no, code}});
+        seed("tblOffense", {"IncidID", "OffenseID", "OffenseNo", "OffenseCode", "AC", "Location"},
+             {{incidId, offenseId, no, code, "C", 5}});
     }
+    // An individual victim of the offenses with those codes.
+    static void victim(int incidId, int personId, const QString& sequenceNo, const QStringList& codes) {
+        seed("tblPeople", {"IncidID", "PersonID", "Type", "SequenceNo", "OtherType"},
+             {{incidId, personId, "V", sequenceNo, "I"}});
+        QStringList columns = {"PersonID"};
+        QVariantList row = {personId};
+        for (int k = 0; k < codes.size(); ++k) {
+            columns << QString("Offense%1").arg(k + 1, 2, 10, QChar('0'));
+            row << codes[k];
+        }
+        seed("tblPeopleOffense", columns, {row});
+    }
+    // What an arrest row needs besides its number and date.
+    static QStringList arrestColumns() { return {"Type", "Multiple", "OffenseCode", "ArmedWith1"}; }
     static void mark(const QList<int>& ids) {
         gICRMarks.assign(size_t(*std::max_element(ids.begin(), ids.end())) + 1, false);
         for (int id : ids)
             gICRMarks[size_t(id)] = true;
     }
 
-    // Writes the file of the reports and notes the segment errors; the lines without their ends.
+    // Writes the file of the reports and notes the segment errors and the notes; the lines without
+    // their ends.
     QStringList write(const QList<qint64>& ids, const QString& file = "out.prn") {
-        EXPECT_TRUE(WriteNibrsFile(path(file), "06", "2031", ids, [this](const QString& tag) { errors << tag; }));
+        EXPECT_TRUE(WriteNibrsFile(
+            path(file), "06", "2031", ids, [this](const QString& tag) { errors << tag; },
+            [this](const QString& note) { notes << note; }));
         const QByteArray bytes = FileBytes(path(file));
         EXPECT_TRUE(bytes.isEmpty() || bytes.endsWith("\r\n"));
         return QString::fromLatin1(bytes).split("\r\n", Qt::SkipEmptyParts);
@@ -105,8 +126,11 @@ TEST_F(NibrsFileTest, ReportsAreClassifiedAndWrittenInOriIncidentAndTypeOrder) {
     report(6, "VA0000001", "SUP", 2, "2031-02-02");
     report(7, "VA0000001", "SUP", 1, "2031-01-01");
     report(8, "VA0000000", "ZZZ", 1, "2031-03-03");
-    for (int id : {6, 7, 8})
+    for (int id : {6, 7, 8}) {
         offense(id, id * 10 + 1, 1, "220");
+        victim(id, id * 10 + 1, "1", {"220"});
+    }
+    victim(1, 11, "1", {"13A", "90Z"});
 
     struct Case {
         const char* what;
@@ -114,11 +138,12 @@ TEST_F(NibrsFileTest, ReportsAreClassifiedAndWrittenInOriIncidentAndTypeOrder) {
         QStringList keys;
     };
     const QList<Case> cases = {
-        {"an A and a B offense", {1}, {"1 A-B 20310601", "2 A-B", "2 A-B", "5 A-B"}},
+        {"an A and a B offense", {1}, {"1 A-B 20310601", "2 A-B", "2 A-B", "4 A-B", "5 A-B"}},
         {"B without a dated arrest, missing codes, no offenses", {2, 4, 5}, {}},
         {"initial and supplemental",
          {6, 7, 8},
-         {"1 ZZZ 20310303", "2 ZZZ", "5 ZZZ", "1 SUP 20310101", "2 SUP", "5 SUP", "1 SUP 20310202", "2 SUP", "5 SUP"}},
+         {"1 ZZZ 20310303", "2 ZZZ", "4 ZZZ", "5 ZZZ", "1 SUP 20310101", "2 SUP", "4 SUP", "5 SUP", "1 SUP 20310202",
+          "2 SUP", "4 SUP", "5 SUP"}},
     };
     for (const Case& c : cases) {
         QFile::remove(path("out.prn"));
@@ -126,7 +151,9 @@ TEST_F(NibrsFileTest, ReportsAreClassifiedAndWrittenInOriIncidentAndTypeOrder) {
         EXPECT_TRUE(QFile::exists(path("out.prn"))) << c.what;
     }
     EXPECT_EQ(errors, QStringList());
-    EXPECT_FALSE(WriteNibrsFile(path("none.prn"), "06", "2031", {700, 701}, [](const QString&) {}));
+    EXPECT_EQ(notes, QStringList());
+    EXPECT_FALSE(WriteNibrsFile(
+        path("none.prn"), "06", "2031", {700, 701}, [](const QString&) {}, [](const QString&) {}));
     EXPECT_FALSE(QFile::exists(path("none.prn")));
 }
 
@@ -140,9 +167,12 @@ TEST_F(NibrsFileTest, PropertyGoesByValueHighestFirstAndTheAmountAsPlainDigits) 
     property.append({11, "77", 7, QVariant()});
     property.append({12, "10", 6, qint64(4500000)});
     seed("tblProperty", {"OffenseID", "PropertyCode", "LossType", "Value"}, property);
+    victim(1, 11, "1", {"13A", "220"});
 
+    // A segment takes the ten most valuable items of its type of loss: the one without a value is
+    // not among them.
     const QStringList lines = write({1});
-    ASSERT_EQ(Keys(lines), QStringList({"1 P 20310601", "2 P", "2 P", "3 P", "3 P", "5 P"}));
+    ASSERT_EQ(Keys(lines), QStringList({"1 P 20310601", "2 P", "2 P", "3 P", "3 P", "4 P", "5 P"}));
     QStringList values;
     for (int k = 0; k < 10; ++k)
         values << lines[4].mid(38 + 19 * k + 2, 9);
@@ -154,20 +184,25 @@ TEST_F(NibrsFileTest, PropertyGoesByValueHighestFirstAndTheAmountAsPlainDigits) 
 
 TEST_F(NibrsFileTest, FifteenHundredMarkedReportsGiveFifteenHundredAdministrativeSegments) {
     ExecuteSQL("WITH RECURSIVE n(i) AS (SELECT 1000 UNION ALL SELECT i + 1 FROM n WHERE i < 2499) "
-               "INSERT INTO tblICR (IncidID, ORI, IncidNo, ReportType) SELECT i, 'VA0000001', 'N' || i, 1 FROM n");
-    ExecuteSQL("INSERT INTO tblOffense (IncidID, OffenseID, OffenseNo, OffenseCode) "
-               "SELECT IncidID, IncidID, 1, '13A' FROM tblICR");
+               "INSERT INTO tblICR (IncidID, ORI, IncidNo, ReportType, StartDate) "
+               "SELECT i, 'VA0000001', 'N' || i, 1, '2031-06-01' FROM n");
+    ExecuteSQL("INSERT INTO tblOffense (IncidID, OffenseID, OffenseNo, OffenseCode, AC, Location) "
+               "SELECT IncidID, IncidID, 1, '13A', 'C', 5 FROM tblICR");
+    ExecuteSQL("INSERT INTO tblPeople (IncidID, PersonID, Type, SequenceNo, OtherType) "
+               "SELECT IncidID, IncidID, 'V', '1', 'I' FROM tblICR");
+    ExecuteSQL("INSERT INTO tblPeopleOffense (PersonID, Offense01) SELECT IncidID, '13A' FROM tblICR");
     QList<qint64> ids;
     for (qint64 id = 1000; id < 2500; ++id)
         ids << id;
     const QStringList lines = write(ids);
     EXPECT_EQ(lines.filter(QRegularExpression("^00871")).size(), 1500);
-    EXPECT_EQ(lines.size(), 4500);
+    EXPECT_EQ(lines.size(), 6000);
 }
 
 TEST_F(NibrsFileTest, DialogTakesMonthAndYearAndOffersTheFileName) {
     report(1, "VA0000001", "A");
     offense(1, 11, 1, "13A");
+    victim(1, 11, "1", {"13A"});
     report(2, "VA0000001", "B");
     report(3, "VA0000001", "C");
     mark({1, 2, 3});
@@ -228,7 +263,7 @@ TEST_F(NibrsFileTest, DialogTakesMonthAndYearAndOffersTheFileName) {
     EXPECT_TRUE(closed);
     EXPECT_EQ(shown, "Export complete.");
     const QByteArray bytes = FileBytes(existing);
-    EXPECT_EQ(bytes.size(), 87 + 2 + 63 + 2 + 45 + 2);
+    EXPECT_EQ(bytes.size(), 87 + 2 + 63 + 2 + 129 + 2 + 45 + 2);
     EXPECT_TRUE(bytes.startsWith("00871I062031    VA0000001A           20310601"));
 }
 
@@ -236,11 +271,13 @@ TEST_F(NibrsFileTest, OverlongValuesAreReportedAndTheRestIsWritten) {
     report(11, "VA01234", "CLEARED");
     ExecuteSQL("UPDATE tblICR SET Cleared = 12 WHERE IncidID = 11");
     offense(11, 111, 1, "13A");
+    victim(11, 111, "1", {"13A"});
     report(12, "VA0000001", "VALUE");
     offense(12, 121, 1, "13A");
+    victim(12, 121, "1", {"13A"});
     ExecuteSQL("UPDATE tblOffense SET Activity1 = 8 WHERE OffenseID = 121");
-    seed("tblProperty", {"OffenseID", "PropertyCode", "LossType", "Value"},
-         {{121, "01", 5, qint64(1000000)}, {121, "01", 7, qint64(12345678900000)}});
+    seed("tblProperty", {"OffenseID", "PropertyCode", "LossType", "Value", "Recovered"},
+         {{121, "01", 5, qint64(1000000), "2031-06-02"}, {121, "01", 7, qint64(12345678900000), QVariant()}});
     mark({11, 12});
     const QString file = path("NI203106.PRN");
     QString shown;
@@ -271,15 +308,17 @@ TEST_F(NibrsFileTest, OverlongValuesAreReportedAndTheRestIsWritten) {
         shapes << line.mid(4, 1) + " " + line.mid(16, 21);
     }
     // Report 12 (its ORI sorts first): administrative and recovered property; report 11: its offense;
-    // both their unknown offender.
-    EXPECT_EQ(shapes, QStringList({"1 VA0000001VALUE       ", "3 VA0000001VALUE       ", "5 VA0000001VALUE       ",
-                                   "2 VA01234  CLEARED     ", "5 VA01234  CLEARED     "}));
+    // both their victim and unknown offender.
+    EXPECT_EQ(shapes, QStringList({"1 VA0000001VALUE       ", "3 VA0000001VALUE       ", "4 VA0000001VALUE       ",
+                                   "5 VA0000001VALUE       ", "2 VA01234  CLEARED     ", "4 VA01234  CLEARED     ",
+                                   "5 VA01234  CLEARED     "}));
 }
 
 TEST_F(NibrsFileTest, AFailedWriteIsTheDriversErrorAndNoSuccessFollows) {
     report(1, "VA0000001", "A");
     offense(1, 11, 1, "13A");
     offense(1, 12, 2, "13A");
+    victim(1, 11, "1", {"13A"});
     mark({1});
     WriteBytes(path("full.prn"), "an earlier file");
     QString shown;
@@ -349,27 +388,34 @@ TEST_F(NibrsFileTest, GroupAIncidentsGetTheirPersonsAndGroupBArrestsTheirArreste
     offense(2, 21, 1, "90Z");
     report(3, "VA0000001", "C");
     offense(3, 31, 1, "13A");
-    seed("tblPeople", {"IncidID", "PersonID", "Type", "SequenceNo"},
-         {{1, 104, "A", "2"},
-          {1, 101, "V", "1"},
-          {1, 103, "O", "1"},
-          {1, 102, "V", "2"},
-          {2, 201, "A", "1"},
-          {2, 202, "A", "2"},
-          {3, 301, "O", "123"},
-          {3, 302, "O", "2"},
-          {3, 303, "A", "3"}});
-    seed("tblPeopleArrest", {"PersonID", "ArrestNo", "ArrestDate"},
-         {{104, "X104", "2031-06-02"}, {201, "X201", "2031-06-03"}, {202, "X202", QVariant()}});
+    seed("tblPeople", {"IncidID", "PersonID", "Type", "SequenceNo", "Sex"},
+         {{1, 104, "A", "2", "M"},
+          {1, 103, "O", "1", "M"},
+          {2, 201, "A", "1", "M"},
+          {2, 202, "A", "2", "F"},
+          {3, 301, "O", "123", "M"},
+          {3, 302, "O", "2", "M"},
+          {3, 303, "A", "3", "M"}});
+    victim(1, 101, "1", {"13A"});
+    victim(1, 102, "2", {"13A"});
+    victim(3, 304, "1", {"13A"});
+    QStringList columns = {"PersonID", "ArrestNo", "ArrestDate"};
+    seed("tblPeopleArrest", columns << arrestColumns(),
+         {{104, "X104", "2031-06-02", "O", "N", "13A", "01"},
+          {201, "X201", "2031-06-03", "O", "N", "90Z", "01"},
+          {202, "X202", "2031-06-04", "O", "N", "90Z", "01"}});
     mark({1, 2, 3});
     openFromMenu([&](QWidget* d) { Modal::click(d, "cmdOK"); },
                  [&] {
                      answerFile(path("NI203106.PRN"));
                      answerError();
-                     answerError();
+                     answerMessage();
                  });
     EXPECT_TRUE(Modal::allDone());
-    EXPECT_EQ(errors, QStringList({"UtExR4 - ExportSegment5", "UtExR4 - ExportSegment6"}));
+    // Person 301's number is too long for the offender segments; arrestee 303 has no arrest row.
+    EXPECT_EQ(errors, QStringList({"UtExR4 - ExportSegment5"}));
+    EXPECT_EQ(messages, QStringList({"NIBRS Crime Data Submission: The arrestee person 303 of ICR 3 (incident number "
+                                     "C) has no arrest record and is left out of the NIBRS file. (2192)"}));
 
     const QStringList lines = QString::fromLatin1(FileBytes(path("NI203106.PRN"))).split("\r\n", Qt::SkipEmptyParts);
     const QHash<QString, int> lengths = {{"1", 87}, {"2", 63},  {"3", 307}, {"4", 129},
@@ -383,9 +429,9 @@ TEST_F(NibrsFileTest, GroupAIncidentsGetTheirPersonsAndGroupBArrestsTheirArreste
                       (level.toInt() >= 4 ? " " + line.mid(37, level == "4" ? 3 : 2) : QString());
     }
     EXPECT_EQ(shapes, QStringList({"1 A", "2 A", "3 A", "4 A 001", "4 A 002", "5 A 01", "5 A 02", "6 A 02", "7 X201 01",
-                                   "7 X202 02", "1 C", "2 C"}));
+                                   "7 X202 02", "1 C", "2 C", "4 C 001"}));
     EXPECT_EQ(lines[8].mid(39, 8), "20310603");
-    EXPECT_EQ(lines[9].mid(39, 8), "        ");
+    EXPECT_EQ(lines[9].mid(39, 8), "20310604");
 }
 
 TEST_F(NibrsFileTest, VictimLinksAndArrestRowsAreReadFromTheDatabase) {
@@ -393,43 +439,53 @@ TEST_F(NibrsFileTest, VictimLinksAndArrestRowsAreReadFromTheDatabase) {
     offense(1, 11, 1, "13A");
     offense(1, 12, 2, "X'Y");
     ExecuteSQL("UPDATE tblOffense SET Circumstance1 = '05', AddlCircumstances = 'b' WHERE OffenseID = 12");
-    seed("tblPeople", {"IncidID", "PersonID", "Type", "SequenceNo", "OtherType"},
-         {{1, 101, "V", "1", "I"}, {1, 102, "a", "2", QVariant()}, {9, 901, "O", "3", QVariant()}});
+    seed("tblPeople", {"IncidID", "PersonID", "Type", "SequenceNo", "OtherType", "Sex"},
+         {{1, 101, "V", "1", "I", "F"},
+          {1, 102, "a", "2", QVariant(), "M"},
+          {1, 103, "O", "4", QVariant(), "M"},
+          {9, 901, "O", "3", QVariant(), "M"}});
+    // The victim names a suspect of the report, one of another report and a deleted person.
     seed("tblPeopleOffense",
-         {"PersonID", "Injury", "Offense01", "Offense02", "Offender01", "Offender02", "Relationship01",
-          "Relationship02"},
-         {{101, "0301", "13a", "x'y", 901, 555, "AQ", "SE"}, {101, "07", "13A", "", QVariant(), QVariant(), "", ""}});
-    seed("tblPeopleArrest", {"PersonID", "ArrestNo", "ArrestDate"},
-         {{102, "FIRST", "2031-06-02"}, {102, "SECOND", "2031-06-01"}});
+         {"PersonID", "Injury", "Offense01", "Offense02", "Offender01", "Offender02", "Offender03", "Relationship01",
+          "Relationship02", "Relationship03"},
+         {{101, "0301", "13a", "x'y", 901, 555, 103, "AQ", "SE", "ST"},
+          {101, "07", "13A", "", QVariant(), QVariant(), QVariant(), "", "", ""}});
+    QStringList columns = {"PersonID", "ArrestNo", "ArrestDate"};
+    seed("tblPeopleArrest", columns << arrestColumns(),
+         {{102, "FIRST", "2031-06-02", "O", "N", "13A", "01"}, {102, "SECOND", "2031-06-01", "O", "N", "13A", "01"}});
 
     const QStringList lines = write({1});
     EXPECT_EQ(errors, QStringList());
-    ASSERT_EQ(lines.size(), 6);
+    ASSERT_EQ(lines.size(), 7);
     EXPECT_EQ(lines[3].mid(37, 12), "00113AX'Y   ");
-    EXPECT_EQ(lines[3].mid(79, 18), "05  B"
+    // The circumstances of offense X'Y are no aggravated assault's or homicide's.
+    EXPECT_EQ(lines[3].mid(79, 18), "     "
                                     "LB   "
-                                    "03AQ    ");
+                                    "04ST    ");
     EXPECT_EQ(lines[4].left(5) + lines[4].mid(37, 2), "0045502");
-    EXPECT_EQ(lines[5].mid(37, 22), "02FIRST       20310602");
+    EXPECT_EQ(lines[6].mid(37, 22), "02FIRST       20310602");
 }
 
 TEST_F(NibrsFileTest, EachReportOfALongFileGetsOnlyItsOwnRows) {
-    // 250 reports: report i has an offense, property when i % 5 is 0, a victim unless i % 3 is 0,
-    // and an arrestee whose arrest row exists for even i (the others are left out of the arrestee
-    // segments); ages tell the reports apart.
+    // 250 reports: report i has an offense, property when i % 5 is 0, a victim unless i % 3 is 0
+    // (the others are left out of the file), and an arrestee whose arrest row exists for even i (the
+    // others are left out of the arrestee segments); ages tell the reports apart.
     const QString numbers = "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 250) ";
-    ExecuteSQL(numbers + "INSERT INTO tblICR (IncidID, ORI, IncidNo, ReportType) "
-                         "SELECT i, 'VA0000001', printf('R%03d', i), 1 FROM n");
-    ExecuteSQL(numbers + "INSERT INTO tblOffense (IncidID, OffenseID, OffenseNo, OffenseCode) "
-                         "SELECT i, i, 1, '13A' FROM n");
+    ExecuteSQL(numbers + "INSERT INTO tblICR (IncidID, ORI, IncidNo, ReportType, StartDate) "
+                         "SELECT i, 'VA0000001', printf('R%03d', i), 1, '2031-06-01' FROM n");
+    ExecuteSQL(numbers + "INSERT INTO tblOffense (IncidID, OffenseID, OffenseNo, OffenseCode, AC, Location) "
+                         "SELECT i, i, 1, '13A', 'C', 5 FROM n");
     ExecuteSQL(numbers + "INSERT INTO tblProperty (OffenseID, PropertyCode, LossType, Value) "
                          "SELECT i, '77', 7, i * 10000 FROM n WHERE i % 5 = 0");
     ExecuteSQL(numbers + "INSERT INTO tblPeople (IncidID, PersonID, Type, OtherType, SequenceNo, Age1) "
                          "SELECT i, 1000 + i, 'V', 'I', '1', 10 + i % 80 FROM n WHERE i % 3 <> 0");
-    ExecuteSQL(numbers + "INSERT INTO tblPeople (IncidID, PersonID, Type, SequenceNo, Age1) "
-                         "SELECT i, 2000 + i, 'A', '1', 10 + (i + 7) % 80 FROM n");
-    ExecuteSQL(numbers + "INSERT INTO tblPeopleArrest (PersonID, ArrestNo) SELECT 2000 + i, 'X' || i FROM n "
-                         "WHERE i % 2 = 0");
+    ExecuteSQL(numbers + "INSERT INTO tblPeopleOffense (PersonID, Offense01) SELECT 1000 + i, '13A' FROM n "
+                         "WHERE i % 3 <> 0");
+    ExecuteSQL(numbers + "INSERT INTO tblPeople (IncidID, PersonID, Type, SequenceNo, Age1, Sex) "
+                         "SELECT i, 2000 + i, 'A', '1', 10 + (i + 7) % 80, 'M' FROM n");
+    ExecuteSQL(numbers + "INSERT INTO tblPeopleArrest (PersonID, ArrestNo, ArrestDate, Type, Multiple, OffenseCode, "
+                         "ArmedWith1, Dispostion) SELECT 2000 + i, 'X' || i, '2031-06-02', 'O', 'N', '13A', '01', 'H' "
+                         "FROM n WHERE i % 2 = 0");
     QList<qint64> ids;
     for (qint64 id = 1; id <= 250; ++id)
         ids << id;
@@ -447,15 +503,22 @@ TEST_F(NibrsFileTest, EachReportOfALongFileGetsOnlyItsOwnRows) {
                                                {"6", line.mid(39, 12).trimmed() + "/" + line.mid(70, 2)}};
         written[report] << level + ":" + field.value(level);
     }
-    EXPECT_EQ(errors, QStringList(125, "UtExR4 - ExportSegment6"));
-    ASSERT_EQ(written.size(), 250);
+    EXPECT_EQ(errors, QStringList());
+    // 83 reports without a victim, and the arrestees without an arrest row of the 83 others with an
+    // odd number.
+    EXPECT_EQ(notes.size(), 83 + 83);
+    EXPECT_EQ(notes.filter("has no arrest record").size(), 83);
+    ASSERT_EQ(written.size(), 167);
     for (int i = 1; i <= 250; ++i) {
+        if (i % 3 == 0) {
+            EXPECT_FALSE(written.contains(i)) << "report " << i;
+            continue;
+        }
         const QString age = QString::number(10 + (i + 7) % 80);
         QStringList expected = {"1:", "2:13A"};
         if (i % 5 == 0)
             expected << "3:" + QString::number(i).rightJustified(9, '0');
-        if (i % 3 != 0)
-            expected << "4:" + QString::number(10 + i % 80);
+        expected << "4:" + QString::number(10 + i % 80);
         expected << "5:" + age;
         if (i % 2 == 0)
             expected << "6:X" + QString::number(i) + "/" + age;

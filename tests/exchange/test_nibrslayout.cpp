@@ -91,7 +91,7 @@ TEST(NibrsLayout, AdministrativeSegmentDatesHourAndClearance) {
          " "
          "07"
          "N"
-         "20310520"},
+         "        "},
         {{{"Cleared", ""}, {"ClearedDate", ""}},
          "20310504"
          " "
@@ -135,7 +135,7 @@ TEST(NibrsLayout, OffenseSegmentWritesEveryPosition) {
                                       {"Alcohol", "1"},
                                       {"Computers", "0"},
                                       {"Drugs", "-1"},
-                                      {"Location", "5"},
+                                      {"Location", "17"},
                                       {"Entered", "3"},
                                       {"Force", "1"},
                                       {"Activity1", "2"},
@@ -152,7 +152,7 @@ TEST(NibrsLayout, OffenseSegmentWritesEveryPosition) {
                                      "220"
                                      "C"
                                      "AD "
-                                     "20"
+                                     "14"
                                      "03"
                                      "F"
                                      "B"
@@ -239,7 +239,8 @@ TEST(NibrsLayout, PropertySegmentsWriteEveryPosition) {
                         {"Drug2", "E"},
                         {"DrugQty2", "1.001"},
                         {"DrugUnits2", "OZ"}}),
-                  LayoutItem("5", "03", "12345.5", {{"Recovered", "2031-05-20"}, {"Qty", "4"}, {"QtyRecovered", "2"}})});
+                  LayoutItem("5", "03", "12345.5", {{"Recovered", "2031-05-20"}, {"Qty", "4"}, {"QtyRecovered", "2"}})},
+                 {Offense("1", "240")});
     ASSERT_EQ(lines.size(), 2);
     const QString blankEntries = QString(19 * 9, ' ');
     EXPECT_EQ(lines[0], "0307"
@@ -288,14 +289,15 @@ TEST(NibrsLayout, PropertySegmentEntriesVehiclesAndDrugs) {
                                         "        ");
 
     const QString stolen = Segment3({LayoutItem("7", "03", "450", {{"Qty", "100"}}), LayoutItem("7", "24", "0", {{"Qty", "20"}}),
-                                     LayoutItem("7", "01", "", {{"Qty", "5"}})})
+                                     LayoutItem("7", "01", "", {{"Qty", "5"}})},
+                                    {Offense("1", "240")})
                                .value(0);
     EXPECT_EQ(stolen.mid(37, 58), "7"
                                   "03"
                                   "000000450"
                                   "        "
                                   "24"
-                                  "000000000"
+                                  "000000001"
                                   "        "
                                   "01"
                                   "         "

@@ -51,8 +51,8 @@ QString Segment4(const NibrsRow& victim) {
 const NibrsRow kArrestee{{"PersonID", "62"},
                          {"Type", "A"},
                          {"SequenceNo", "7"},
-                         {"Age1", "19"},
-                         {"Age2", "25"},
+                         {"Age1", "15"},
+                         {"Age2", "17"},
                          {"Sex", "m"},
                          {"Race", "w"},
                          {"Ethnicity", "n"},
@@ -99,7 +99,7 @@ TEST(NibrsPersons, VictimSegmentWritesEveryPosition) {
                                       "FBHR"
                                       "0102C"
                                       "TM   "
-                                      "01SE02CS03PA04SB05CH06GP07GC08IL09SP10ac");
+                                      "01SE02CS03PA04SB05CH06GP07GC08IL09SP10AC");
 }
 
 TEST(NibrsPersons, VictimSegmentEdgeCases) {
@@ -111,7 +111,7 @@ TEST(NibrsPersons, VictimSegmentEdgeCases) {
     };
     const NibrsRow victim = Victim();
     const QList<Case> cases = {
-        {"no link row", PersonOnly(victim), 41, QString(30, ' ') + "I2530FBHR" + "     " + "N    " + QString(40, ' ')},
+        {"no link row", PersonOnly(victim), 41, QString(30, ' ') + "I2530FBHR" + "     " + "     " + QString(40, ' ')},
         {"injury 07", With(victim, {{"Injury", "07"}}), 85, "U    "},
         {"injuries 03 and 01", With(victim, {{"Injury", "0301"}}), 85, "LB   "},
         {"no injury", With(victim, {{"Injury", ""}}), 85, "N    "},
@@ -125,7 +125,7 @@ TEST(NibrsPersons, VictimSegmentEdgeCases) {
          With(victim, {{"Sex", ""}, {"Race", ""}, {"Ethnicity", ""}, {"Residency", ""}}), 71, "I2530UUUU"},
         {"a law enforcement officer", With(victim, {{"OtherType", "l"}, {"Age1", ""}, {"Age2", ""}}), 71,
          "L00  FBHR0102CTM   "},
-        {"no type", With(victim, {{"OtherType", ""}}), 71, QString(9, ' ') + "0102C" + QString(5, ' ') + "01SE"},
+        {"no type", With(victim, {{"OtherType", ""}}), 71, QString(9, ' ') + "0102C" + QString(5, ' ') + "    "},
         {"a business", With(victim, {{"OtherType", "B"}}), 71, "B" + QString(8, ' ') + "0102C" + QString(5, ' ')},
         {"codes in slots 1 and 3",
          With(victim, {{"Offense01", "13b"},
@@ -138,17 +138,18 @@ TEST(NibrsPersons, VictimSegmentEdgeCases) {
                        {"Offense08", ""},
                        {"Offense09", ""},
                        {"Offense10", ""}}),
-         41, "13B   90Z" + QString(21, ' ') + "I2530FBHR06   "},
+         41, "13B   90Z" + QString(21, ' ') + "I2530FBHR" + QString(5, ' ') + "TM   "},
         {"a short code is blank-filled", With(victim, {{"Offense01", "13"}, {"Relationship01", "S"}}), 41, "13 13B"},
         {"a short relationship is blank-filled", With(victim, {{"Relationship01", "S"}}), 90, "01S 02CS"},
         {"only an offense without circumstances", With(PersonOnly(victim), {{"Offense01", "09A"}, {"Injury", "07"}}),
-         80, "     U    "},
+         80, "          "},
         {"no offender in slot 2",
          With(victim, {{"Offender02", ""}, {"Offender02SequenceNo", ""}, {"Relationship02", "AQ"}}), 90,
-         "01SE03PA04SB05CH06GP07GC08IL09SP10ac    "},
+         "01SE03PA04SB05CH06GP07GC08IL09SP10AC    "},
         {"a deleted offender", With(victim, {{"Offender01SequenceNo", ""}}), 90, "02CS03PA"},
         {"offender number 03", With(victim, {{"Offender01SequenceNo", "03"}}), 90, "03SE"},
-        {"offender number 12", With(victim, {{"Offender01SequenceNo", "12"}}), 90, "02CS"},
+        {"offender number 12", With(victim, {{"Offender01SequenceNo", "12"}}), 90, "12SE"},
+        {"offender number 100", With(victim, {{"Offender01SequenceNo", "100"}}), 90, "02CS"},
         {"offender number 2.5 rounds to even", With(victim, {{"Offender01SequenceNo", "2.5"}}), 90, "02SE"},
         {"offender number 9.5 rounds to even", With(victim, {{"Offender01SequenceNo", "9.5"}}), 90, "10SE"},
         {"offender number from leading digits", With(victim, {{"Offender01SequenceNo", "4B"}}), 90, "04SE"},
@@ -179,7 +180,7 @@ TEST(NibrsPersons, OffenderArresteeAndGroupBArrestSegmentsWriteEveryPosition) {
                                         "I" +
                                             kHead +
                                             "07"
-                                            "1925"
+                                            "1517"
                                             "MW");
     EXPECT_EQ(PersonLine(6, kArrestee), "0110"
                                         "6"
@@ -193,7 +194,7 @@ TEST(NibrsPersons, OffenderArresteeAndGroupBArrestSegmentsWriteEveryPosition) {
                                             "13A"
                                             "12A"
                                             "15 "
-                                            "1925"
+                                            "1517"
                                             "MWNR"
                                             "H" +
                                             QString(31, ' '));
@@ -211,7 +212,7 @@ TEST(NibrsPersons, OffenderArresteeAndGroupBArrestSegmentsWriteEveryPosition) {
                                         "13A"
                                         "12A"
                                         "15 "
-                                        "1925"
+                                        "1517"
                                         "MWNR"
                                         "H");
 }
@@ -230,7 +231,9 @@ TEST(NibrsPersons, OffenderArresteeAndGroupBArrestEdgeCases) {
         {"no number", 7, With(kArrestee, {{"SequenceNo", ""}}), 38, "00"},
         {"age unknown", 5, With(kArrestee, {{"Age1", "00"}, {"Age2", ""}}), 40, "00  "},
         {"age of one digit", 5, With(kArrestee, {{"Age1", "5"}, {"Age2", ""}}), 40, "05  "},
-        {"no age", 6, With(kArrestee, {{"Age1", ""}, {"Age2", ""}}), 71, "    MWNR"},
+        {"no age", 6, With(kArrestee, {{"Age1", ""}, {"Age2", ""}}), 71, "00  MWNR"},
+        {"an adult's disposition", 6, With(kArrestee, {{"Age1", "18"}, {"Age2", ""}}), 71, "18  MWNR "},
+        {"an adult's disposition", 7, With(kArrestee, {{"Age1", "18"}, {"Age2", "25"}}), 58, "1825MWNR "},
         {"age 17", 7, With(kArrestee, {{"Age1", "17"}, {"Age2", ""}}), 58, "17  MWNR"},
         {"no sex or race", 5, With(kArrestee, {{"Sex", ""}, {"Race", ""}}), 44, "UU"},
         {"no letters", 7, With(kArrestee, {{"Sex", ""}, {"Race", ""}, {"Ethnicity", ""}, {"Residency", ""}}), 62,
@@ -239,7 +242,7 @@ TEST(NibrsPersons, OffenderArresteeAndGroupBArrestEdgeCases) {
         {"arrest number of four", 7, With(kArrestee, {{"ArrestNo", "A123"}}), 26, "A123        07"},
         {"no arrest date", 6, With(kArrestee, {{"ArrestDate", ""}}), 52, "        T"},
         {"no arrest date", 7, With(kArrestee, {{"ArrestDate", ""}}), 40, "        T"},
-        {"11A and no weapon", 6, With(kArrestee, {{"ArmedWith1", "11A"}, {"ArmedWith2", ""}}), 65, "11A   1925"},
+        {"11A and no weapon", 6, With(kArrestee, {{"ArmedWith1", "11A"}, {"ArmedWith2", ""}}), 65, "11A   1517"},
         {"weapon 01", 7, With(kArrestee, {{"ArmedWith1", "01"}}), 52, "01 15 "},
         {"lower-case arrest fields", 6,
          With(kArrestee, {{"ArrestNo", "a-1"},
@@ -247,10 +250,10 @@ TEST(NibrsPersons, OffenderArresteeAndGroupBArrestEdgeCases) {
                           {"Multiple", "n"},
                           {"OffenseCode", "13b"},
                           {"Dispostion", "r"}}),
-         40, "A-1         20310502ON13B12A15 1925MWNRR"},
+         40, "A-1         20310502ON13B12A15 1517MWNRR"},
         {"lower-case arrest fields", 7,
          With(kArrestee, {{"ArrestNo", "a-1"}, {"ArrestType", "o"}, {"OffenseCode", "90z"}, {"Dispostion", "r"}}), 26,
-         "A-1         0720310502O90Z12A15 1925MWNRR"},
+         "A-1         0720310502O90Z12A15 1517MWNRR"},
         {"a short offense code is blank-filled", 6, With(kArrestee, {{"OffenseCode", "13"}}), 62, "13 12A"},
         {"a short offense code is blank-filled", 7, With(kArrestee, {{"OffenseCode", "13"}}), 49, "13 12A"},
     };
@@ -279,7 +282,7 @@ TEST(NibrsPersons, ANumberOfThreeCharactersEndsTheSegmentsOfThatPerson) {
     EXPECT_EQ(Persons(7, {}).lines, QStringList());
 }
 
-TEST(NibrsPersons, AnArresteeWithoutAnArrestRowIsReportedByNameAndLeftOut) {
+TEST(NibrsPersons, AnArresteeWithoutAnArrestRowIsNotedByNameAndLeftOut) {
     const QList<NibrsRow> persons = {
         With(kArrestee, {{"PersonID", "81"}, {"SequenceNo", "1"}}),
         With(PersonOnly(kArrestee),
@@ -292,12 +295,12 @@ TEST(NibrsPersons, AnArresteeWithoutAnArrestRowIsReportedByNameAndLeftOut) {
         for (const QString& line : w.lines)
             numbers << line.mid(37, 2);
         EXPECT_EQ(numbers, QStringList({"01", "04"})) << level;
-        const QString tag = QString("UtExR4 - ExportSegment%1 3021 The arrestee ").arg(level);
-        EXPECT_EQ(w.errors,
-                  QStringList({tag + "Lee Roe of ICR 41 (incident number 24-000117) has no arrest record and is left "
-                                     "out of the NIBRS file.",
-                               tag + "person 83 of ICR 41 (incident number 24-000117) has no arrest record and is "
-                                     "left out of the NIBRS file."}))
+        EXPECT_EQ(w.errors, QStringList()) << level;
+        EXPECT_EQ(w.notes,
+                  QStringList({"The arrestee Lee Roe of ICR 41 (incident number 24-000117) has no arrest record and is "
+                               "left out of the NIBRS file.",
+                               "The arrestee person 83 of ICR 41 (incident number 24-000117) has no arrest record and "
+                               "is left out of the NIBRS file."}))
             << level;
     }
     const Written offenders = Persons(5, persons);

@@ -46,7 +46,7 @@ void IcrListTest::TearDown() {
     RegisterIcrEditor({});
     RegisterIcrFind({});
     RegisterIcrSearch({});
-    UnregisterPagePrintMethod(20);
+    UnregisterPagePrintMethod(20, this);
     SignedOnTest::TearDown();
     gORI.clear();
     gUIC.clear();

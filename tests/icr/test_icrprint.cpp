@@ -37,7 +37,7 @@ protected:
                           gPrintRS ? gPrintRS->RecordCount() : -1, p.nPrintIncidID, float(p.nFrameTop), p.lHeadColor,
                           p.lTitleColor});
             gTotalPages = 1;
-        });
+        }, this);
     }
     void closePreview() {
         Modal::next([this](QWidget* d) {

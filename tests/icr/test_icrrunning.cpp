@@ -1,11 +1,11 @@
 #include "support/filequery.h"
-#include "support/modal.h"
 #include "support/pdftext.h"
 #include "support/printfixture.h"
 #include "support/runningprogram.h"
 
 #include "core/data/general.h"
 #include "core/data/state.h"
+#include "icr/print/ICRPrint.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -23,8 +23,6 @@ constexpr auto kIncidNo = "260004700001";
 
 class IcrRunning : public RunningProgram {
 protected:
-    // Stores rows as another workstation would, on a connection of its own; the last key.
-    qint64 store(const QString& sql, const QVariantList& binds = {}) { return QueryFile(gDbPath, sql, binds).lastKey; }
     qint64 person(qint64 incidId, const QString& type, const QString& sequenceNo, const QString& lastName) {
         return store("INSERT INTO tblPeople (IncidID, Type, SequenceNo, LastName, FirstName) VALUES (?, ?, ?, ?, ?)",
                      {incidId, type, sequenceNo, lastName, "Pat"});
@@ -52,9 +50,9 @@ protected:
     }
     // Queues the printing of the preview that opens next: Print, all pages, into the PDF, then Close.
     void printPreviewToPdf() {
-        Modal::next([this](QWidget* preview) {
+        User::nextDialog([this](QWidget* preview) {
             EXPECT_EQ(preview->objectName(), "frmPrintPreview");
-            Modal::next([](QWidget* range) { User::press(range, "cmdOK"); });
+            User::nextDialog([](QWidget* range) { User::press(range, "cmdOK"); });
             AnswerPdfFile(pdf());
             User::press(preview, "cmdPrint");
             User::press(preview, "cmdClose");
@@ -87,13 +85,21 @@ void ExpectPrintedReport(const QString& pdf) {
     }
 }
 
+// Also after another print object of the report has come and gone: it takes away only its own
+// page method, never the program's.
 TEST_F(IcrRunning, TheListPrintsTheReportToPdf) {
     report();
     QWidget* list = openList();
-    printPreviewToPdf();
-    User::press(list, "cmdPrint");
-    ASSERT_TRUE(Modal::allDone());
-    ExpectPrintedReport(pdf());
+    for (const bool another : {false, true}) {
+        if (another) {
+            ICRPrint other;
+        }
+        QFile::remove(pdf());
+        printPreviewToPdf();
+        User::press(list, "cmdPrint");
+        ASSERT_TRUE(User::dialogsDone());
+        ExpectPrintedReport(pdf());
+    }
 }
 
 // The row button of each search result window prints the row's report.
@@ -110,12 +116,12 @@ TEST_F(IcrRunning, EachSearchResultRowPrintsItsReportToPdf) {
                           Case{"enclosures", 3, "", "gate"}}) {
         SCOPED_TRACE(c.name);
         QFile::remove(pdf());
-        Modal::next([&](QWidget* search) {
+        User::nextDialog([&](QWidget* search) {
             const QString row = QString::number(c.row);
             if (!c.field.isEmpty())
                 User::choose(User::find<QComboBox>(search, "cmbSearch_" + row), c.field);
             User::type(User::find(search, "txtSearch_" + row), c.text);
-            Modal::next([&](QWidget* results) {
+            User::nextDialog([&](QWidget* results) {
                 auto* grid = results->findChild<QTableView*>();
                 if (grid && grid->model()->rowCount() >= 1) {
                     printPreviewToPdf();
@@ -130,7 +136,7 @@ TEST_F(IcrRunning, EachSearchResultRowPrintsItsReportToPdf) {
             User::press(search, "cmdCancel");
         });
         User::press(list, "cmdFind");
-        ASSERT_TRUE(Modal::allDone());
+        ASSERT_TRUE(User::dialogsDone());
         ExpectPrintedReport(pdf());
     }
 }
@@ -153,14 +159,14 @@ TEST_F(IcrRunning, StatementAndWaiverEachGoToTheirOwnColumn) {
         return shown;
     };
     QStringList before, after;
-    Modal::next([&](QWidget* editor) {
-        Modal::next([&](QWidget* sw) {
+    User::nextDialog([&](QWidget* editor) {
+        User::nextDialog([&](QWidget* sw) {
             auto* grid = User::find<QTableView>(sw, "dbgdSW");
             ASSERT_NE(grid, nullptr);
             before = headingsInSight(grid);
             for (const auto& [column, box, text] :
                  {std::tuple{5, "txtSWS_2", "I saw the gate open."}, std::tuple{7, "txtSWW_2", "I waive my rights."}}) {
-                Modal::next([&, box = QString(box), text = QString(text)](QWidget* d) {
+                User::nextDialog([&, box = QString(box), text = QString(text)](QWidget* d) {
                     captions << d->windowTitle();
                     User::type(User::find(d, box), text);
                     User::press(d, "cmdOK");
@@ -168,7 +174,7 @@ TEST_F(IcrRunning, StatementAndWaiverEachGoToTheirOwnColumn) {
                 User::clickCell(grid, 0, column);
                 after = headingsInSight(grid);
             }
-            sw->close(); // its close box
+            User::closeBox(sw);
         });
         User::reveal(User::find(editor, "Statements/Waivers"));
         User::press(editor, "Statements/Waivers");
@@ -176,7 +182,7 @@ TEST_F(IcrRunning, StatementAndWaiverEachGoToTheirOwnColumn) {
         User::press(editor, "cmdCancel");
     });
     User::press(list, "cmdEdit");
-    ASSERT_TRUE(Modal::allDone());
+    ASSERT_TRUE(User::dialogsDone());
     EXPECT_EQ(captions,
               QStringList({QString("VOLUNTARY STATEMENT - ") + kIncidNo, QString("WAIVER OF RIGHTS - ") + kIncidNo}));
     EXPECT_TRUE(before.contains("Waiver")) << before.join('|').toStdString();
@@ -190,14 +196,14 @@ TEST_F(IcrRunning, StatementAndWaiverEachGoToTheirOwnColumn) {
 TEST_F(IcrRunning, ANewReportStoresTheReceivedDateAndTimeItShows) {
     QWidget* list = openList();
     QString date, time;
-    Modal::next([&](QWidget* editor) {
+    User::nextDialog([&](QWidget* editor) {
         date = User::find<QLineEdit>(editor, "txtICR1_0")->displayText();
         time = User::find<QLineEdit>(editor, "txtICR1_1")->displayText();
         User::reveal(User::find(editor, "cmdOK"));
         User::press(editor, "cmdOK");
     });
     User::press(list, "cmdAdd");
-    ASSERT_TRUE(Modal::allDone());
+    ASSERT_TRUE(User::dialogsDone());
     EXPECT_EQ(date, FormatNew(QDate::currentDate().toString("yyyy-MM-dd"), gDateFormat));
     ASSERT_EQ(time.size(), 4);
     EXPECT_EQ(rows("SELECT ReceivedDate, ReceivedTime FROM tblICR"),
@@ -210,7 +216,7 @@ TEST_F(IcrRunning, ANewReportStoresTheReceivedDateAndTimeItShows) {
 TEST_F(IcrRunning, TheQueryResultLeavesTheOffenderBoxesWhole) {
     store("INSERT INTO tblICR (IncidNo, ORI, ReportType) VALUES (?, 'ORI', 1)", {kIncidNo});
     QWidget* list = openList();
-    Modal::next([&](QWidget* query) {
+    User::nextDialog([&](QWidget* query) {
         const auto places = [query] {
             QList<QRect> rects{query->geometry(), User::find(query, "fraOffender")->geometry()};
             for (const QString& caption : {"Alcohol", "Drugs/Narcotics", "Computers", "Any/all or N/A"})
@@ -228,7 +234,7 @@ TEST_F(IcrRunning, TheQueryResultLeavesTheOffenderBoxesWhole) {
         User::press(query, "cmdExit");
     });
     User::press(list, "cmdSearch");
-    ASSERT_TRUE(Modal::allDone());
+    ASSERT_TRUE(User::dialogsDone());
 }
 
 } // namespace

@@ -165,7 +165,7 @@ TEST_F(SearchResults, EnclosuresOfADeletedReportHaveNoNumberAndAnIdleButton) {
     RegisterPagePrintMethod(20, [&](int, int) {
         pages << ProgramIcrPrint().nPrintIncidID;
         gTotalPages = 1;
-    });
+    }, this);
     const Results found = search(3, "", "scene", [](QTableView* grid) { clickButton(grid, 1); });
     EXPECT_EQ(found.caption, "Results of Enclosure Search");
     EXPECT_EQ(found.rows, (QList<QStringList>{{"240001200001", "Photo of the scene", QString::number(r1)},
@@ -186,7 +186,7 @@ TEST_F(SearchResults, ARowButtonAsksForTheReportsPasswordThenPreviewsIt) {
     RegisterPagePrintMethod(20, [&](int, int) {
         pages.append({ProgramIcrPrint().nPrintIncidID, gPrintRS->field("IncidID").toLongLong(), gICRScaleMode});
         gTotalPages = 1;
-    });
+    }, this);
     int previewHelp = 0;
     search(3, "", "statement", [&](QTableView* grid) {
         typePassword("x2");

@@ -158,7 +158,7 @@ protected:
         CommLogReport report;
         report.mStartTime = "08:00:00";
         report.mEndTime = "";
-        RegisterPagePrintMethod(1, [&](int a, int b) { report.PrintCommlog(a, b); });
+        RegisterPagePrintMethod(1, [&](int a, int b) { report.PrintCommlog(a, b); }, this);
         gPrintRS = std::make_unique<Recordset>("select * from COMMLOG " + where + " order by LOG_DATE, LOG_TIME");
         gTotalPages = 0;
         gPrintTarget = &Printer();
@@ -171,7 +171,7 @@ protected:
         }
         Printer().EndDoc();
         gPrintRS.reset();
-        UnregisterPagePrintMethod(1);
+        UnregisterPagePrintMethod(1, this);
         words = PdfWords(pdfPath());
         return pages;
     }

@@ -2,6 +2,8 @@
 #include "support/modal.h"
 
 #include "core/data/database.h"
+#include "core/data/maintenance.h"
+#include "core/data/textindex.h"
 #include "core/security/workgroup.h"
 #include "core/ui/ListWindow.h"
 
@@ -141,6 +143,71 @@ TEST_F(CommLogWindow, FindAndSearchTellTheirCountsAndSearchKeepsTheTypedWildcard
         EXPECT_EQ(notices, told);
         EXPECT_EQ(column(w, 4), listed);
     }
+}
+
+// Search does not depend on the case of any letter, through the index (three letters or more) and
+// through the scan (fewer).
+TEST_F(CommLogWindow, SearchFindsEveryLetterInEitherCase) {
+    seed({{"2024-05-01", "08:00:00", "", "", "Muñoz at gate"},
+          {"2024-05-01", "09:00:00", "", "", "MUÑOZ relieved"},
+          {"2024-05-02", "10:00:00", "", "", "munoz on leave"},
+          {"2024-05-02", "11:00:00", "", "", "Привет база"},
+          {"2024-05-03", "12:00:00", "", "", "ПРИВЕТ ПОСТ"},
+          {"2024-05-03", "13:00:00", "", "", "Ärger am Tor"},
+          {"2024-05-03", "14:00:00", "", "", "ärger vorbei"},
+          {"2024-05-04", "15:00:00", "", "", "Ωmega ωMEGA"}});
+    ListWindow* w = openLog();
+    const QList<std::pair<QString, QStringList>> searches = {
+        {"Muñoz", {"Muñoz at gate", "MUÑOZ relieved"}},
+        {"MUÑOZ", {"Muñoz at gate", "MUÑOZ relieved"}},
+        {"uñ", {"Muñoz at gate", "MUÑOZ relieved"}},
+        {"привет", {"Привет база", "ПРИВЕТ ПОСТ"}},
+        {"ПРИВЕТ", {"Привет база", "ПРИВЕТ ПОСТ"}},
+        {"ÄRGER", {"Ärger am Tor", "ärger vorbei"}},
+        {"är", {"Ärger am Tor", "ärger vorbei"}},
+        {"ωmega ωmega", {"Ωmega ωMEGA"}},
+        {"Ω", {"Ωmega ωMEGA"}},
+    };
+    for (const auto& [typed, listed] : searches) {
+        SCOPED_TRACE(typed.toStdString());
+        notices.clear();
+        prompt(typed);
+        answer();
+        click(w, "cmdSearch");
+        ASSERT_TRUE(Modal::allDone());
+        EXPECT_EQ(column(w, 4), listed);
+    }
+}
+
+// An index damaged by another program: Search meets the damage, sets the index aside and reads
+// every entry; entries are still written; the next sign-on of a station alone makes it again.
+TEST_F(CommLogWindow, ADamagedIndexIsSetAsideBySearchAndMadeAgainAtTheNextSignOn) {
+    seed({{"2024-05-01", "08:00:00", "", "", "gate one"},
+          {"2024-05-01", "09:00:00", "", "", "radio check"},
+          {"2024-05-02", "10:00:00", "", "", "GATE TWO"}});
+    {
+        MaintenanceConnection otherProgram(gDbPath, "other_program");
+        ExecSql(otherProgram.db(), "UPDATE COMMLOG_text_data SET block = x'0102030405060708'");
+    }
+    ListWindow* w = openLog();
+    prompt("gate");
+    answer();
+    click(w, "cmdSearch");
+    ASSERT_TRUE(Modal::allDone());
+    EXPECT_EQ(column(w, 4), (QStringList{"gate one", "GATE TWO"}));
+    EXPECT_FALSE(TextIndexesComplete(Db()));
+    seed({{"2024-05-03", "11:00:00", "", "", "gate three"}});
+
+    signOff();
+    logIn("admin", "");
+    EXPECT_TRUE(TextIndexesComplete(Db()));
+    EXPECT_TRUE(NarrowedByTextIndex(Db(), "COMMLOG", "MESSAGE", "%gate%"));
+    w = openLog();
+    prompt("gate");
+    answer();
+    click(w, "cmdSearch");
+    ASSERT_TRUE(Modal::allDone());
+    EXPECT_EQ(column(w, 4), (QStringList{"gate one", "GATE TWO", "gate three"}));
 }
 
 TEST_F(CommLogWindow, HeadingsSortByTheirColumnThenDateAndTime) {

@@ -43,7 +43,7 @@ protected:
     // preview prints them; the number of pages of the printout.
     int print(QList<int> pages = {}) {
         DeskJournalReport report;
-        RegisterPagePrintMethod(2, [&](int a, int b) { report.PrintDesk(a, b); });
+        RegisterPagePrintMethod(2, [&](int a, int b) { report.PrintDesk(a, b); }, this);
         gPrintRS = std::make_unique<Recordset>("select * from JOURNAL order by JRN_DATE asc, JRN_TIME asc");
         gTotalPages = 0;
         gPrintTarget = &Printer();
@@ -59,7 +59,7 @@ protected:
         }
         Printer().EndDoc();
         gPrintRS.reset();
-        UnregisterPagePrintMethod(2);
+        UnregisterPagePrintMethod(2, this);
         words = PdfWords(pdfPath());
         return total;
     }

@@ -107,6 +107,25 @@ TEST_F(DeskWindow, SearchLooksInTheIncidentAndTheActionWithApostrophesAsTyped) {
     EXPECT_EQ(texts(w, "Incident"), (QStringList{"PATROL", "O'NEIL AT GATE"}));
 }
 
+TEST_F(DeskWindow, SearchFindsEveryLetterInEitherCaseInTheIncidentAndTheAction) {
+    seedJournal({{"2024-05-01", "08:00:00", "", "", "Muñoz", "CALLED"},
+                 {"2024-05-01", "09:00:00", "", "", "PATROL", "CALLED MUÑOZ"},
+                 {"2024-05-01", "10:00:00", "", "", "Munoz", "Привет"},
+                 {"2024-05-01", "11:00:00", "", "", "ПРИВЕТ", ""}});
+    ListWindow* w = openDesk();
+    const QList<std::pair<QString, QStringList>> searches = {{"muñoz", {"Muñoz", "PATROL"}},
+                                                             {"Ñ", {"Muñoz", "PATROL"}},
+                                                             {"привет", {"Munoz", "ПРИВЕТ"}}};
+    for (const auto& [typed, listed] : searches) {
+        SCOPED_TRACE(typed.toStdString());
+        prompt(typed);
+        answer();
+        click(w, "cmdSearch");
+        ASSERT_TRUE(Modal::allDone());
+        EXPECT_EQ(texts(w, "Incident"), listed);
+    }
+}
+
 TEST_F(DeskWindow, AddProposesTheBCNAfterTheLastRowInTheListsOrder) {
     gUseBCN = true;
     const auto proposal = [&](ListWindow* w) {

@@ -227,7 +227,7 @@ TEST_F(PreviewTest, APrintoutWithoutPagesSaysSo) {
     for (const Case& c : {Case{"reversed range", 3, 2, false}, Case{"report that draws nothing", 1, 3, true}}) {
         TestListReport report(kReport, NumberedRows(100));
         if (c.drawsNothing)
-            RegisterPagePrintMethod(kReport, [](int, int) { gTotalPages = 3; });
+            RegisterPagePrintMethod(kReport, [](int, int) { gTotalPages = 3; }, &report);
         QStringList messages;
         ShowPreview([&](QWidget* preview) {
             Modal::next([&](QWidget* range) {

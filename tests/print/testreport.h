@@ -18,9 +18,9 @@
 class TestListReport {
 public:
     TestListReport(int reportNo, QStringList rows) : m_reportNo(reportNo), m_rows(std::move(rows)) {
-        RegisterPagePrintMethod(reportNo, [this](int page, int) { PrintPage(page); });
+        RegisterPagePrintMethod(reportNo, [this](int page, int) { PrintPage(page); }, this);
     }
-    ~TestListReport() { UnregisterPagePrintMethod(m_reportNo); }
+    ~TestListReport() { UnregisterPagePrintMethod(m_reportNo, this); }
 
     // Pages whose paper is landscape (turned in the preview, turned on the printer).
     QList<int> landscapePages;

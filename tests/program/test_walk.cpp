@@ -1,17 +1,15 @@
-#include "support/runningprogram.h"
 #include "walker.h"
 
 #include "core/app/frmMDIMain.h"
-#include "support/modal.h"
 #include "support/textfit.h"
 
 #include <QAction>
 #include <QHeaderView>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QTableView>
 #include <QTest>
-#include <iostream>
 
 namespace {
 
@@ -34,7 +32,7 @@ void ItemsOf(QMenu* menu, const QStringList& path, QList<QStringList>& items) {
 // From the main window, as the administrator: every menu item and icon-bar button, what each opens,
 // and what the buttons that need no data open there in turn. Each test case walks one menu and
 // lists the windows it looked at, so that one missing from the walk shows.
-class Walk : public RunningProgram {
+class Walk : public WalkingProgram {
 protected:
     QList<QStringList> itemsOf(const QString& topMenu) {
         QList<QStringList> items;
@@ -59,9 +57,9 @@ protected:
         User::menu("VORNA/ICRs...");
         QWidget* list = User::activeWindow();
         ASSERT_NE(list, nullptr);
-        Modal::next([](QWidget* editor) { User::key(editor, Qt::Key_Escape); });
+        User::nextDialog([](QWidget* editor) { User::key(editor, Qt::Key_Escape); });
         User::press(list, "cmdAdd");
-        ASSERT_TRUE(Modal::allDone());
+        ASSERT_TRUE(User::dialogsDone());
         ASSERT_EQ(rows("SELECT IncidNo FROM tblICR").size(), 1);
         auto* grid = User::find<QTableView>(list, "grdMain");
         ASSERT_NE(grid, nullptr);
@@ -72,22 +70,6 @@ protected:
         ASSERT_EQ(User::childWindowCount(), 0);
     }
 
-    Walker& walker() {
-        if (!m_walker)
-            m_walker = std::make_unique<Walker>(frmMDIMain::instance()->MDIClient());
-        return *m_walker;
-    }
-
-    void expectWalked(int windows) {
-        std::cout << "Windows visited (" << walker().visited().size() << "):\n";
-        for (const QString& visit : walker().visited())
-            std::cout << "  " << visit.toStdString() << "\n";
-        EXPECT_TRUE(walker().faults().isEmpty()) << walker().faults().join('\n').toStdString();
-        EXPECT_EQ(walker().visited().size(), windows);
-    }
-
-private:
-    std::unique_ptr<Walker> m_walker;
 };
 
 TEST_F(Walk, FileMenu) {
@@ -132,18 +114,81 @@ TEST_F(Walk, ConfigureMenu) {
 
 // The Windows menu arranges the windows and opens none; the main window is looked at here.
 TEST_F(Walk, WindowsAndHelpMenus) {
-    walker().look("main window", frmMDIMain::instance());
+    // Where no window manager maximises it, the main window covers the screen's free area all the same.
+    frmMDIMain* main = frmMDIMain::instance();
+    EXPECT_EQ(main->normalGeometry(), main->screen()->availableGeometry());
+    walker().look("main window", main);
     walkMenu("Windows");
     walkMenu("Help");
     expectWalked(4);
+}
+
+// The lists whose Find works on their rows: the logs and the registers of a person.
+class WalkFilledLists : public Walk {
+protected:
+    void beforeStart() override {
+        store("INSERT INTO COMMLOG (LOG_DATE, LOG_TIME, UNIT_TO, UNIT_FR, MESSAGE) VALUES ('2026-12-18', "
+              "'1899-12-30 14:30:00', 'DESK', 'PATROL', 'Gate check')");
+        store("INSERT INTO JOURNAL (JRN_DATE, JRN_TIME, ENTRY, BCN, INCIDENT, ACTION) VALUES ('2026-12-18', "
+              "'1899-12-30 14:30:00', 'A', '1234', 'Gate found open', 'Closed it')");
+        const qint64 pid = store("INSERT INTO tblPERSONNEL (LastName, FirstName) VALUES ('Carver', 'Pat')");
+        store("INSERT INTO TRAFFIC (PID, DATE, CIT_NO, OFFENSE) VALUES (?, '2026-12-18', 'C-1234', 'Speeding')", {pid});
+        store("INSERT INTO INTERVW (PID, DATE, SITUATION) VALUES (?, '2026-12-18', 'Loitering')", {pid});
+    }
+};
+
+TEST_F(WalkFilledLists, FindOnRows) {
+    for (const QString& face : {"CL", "DJ", "TRF", "FI"})
+        walker().walk("icon " + face, [&] { User::icon(face); });
+    // A date typed into Find shows whole.
+    for (const QString& face : {"CL", "DJ", "TRF", "FI"}) {
+        User::icon(face);
+        QWidget* list = User::activeWindow();
+        ASSERT_NE(list, nullptr);
+        User::nextDialog([&](QWidget* find) {
+            User::retype(User::find(find, "txtInput1"), "20261218");
+            walker().look("icon " + face + " > cmdFind, a date typed", find);
+            User::press(find, "cmdCancel");
+        });
+        User::press(list, "cmdFind");
+        ASSERT_TRUE(User::dialogsDone());
+        User::press(list, "cmdExit");
+    }
+    expectWalked(22);
+}
+
+// A thousand reports, all marked through the query dialog: the utilities' counts have four digits.
+class WalkThousandMarked : public Walk {
+protected:
+    void beforeStart() override {
+        store("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1000) "
+              "INSERT INTO tblICR (IncidNo) SELECT printf('2612%08d', i) FROM n");
+    }
+};
+
+TEST_F(WalkThousandMarked, UtilitiesShowTheCountWhole) {
+    User::menu("VORNA/ICRs...");
+    QWidget* list = User::activeWindow();
+    ASSERT_NE(list, nullptr);
+    User::nextDialog([](QWidget* query) {
+        User::press(query, "cmdQuery_0"); // every report
+        User::press(query, "cmdQuery_2"); // marked
+        User::press(query, "cmdExit");
+    });
+    User::press(list, "cmdSearch");
+    ASSERT_TRUE(User::dialogsDone());
+    User::press(list, "cmdExit");
+    for (const QString& item : {"Export...", "Delete...", "NIBRS..."})
+        walker().walk("Tools/ICR Utilities/" + item, [&] { User::menu("Tools/ICR Utilities/" + item); });
+    expectWalked(3);
 }
 
 // Return in the NIBRS dialog as it opens presses OK, which asks for the file.
 TEST_F(Walk, NibrsDialogTakesReturnAsOk) {
     markAReport();
     QString asked;
-    Modal::next([&](QWidget* nibrs) {
-        Modal::next([&](QWidget* file) {
+    User::nextDialog([&](QWidget* nibrs) {
+        User::nextDialog([&](QWidget* file) {
             asked = file->objectName();
             User::key(file, Qt::Key_Escape);
         });
@@ -151,7 +196,7 @@ TEST_F(Walk, NibrsDialogTakesReturnAsOk) {
         User::press(nibrs, "cmdCancel");
     });
     User::menu("Tools/ICR Utilities/NIBRS...");
-    EXPECT_TRUE(Modal::allDone());
+    EXPECT_TRUE(User::dialogsDone());
     EXPECT_EQ(asked, "cdgCommonDlg");
 }
 

@@ -2,9 +2,15 @@
 #include "support/textfit.h"
 #include "support/user.h"
 
+#include "core/app/frmMDIMain.h"
+#include "core/ui/DataGrid.h"
+
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -12,7 +18,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTest>
+#include <iostream>
 
 namespace {
 
@@ -47,6 +55,63 @@ QPushButton* Closer(QWidget* window) {
 // Qt's own dialogs, whose texts are not the program's.
 bool IsQtDialog(QWidget* w) {
     return qobject_cast<QFileDialog*>(w) || w->inherits("QPrintDialog") || w->inherits("QPageSetupDialog");
+}
+
+// A message box: its buttons answer a question, and pressing them is no walk.
+bool IsMessageBox(QWidget* w) {
+    return qobject_cast<QMessageBox*>(w) || w->objectName() == "frmMsgBox";
+}
+
+// The buttons that close a dialog or show help, which a walk in depth does not press.
+bool Closes(const QPushButton* button) {
+    static const QRegularExpression names("^cmd(OK|Ok|Cancel|Exit|Close|Quit|Help)(_\\d+)?$");
+    return names.match(button->objectName()).hasMatch();
+}
+
+// The report editor's column headings stand over their columns: each offense heading over its
+// column, and in the spaced heading line of each person and officer grid the last heading over the
+// last column.
+QStringList HeadingFaults(QWidget* editor) {
+    QStringList faults;
+    const auto columnLeft = [editor](DataGrid* grid, int column) {
+        return grid->viewport()->mapTo(editor, QPoint(grid->columnViewportPosition(column), 0)).x();
+    };
+    auto* offenses = editor->findChild<DataGrid*>("dbgdOffense");
+    auto* strip = editor->findChild<QWidget*>("offenseHeadings");
+    if (!offenses || !strip)
+        return faults;
+    // An offense heading starts over its column and reaches over all of it.
+    const QList<QLabel*> labels = strip->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+    for (int i = 0; i < labels.size(); ++i) {
+        const int left = labels[i]->mapTo(editor, QPoint()).x();
+        const int logical = offenses->horizontalHeader()->logicalIndex(i);
+        const int column = columnLeft(offenses, logical);
+        const int previous = i > 0 ? columnLeft(offenses, offenses->horizontalHeader()->logicalIndex(i - 1)) : 0;
+        // It may end where the next heading starts, when that one reaches into its column.
+        int end = column + offenses->columnWidth(logical);
+        if (i + 1 < labels.size())
+            end = std::min(end, labels[i + 1]->mapTo(editor, QPoint()).x());
+        if (left > column + 1 || left < previous || left + labels[i]->width() < end - 1)
+            faults << QString("the heading \"%1\" stands at %2 to %3, its column at %4 to %5")
+                          .arg(labels[i]->text())
+                          .arg(left)
+                          .arg(left + labels[i]->width())
+                          .arg(column)
+                          .arg(column + offenses->columnWidth(logical));
+    }
+    const QStringList grids = {"dbgdComplainant", "dbgdVictim", "dbgdWitness", "dbgdSuspect", "dbgdOfficer"};
+    for (int i = 0; i < grids.size(); ++i) {
+        auto* grid = editor->findChild<DataGrid*>(grids[i]);
+        auto* label = editor->findChild<QLabel*>("Label" + QString::number(i + 1));
+        const QString last = grids[i] == "dbgdOfficer" ? "Badge" : "Duty";
+        const QString before = label->text().section(last, 0, 0);
+        const int left = label->mapTo(editor, label->contentsRect().topLeft()).x() +
+                         qRound(QFontMetricsF(label->font()).horizontalAdvance(before));
+        const int column = columnLeft(grid, grid->column(last == "Badge" ? "BadgeNo" : "DutyStation"));
+        if (std::abs(left - column) > 3)
+            faults << QString("%1: the heading \"%2\" starts at %3, its column at %4").arg(grids[i], last).arg(left).arg(column);
+    }
+    return faults;
 }
 
 QList<QWidget*> ShownTopLevels() {
@@ -98,9 +163,23 @@ void Walker::walk(const QString& path, const std::function<void()>& open) {
         m_faults << path + ": a child window stays open";
 }
 
+void Walker::walkDeep(const QString& path, const std::function<void()>& open) {
+    m_level = 0;
+    m_path = {path};
+    m_deep = true;
+    m_walking = true;
+    open();
+    QTest::qWait(20);
+    m_walking = false;
+    m_deep = false;
+    if (QWidget* left = QApplication::activeModalWidget())
+        m_faults << path + ": the dialog " + Title(left) + " stays open";
+}
+
 void Walker::dialogOpened(QWidget* dialog) {
     const QString path = m_path.join(" > ");
     look(path, dialog);
+    lookAtDialog(path, dialog);
     if (dialog->objectName() == "ErrorBox")
         m_faults << path + ": error box \"" + qobject_cast<QMessageBox*>(dialog)->text() + "\"";
     if (dialog->objectName() == "frmPrintPreview") {
@@ -109,11 +188,27 @@ void Walker::dialogOpened(QWidget* dialog) {
             m_faults << path + ": the preview's page label reads \"" + page + "\"";
     }
     const int level = m_level;
-    m_level = 1;
+    m_level = level + 1;
     m_path.append(Title(dialog));
-    if (level == 0 && !qobject_cast<QMessageBox*>(dialog))
-        pressDataFreeButtons(m_path.join(" > "), dialog);
-    closeDialog(m_path.join(" > "), dialog);
+    const QPointer<QWidget> alive(dialog);
+    const QString here = m_path.join(" > ");
+    if (level == 0 && !m_deep && !IsMessageBox(dialog))
+        pressDataFreeButtons(here, dialog);
+    if (m_deep && !IsMessageBox(dialog) && !IsQtDialog(dialog)) {
+        // The walk's rows hold data that fits their columns.
+        for (DataGrid* grid : dialog->findChildren<DataGrid*>()) {
+            if (grid->isVisibleTo(dialog))
+                for (const QString& cut : CutCells(grid))
+                    m_faults << path + ": " + cut;
+        }
+        openDropDowns(here, dialog);
+        if (level < 2 && alive)
+            openCellDropDowns(here, dialog);
+        if (level < 2 && alive)
+            pressEveryButton(here, dialog);
+    }
+    if (alive && dialog->isVisible())
+        closeDialog(here, dialog);
     m_path.removeLast();
     m_level = level;
 }
@@ -125,6 +220,122 @@ void Walker::look(const QString& path, QWidget* window) {
         return;
     for (const QString& fault : LayoutFaults(window))
         m_faults << path + ": " + fault;
+    if (window->objectName() == "frmICRAdd") {
+        for (const QString& fault : HeadingFaults(window))
+            m_faults << path + ": " + fault;
+    }
+}
+
+// A dialog has no minimise or maximise button (but the print preview, a window of its own) and
+// opens centred on the screen, whole.
+void Walker::lookAtDialog(const QString& path, QWidget* dialog) {
+    if (IsQtDialog(dialog) || dialog->objectName() == "frmPrintPreview")
+        return;
+    if (dialog->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint))
+        m_faults << path + ": " + Title(dialog) + " has a minimise or maximise button";
+    const QRect screen = dialog->screen()->geometry();
+    const QRect frame = dialog->frameGeometry();
+    if (!screen.contains(frame))
+        m_faults << path + ": " + Title(dialog) + " lies partly off the screen";
+    const QPoint off = frame.center() - screen.center();
+    if (std::abs(off.x()) > 2 || std::abs(off.y()) > 2)
+        m_faults << path + ": " + Title(dialog) + QString(" stands %1,%2 off the screen's centre").arg(off.x()).arg(off.y());
+}
+
+// Opens each drop-down box of the dialog with the mouse, looks at the rows of its list and
+// closes the list with Esc.
+void Walker::openDropDowns(const QString& path, QWidget* window) {
+    for (QPointer<QComboBox> combo : window->findChildren<QComboBox*>()) {
+        if (!combo || combo->window() != window || !combo->isVisibleTo(window) || !combo->isEnabled() ||
+            combo->count() == 0)
+            continue;
+        User::reveal(combo);
+        User::press(combo);
+        QAbstractItemView* list = combo->view();
+        if (!QTest::qWaitFor([&] { return list->isVisible(); }, 1000)) {
+            m_faults << path + ": the list of " + combo->objectName() + " does not open";
+            continue;
+        }
+        for (const QString& misfit : DropDownMisfits(combo))
+            m_faults << path + ": " + misfit;
+        QTest::keyClick(list, Qt::Key_Escape);
+        (void)QTest::qWaitFor([&] { return !list->isVisible(); }, 1000);
+    }
+}
+
+// Opens the cells of each grid's first row for typing with a double click: a drop-down cell's box
+// shows its text whole and its list its rows. Esc leaves each cell as it was.
+void Walker::openCellDropDowns(const QString& path, QWidget* window) {
+    for (QPointer<DataGrid> grid : window->findChildren<DataGrid*>()) {
+        if (!grid || grid->window() != window || !grid->isVisibleTo(window) || grid->Rows() == 0 ||
+            !grid->AllowUpdate())
+            continue;
+        for (int column = 0; grid && column < grid->model()->columnCount(); ++column) {
+            if (grid->isColumnHidden(column) || grid->isButton(column))
+                continue;
+            User::reveal(grid->viewport(), grid->visualRect(grid->model()->index(0, column)).center());
+            User::doubleClickCell(grid, 0, column);
+            QTest::qWait(10);
+            QWidget* focus = QApplication::focusWidget();
+            auto* box = focus ? qobject_cast<QComboBox*>(focus->parentWidget()) : nullptr;
+            box = box ? box : qobject_cast<QComboBox*>(focus);
+            if (box && grid->viewport()->isAncestorOf(box) && box->count() > 0) {
+                for (const QString& misfit : TextMisfits(grid->viewport()))
+                    m_faults << path + ": " + grid->objectName() + " " + misfit;
+                User::press(box);
+                QAbstractItemView* list = box->view();
+                if (QTest::qWaitFor([&] { return list->isVisible(); }, 1000)) {
+                    for (const QString& misfit : DropDownMisfits(box))
+                        m_faults << path + ": " + grid->objectName() + " " + misfit;
+                    QTest::keyClick(list, Qt::Key_Escape);
+                    (void)QTest::qWaitFor([&] { return !list->isVisible(); }, 1000);
+                } else {
+                    m_faults << path + ": the list of a cell of " + grid->objectName() + " does not open";
+                }
+            }
+            if (focus && grid && grid->viewport()->isAncestorOf(focus))
+                QTest::keyClick(focus, Qt::Key_Escape);
+        }
+    }
+}
+
+// Presses each button of the dialog but those that close it or show help, and each button cell of
+// its grids' rows; what they open is walked one level further.
+void Walker::pressEveryButton(const QString& path, QWidget* window) {
+    QPointer<QWidget> alive(window);
+    const QStringList kept = m_path;
+    for (QPointer<QPushButton> button : window->findChildren<QPushButton*>()) {
+        if (!alive)
+            break;
+        if (!button || button->window() != window || !button->isVisibleTo(window) || !button->isEnabled() ||
+            Closes(button))
+            continue;
+        const QString name = button->objectName().isEmpty() ? button->text() : button->objectName();
+        User::reveal(button);
+        m_path = {path, name};
+        User::press(button);
+        QTest::qWait(20);
+        m_path = kept;
+    }
+    for (QPointer<DataGrid> grid : window->findChildren<DataGrid*>()) {
+        if (!alive)
+            break;
+        if (!grid || grid->window() != window || !grid->isVisibleTo(window))
+            continue;
+        for (int row = 0; grid && row < grid->Rows(); ++row) {
+            for (int column = 0; grid && column < grid->model()->columnCount(); ++column) {
+                if (grid->isColumnHidden(column) || !grid->isButton(column))
+                    continue;
+                User::reveal(grid->viewport(), grid->visualRect(grid->model()->index(row, column)).center());
+                m_path = {path, QString("%1 row %2 button %3").arg(grid->objectName()).arg(row + 1).arg(column)};
+                User::clickCell(grid, row, column);
+                QTest::qWait(20);
+                m_path = kept;
+            }
+        }
+    }
+    if (!alive || !window->isVisible())
+        m_faults << path + ": a button closed the dialog";
 }
 
 // One level down: what the buttons that need no data open is looked at and closed.
@@ -157,10 +368,18 @@ void Walker::closeDialog(const QString& path, QWidget* dialog) {
         User::press(closer);
     else
         User::key(dialog, Qt::Key_Escape);
+    // A dialog that Esc leaves open is closed by its OK, or by its close box.
+    if (!closer && !QTest::qWaitFor([&] { return !d || !d->isVisible(); }, 300)) {
+        closer = d ? Usable(d, "cmdOK") : nullptr;
+        if (closer)
+            User::press(closer);
+        else if (d)
+            User::closeBox(d);
+    }
     if (!QTest::qWaitFor([&] { return !d || !d->isVisible(); }, 2000)) {
         m_faults << path + ": does not close by " + (closer ? closer->objectName() : "Esc");
-        if (auto* box = qobject_cast<QDialog*>(d.data()))
-            box->reject();
+        if (d)
+            User::closeBox(d);
     }
 }
 
@@ -174,7 +393,7 @@ void Walker::closeChild(const QString& path, QWidget* child) {
     if (!QTest::qWaitFor([&] { return !sub; }, 3000)) {
         m_faults << path + ": the child window stays open after " + (closer ? closer->objectName() : "Esc");
         if (sub)
-            sub->close();
+            User::closeBox(child);
         (void)QTest::qWaitFor([&] { return !sub; }, 1000);
     }
 }
@@ -201,8 +420,23 @@ void Walker::walkNewTopLevels(const QString& path, const QList<QWidget*>& before
             continue;
         look(path, w);
         QPointer<QWidget> window(w);
-        w->close(); // its close box
+        User::closeBox(w);
         if (!QTest::qWaitFor([&] { return !window || !window->isVisible(); }, 2000))
             m_faults << path + ": " + Title(w) + " does not close";
     }
+}
+
+Walker& WalkingProgram::walker() {
+    if (!m_walker)
+        m_walker = std::make_unique<Walker>(frmMDIMain::instance()->MDIClient());
+    return *m_walker;
+}
+
+void WalkingProgram::expectWalked(int windows) {
+    std::cout << "Windows visited (" << walker().visited().size() << "):\n";
+    for (const QString& visit : walker().visited())
+        std::cout << "  " << visit.toStdString() << "\n";
+    EXPECT_TRUE(walker().faults().isEmpty()) << walker().faults().join('\n').toStdString();
+    if (windows >= 0)
+        EXPECT_EQ(walker().visited().size(), windows);
 }

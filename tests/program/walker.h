@@ -1,10 +1,13 @@
 #pragma once
+#include "support/runningprogram.h"
+
 #include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
 #include <QTimer>
 #include <functional>
+#include <memory>
 
 class QMdiArea;
 class QWidget;
@@ -13,7 +16,14 @@ class QWidget;
 // a menu item or an icon-bar button, looks at it (no error box, every text whole, no control over
 // another), presses the buttons of it that need no data (Add, Find, Search, Print) and looks at
 // what those open, then closes everything the way a user does (Close, Cancel or Esc) and checks
-// that no child window or dialog is left behind.
+// that no child window or dialog is left behind. Every dialog met must lack minimise and maximise
+// buttons (the print preview has them) and stand centred on the screen, whole.
+//
+// Walked in depth (walkDeep), an editor opened on filled rows is gone through to the last level:
+// its drop-down boxes and its grids' drop-down cells are opened and their rows looked at, its
+// grids' row buttons and button cells and every other button of it are pressed, and the same is done
+// in each dialog that those open; the dialogs these open in turn are looked at, their drop-down
+// lists opened, and closed.
 class Walker : public QObject {
 public:
     explicit Walker(QMdiArea* children);
@@ -28,6 +38,9 @@ public:
     // preview page labels that do not read "Page 1 of N".
     const QStringList& faults() const { return m_faults; }
 
+    // Runs `open`, which opens an editor (a modal dialog) on filled rows, and walks it in depth.
+    void walkDeep(const QString& path, const std::function<void()>& open);
+
     // Looks at a window that is already open.
     void look(const QString& path, QWidget* window);
 
@@ -35,6 +48,10 @@ private:
     void poll();
     void dialogOpened(QWidget* dialog);
     void pressDataFreeButtons(const QString& path, QWidget* window);
+    void lookAtDialog(const QString& path, QWidget* dialog);
+    void openDropDowns(const QString& path, QWidget* window);
+    void openCellDropDowns(const QString& path, QWidget* window);
+    void pressEveryButton(const QString& path, QWidget* window);
     void closeDialog(const QString& path, QWidget* dialog);
     void closeChild(const QString& path, QWidget* child);
     void walkNewChildren(const QString& path);
@@ -44,8 +61,21 @@ private:
     QTimer m_timer;
     QList<QPointer<QWidget>> m_seen;
     QStringList m_path; // what opened the dialogs now being walked
-    int m_level = 0;    // 0 while walking what a menu item or icon opened, 1 one level down
+    int m_level = 0;    // 0 while walking what a menu item or icon opened, 1 one level down, ...
     bool m_walking = false;
+    bool m_deep = false;
     QStringList m_visited;
     QStringList m_faults;
+};
+
+// The running program walked: the walker over its child windows, made at the first use.
+class WalkingProgram : public RunningProgram {
+protected:
+    Walker& walker();
+    // Lists the windows looked at and fails on every fault the walk met; a count of windows, when
+    // given, must be the number looked at.
+    void expectWalked(int windows = -1);
+
+private:
+    std::unique_ptr<Walker> m_walker;
 };

@@ -43,12 +43,12 @@ protected:
                     call.keptMake = vehicles->m_filters.m_sMake;
                 calls.append(call);
                 gTotalPages = std::max(gTotalPages, 1);
-            });
+            }, this);
         }
     }
     void TearDown() override {
         for (int report : kReports)
-            UnregisterPagePrintMethod(report);
+            UnregisterPagePrintMethod(report, this);
         for (const char* dialog : {"frmVehicleList", "frmTrafficList", "frmWeaponList", "frmInterviewList"})
             RegisterPrintChoice(dialog, {});
         RosterTest::TearDown();

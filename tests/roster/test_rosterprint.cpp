@@ -39,12 +39,12 @@ protected:
                     call.registers << (*rs ? (*rs)->RecordCount() : -1);
                 calls.append(call);
                 gTotalPages = 1;
-            });
+            }, this);
         }
     }
     void TearDown() override {
         for (int report : {14, 15, 30})
-            UnregisterPagePrintMethod(report);
+            UnregisterPagePrintMethod(report, this);
         RegisterPrintChoice("frmPersonnelList", {});
         RegisterPrintChoice("frmHousingList", {});
         RosterTest::TearDown();

@@ -51,12 +51,12 @@ protected:
                     call.rows << row;
                 }
                 cards.append(call);
-            });
+            }, this);
         }
     }
     void TearDown() override {
         for (int report : kCards)
-            UnregisterPagePrintMethod(report);
+            UnregisterPagePrintMethod(report, this);
         RosterTest::TearDown();
     }
 

@@ -1,7 +1,9 @@
 #include "support/modal.h"
+#include "support/user.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -94,14 +96,16 @@ void reset() {
 }
 
 void click(QWidget* dialog, const QString& buttonName) {
-    if (auto* box = qobject_cast<QMessageBox*>(dialog)) {
-        if (buttonName == "OK") {
-            box->button(QMessageBox::Ok)->click();
-            return;
-        }
+    auto* box = qobject_cast<QMessageBox*>(dialog);
+    QWidget* button = box && buttonName == "OK" ? box->button(QMessageBox::Ok) : child(dialog, buttonName);
+    if (button && button->isVisible())
+        User::reveal(button); // scrolled into view, as a user scrolls the page to it
+    // A dialog that no user could close this way is closed after the failure, so that the test
+    // goes on to its end instead of waiting for it.
+    if (!User::press(button)) {
+        if (auto* d = qobject_cast<QDialog*>(dialog); d && d->isVisible())
+            QTimer::singleShot(0, d, &QDialog::reject);
     }
-    if (auto* button = qobject_cast<QAbstractButton*>(child(dialog, buttonName)))
-        button->click();
 }
 
 void setText(QWidget* dialog, const QString& name, const QString& text) {

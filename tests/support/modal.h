@@ -23,7 +23,8 @@ bool allDone(int timeoutMs = 10000);
 // Forgets queued actions and closes every modal dialog still open.
 void reset();
 
-// Presses a button of the dialog by object name (fails the test when there is none).
+// Clicks a button of the dialog by object name as a user clicks it (User::press): fails the test when
+// there is none, or when it is hidden, disabled, without size, outside the dialog or covered.
 void click(QWidget* dialog, const QString& buttonName);
 // Sets the text of a line edit by object name.
 void setText(QWidget* dialog, const QString& name, const QString& text);

@@ -1,5 +1,6 @@
 #include "support/printfixture.h"
 #include "support/modal.h"
+#include "support/user.h"
 
 #include "print/PrinterTarget.h"
 
@@ -24,10 +25,9 @@ QPainter& RecordingTarget::BeginDrawing() {
 
 void AnswerPdfFile(const QString& path) {
     Modal::next([path](QWidget* d) {
-        auto* question = qobject_cast<QFileDialog*>(d);
-        ASSERT_NE(question, nullptr) << d->objectName().toStdString();
-        Modal::setText(question, "fileNameEdit", path);
-        static_cast<QDialog*>(question)->accept(); // as the Save button does
+        ASSERT_NE(qobject_cast<QFileDialog*>(d), nullptr) << d->objectName().toStdString();
+        User::retype(User::find(d, "fileNameEdit"), path);
+        User::key(d, Qt::Key_Return);
     });
 }
 

@@ -1,6 +1,5 @@
 #include "support/runningprogram.h"
 #include "support/filequery.h"
-#include "support/modal.h"
 
 #include "core/app/frmMDIMain.h"
 #include "core/app/startup.h"
@@ -13,6 +12,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
+#include <QWindow>
 
 namespace {
 
@@ -24,6 +24,23 @@ QWidget* topLevel(const QString& name) {
     return nullptr;
 }
 
+// The main window as a user first sees it: shown, laid out, the icon bar placed below the menus
+// with its buttons on it.
+bool laidOut(frmMDIMain* main) {
+    if (!main || !main->isVisible() || !main->windowHandle() || !main->windowHandle()->isExposed())
+        return false;
+    QWidget* menus = main->menuBar();
+    QWidget* icons = main->findChild<QWidget*>("panVorn");
+    QWidget* first = main->findChild<QWidget*>("cmdVorn0");
+    if (!icons || !icons->isVisible() || !first || menus->height() <= 0)
+        return false;
+    const int belowMenus = menus->geometry().bottom();
+    const QRect button(first->mapTo(main, QPoint()), first->size());
+    return icons->geometry().top() > belowMenus && button.top() > belowMenus &&
+           main->centralWidget()->geometry().top() > icons->geometry().top() &&
+           main->rect().contains(button);
+}
+
 } // namespace
 
 void RunningProgram::SetUp() {
@@ -31,22 +48,27 @@ void RunningProgram::SetUp() {
     RegisterProgram();
     // The first start makes the database from its template, says so, and ends.
     QString notice;
-    Modal::next([&](QWidget* d) {
+    User::nextDialog([&](QWidget* d) {
         notice = d->objectName();
         User::press(d, "cmdOK");
     });
     ASSERT_FALSE(Main(folder->path()));
-    ASSERT_TRUE(Modal::allDone());
+    ASSERT_TRUE(User::dialogsDone());
     ASSERT_EQ(notice, "frmUpgradeA");
-    // The second start shows the log-in window; the administrator signs on with no password.
+    beforeStart();
+    if (HasFatalFailure())
+        return;
+    // The second start shows the log-in window; the account signs on.
     ASSERT_TRUE(Main(folder->path()));
     QWidget* login = topLevel("frmPass");
     ASSERT_NE(login, nullptr) << "no log-in window";
-    User::type(User::find(login, "txtName"), "admin");
+    User::type(User::find(login, "txtName"), account);
     User::key(login, Qt::Key_Return);
+    if (!password.isEmpty())
+        User::type(User::find(login, "txtPass"), password);
     User::key(login, Qt::Key_Return);
-    ASSERT_TRUE(QTest::qWaitFor([] { return frmMDIMain::instance() && frmMDIMain::instance()->isVisible(); }, 10000))
-        << "the sign-on did not open the main window";
+    ASSERT_TRUE(QTest::qWaitFor([] { return laidOut(frmMDIMain::instance()); }, 10000))
+        << "the sign-on did not open the main window laid out";
 }
 
 void RunningProgram::TearDown() {
@@ -54,6 +76,10 @@ void RunningProgram::TearDown() {
     CloseSession();
     SetTableRightsHook(nullptr);
     ProgramTest::TearDown();
+}
+
+qint64 RunningProgram::store(const QString& sql, const QVariantList& binds) {
+    return QueryFile(gDbPath, sql, binds).lastKey;
 }
 
 QStringList RunningProgram::rows(const QString& sql, const QVariantList& binds) {

@@ -14,6 +14,15 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    // Writes what the test needs into the program folder's new database and workgroup file
+    // (RunningProgram::store) after the first start made them and before the start that signs on.
+    virtual void beforeStart() {}
+    // Writes rows on a connection of its own; the key of the last row inserted.
+    qint64 store(const QString& sql, const QVariantList& binds = {});
+    // The account that signs on, and its password.
+    QString account = "admin";
+    QString password;
+
     // The rows of a query on the program's database, read on a connection of its own, as the texts
     // of their values joined by "|".
     QStringList rows(const QString& sql, const QVariantList& binds = {});

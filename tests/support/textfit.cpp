@@ -12,9 +12,11 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStatusBar>
+#include <QStyleOptionFrame>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QTabBar>
@@ -113,6 +115,24 @@ void CheckHeadings(QWidget* window, QHeaderView* header, QStringList& misfits) {
     }
 }
 
+// A text box shows its text from the start and whole at its width (an empty masked box its blanks).
+void CheckLineEdit(QWidget* window, QWidget* named, QLineEdit* box, QStringList& misfits) {
+    const QString text = box->displayText();
+    if (text.isEmpty())
+        return;
+    QStyleOptionFrame option;
+    option.initFrom(box);
+    option.lineWidth = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box) : 0;
+    const QMargins margins = box->textMargins();
+    // The box keeps two pixels on either side of its text, and one for the cursor.
+    const int room = box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box).width() -
+                     margins.left() - margins.right() - 2 * 2;
+    const int need = box->fontMetrics().horizontalAdvance(text) + 1;
+    if (need > room)
+        misfits << Misfit(window, named, (box->cursorPosition() > 0 ? "(its end shown) " : "") + text,
+                          QSize(need, 0), QSize(room, 0));
+}
+
 // A drop-down list shows its rows whole (a list of one column widens to its longest row by
 // itself; a table of columns must be given the width of its columns), and a box that is not
 // typed into shows its current row whole.
@@ -123,7 +143,11 @@ void CheckCombo(QWidget* window, QComboBox* combo, QStringList& misfits) {
         if (need > room)
             misfits << Misfit(window, combo, "drop-down rows", QSize(need, 0), QSize(room, 0));
     }
-    if (combo->isEditable() || combo->currentText().isEmpty())
+    if (combo->isEditable()) {
+        CheckLineEdit(window, combo, combo->lineEdit(), misfits);
+        return;
+    }
+    if (combo->currentText().isEmpty())
         return;
     QStyleOptionComboBox option;
     option.initFrom(combo);
@@ -143,8 +167,14 @@ std::optional<std::pair<QSize, QRect>> NeedAndRoom(QWidget* w) {
             return std::nullopt;
         const int margin = label->margin();
         const QRect room = label->contentsRect().adjusted(margin, margin, -margin, -margin);
-        if (label->wordWrap())
-            return std::pair{QSize(0, label->heightForWidth(label->width()) - 2 * margin), room};
+        if (label->wordWrap()) {
+            // Each word fits the width, and the lines the height.
+            int word = 0;
+            const QFontMetrics metrics(label->font());
+            for (const QString& w : label->text().split(QRegularExpression("\\s+"), Qt::SkipEmptyParts))
+                word = std::max(word, metrics.horizontalAdvance(w));
+            return std::pair{QSize(word, label->heightForWidth(label->width()) - 2 * margin), room};
+        }
         if (label->textFormat() != Qt::PlainText && Qt::mightBeRichText(label->text())) {
             QTextDocument document;
             document.setDefaultFont(label->font());
@@ -204,6 +234,8 @@ QStringList TextMisfits(QWidget* window) {
                 misfits << QString("%1.%2: lies outside its parent %3").arg(NameOf(window), NameOf(w), NameOf(parent));
             if (auto* combo = qobject_cast<QComboBox*>(w))
                 CheckCombo(window, combo, misfits);
+            if (auto* box = qobject_cast<QLineEdit*>(w))
+                CheckLineEdit(window, box, box, misfits);
             if (auto* table = qobject_cast<QTableView*>(w))
                 CheckHeadings(window, table->horizontalHeader(), misfits);
             if (auto* tree = qobject_cast<QTreeView*>(w))
@@ -211,6 +243,26 @@ QStringList TextMisfits(QWidget* window) {
             if (const auto fit = NeedAndRoom(w); fit && Exceeds(fit->first, fit->second.size()))
                 misfits << Misfit(window, w, TextOf(w), fit->first, fit->second.size());
         }
+    }
+    return misfits;
+}
+
+QStringList DropDownMisfits(QComboBox* combo) {
+    QStringList misfits;
+    QAbstractItemView* view = combo->view();
+    const int room = view->viewport()->width();
+    if (auto* table = qobject_cast<QTableView*>(view)) {
+        if (table->horizontalHeader()->length() > room)
+            misfits << Misfit(combo->window(), combo, "drop-down rows", QSize(table->horizontalHeader()->length(), 0),
+                              QSize(room, 0));
+        return misfits;
+    }
+    const int margin = 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
+    for (int row = 0; row < combo->count(); ++row) {
+        const QString text = combo->itemText(row);
+        const int need = view->fontMetrics().horizontalAdvance(text) + margin;
+        if (need > room)
+            misfits << Misfit(combo->window(), combo, "drop-down row " + text, QSize(need, 0), QSize(room, 0));
     }
     return misfits;
 }

@@ -1,6 +1,7 @@
 #include "support/user.h"
 
 #include "core/app/frmMDIMain.h"
+#include "support/modal.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -32,7 +33,33 @@ QString shown(QString caption) {
 }
 
 QString describe(const QWidget* w) {
-    return w->objectName().isEmpty() ? QString(w->metaObject()->className()) : w->objectName();
+    if (!w)
+        return "nothing";
+    QString name = w->objectName().isEmpty() ? QString(w->metaObject()->className()) : w->objectName();
+    if (auto* b = qobject_cast<const QAbstractButton*>(w); b && !b->text().isEmpty())
+        name += " \"" + shown(b->text()) + "\"";
+    return name;
+}
+
+std::string named(const QWidget* w) {
+    return describe(w).toStdString();
+}
+
+// The window that a user sees the control in: its child window inside the main window, or its
+// own top-level window.
+QWidget* formOf(QWidget* w) {
+    for (QWidget* p = w; p; p = p->parentWidget()) {
+        if (qobject_cast<QMdiSubWindow*>(p) || p->isWindow())
+            return p;
+    }
+    return nullptr;
+}
+
+std::string windowName(QWidget* w) {
+    QWidget* form = formOf(w);
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(form); sub && sub->widget())
+        form = sub->widget();
+    return named(form);
 }
 
 // Where a click on the control lands: check boxes and options are clicked on their box, a
@@ -45,39 +72,119 @@ QPoint target(const QWidget* w) {
     return w->rect().center();
 }
 
-// True when a user could click the control at that point; otherwise the test fails, naming it.
-bool reachable(QWidget* w, QPoint at) {
+// The widget that the window system sends a click at that point of the control to, when a user
+// could click there; otherwise the test fails, naming what is in the way, and the result is null.
+QWidget* reached(QWidget* w, QPoint at) {
     if (!w) {
         ADD_FAILURE() << "no control to press";
-        return false;
+        return nullptr;
     }
-    const std::string name = describe(w).toStdString();
+    const std::string name = named(w);
     if (!w->isVisible()) {
         ADD_FAILURE() << name << " is hidden";
-        return false;
+        return nullptr;
     }
     if (!w->isEnabled()) {
         ADD_FAILURE() << name << " is disabled";
-        return false;
+        return nullptr;
     }
+    if (w->width() <= 0 || w->height() <= 0) {
+        ADD_FAILURE() << name << " has no size";
+        return nullptr;
+    }
+    QPoint p = at;
     for (QWidget* inner = w; !inner->isWindow(); inner = inner->parentWidget()) {
-        if (!inner->rect().contains(at)) {
-            ADD_FAILURE() << name << " lies outside " << describe(inner).toStdString() << " at " << at.x() << ","
-                          << at.y();
-            return false;
+        if (!inner->rect().contains(p)) {
+            ADD_FAILURE() << name << " lies outside " << named(inner) << " at " << p.x() << "," << p.y();
+            return nullptr;
         }
-        at = inner->mapToParent(at);
+        p = inner->mapToParent(p);
     }
-    if (!w->window()->rect().contains(at)) {
+    QWidget* top = w->window();
+    if (!top->rect().contains(p)) {
         ADD_FAILURE() << name << " lies outside its window";
-        return false;
+        return nullptr;
+    }
+    QWidget* popup = QApplication::activePopupWidget();
+    if (popup && top != popup) {
+        ADD_FAILURE() << name << " lies behind the open list or menu " << named(popup);
+        return nullptr;
     }
     QWidget* modal = QApplication::activeModalWidget();
-    if (modal && w->window() != modal && !modal->isAncestorOf(w) && w->window() != QApplication::activePopupWidget()) {
-        ADD_FAILURE() << name << " is behind the modal dialog " << describe(modal).toStdString();
+    if (!popup && modal && top != modal) {
+        ADD_FAILURE() << name << " is behind the modal dialog " << named(modal);
+        return nullptr;
+    }
+    QWidget* hit = top->childAt(p);
+    if (!hit)
+        hit = top;
+    if (hit != w && !w->isAncestorOf(hit)) {
+        ADD_FAILURE() << name << " in " << windowName(w) << " is covered by " << named(hit) << " in "
+                      << windowName(hit);
+        return nullptr;
+    }
+    return hit;
+}
+
+// A click of the left button at that point of the control, sent where the window system sends it;
+// a click into a window that is not the active one makes it active, as the window system does.
+bool click(QWidget* w, QPoint at, bool twice = false) {
+    QWidget* hit = reached(w, at);
+    if (!hit)
         return false;
+    if (!QApplication::activePopupWidget() && QApplication::activeWindow() != w->window()) {
+        QApplication::setActiveWindow(w->window());
+        QCoreApplication::processEvents();
+    }
+    const QPoint p = hit->mapFrom(w, at);
+    if (twice) {
+        QTest::mouseClick(hit, Qt::LeftButton, {}, p);
+        QTest::mouseDClick(hit, Qt::LeftButton, {}, p);
+    } else {
+        QTest::mouseClick(hit, Qt::LeftButton, {}, p);
     }
     return true;
+}
+
+// The control that a key goes to: the open list's or menu's, else the one with the keyboard focus,
+// which must lie inside the window of the control that the step names.
+QWidget* keyTarget(QWidget* control) {
+    if (QWidget* popup = QApplication::activePopupWidget())
+        return popup->focusWidget() ? popup->focusWidget() : popup;
+    // When a dialog closes, the window system gives the activation back to the window under it;
+    // the offscreen platform leaves no window active, so the step does that.
+    QWidget* top = control->window();
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!QApplication::activeWindow() && top->isVisible() && (!modal || modal == top)) {
+        QApplication::setActiveWindow(top);
+        QCoreApplication::processEvents();
+    }
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus) {
+        ADD_FAILURE() << "no control has the keyboard focus to type into " << windowName(control);
+        return nullptr;
+    }
+    QWidget* form = formOf(control);
+    if (focus != form && !form->isAncestorOf(focus)) {
+        ADD_FAILURE() << "the keys for " << windowName(control) << " would go to " << named(focus) << " in "
+                      << windowName(focus);
+        return nullptr;
+    }
+    return focus;
+}
+
+void sendKey(QWidget* control, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    if (QWidget* to = keyTarget(control))
+        QTest::keyClick(to, key, modifiers);
+}
+
+void keys(QWidget* control, const QString& text) {
+    for (const QChar ch : text) {
+        QWidget* to = keyTarget(control);
+        if (!to)
+            return;
+        QTest::keyClick(to, ch.toLatin1());
+    }
 }
 
 QAction* actionOf(const QList<QAction*>& actions, const QString& caption) {
@@ -100,144 +207,17 @@ bool usable(QAction* action, const QString& caption) {
     return true;
 }
 
-QWidget* focusIn(QWidget* control) {
-    QWidget* focus = control->window()->focusWidget();
-    return focus ? focus : control;
+void closeMenus() {
+    while (QWidget* popup = QApplication::activePopupWidget())
+        popup->close();
 }
-
-void typeKeys(QWidget* control, const QString& text) {
-    for (const QChar ch : text)
-        QTest::keyClick(focusIn(control), ch.toLatin1());
-}
-
-} // namespace
-
-namespace User {
-
-void menu(const QString& path) {
-    menu(path.split('/'));
-}
-
-void menu(const QStringList& captions) {
-    const QString path = captions.join('/');
-    frmMDIMain* main = frmMDIMain::instance();
-    ASSERT_NE(main, nullptr) << "no main window";
-    QMenuBar* bar = main->menuBar();
-    QAction* action = actionOf(bar->actions(), captions[0]);
-    if (!usable(action, captions[0]) || !reachable(bar, bar->actionGeometry(action).center()))
-        return;
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(action).center());
-    QMenu* open = action->menu();
-    for (int i = 1; i < captions.size(); ++i) {
-        ASSERT_TRUE(open && QTest::qWaitFor([&] { return open->isVisible(); }, 2000))
-            << "the menu " << captions[i - 1].toStdString() << " did not open";
-        action = actionOf(open->actions(), captions[i]);
-        if (!usable(action, captions[i])) {
-            // The menus are left as a user leaves them, so that the next step finds none open.
-            while (QWidget* popup = QApplication::activePopupWidget())
-                popup->close();
-            return;
-        }
-        QTest::mouseMove(open, open->actionGeometry(action).center());
-        QTest::mouseClick(open, Qt::LeftButton, {}, open->actionGeometry(action).center());
-        open = action->menu();
-    }
-    if (open) {
-        ADD_FAILURE() << path.toStdString() << " is a menu, not a menu item";
-        open->close();
-    }
-}
-
-void icon(const QString& face) {
-    static const QStringList faces = {"CL", "DJ", "ICR", "PER", "HSG", "VEH", "WPN", "TRF", "FI"};
-    const int index = faces.indexOf(face);
-    ASSERT_GE(index, 0) << "no icon " << face.toStdString();
-    ASSERT_NE(frmMDIMain::instance(), nullptr) << "no main window";
-    press(frmMDIMain::instance()->findChild<QWidget*>(QString("cmdVorn%1").arg(index)));
-}
-
-void press(QWidget* control) {
-    if (!control) {
-        ADD_FAILURE() << "no control to press";
-        return;
-    }
-    const QPoint at = target(control);
-    if (reachable(control, at))
-        QTest::mouseClick(control, Qt::LeftButton, {}, at);
-}
-
-void press(QWidget* window, const QString& nameOrCaption) {
-    press(find(window, nameOrCaption));
-}
-
-namespace {
 
 // Clicks where a user clicks to type into the box: an editable drop-down on its text, not its arrow.
-QWidget* clickToType(QWidget* box) {
+bool clickToType(QWidget* box) {
     auto* combo = qobject_cast<QComboBox*>(box);
     QWidget* field = combo && combo->isEditable() ? combo->lineEdit() : box;
-    press(field);
-    return field;
+    return field && click(field, target(field));
 }
-
-} // namespace
-
-void type(QWidget* box, const QString& text) {
-    QWidget* field = clickToType(box);
-    QTest::keyClick(focusIn(box), Qt::Key_End, qobject_cast<QLineEdit*>(field) ? Qt::NoModifier : Qt::ControlModifier);
-    typeKeys(box, text);
-}
-
-void retype(QWidget* box, const QString& text) {
-    clickToType(box);
-    QTest::keyClick(focusIn(box), Qt::Key_A, Qt::ControlModifier);
-    if (text.isEmpty())
-        QTest::keyClick(focusIn(box), Qt::Key_Delete);
-    typeKeys(box, text);
-}
-
-void key(QWidget* control, Qt::Key key, Qt::KeyboardModifiers modifiers) {
-    QTest::keyClick(focusIn(control), key, modifiers);
-}
-
-void keys(QWidget* control, const QString& text) {
-    typeKeys(control, text);
-}
-
-void wheel(QWidget* control, int notches) {
-    if (!control) {
-        ADD_FAILURE() << "no control to turn the wheel over";
-        return;
-    }
-    const QPoint at = control->rect().center();
-    if (!reachable(control, at))
-        return;
-    // The window system gives the wheel to the widget under the pointer.
-    QWidget* window = control->window();
-    QWidget* under = window->childAt(control->mapTo(window, at));
-    if (under != control && !control->isAncestorOf(under)) {
-        ADD_FAILURE() << describe(control).toStdString() << " is covered by " << describe(under).toStdString();
-        return;
-    }
-    const QPoint local = under->mapFrom(window, control->mapTo(window, at));
-    QWheelEvent event(local, under->mapToGlobal(local), QPoint(), QPoint(0, 120 * notches), Qt::NoButton,
-                      Qt::NoModifier, Qt::NoScrollPhase, false);
-    QSpontaneKeyEvent::setSpontaneous(&event);
-    QApplication::sendEvent(under, &event);
-    QApplication::processEvents();
-}
-
-void closeBox(QWidget* window) {
-    if (!window || !window->isVisible()) {
-        ADD_FAILURE() << "no shown window to close";
-        return;
-    }
-    // The close box asks the window system, which sends the window its close event.
-    window->window()->windowHandle()->close();
-    QApplication::processEvents();
-}
-
-namespace {
 
 // Clicks the arrow of a scroll bar that moves forward or back; false when the bar did not move.
 bool clickArrow(QScrollBar* bar, bool forward) {
@@ -256,11 +236,192 @@ bool clickArrow(QScrollBar* bar, bool forward) {
     const QRect arrow = bar->style()->subControlRect(
         QStyle::CC_ScrollBar, &opt, forward ? QStyle::SC_ScrollBarAddLine : QStyle::SC_ScrollBarSubLine, bar);
     const int before = bar->value();
-    QTest::mouseClick(bar, Qt::LeftButton, {}, arrow.center());
-    return bar->value() != before;
+    return click(bar, arrow.center()) && bar->value() != before;
+}
+
+// Scrolls a view with its own scroll bars' arrows until the cell lies wholly in view, clear of the
+// view's edge, or as much of it as the view can show.
+void scrollToCell(QAbstractItemView* view, const QModelIndex& index) {
+    for (QScrollBar* bar : {view->verticalScrollBar(), view->horizontalScrollBar()}) {
+        const bool vertical = bar->orientation() == Qt::Vertical;
+        for (int step = 0; step < 5000 && bar->isVisible(); ++step) {
+            const QRect cell = view->visualRect(index);
+            const int begin = vertical ? cell.top() : cell.left();
+            const int end = vertical ? cell.bottom() : cell.right();
+            const int extent = vertical ? view->viewport()->height() : view->viewport()->width();
+            // A user scrolls a cell away from the edge, so that pressing it does not scroll the view.
+            const int room = (vertical ? cell.height() : cell.width()) / 2;
+            const bool back = begin < 0;
+            const bool forward = !back && end + room >= extent && begin > 0;
+            if ((!back && !forward) || !clickArrow(bar, forward))
+                break;
+        }
+    }
+}
+
+// The centre of a cell in its view's viewport, scrolled into view; nothing when it can't be shown.
+std::optional<QPoint> cellAt(QAbstractItemView* view, int row, int column) {
+    const QModelIndex index = view->model()->index(row, column);
+    if (!index.isValid()) {
+        ADD_FAILURE() << "no cell " << row << "," << column << " in " << named(view);
+        return {};
+    }
+    if (auto* table = qobject_cast<QTableView*>(view); table && (table->isColumnHidden(column) || table->isRowHidden(row))) {
+        ADD_FAILURE() << "the cell " << row << "," << column << " of " << named(view) << " is in a hidden "
+                      << (table->isColumnHidden(column) ? "column" : "row");
+        return {};
+    }
+    scrollToCell(view, index);
+    const QRect cell = view->visualRect(index);
+    if (cell.isEmpty() || !view->viewport()->rect().contains(cell.center())) {
+        ADD_FAILURE() << "the cell " << row << "," << column << " of " << named(view) << " cannot be shown";
+        return {};
+    }
+    User::reveal(view->viewport(), cell.center());
+    return cell.center();
 }
 
 } // namespace
+
+namespace User {
+
+void nextDialog(std::function<void(QWidget* dialog)> action) {
+    Modal::next(std::move(action));
+}
+
+bool dialogsDone(int timeoutMs) {
+    return Modal::allDone(timeoutMs);
+}
+
+QString text(QWidget* window, const QString& name) {
+    return Modal::text(window, name);
+}
+
+QStringList labels(QWidget* window) {
+    return Modal::labels(window);
+}
+
+void menu(const QString& path) {
+    menu(path.split('/'));
+}
+
+void menu(const QStringList& captions) {
+    const QString path = captions.join('/');
+    frmMDIMain* main = frmMDIMain::instance();
+    ASSERT_NE(main, nullptr) << "no main window";
+    QMenuBar* bar = main->menuBar();
+    QAction* action = actionOf(bar->actions(), captions[0]);
+    if (!usable(action, captions[0]) || !click(bar, bar->actionGeometry(action).center()))
+        return;
+    QMenu* open = action->menu();
+    for (int i = 1; i < captions.size(); ++i) {
+        ASSERT_TRUE(open && QTest::qWaitFor([&] { return open->isVisible(); }, 2000))
+            << "the menu " << captions[i - 1].toStdString() << " did not open";
+        action = actionOf(open->actions(), captions[i]);
+        if (!usable(action, captions[i])) {
+            // The menus are left as a user leaves them, so that the next step finds none open.
+            closeMenus();
+            return;
+        }
+        QTest::mouseMove(open, open->actionGeometry(action).center());
+        if (!click(open, open->actionGeometry(action).center())) {
+            closeMenus();
+            return;
+        }
+        open = action->menu();
+    }
+    if (open) {
+        ADD_FAILURE() << path.toStdString() << " is a menu, not a menu item";
+        closeMenus();
+    }
+}
+
+void icon(const QString& face) {
+    static const QStringList faces = {"CL", "DJ", "ICR", "PER", "HSG", "VEH", "WPN", "TRF", "FI"};
+    const int index = faces.indexOf(face);
+    ASSERT_GE(index, 0) << "no icon " << face.toStdString();
+    ASSERT_NE(frmMDIMain::instance(), nullptr) << "no main window";
+    press(frmMDIMain::instance()->findChild<QWidget*>(QString("cmdVorn%1").arg(index)));
+}
+
+bool press(QWidget* control) {
+    if (!control) {
+        ADD_FAILURE() << "no control to press";
+        return false;
+    }
+    return click(control, target(control));
+}
+
+void press(QWidget* window, const QString& nameOrCaption) {
+    press(find(window, nameOrCaption));
+}
+
+void type(QWidget* box, const QString& text) {
+    if (!clickToType(box))
+        return;
+    auto* combo = qobject_cast<QComboBox*>(box);
+    const bool line = qobject_cast<QLineEdit*>(box) || (combo && combo->isEditable());
+    sendKey(box, Qt::Key_End, line ? Qt::NoModifier : Qt::ControlModifier);
+    keys(box, text);
+}
+
+void retype(QWidget* box, const QString& text) {
+    if (!clickToType(box))
+        return;
+    sendKey(box, Qt::Key_A, Qt::ControlModifier);
+    if (text.isEmpty())
+        sendKey(box, Qt::Key_Delete);
+    keys(box, text);
+}
+
+void key(QWidget* control, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    sendKey(control, key, modifiers);
+}
+
+void keys(QWidget* control, const QString& text) {
+    ::keys(control, text);
+}
+
+void wheel(QWidget* control, int notches) {
+    if (!control) {
+        ADD_FAILURE() << "no control to turn the wheel over";
+        return;
+    }
+    const QPoint at = control->rect().center();
+    QWidget* under = reached(control, at);
+    if (!under)
+        return;
+    // The window system gives the wheel to the widget under the pointer.
+    const QPoint local = under->mapFrom(control, at);
+    QWheelEvent event(local, under->mapToGlobal(local), QPoint(), QPoint(0, 120 * notches), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QSpontaneKeyEvent::setSpontaneous(&event);
+    QApplication::sendEvent(under, &event);
+    QApplication::processEvents();
+}
+
+void closeBox(QWidget* window) {
+    QWidget* frame = formOf(window);
+    if (!frame || !frame->isVisible()) {
+        ADD_FAILURE() << "no window " << named(window) << " to close";
+        return;
+    }
+    const Qt::WindowFlags flags = frame->windowFlags();
+    if ((flags & Qt::CustomizeWindowHint) && !(flags & Qt::WindowCloseButtonHint)) {
+        ADD_FAILURE() << windowName(window) << " has no close box";
+        return;
+    }
+    QWidget* modal = QApplication::activeModalWidget();
+    if (QApplication::activePopupWidget() || (modal && frame->window() != modal)) {
+        ADD_FAILURE() << "the close box of " << windowName(window) << " lies behind "
+                      << named(QApplication::activePopupWidget() ? QApplication::activePopupWidget() : modal);
+        return;
+    }
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(frame))
+        sub->close(); // what its close box does
+    else
+        frame->windowHandle()->close(); // the window system's close event, as from the title bar
+}
 
 void reveal(QWidget* control) {
     reveal(control, control->rect().center());
@@ -285,75 +446,50 @@ void reveal(QWidget* control, QPoint at) {
     }
 }
 
-namespace {
-
-// The centre of a cell in its view's viewport, scrolled into view; nothing when it can't be shown.
-std::optional<QPoint> cellAt(QAbstractItemView* view, int row, int column) {
-    const QModelIndex index = view->model()->index(row, column);
-    if (!index.isValid()) {
-        ADD_FAILURE() << "no cell " << row << "," << column << " in " << describe(view).toStdString();
-        return {};
-    }
-    view->scrollTo(index);
-    const QPoint at = view->visualRect(index).center();
-    if (!view->viewport()->rect().contains(at) || !reachable(view->viewport(), at)) {
-        ADD_FAILURE() << "the cell " << row << "," << column << " of " << describe(view).toStdString()
-                      << " cannot be shown";
-        return {};
-    }
-    return at;
-}
-
-} // namespace
-
 void choose(QComboBox* box, const QString& text) {
     press(box);
     QAbstractItemView* list = box->view();
     ASSERT_TRUE(QTest::qWaitFor([&] { return list->isVisible(); }, 2000))
-        << "the list of " << describe(box).toStdString() << " did not open";
+        << "the list of " << named(box) << " did not open";
     // The row is reached with the arrow keys from the top of the list, and taken with Return.
     for (int row = 0; row < box->count(); ++row) {
         if (box->itemText(row) == text) {
-            QTest::keyClick(list, Qt::Key_Home);
+            sendKey(box, Qt::Key_Home);
             for (int down = 0; down < row; ++down)
-                QTest::keyClick(list, Qt::Key_Down);
-            QTest::keyClick(list, Qt::Key_Return);
+                sendKey(box, Qt::Key_Down);
+            sendKey(box, Qt::Key_Return);
             return;
         }
     }
-    ADD_FAILURE() << "no row " << text.toStdString() << " in " << describe(box).toStdString();
+    ADD_FAILURE() << "no row " << text.toStdString() << " in " << named(box);
     box->hidePopup();
-}
-
-void clickRowSelector(QTableView* view, int row) {
-    QHeaderView* selectors = view->verticalHeader();
-    if (row < 0 || row >= view->model()->rowCount()) {
-        ADD_FAILURE() << "no row " << row << " in " << describe(view).toStdString();
-        return;
-    }
-    view->scrollTo(view->model()->index(row, 0));
-    const QPoint at(selectors->viewport()->width() / 2,
-                    selectors->sectionViewportPosition(row) + selectors->sectionSize(row) / 2);
-    if (reachable(selectors->viewport(), at))
-        QTest::mouseClick(selectors->viewport(), Qt::LeftButton, {}, at);
 }
 
 void clickCell(QAbstractItemView* view, int row, int column) {
     if (const auto at = cellAt(view, row, column))
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, *at);
+        click(view->viewport(), *at);
 }
 
 void doubleClickCell(QAbstractItemView* view, int row, int column) {
-    if (const auto at = cellAt(view, row, column)) {
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, *at);
-        QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, *at);
+    if (const auto at = cellAt(view, row, column))
+        click(view->viewport(), *at, true);
+}
+
+void clickRowSelector(QTableView* view, int row) {
+    if (row < 0 || row >= view->model()->rowCount()) {
+        ADD_FAILURE() << "no row " << row << " in " << named(view);
+        return;
     }
+    scrollToCell(view, view->model()->index(row, 0));
+    QHeaderView* selectors = view->verticalHeader();
+    click(selectors->viewport(), QPoint(selectors->viewport()->width() / 2,
+                                        selectors->sectionViewportPosition(row) + selectors->sectionSize(row) / 2));
 }
 
 void typeInCell(QAbstractItemView* view, int row, int column, const QString& text) {
     clickCell(view, row, column);
-    typeKeys(view, text);
-    QTest::keyClick(focusIn(view), Qt::Key_Return);
+    keys(view, text);
+    sendKey(view, Qt::Key_Return);
 }
 
 QWidget* find(QWidget* window, const QString& nameOrCaption) {
@@ -377,7 +513,7 @@ QWidget* find(QWidget* window, const QString& nameOrCaption) {
         hidden = hidden ? hidden : w;
     }
     if (!hidden)
-        ADD_FAILURE() << "no control " << nameOrCaption.toStdString() << " in " << describe(window).toStdString();
+        ADD_FAILURE() << "no control " << nameOrCaption.toStdString() << " in " << named(window);
     return hidden;
 }
 

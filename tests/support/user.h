@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <Qt>
+#include <functional>
 
 class QAbstractItemView;
 class QComboBox;
@@ -10,11 +11,24 @@ class QTableView;
 class QWidget;
 
 // What a user can do in the running program, and nothing more: menu items and icon-bar buttons
-// chosen with the mouse, mouse clicks on visible controls at their place, typed keys. Each step
-// fails the test when its control is hidden, disabled or outside its window (clipped away by the
-// controls around it), as a user could not reach it either. A step that opens a modal dialog
-// returns when the dialog has closed: queue what to do in it first (Modal::next).
+// chosen with the mouse, mouse clicks on visible controls at their place, typed keys, the close box.
+// A click lands where the window system would send it: on the widget at the click point. The step
+// fails the test, naming what is in the way, when its control is hidden, disabled, without size,
+// outside its window (clipped away by the controls around it), covered by another widget or window,
+// or behind a modal dialog or an open list. Keys go to the control that has the keyboard focus, and
+// the step fails when that control is not inside the window the step names. A step that opens a
+// modal dialog returns when the dialog has closed: queue what to do in it first (nextDialog).
 namespace User {
+
+// Acts on the next modal dialog that opens (one not acted on before), from inside it: the action
+// uses the steps below on the dialog's controls.
+void nextDialog(std::function<void(QWidget* dialog)> action);
+// Waits until every queued dialog action has run; false on timeout.
+bool dialogsDone(int timeoutMs = 10000);
+// The text that a label, box or button of the window shows, by object name.
+QString text(QWidget* window, const QString& name);
+// Every label text of the window, in creation order.
+QStringList labels(QWidget* window);
 
 // Chooses a menu item of the main window by its captions as shown, without the '&' marks, the
 // menus separated by '/': "VORNA/ICRs...", "Tools/CommLog Utilities/Export...".
@@ -25,22 +39,23 @@ void menu(const QStringList& captions);
 // "VEH", "WPN", "TRF", "FI".
 void icon(const QString& face);
 
-// Clicks a control at its centre.
-void press(QWidget* control);
+// Clicks a control at its centre; false when no user could (the test has failed then).
+bool press(QWidget* control);
 // Clicks the control of the window found by object name or by its caption as shown (without '&').
 void press(QWidget* window, const QString& nameOrCaption);
 // Clicks into a box and types the text at the end of what it holds.
 void type(QWidget* box, const QString& text);
 // Clicks into a box, selects what it holds and types the text over it.
 void retype(QWidget* box, const QString& text);
-// Presses a key on the control that has the focus in the control's window.
+// Presses a key; the control that has the keyboard focus must be inside the control's window.
 void key(QWidget* control, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 // Types the text on the control that has the focus in the control's window, without clicking.
 void keys(QWidget* control, const QString& text);
 // Turns the mouse wheel over the control's centre by notches (positive: away from the user, up),
 // as the window system delivers it to the widget under the pointer.
 void wheel(QWidget* control, int notches);
-// Closes a window with its title bar's close box.
+// Closes a window with the close box of its title bar: a child window of the main window, a dialog
+// or the main window itself.
 void closeBox(QWidget* window);
 
 // Opens a drop-down list with the mouse on its arrow and takes the row showing that text with the
@@ -52,8 +67,8 @@ void choose(QComboBox* box, const QString& text);
 void reveal(QWidget* control);
 void reveal(QWidget* control, QPoint at);
 
-// Clicks a cell of a grid or list (scrolled into view first, as a user scrolls); for a grid's
-// button column this presses the row's button.
+// Clicks a cell of a grid or list (scrolled into view first with the scroll bars' arrows, as a user
+// scrolls); for a grid's button column this presses the row's button. A hidden row or column fails.
 void clickCell(QAbstractItemView* view, int row, int column);
 void doubleClickCell(QAbstractItemView* view, int row, int column);
 // Clicks a grid row's record selector, the strip at the row's left.

@@ -25,6 +25,7 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMdiArea>
+#include <QScreen>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -615,5 +616,8 @@ void frmMDIMain::mnuHelpAbout_Click() {
 
 void ShowMainWindow() {
     auto* main = new frmMDIMain;
+    // Without a window manager nothing maximises the window: it covers the screen's free area then.
+    if (const QScreen* screen = main->screen())
+        main->setGeometry(screen->availableGeometry());
     main->showMaximized();
 }

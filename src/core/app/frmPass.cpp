@@ -5,6 +5,7 @@
 #include "core/data/dberror.h"
 #include "core/data/errorreport.h"
 #include "core/data/general.h"
+#include "core/data/maintenance.h"
 #include "core/data/state.h"
 #include "core/security/adminsgroup.h"
 #include "core/security/lockfiles.h"
@@ -17,7 +18,6 @@
 #include "core/ui/windowroutines.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -78,15 +78,6 @@ void ShowDataAlert(const QString& text, const QString& title, int helpId) {
     box.Display(text, title, helpId, false, false, false, false);
 }
 
-// What the user is told when the database could not be repaired: why, and where the copy of the
-// damaged file is.
-QString RepairFailedText(const AppError& failure) {
-    return "Your V*O*R*N*A database could not be repaired:" + gCrLf + failure.description() + gCrLf +
-           "VORNADB.MDB is left as it was; a copy of it is in " +
-           QDir::toNativeSeparators(ProgramFile("VORNABAK.MDB")) + "." + gCrLf +
-           "Please call your program administrator.  V*O*R*N*A will now end.";
-}
-
 // What the log-in does after an error of one of its steps.
 enum class Answer { TryAgain, End, RepairAndEnd, SkipAdminCheck, SkipStep, Report };
 
@@ -100,6 +91,7 @@ Answer AnswerTo(int number) {
     case kErrFileLocked:
         return Answer::End;
     case kErrCorrupt:
+    case kErrNoProgramDatabase:
         return Answer::RepairAndEnd;
     case kErrNoReadPermission:
         return Answer::SkipAdminCheck;
@@ -285,7 +277,8 @@ void frmPass::CheckPass() {
                         endInUse(failure.number());
                         return;
                     }
-                    ShowDataAlert(RepairFailedText(failure), "Repair Failed", 2197);
+                    // A file refused by the repair was neither copied nor changed.
+                    ShowRepairFailed(failure, failure.number() != kErrNoProgramDatabase);
                 } catch (...) {
                     ReportError("Pass - cmdOk_Click");
                 }

@@ -59,14 +59,14 @@ void QMXRepairDatabase() {
     try {
         // The file is replaced: no other workstation may have it open until the new one is in place.
         const ExclusiveUse alone;
+        // Only a database of the program is copied over the backup, which may be its last good copy.
+        CheckWholeDatabaseFile(gDbPath);
         gRepairing = true;
         HourglassOn();
-        const QString backup = ProgramFile("VORNABAK.MDB");
-        CopyFileInto(gDbPath, backup);
+        BackUpDatabaseFile(gDbPath);
         HourglassOff();
         frmMsgBox notice;
-        notice.Display("Your V*O*R*N*A database is corrupt and will need to be repaired." + gCrLf +
-                           "VORNADB.MDB has been copied to " + QDir::toNativeSeparators(backup) + ".  " + gCrLf +
+        notice.Display("Your V*O*R*N*A database is corrupt and will need to be repaired." + gCrLf + BackupNotice() +
                            "Press OK to start.",
                        "Repairing V*O*R*N*A Database", 2197, false, false, false, false);
         opened = ShowRepairWindow();
@@ -81,12 +81,28 @@ void QMXRepairDatabase() {
         HourglassOff();
     } catch (const AppError& e) {
         HourglassOff();
-        if (e.number() == kErrCorrupt || e.number() == kErrInUse)
+        if (e.number() == kErrCorrupt || e.number() == kErrInUse || e.number() == kErrNoProgramDatabase)
             throw;
         ReportError("MStart - QMXRepairDatabase");
     } catch (...) {
         ReportError("MStart - QMXRepairDatabase");
     }
+}
+
+QString BackupNotice() {
+    QString notice = "VORNADB.MDB has been copied to " + QDir::toNativeSeparators(BackupPath()) + ".  " + gCrLf;
+    if (QFile::exists(EarlierBackupPath()))
+        notice += "The earlier copy is kept in " + QDir::toNativeSeparators(EarlierBackupPath()) + ".  " + gCrLf;
+    return notice;
+}
+
+void ShowRepairFailed(const AppError& failure, bool copied) {
+    frmMsgBox box;
+    box.Display("Your V*O*R*N*A database could not be repaired:" + gCrLf + failure.description() + gCrLf +
+                    "VORNADB.MDB is left as it was" +
+                    (copied ? "; a copy of it is in " + QDir::toNativeSeparators(BackupPath()) : QString()) + "." +
+                    gCrLf + "Please call your program administrator.  V*O*R*N*A will now end.",
+                "Repair Failed", 2197, false, false, false, false);
 }
 
 void DeleteLdbFile(const QString& path) {

@@ -13,6 +13,7 @@
 #include "core/data/textfile.h"
 #include "core/data/versionfile.h"
 #include "core/security/sitefile.h"
+#include "core/ui/dropdownwidth.h"
 #include "core/ui/errorbox.h"
 #include "core/ui/wheelrule.h"
 #include "core/ui/frmMsgBox.h"
@@ -128,6 +129,7 @@ bool CheckFiles() {
 bool Main(const QString& programFolder) {
     InstallErrorBox();
     InstallWheelRule();
+    WidenDropDownLists();
     QApplication::setWindowIcon(ProgramIcon());
     try {
         if (!AcquireSingleCopy()) {

@@ -2,6 +2,7 @@
 
 #include "core/data/dbdates.h"
 #include "core/data/dberror.h"
+#include "core/data/textfold.h"
 
 #include <QSqlError>
 
@@ -71,7 +72,9 @@ QSqlDatabase Db() {
 void OpenSharedConnection(const QString& path, OpenMode mode) {
     CloseSharedConnection();
     try {
-        GuardTableRights(OpenConnection(kSharedConnectionName, path, mode));
+        const QSqlDatabase db = OpenConnection(kSharedConnectionName, path, mode);
+        RegisterTextFold(db);
+        GuardTableRights(db);
     } catch (...) {
         CloseSharedConnection();
         throw;

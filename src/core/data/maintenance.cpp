@@ -2,8 +2,10 @@
 #include "core/data/apperror.h"
 #include "core/data/general.h"
 #include "core/data/tabledefs.h"
+#include "core/data/tablerights.h"
 #include "core/data/tablesql.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlError>
@@ -50,8 +52,11 @@ int ErrorNumber(const QSqlError& error) {
 
 QSqlQuery Run(const QSqlDatabase& db, const QString& sql, const QVariantList& values) {
     QSqlQuery query(db);
-    if (!query.prepare(sql))
-        ThrowSqlError(query.lastError());
+    {
+        const PreparingStatement statement(db, sql);
+        if (!query.prepare(sql))
+            ThrowSqlError(query.lastError());
+    }
     for (const QVariant& v : values)
         query.addBindValue(v);
     if (!query.exec())
@@ -149,13 +154,39 @@ void CopyDatabaseInto(const QSqlDatabase& db, const QString& target) {
     PutInPlace(work, target);
 }
 
-void CopyFileInto(const QString& source, const QString& target) {
-    const QString work = FreshWorkFile(target);
-    if (!QFile::copy(source, work)) {
+QString BackupPath() {
+    return ProgramFile("VORNABAK.MDB");
+}
+
+QString EarlierBackupPath() {
+    return ProgramFile("VORNABAK.OLD");
+}
+
+void WriteBackup(const std::function<void(const QString& work)>& writeCopy) {
+    const QString backup = BackupPath();
+    const QString work = FreshWorkFile(backup);
+    try {
+        writeCopy(work);
+    } catch (...) {
         QFile::remove(work);
-        throw AppError(75, "Path/File access error: " + target);
+        throw;
     }
-    PutInPlace(work, target);
+    if (QFileInfo(backup).isFile()) {
+        std::error_code error;
+        std::filesystem::rename(backup.toStdString(), EarlierBackupPath().toStdString(), error);
+        if (error) {
+            QFile::remove(work);
+            throw AppError(kErrNoPermission, "Cannot replace the file " + EarlierBackupPath() + ".");
+        }
+    }
+    PutInPlace(work, backup);
+}
+
+void BackUpDatabaseFile(const QString& database) {
+    WriteBackup([&](const QString& work) {
+        if (!QFile::copy(database, work))
+            throw AppError(75, "Path/File access error: " + BackupPath());
+    });
 }
 
 void CompactDatabase(const QString& source, const QString& target) {
@@ -197,17 +228,40 @@ QList<ColumnInfo> StoredColumns(const QSqlDatabase& db, const QString& schema, c
 }
 
 AppError NoDefinedTablesError() {
-    return AppError(kErrCorrupt, "The database file holds none of V*O*R*N*A's tables: it is empty or another "
-                                 "program's file.");
+    return AppError(kErrNoProgramDatabase, "The database file holds none of V*O*R*N*A's tables: it is empty or "
+                                           "another program's file.");
 }
 
-void CheckHoldsDefinedTables(const QSqlDatabase& db) {
+void CheckWholeDatabase(const QSqlDatabase& db, const QString& path) {
+    QList<bool> held(kTableCount, false);
     QSqlQuery tables = Run(db, "SELECT name FROM main.sqlite_master WHERE type = 'table'", {});
     while (tables.next()) {
-        if (TableIndex(tables.value(0).toString()) >= 0)
-            return;
+        const int index = TableIndex(tables.value(0).toString());
+        if (index >= 0)
+            held[index] = true;
     }
-    throw NoDefinedTablesError();
+    const qsizetype missing = held.indexOf(false);
+    if (missing < 0)
+        return;
+    if (!held.contains(true))
+        throw NoDefinedTablesError();
+    throw AppError(kErrNoProgramDatabase, "The database file " + QDir::toNativeSeparators(path) +
+                                              " is not a whole V*O*R*N*A database: it lacks the table " +
+                                              gTableDefs[missing].Name + ".");
+}
+
+void CheckWholeDatabaseFile(const QString& path) {
+    // An empty file is not opened: SQLite would take it for a new database.
+    if (QFileInfo(path).size() == 0)
+        throw NoDefinedTablesError();
+    try {
+        MaintenanceConnection connection(path, "vorna_whole_check");
+        CheckWholeDatabase(connection.db(), path);
+    } catch (const AppError& e) {
+        if (e.number() == kErrCorrupt)
+            throw NoDefinedTablesError();
+        throw;
+    }
 }
 
 qint64 AutoNumberCounter(const QSqlDatabase& db, const QString& table) {

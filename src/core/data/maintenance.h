@@ -5,6 +5,7 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariant>
+#include <functional>
 
 class QSqlError;
 
@@ -14,6 +15,9 @@ class QSqlError;
 
 // The error number of a failure of the file itself, beside those of core/dberror.h.
 inline constexpr int kErrDiskError = 3040;
+// The error number of a file that is no whole database of the program: it cannot be read as a
+// database, or it lacks tables of the definition.
+inline constexpr int kErrNoProgramDatabase = 3343;
 
 // Throws the failure as an AppError with its number: in use, corrupt, disk error, no permission,
 // a refused value (too long for its column), or else SQLite's own code.
@@ -48,8 +52,17 @@ void DetachDatabase(const QSqlDatabase& db, const QString& alias);
 // Writes a consistent, compacted copy of the connection's database to target. The copy is written
 // beside it and replaces it only when complete: a failure leaves an earlier target as it was.
 void CopyDatabaseInto(const QSqlDatabase& db, const QString& target);
-// Copies a file byte for byte to target, in the same way.
-void CopyFileInto(const QString& source, const QString& target);
+// The backup copy of the database in the program folder, VORNABAK.MDB, and the earlier backup
+// that a new one keeps, VORNABAK.OLD.
+QString BackupPath();
+QString EarlierBackupPath();
+// Makes a new backup: `writeCopy` writes the copy of the database into the work file that it is
+// given, beside the backup; when it has, an earlier backup takes the earlier backup's name
+// (replacing the one there: one generation is kept) and the copy the backup's name. A failure
+// leaves the backups as they were.
+void WriteBackup(const std::function<void(const QString& work)>& writeCopy);
+// Makes a new backup in that way, a copy of the database file byte for byte.
+void BackUpDatabaseFile(const QString& database);
 // Compacts the database file source into the file target, replacing it.
 void CompactDatabase(const QString& source, const QString& target);
 // Gives the finished database file `work` the name `path` in one step, replacing that file; a
@@ -60,11 +73,16 @@ void ReplaceDatabaseFile(const QString& work, const QString& path);
 // The name of a stored table, looked up without regard to case in schema "main" or an alias;
 // empty when there is none.
 QString StoredTableName(const QSqlDatabase& db, const QString& schema, const QString& table);
-// The error (kErrCorrupt) of a database file that holds no table of the definition: an empty file,
-// or another program's database, is no database of this program to open or to repair.
+// The error (kErrNoProgramDatabase) of a database file that holds no table of the definition: an
+// empty file, or another program's database, is no database of this program to open or to repair.
 AppError NoDefinedTablesError();
-// Throws NoDefinedTablesError() when the database of `db` holds no table of the definition.
-void CheckHoldsDefinedTables(const QSqlDatabase& db);
+// Throws kErrNoProgramDatabase when the database of `db`, the file at `path`, lacks a table of the
+// definition: NoDefinedTablesError() when it holds none of them, else an error naming the file
+// and the first table it lacks.
+void CheckWholeDatabase(const QSqlDatabase& db, const QString& path);
+// The same for the file at `path`, read over a connection of its own and never written: an empty
+// file, and one whose list of tables cannot be read, hold none of the tables.
+void CheckWholeDatabaseFile(const QString& path);
 QList<ColumnInfo> StoredColumns(const QSqlDatabase& db, const QString& schema, const QString& table);
 // The last value given out by a table's autonumber key; 0 when it has given none.
 qint64 AutoNumberCounter(const QSqlDatabase& db, const QString& table);

@@ -1,4 +1,5 @@
 #include "core/data/recordset.h"
+#include "core/data/textindex.h"
 
 #include "core/data/dbdates.h"
 #include "core/data/dberror.h"
@@ -333,10 +334,7 @@ Recordset::Key Recordset::insertRow() {
         names.isEmpty()
             ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table)
             : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, names.join(','), marks.join(','));
-    QSqlQuery q = PrepareBound(m_db, sql, values);
-    if (!q.exec())
-        throw DbErrorFrom(q.lastError(), m_keyed->select().table());
-    return q.lastInsertId().toLongLong();
+    return ExecWrite(m_db, sql, values, m_keyed->select().table()).lastInsertId().toLongLong();
 }
 
 // Writes the pending edits of the current row; with checkValues only while the row still holds
@@ -360,12 +358,10 @@ int Recordset::writeRow(bool checkValues) {
             }
         }
     }
-    QSqlQuery q = PrepareBound(m_db,
-                               QStringLiteral("UPDATE %1 SET %2 WHERE %3")
-                                   .arg(select.tableText(), sets.join(','), conditions.join(QStringLiteral(" AND "))),
-                               values + conditionValues);
-    if (!q.exec())
-        throw DbErrorFrom(q.lastError(), select.table());
+    QSqlQuery q = ExecWrite(m_db,
+                            QStringLiteral("UPDATE %1 SET %2 WHERE %3")
+                                .arg(select.tableText(), sets.join(','), conditions.join(QStringLiteral(" AND "))),
+                            values + conditionValues, select.table());
     const int written = q.numRowsAffected();
     q.finish();
     if (written > 0)
@@ -394,11 +390,9 @@ void Recordset::Delete() {
         throw NoCurrentRecord();
     CancelUpdate();
     const KeyedSelect& select = m_keyed->select();
-    QSqlQuery q = PrepareBound(
+    QSqlQuery q = ExecWrite(
         m_db, QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(select.tableText(), QuoteName(select.keyColumn())),
-        {m_row.key()});
-    if (!q.exec())
-        throw DbErrorFrom(q.lastError(), select.table());
+        {m_row.key()}, select.table());
     if (q.numRowsAffected() == 0) {
         m_keyed->markGone(m_row);
         throw DeletedError();

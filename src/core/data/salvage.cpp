@@ -199,7 +199,7 @@ void RepairDatabaseFile(const QString& path, const QString& work) {
         throw NoDefinedTablesError();
     OpenConnection(kSource, path, OpenMode::Exclusive);
     const auto closeSource = qScopeGuard([] { CloseConnection(kSource); });
-    CheckHoldsDefinedTables(QSqlDatabase::database(kSource, false));
+    CheckWholeDatabase(QSqlDatabase::database(kSource, false), path);
     CopyReadableRows(work);
     ReplaceDatabaseFile(work, path);
 }

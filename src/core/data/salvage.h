@@ -8,7 +8,7 @@
 // damaged file is held exclusively from its first read until the new file is in its place, so
 // that no connection writes to it meanwhile (kErrInUse when another holds it); the caller makes
 // sure first that no other workstation has it open at all. Throws the data layer's errors,
-// kErrCorrupt when not even the file's list of tables can be read or it holds no table of the
-// definition (an empty file, another program's database): the file is then left as it was and
-// `work` may hold a part.
+// kErrCorrupt when not even the file's list of tables can be read, kErrNoProgramDatabase when it
+// lacks tables of the definition (an empty file, another program's database, an export file): the
+// file is then left as it was and `work` may hold a part.
 void RepairDatabaseFile(const QString& path, const QString& work);

@@ -133,7 +133,6 @@ void SyncTable(const QSqlDatabase& db, const TableDefinition& def) {
 std::optional<SchemaFailure> BuildSchema(const std::function<void(double)>& progress) {
     int tableIndex = kTableCount;
     try {
-        const QString backupPath = ProgramFile("VORNABAK.MDB");
         const QString templatePath = ProgramFile("stru2000.mdb");
         // The whole sync is one transaction on a connection that holds the file for itself: a
         // failure leaves the database as it was.
@@ -141,7 +140,7 @@ std::optional<SchemaFailure> BuildSchema(const std::function<void(double)>& prog
         const QSqlDatabase db = connection.db();
         // A database just made from the template holds nothing to keep: the last backup stays.
         if (gDbExisted)
-            CopyDatabaseInto(db, backupPath);
+            WriteBackup([&](const QString& work) { ExecSql(db, "VACUUM INTO ?", {work}); });
         AttachDatabase(db, templatePath, kTemplateAlias);
         ExecSql(db, "BEGIN IMMEDIATE");
         try {

@@ -38,6 +38,12 @@ QVariant CheckedBoxValue(const QList<bool>& boxes, bool nullWhenNone);
 // The branch as the ICR log writes it: "USA", "USN", "USAF", "USMC", "USCG" for 1 to 5, else "".
 QString BranchAbbreviation(int branch);
 
+// Codes of the lookup tables that the FBI's current NIBRS lists no longer hold: the tables keep
+// their rows, so that stored values still read with their descriptions, but the look-ups do not
+// offer them. tblTypeRelationship, tblTypeProperty:
+inline const QStringList kRetiredRelationships = {QStringLiteral("HR")};
+inline const QStringList kRetiredPropertyCodes = {QStringLiteral("99")};
+
 // ReportTypeCode: tblICR.ReportType.
 enum ReportType { kInitialReport = 1, kSupplementalReport = 2 };
 

@@ -7,12 +7,19 @@
 
 #include <QSqlDriver>
 #include <sqlite3.h>
+#include <utility>
 
 namespace {
 
 TableRightsHook gRightsHook;
 // The statement being prepared replaces conflicting rows.
 bool gReplacing = false;
+// The program is preparing a statement, with this text.
+bool gProgramPreparing = false;
+QString gPreparing;
+// A text index that a trigger opens reads its settings next.
+bool gIndexOpening = false;
+int gTextIndexUpkeep = 0;
 std::optional<AppError> gRefused;
 
 AppError NoPermissionError(const QString& table, TableOp op) {
@@ -76,34 +83,53 @@ int TableRight(const QString& table, TableOp op) {
     }
 }
 
-// A text index is written only along with its table, by the table's triggers: any right to
-// change the table's rows lets them write it.
-int WriteTextIndex(const QString& table) {
-    for (const TableOp op : {TableOp::Update, TableOp::Delete}) {
-        if (TableRight(table, op) == SQLITE_OK)
-            return SQLITE_OK;
-    }
-    return TableRight(table, TableOp::Insert);
-}
-
 int Write(const QString& table, TableOp op) {
     if (IsSchemaTable(table))
         return SQLITE_OK;
-    if (const QString indexed = TextIndexedTable(table); !indexed.isEmpty())
-        return WriteTextIndex(indexed);
     if (IsEngineTable(table))
         return RefuseObject(table);
     const int answer = TableRight(table, op);
     return answer == SQLITE_OK && gReplacing && op != TableOp::Delete ? TableRight(table, TableOp::Delete) : answer;
 }
 
+// A trigger that keeps a text index, and not a name that the statement being prepared gives to
+// something of its own (a common table expression).
+bool OwnTextIndexTrigger(const char* trigger) {
+    const QString name = QString::fromUtf8(trigger);
+    return trigger && IsTextIndexTrigger(name) && !gPreparing.contains(name, Qt::CaseInsensitive);
+}
+
+// A text index is read with the right to read its table and written only by the triggers that keep
+// it and by the program's own upkeep. What a statement of the program names is checked as it is
+// prepared; while none is being prepared, the engine prepares the statements by which the index
+// reads and writes the tables it is kept in, for a statement already allowed. An index that a
+// trigger opens reads its settings at once.
+int TextIndexAccess(int action, const QString& name, const QString& indexed, const char* trigger, bool opening) {
+    const bool store = IsTextIndexStore(name);
+    if (action == SQLITE_READ) {
+        if (!gProgramPreparing || (opening && store && name.endsWith(QLatin1String("_config"), Qt::CaseInsensitive))) {
+            gIndexOpening = opening;
+            return SQLITE_OK;
+        }
+        return TableRight(indexed, TableOp::Select);
+    }
+    if (!store && OwnTextIndexTrigger(trigger)) {
+        gIndexOpening = true;
+        return SQLITE_OK;
+    }
+    if (store && !gProgramPreparing)
+        return SQLITE_OK;
+    return Refuse(NoPermissionError(name, action == SQLITE_INSERT   ? TableOp::Insert
+                                          : action == SQLITE_UPDATE ? TableOp::Update
+                                                                    : TableOp::Delete));
+}
+
 // With `mainOnly` set, what a statement does in any attached file is allowed.
 int Authorize(void* mainOnly, int action, const char* first, const char*, const char* database, const char* trigger) {
-    if (!gRightsHook)
+    if (!gRightsHook || gTextIndexUpkeep > 0)
         return SQLITE_OK;
     if (mainOnly && database && *database && qstrcmp(database, "main") != 0 && qstrcmp(database, "temp") != 0)
         return SQLITE_OK;
-    const QString name = QString::fromUtf8(first);
     switch (action) {
     case SQLITE_SELECT:
     case SQLITE_FUNCTION:
@@ -111,19 +137,30 @@ int Authorize(void* mainOnly, int action, const char* first, const char*, const 
     case SQLITE_TRANSACTION:
     case SQLITE_SAVEPOINT:
         return SQLITE_OK;
+    }
+    const QString name = QString::fromUtf8(first);
+    const bool opening = std::exchange(gIndexOpening, false);
+    const bool rowAccess =
+        action == SQLITE_READ || action == SQLITE_INSERT || action == SQLITE_UPDATE || action == SQLITE_DELETE;
+    if (rowAccess) {
+        if (IsSchemaTable(name)) {
+            gIndexOpening = opening;
+            return SQLITE_OK;
+        }
+        if (const QString indexed = TextIndexedTable(name); !indexed.isEmpty())
+            return TextIndexAccess(action, name, indexed, trigger, opening);
+        // The triggers that keep a text index read the row being written.
+        if (action == SQLITE_READ && OwnTextIndexTrigger(trigger) &&
+            TextIndexedTable(QString::fromUtf8(trigger)).compare(name, Qt::CaseInsensitive) == 0)
+            return SQLITE_OK;
+    }
+    switch (action) {
     case SQLITE_READ:
         // The engine's tables and the tables that pragmas read describe the database; json_each
         // reads only the value it is given (a bound list of keys).
         if (IsEngineTable(name) || name.startsWith(QLatin1String("pragma_"), Qt::CaseInsensitive) ||
             name.compare(QLatin1String("json_each"), Qt::CaseInsensitive) == 0)
             return SQLITE_OK;
-        // A text index is read with the right to read its table; the tables it is kept in are read
-        // by SQLite's own statements, as the index is read or written, and its triggers read only
-        // the row being written.
-        if (IsTextIndexStore(name) || (trigger && !TextIndexedTable(QString::fromUtf8(trigger)).isEmpty()))
-            return SQLITE_OK;
-        if (const QString indexed = TextIndexedTable(name); !indexed.isEmpty())
-            return TableRight(indexed, TableOp::Select);
         return TableRight(name, TableOp::Select);
     case SQLITE_INSERT:
         return Write(name, TableOp::Insert);
@@ -132,7 +169,10 @@ int Authorize(void* mainOnly, int action, const char* first, const char*, const 
     case SQLITE_DELETE:
         return Write(name, TableOp::Delete);
     case SQLITE_PRAGMA:
-        return DescribingPragma(name) ? SQLITE_OK : RefuseObject(QStringLiteral("PRAGMA ") + name);
+        if (!DescribingPragma(name))
+            return RefuseObject(QStringLiteral("PRAGMA ") + name);
+        gIndexOpening = opening;
+        return SQLITE_OK;
     case SQLITE_ATTACH:
         return RefuseObject(QStringLiteral("ATTACH"));
     case SQLITE_DETACH:
@@ -174,10 +214,24 @@ void GuardMainTableRights(const QSqlDatabase& db) {
 
 PreparingStatement::PreparingStatement(const QSqlDatabase& db, const QString& sql) {
     gReplacing = db.connectionName() == kSharedConnectionName && UsesReplace(sql);
+    gProgramPreparing = true;
+    gPreparing = sql;
+    gIndexOpening = false;
 }
 
 PreparingStatement::~PreparingStatement() {
     gReplacing = false;
+    gProgramPreparing = false;
+    gPreparing.clear();
+    gIndexOpening = false;
+}
+
+TextIndexUpkeep::TextIndexUpkeep() {
+    ++gTextIndexUpkeep;
+}
+
+TextIndexUpkeep::~TextIndexUpkeep() {
+    --gTextIndexUpkeep;
 }
 
 AppError RefusedStatementError() {

@@ -13,7 +13,9 @@
 // replaces conflicting rows (REPLACE) needs the delete right as well. For every account the shared
 // connection refuses what only the maintenance work does, on connections of its own: attaching
 // files, changing the schema, pragmas other than those that describe it, and writing the engine's
-// own tables. Without a hook everything is allowed.
+// own tables. A text index of a table is read with the read right on its table, whatever names it,
+// and written only by the triggers that keep it and by the program's upkeep. Without a hook
+// everything is allowed.
 
 enum class TableOp { Select, Insert, Update, Delete };
 // Answers whether the signed-on account may do the operation on the table (named as stored).
@@ -34,6 +36,16 @@ public:
     ~PreparingStatement();
     PreparingStatement(const PreparingStatement&) = delete;
     PreparingStatement& operator=(const PreparingStatement&) = delete;
+};
+
+// The program's own upkeep of the text indexes, allowed whatever the account's rights while it lives:
+// for the statements of textindex.cpp alone.
+class TextIndexUpkeep {
+public:
+    TextIndexUpkeep();
+    ~TextIndexUpkeep();
+    TextIndexUpkeep(const TextIndexUpkeep&) = delete;
+    TextIndexUpkeep& operator=(const TextIndexUpkeep&) = delete;
 };
 
 // The error of the statement that the rights check refused last.

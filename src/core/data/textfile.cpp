@@ -33,11 +33,15 @@ void WriteWhole(const QString& path, const QByteArray& bytes) {
 
 } // namespace
 
-void WriteTextLines(const QString& path, const QStringList& lines) {
+QByteArray TextFileBytes(const QStringList& lines) {
     QByteArray bytes;
     for (const QString& line : lines)
         bytes += line.toLatin1() + "\r\n";
-    WriteWhole(path, bytes);
+    return bytes;
+}
+
+void WriteTextLines(const QString& path, const QStringList& lines) {
+    WriteWhole(path, TextFileBytes(lines));
 }
 
 void AppendTextLine(const QString& path, const QString& line) {

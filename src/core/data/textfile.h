@@ -5,6 +5,8 @@
 // The program's text files: 8-bit text (bytes 0x80-0xFF kept as they are) with CR LF line ends.
 // Reading accepts LF alone as well. Throws AppError when the file cannot be read or written.
 QStringList ReadTextLines(const QString& path);
+// The bytes of a text file of these lines: each line followed by CR LF.
+QByteArray TextFileBytes(const QStringList& lines);
 // Writes every line followed by CR LF, through a temporary file renamed over the old one: a failed
 // write leaves the old file as it was and throws AppError 61 for a full disk (diskfull.h), else 75.
 void WriteTextLines(const QString& path, const QStringList& lines);

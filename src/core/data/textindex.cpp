@@ -1,10 +1,16 @@
 #include "core/data/textindex.h"
+#include "core/data/database.h"
+#include "core/data/dberror.h"
 #include "core/data/maintenance.h"
+#include "core/data/tablerights.h"
 #include "core/data/tablesql.h"
 
 #include <QList>
 #include <QRegularExpression>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QStringList>
+#include <limits>
 
 namespace {
 
@@ -38,32 +44,92 @@ QString Removed(const TextIndex& index, const char* row) {
         .arg(QuoteName(index.name), QuoteName(index.column), row, QuoteName(index.key));
 }
 
-void Create(const QSqlDatabase& db, const TextIndex& index) {
-    const QString table = QuoteName(index.table);
-    for (const char* event : {"insert", "delete", "update"})
+// The trigger of the event, as the database keeps it. The update trigger follows every update of
+// the row, a change of its row id however the statement names the column included, and feeds the
+// index when the key or the text changed.
+QString TriggerSql(const TextIndex& index, const char* event) {
+    const QString head = "CREATE TRIGGER " + QuoteName(Trigger(index, event)) + " AFTER " + QString(event).toUpper() +
+                         " ON " + QuoteName(index.table);
+    if (qstrcmp(event, "insert") == 0)
+        return head + " BEGIN " + Added(index, "new") + " END";
+    if (qstrcmp(event, "delete") == 0)
+        return head + " BEGIN " + Removed(index, "old") + " END";
+    return head + QString(" WHEN old.%1 IS NOT new.%1 OR old.%2 IS NOT new.%2 COLLATE BINARY")
+                      .arg(QuoteName(index.key), QuoteName(index.column)) +
+           " BEGIN " + Removed(index, "old") + " " + Added(index, "new") + " END";
+}
+
+constexpr const char* kEvents[] = {"insert", "delete", "update"};
+
+void DropTriggers(const QSqlDatabase& db, const TextIndex& index) {
+    for (const char* event : kEvents)
         ExecSql(db, "DROP TRIGGER IF EXISTS " + QuoteName(Trigger(index, event)));
-    ExecSql(db, "DROP TABLE IF EXISTS " + QuoteName(index.name));
-    // The trigram tokenizer folds the case of every letter, which narrows at least as far as a
-    // LIKE that folds only the English letters: the LIKE keeps the last word.
+}
+
+// Gives the tables of the index the content of an empty index, so that an index too damaged to
+// open can be dropped.
+void Empty(const QSqlDatabase& db, const TextIndex& index) {
+    const QString empty = "vorna_empty_index";
+    ExecSql(db, "DROP TABLE IF EXISTS temp." + empty);
+    ExecSql(db, "CREATE VIRTUAL TABLE temp." + empty + " USING fts5(x)");
+    for (const char* store : {"_data", "_idx", "_config", "_docsize"}) {
+        ExecSql(db, "DELETE FROM main." + QuoteName(index.name + store));
+        ExecSql(db, QString("INSERT INTO main.%1 SELECT * FROM temp.%2")
+                        .arg(QuoteName(index.name + store), QuoteName(empty + store)));
+    }
+    ExecSql(db, "DROP TABLE temp." + empty);
+}
+
+void Create(const QSqlDatabase& db, const TextIndex& index) {
+    DropTriggers(db, index);
+    try {
+        ExecSql(db, "DROP TABLE IF EXISTS " + QuoteName(index.name));
+    } catch (const AppError&) {
+        Empty(db, index);
+        ExecSql(db, "DROP TABLE " + QuoteName(index.name));
+    }
+    // The trigram tokenizer folds the case of every letter, as the search's comparison does.
     ExecSql(db, QString("CREATE VIRTUAL TABLE %1 USING fts5(%2, content=%3, content_rowid=%4, tokenize='trigram')")
                     .arg(QuoteName(index.name), QuoteName(index.column), QuoteName(index.table), QuoteName(index.key)));
-    ExecSql(db, "CREATE TRIGGER " + QuoteName(Trigger(index, "insert")) + " AFTER INSERT ON " + table + " BEGIN " +
-                    Added(index, "new") + " END");
-    ExecSql(db, "CREATE TRIGGER " + QuoteName(Trigger(index, "delete")) + " AFTER DELETE ON " + table + " BEGIN " +
-                    Removed(index, "old") + " END");
-    ExecSql(db, "CREATE TRIGGER " + QuoteName(Trigger(index, "update")) + " AFTER UPDATE OF " +
-                    QuoteName(index.column) + ", " + QuoteName(index.key) + " ON " + table + " BEGIN " +
-                    Removed(index, "old") + " " + Added(index, "new") + " END");
+    for (const char* event : kEvents)
+        ExecSql(db, TriggerSql(index, event));
     ExecSql(db, QString("INSERT INTO %1 (%1) VALUES ('rebuild')").arg(QuoteName(index.name)));
 }
 
-// The index and its three triggers are all in the database.
+// The index and its three triggers, as this program makes them, are all in the database.
 bool Complete(const QSqlDatabase& db, const TextIndex& index) {
-    return QueryValue(db,
-                      "SELECT count(*) FROM main.sqlite_master WHERE (type = 'table' AND name = ?) OR "
-                      "(type = 'trigger' AND name IN (?, ?, ?))",
-                      {index.name, Trigger(index, "insert"), Trigger(index, "delete"), Trigger(index, "update")})
-               .toInt() == 4;
+    if (QueryValue(db, "SELECT count(*) FROM main.sqlite_master WHERE type = 'table' AND name = ?", {index.name})
+            .toInt() != 1)
+        return false;
+    for (const char* event : kEvents) {
+        if (QueryValue(db, "SELECT sql FROM main.sqlite_master WHERE type = 'trigger' AND name = ?",
+                       {Trigger(index, event)})
+                .toString() != TriggerSql(index, event))
+            return false;
+    }
+    return true;
+}
+
+const TextIndex* IndexOf(const QString& table) {
+    for (const TextIndex& index : TextIndexes()) {
+        if (index.table.compare(table, Qt::CaseInsensitive) == 0)
+            return &index;
+    }
+    return nullptr;
+}
+
+// Takes the triggers of the index away: the index is no longer used and its table is written
+// without it, until it is made afresh.
+void MarkIncomplete(const QSqlDatabase& db, const TextIndex& index) {
+    const TextIndexUpkeep upkeep;
+    DropTriggers(db, index);
+}
+
+// The primary result code of SQLite for a damaged database file or text index.
+constexpr int kSqliteCorrupt = 11;
+
+bool Damaged(const QSqlError& error) {
+    return (error.nativeErrorCode().toInt() & 0xff) == kSqliteCorrupt;
 }
 
 // The runs of three or more characters between the wildcards, each as a phrase of the index's
@@ -80,6 +146,7 @@ QStringList Phrases(const QString& pattern) {
 } // namespace
 
 void CreateTextIndexes(const QSqlDatabase& db) {
+    const TextIndexUpkeep upkeep;
     for (const TextIndex& index : TextIndexes()) {
         if (!StoredTableName(db, "main", index.table).isEmpty())
             Create(db, index);
@@ -87,10 +154,19 @@ void CreateTextIndexes(const QSqlDatabase& db) {
 }
 
 void EnsureTextIndexes(const QSqlDatabase& db) {
+    const TextIndexUpkeep upkeep;
     for (const TextIndex& index : TextIndexes()) {
         if (!StoredTableName(db, "main", index.table).isEmpty() && !Complete(db, index))
             Create(db, index);
     }
+}
+
+bool TextIndexesComplete(const QSqlDatabase& db) {
+    for (const TextIndex& index : TextIndexes()) {
+        if (!StoredTableName(db, "main", index.table).isEmpty() && !Complete(db, index))
+            return false;
+    }
+    return true;
 }
 
 QString TextIndexedTable(const QString& object) {
@@ -111,18 +187,91 @@ bool IsTextIndexStore(const QString& object) {
     return false;
 }
 
+bool IsTextIndexTrigger(const QString& object) {
+    for (const TextIndex& index : TextIndexes()) {
+        for (const char* event : kEvents)
+            if (object.compare(Trigger(index, event), Qt::CaseInsensitive) == 0)
+                return true;
+    }
+    return false;
+}
+
 std::optional<TextIndexCondition> NarrowedByTextIndex(const QSqlDatabase& db, const QString& table,
                                                       const QString& column, const QString& pattern) {
-    for (const TextIndex& index : TextIndexes()) {
-        if (index.table.compare(table, Qt::CaseInsensitive) != 0 ||
-            index.column.compare(column, Qt::CaseInsensitive) != 0)
-            continue;
-        const QStringList phrases = Phrases(pattern);
-        if (phrases.isEmpty() || !Complete(db, index))
-            return std::nullopt;
-        return TextIndexCondition{
-            QString("%1 IN (SELECT rowid FROM %2 WHERE %2 MATCH ?)").arg(QuoteName(index.key), QuoteName(index.name)),
-            {phrases.join(" AND ")}};
+    const TextIndex* index = IndexOf(table);
+    if (!index || index->column.compare(column, Qt::CaseInsensitive) != 0)
+        return std::nullopt;
+    const QStringList phrases = Phrases(pattern);
+    if (phrases.isEmpty() || !Complete(db, *index))
+        return std::nullopt;
+    TextIndexCondition condition{QString("%1 IN (SELECT rowid FROM %2 WHERE %2 MATCH ?)")
+                                     .arg(QuoteName(index->key), QuoteName(index->name)),
+                                 {phrases.join(" AND ")}};
+    // The index is looked through once here: a damaged one is marked incomplete and the search
+    // reads every row. Any other failure is the search's own, met as it reads.
+    try {
+        QSqlQuery probe = PrepareBound(
+            db, QString("SELECT count(*) FROM %1 WHERE %1 MATCH ?").arg(QuoteName(index->name)), condition.binds);
+        if (probe.exec() || !Damaged(probe.lastError()))
+            return condition;
+    } catch (const AppError& e) {
+        if (e.number() != kErrCorrupt)
+            return condition;
+    }
+    try {
+        MarkIncomplete(db, *index);
+    } catch (const AppError&) {
+        // Another station writes at the moment: a later search marks it.
     }
     return std::nullopt;
+}
+
+QSqlQuery ExecWrite(const QSqlDatabase& db, const QString& sql, const QVariantList& binds, const QString& table) {
+    const TextIndex* index = IndexOf(table);
+    try {
+        QSqlQuery write = PrepareBound(db, sql, binds);
+        if (write.exec())
+            return write;
+        throw DbErrorFrom(write.lastError(), table);
+    } catch (const AppError& e) {
+        if (!index || e.number() != kErrCorrupt || !Complete(db, *index))
+            throw;
+    }
+    MarkIncomplete(db, *index);
+    QSqlQuery write = PrepareBound(db, sql, binds);
+    if (!write.exec())
+        throw DbErrorFrom(write.lastError(), table);
+    return write;
+}
+
+void FeedTextIndexAfter(const QSqlDatabase& db, const QString& table, const std::function<void()>& write) {
+    const TextIndex* index = IndexOf(table);
+    if (!index || !Complete(db, *index)) {
+        write();
+        return;
+    }
+    QVariant last;
+    {
+        const TextIndexUpkeep upkeep;
+        last = QueryValue(db, QString("SELECT max(%1) FROM %2").arg(QuoteName(index->key), QuoteName(table)));
+        ExecSql(db, "DROP TRIGGER " + QuoteName(Trigger(*index, "insert")));
+    }
+    write();
+    const TextIndexUpkeep upkeep;
+    ExecSql(db, QString("INSERT INTO %1 (rowid, %2) SELECT %3, %2 FROM %4 WHERE %3 > ?")
+                    .arg(QuoteName(index->name), QuoteName(index->column), QuoteName(index->key), QuoteName(table)),
+            {last.isNull() ? QVariant(std::numeric_limits<qint64>::min()) : last});
+    ExecSql(db, TriggerSql(*index, "insert"));
+}
+
+void RebuildTextIndexAfter(const QSqlDatabase& db, const QString& table, const std::function<void()>& write) {
+    const TextIndex* index = IndexOf(table);
+    if (!index || !Complete(db, *index)) {
+        write();
+        return;
+    }
+    MarkIncomplete(db, *index);
+    write();
+    const TextIndexUpkeep upkeep;
+    Create(db, *index);
 }

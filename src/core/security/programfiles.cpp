@@ -1,6 +1,7 @@
 #include "core/security/programfiles.h"
 #include "core/data/general.h"
 #include "core/data/state.h"
+#include "shippedfiles.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -11,10 +12,12 @@
 namespace {
 
 QStringList OwnNames() {
-    QStringList names{"vornadb.mdb",  "vornadb.ldb", "trelkano.mdw", "TRELKAN0.MDW", "TRELKAN1.MDW", "stru2000.mdb",
-                      "VORNABAK.MDB", "custom.dic",  "CUSTOM0.DIC",  "AMERICAN.VTD", "en_US.aff",    "en_US.dic",
-                      "TRELKANO.HLP", "version.mem", "headers.txt",  "vorna.ini",    "icrlock.txt",  "perlock.txt",
-                      "qmxusers.txt", "presence.lck", "tmp0y1zx.mdb"};
+    // The files that the program makes in its folder, then those that the build ships there.
+    QStringList names{"vornadb.mdb", "vornadb.ldb", "trelkano.mdw", "TRELKAN1.MDW", "VORNABAK.MDB",
+                      "VORNABAK.OLD", "custom.dic",  "version.mem",  "headers.txt",  "vorna.ini",
+                      "icrlock.txt", "perlock.txt", "qmxusers.txt", "presence.lck", "tmp0y1zx.mdb"};
+    for (const char* shipped : kShippedFiles)
+        names << shipped;
     names << QFileInfo(gDbPath).fileName() << QFileInfo(QCoreApplication::applicationFilePath()).fileName();
     // The journals of the database files and the lock files of the shared line files.
     for (const QString& name : QStringList(names)) {

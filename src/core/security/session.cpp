@@ -4,10 +4,12 @@
 #include "core/data/general.h"
 #include "core/data/maintenance.h"
 #include "core/data/state.h"
+#include "core/data/textindex.h"
 #include "core/security/presencelock.h"
 #include "core/security/workgroup.h"
 
 #include <QDeadlineTimer>
+#include <QScopeGuard>
 #include <QThread>
 
 namespace {
@@ -46,7 +48,22 @@ void CheckIntegrity() {
     if (!check.next() || check.value(0).toString() != "ok")
         throw AppError(kErrCorrupt, "The database is corrupt: " + check.value(0).toString());
     check.finish();
-    CheckHoldsDefinedTables(Db());
+    CheckWholeDatabase(Db(), gDbPath);
+}
+
+// A text index marked incomplete is made afresh by the first station that signs on alone; until
+// then the searches read every row.
+void MakeTextIndexesWhole() {
+    if (TextIndexesComplete(Db()) || !gPresence.tryExclusive(gAppPath))
+        return;
+    const auto shared = qScopeGuard([] { gPresence.join(gAppPath); });
+    try {
+        Transaction transaction(Db());
+        EnsureTextIndexes(Db());
+        transaction.Commit();
+    } catch (const AppError&) {
+        // The database is written by another program at the moment: a later sign-on makes it.
+    }
 }
 
 } // namespace
@@ -62,6 +79,7 @@ void OpenSession(const QString& loginName, const QString& password) {
         JoinPresence();
         OpenSharedConnection(gDbPath);
         CheckIntegrity();
+        MakeTextIndexesWhole();
         gCatalog = std::move(catalog);
         SetTableRightsHook(TableAllowed);
     } catch (...) {

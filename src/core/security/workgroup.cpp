@@ -517,14 +517,10 @@ void Workgroup::AssignGroupRights(const QString& group, const QList<RightsWrite>
     if (group.compare("Admins", Qt::CaseInsensitive) == 0)
         throw Refused("the rights of the group Admins are the administrators'.");
     const Account g = require(group, true);
-    const Account users = require("Users", true);
     for (const RightsWrite& write : writes) {
-        if (write.group.compare(g.name, Qt::CaseInsensitive) == 0)
-            writeRights(g.name, write.table, write.rights);
-        else if (write.group.compare(users.name, Qt::CaseInsensitive) == 0)
-            writeRights(users.name, write.table, write.rights);
-        else
-            throw Refused("only the group assigned and the group Users are written.");
+        if (write.group.compare(g.name, Qt::CaseInsensitive) != 0)
+            throw Refused("only the group assigned is written.");
+        writeRights(g.name, write.table, write.rights);
     }
     const QStringList members = MembersOfGroup(g.name);
     for (int i = 0; i < members.size(); ++i) {

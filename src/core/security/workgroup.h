@@ -104,7 +104,7 @@ public:
     void LeaveGroup(const QString& user, const QString& group, const QStringList& tables);
     // Empties the user's password; for the signed-on account itself as ChangeOwnPassword does.
     void ClearPassword(const QString& user);
-    // One write of a group's rights on a table: of the group assigned, or of the group Users.
+    // One write of a group's rights on a table, of the group assigned.
     struct RightsWrite {
         QString group;
         QString table;

@@ -13,6 +13,7 @@
 #include <QAbstractTableModel>
 #include <QApplication>
 #include <QComboBox>
+#include <QStyleOptionComboBox>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -138,6 +139,29 @@ public:
         if (editor)
             editor->installEventFilter(m_grid);
         return editor;
+    }
+
+    // A drop-down cell's box is at least as wide as its codes and its arrow need.
+    void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
+                              const QModelIndex& index) const override {
+        QStyledItemDelegate::updateEditorGeometry(editor, option, index);
+        auto* combo = qobject_cast<QComboBox*>(editor);
+        if (!combo)
+            return;
+        int text = combo->fontMetrics().horizontalAdvance(index.data(Qt::EditRole).toString());
+        for (int i = 0; i < combo->count(); ++i)
+            text = std::max(text, combo->fontMetrics().horizontalAdvance(combo->itemData(i).toString()));
+        QStyleOptionComboBox box;
+        box.initFrom(combo);
+        box.editable = true;
+        box.frame = combo->hasFrame();
+        box.rect = QRect(0, 0, combo->width(), combo->height());
+        const int field =
+            combo->style()->subControlRect(QStyle::CC_ComboBox, &box, QStyle::SC_ComboBoxEditField, combo).width();
+        // The text box inside keeps two pixels on either side of its text and one for the cursor.
+        const int need = combo->width() - field + text + 2 * 2 + 1;
+        if (combo->width() < need)
+            combo->resize(need, combo->height());
     }
 
     void setEditorData(QWidget* editor, const QModelIndex& index) const override {

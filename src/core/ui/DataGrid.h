@@ -69,6 +69,8 @@ public:
     void setDesign(const QList<DesignColumn>& columns);
     // The column of the row button; -1 without one.
     int rowButtonColumn() const;
+    // True for a button column and the row button's column.
+    bool isButton(int column) const;
 
     // Columns: the index of a field (-1 when there is none); visibility, width in twips, caption.
     int column(const QString& name) const;
@@ -146,7 +148,6 @@ private:
     friend class Delegate;
 
     bool editable(int row, int column) const;
-    bool isButton(int column) const;
     int fieldCount() const;
     void applyDesign();
     bool isAddLine(int row) const;

@@ -72,6 +72,8 @@ void frmInput::Display(int helpid, const QString& sCaption, const QString& slabe
     try {
         CenterForm(this);
         SetDateMask(txtInput1);
+        // The sunken panel holds the date box whole.
+        SSPanel2->resize(std::max(SSPanel2->width(), 2 * txtInput1->x() + txtInput1->width()), SSPanel2->height());
         setWindowTitle(sCaption);
         lblInput->setText(slabel);
         fitPrompt();

@@ -7,6 +7,8 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <functional>
 
 namespace {
@@ -106,16 +108,36 @@ void FilterKeys(QLineEdit* box, int maxLength, bool digitsOnly, const QString& a
         new BoxFilter(combo, filter);
 }
 
+namespace {
+
+// A masked box keeps at least the width that its mask filled with digits needs.
+void SetMask(QLineEdit* box, const QString& mask) {
+    box->setInputMask(QtMask(mask));
+    QStyleOptionFrame option;
+    option.initFrom(box);
+    option.lineWidth = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box);
+    const QMargins margins = box->textMargins();
+    // The box keeps two pixels on either side of its text, and one for the cursor.
+    const int text = box->fontMetrics().horizontalAdvance(QString(mask).replace('#', '0')) + 2 * 2 + 1 +
+                     margins.left() + margins.right();
+    const int need =
+        box->style()->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(text, box->fontMetrics().height()), box).width();
+    if (box->minimumWidth() < need)
+        box->setMinimumWidth(need);
+}
+
+} // namespace
+
 void SetDateMask(QLineEdit* box) {
-    box->setInputMask(QtMask(gDateMask));
+    SetMask(box, gDateMask);
 }
 
 void SetTimeMask(QLineEdit* box) {
-    box->setInputMask(QtMask("####"));
+    SetMask(box, "####");
 }
 
 void SetLongTimeMask(QLineEdit* box) {
-    box->setInputMask(QtMask("######"));
+    SetMask(box, "######");
 }
 
 QString MaskedText(const QLineEdit* box) {

@@ -17,7 +17,7 @@ void FilterKeys(QLineEdit* box, int maxLength, bool digitsOnly, const QString& a
 
 // Masked boxes: a date box has the input mask gDateMask, a time box four digits (hhmm) or, as a
 // long time box, six (hhmmss); they show "_" for places not typed, and the empty date box reads
-// as gDateEmpty.
+// as gDateEmpty. Each box is at least as wide as its mask filled with digits.
 void SetDateMask(QLineEdit* box);
 void SetTimeMask(QLineEdit* box);
 void SetLongTimeMask(QLineEdit* box);

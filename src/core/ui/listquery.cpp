@@ -2,6 +2,7 @@
 #include "core/data/database.h"
 #include "core/data/dbdates.h"
 #include "core/data/general.h"
+#include "core/data/textfold.h"
 #include "core/data/textindex.h"
 
 namespace {
@@ -39,7 +40,7 @@ RecordSource FindSource(const QString& table, const QString& column, FindKind ki
         values = {"%" + LikeEscaped(typed) + "%"};
         break;
     case FindKind::Pattern:
-        condition = quoted + " like ?";
+        condition = FoldedLike(quoted);
         values = {"%" + typed + "%"};
         if (orColumn.isEmpty()) {
             if (const auto narrowed = NarrowedByTextIndex(Db(), table, column, values[0].toString())) {

@@ -1,4 +1,5 @@
 #include "core/ui/textcontrol.h"
+#include "core/data/state.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -49,5 +50,7 @@ QString StoredLines(const QString& shown) {
 }
 
 QString ShownLines(const QString& stored) {
-    return QString(stored).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return QString(stored)
+        .replace(gSoftLineBreak, QStringLiteral("\n"))
+        .replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }

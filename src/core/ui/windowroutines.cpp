@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QScreen>
 #include <QWidget>
@@ -10,6 +11,9 @@ void CenterForm(QWidget* form) {
     const QScreen* screen = form->screen() ? form->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
+    // A form laid out by its layout and not sized yet takes the size it will show at.
+    if (form->layout() && !form->testAttribute(Qt::WA_Resized))
+        form->adjustSize();
     const QRect area = screen->geometry();
     form->move(area.x() + (area.width() - form->width()) / 2, area.y() + (area.height() - form->height()) / 2);
 }
@@ -47,6 +51,13 @@ void WidenToText(QWidget* control) {
     const int need = control->sizeHint().width();
     if (control->width() < need)
         control->resize(need, control->height());
+}
+
+void ShowTextStarts(QWidget* window) {
+    for (QLineEdit* box : window->findChildren<QLineEdit*>()) {
+        if (!box->hasFocus())
+            box->setCursorPosition(0);
+    }
 }
 
 void WidenAround(QWidget* window, int margin) {

@@ -51,11 +51,12 @@ void ICRDetailDialog::Run(Recordset& rs, const QString& sNo, qint64 nPID, qint64
     m_nPID = nPID;
     m_nID = nID;
     HourglassOn();
-    CenterForm(this);
     setWindowTitle(m_captionPrefix + sNo);
     m_firstActivation = true;
     Guarded(errorTag("Form_Load"), [this] { Form_Load(); });
     ::setScreen(this);
+    // Centred once it has the size that its loading gave it.
+    CenterForm(this);
     HourglassOff();
     exec();
 }
@@ -101,6 +102,7 @@ void ICRDetailDialog::Form_Activate() {
         return;
     m_firstActivation = false;
     Guarded(errorTag("ReadDataToControls"), [this] { ReadDataToControls(*m_data); });
+    ShowTextStarts(this);
     m_dirty = false;
     m_saveOnClose = true;
 }

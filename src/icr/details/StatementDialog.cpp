@@ -116,11 +116,11 @@ StatementDialog::StatementDialog(const StatementDesign& design, QWidget* parent)
     connect(m_cmdSpell, &QPushButton::clicked, this,
             [this] { Guarded(errorTag("cmd" + m_design.names + "_Click"), [this] { DoSpellCheck(m_txt); }); });
     connect(m_cmdPrint, &QPushButton::clicked, this, [this] { cmdPrint_Click(); });
-    RegisterPagePrintMethod(design.reportNo, [this](int nPage1, int nPage2) { PrintPage(nPage1, nPage2); });
+    RegisterPagePrintMethod(design.reportNo, [this](int nPage1, int nPage2) { PrintPage(nPage1, nPage2); }, this);
 }
 
 StatementDialog::~StatementDialog() {
-    UnregisterPagePrintMethod(m_design.reportNo);
+    UnregisterPagePrintMethod(m_design.reportNo, this);
 }
 
 void StatementDialog::SetPerson(const QString& typeAndNumber, const QString& name) {
@@ -141,7 +141,7 @@ void StatementDialog::ReadDataToControls(Recordset& rs) {
     if (rs.RecordCount() == 0)
         return;
     const QString stored = TrimHardReturn(NullToEmpty(rs.field(m_design.textColumn)));
-    m_txt->setPlainText(ShownLines(QString(stored).replace(gSoftLineBreak, QStringLiteral("\n"))));
+    m_txt->setPlainText(ShownLines(stored));
 }
 
 QString StatementDialog::PrintedText() const {

@@ -64,16 +64,18 @@ QList<QCheckBox*> Boxes(const QString& name, const QStringList& captions, QWidge
         auto* box = new QCheckBox(captions.at(i), parent);
         box->setObjectName(name + '_' + QString::number(i));
         box->move(Twips(120 + columnWidth * (i / rows)), Twips(260 + 260 * (i % rows)));
-        box->adjustSize();
+        // Each box keeps to its line, the lines 260 twips apart.
+        box->resize(box->sizeHint().width(), Twips(260) - 1);
         boxes << box;
     }
     return boxes;
 }
 
-QLineEdit* OtherText(const QString& name, QWidget* parent, QPoint twips) {
-    auto* box = new QLineEdit(parent);
+// The text box of an "Other:" check box, on its line right after its caption.
+QLineEdit* OtherText(const QString& name, QCheckBox* other) {
+    auto* box = new QLineEdit(other->parentWidget());
     box->setObjectName(name);
-    box->setGeometry(Twips(twips.x()), Twips(twips.y()), Twips(1800), Twips(285));
+    box->setGeometry(other->geometry().right() + 1 + Twips(60), other->y(), Twips(1800), Twips(285));
     box->setMaxLength(15);
     box->setEnabled(false);
     return box;
@@ -102,12 +104,12 @@ frmDBurglary::frmDBurglary(QWidget* parent)
 
     QGroupBox* method = Frame("fraMethod", "Method of Entry (Max 3)", Picture1, {120, 840, 8760, 2900});
     chkMethod = Boxes("chkMethod", kMethods, method, 10, 2880);
-    txtMethod = OtherText("txtMethod", method, {6840, 2590});
+    txtMethod = OtherText("txtMethod", chkMethod.last());
     QGroupBox* condition = Frame("fraCondition", "Condition of Premise", Picture1, {120, 3840, 2600, 1300});
     chkCondition = Boxes("chkCondition", kConditions, condition, 4, 0);
     QGroupBox* tools = Frame("fraTools", "Tools Used (Max 3)", Picture1, {2840, 3840, 6040, 2100});
     chkTools = Boxes("chkTools", kTools, tools, 7, 2880);
-    txtTools = OtherText("txtTools", tools, {3840, 1820});
+    txtTools = OtherText("txtTools", chkTools.last());
     Picture1->resize(Twips(9000), Twips(6060));
 
     for (const auto* group : {&chkBurglary, &chkCondition}) {

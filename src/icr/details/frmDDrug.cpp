@@ -68,20 +68,22 @@ frmDDrug::frmDDrug(QWidget* parent)
     DrugLabel("Property loss/status", Picture1, 120, 840);
     cmbDrugLoss = combo("cmbDrugLoss", 120, 1080, 2400);
     DrugLabel("Drug Type", Picture1, 2640, 840);
-    DrugLabel("   Estimated\n   Quantity", Picture1, 5760, 720);
-    DrugLabel("Measurement", Picture1, 7080, 840);
+    // The two lines end where the boxes below begin.
+    QLabel* quantity = DrugLabel("   Estimated\n   Quantity", Picture1, 5760, 720);
+    quantity->move(quantity->x(), Twips(1080) - quantity->height());
+    DrugLabel("Measurement", Picture1, 7260, 840);
     for (int i = 0; i < 3; ++i) {
         const int top = 1080 + 420 * i;
         cmbDrugType[i] = combo("cmbDrugType_" + QString::number(i), 2640, top, 3000);
         txtDrugQty[i] = new QLineEdit(Picture1);
         txtDrugQty[i]->setObjectName("txtDrugQty_" + QString::number(i));
-        txtDrugQty[i]->setGeometry(Twips(5760), Twips(top), Twips(1200), Twips(315));
+        txtDrugQty[i]->setGeometry(Twips(5730), Twips(top), Twips(1470), Twips(315));
         txtDrugQty[i]->setAlignment(Qt::AlignRight);
         // An empty box is an unknown quantity, kept Null.
         txtDrugQty[i]->setPlaceholderText("0.000");
         FilterKeys(txtDrugQty[i], 8, true, ".");
         watch(txtDrugQty[i]);
-        cmbDrugUnit[i] = combo("cmbDrugUnit_" + QString::number(i), 7080, top, 2040);
+        cmbDrugUnit[i] = combo("cmbDrugUnit_" + QString::number(i), 7260, top, 1860);
     }
     setTabOrder(cmbDrugLoss, cmbDrugType[0]);
     for (int i = 0; i < 3; ++i) {

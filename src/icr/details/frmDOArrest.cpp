@@ -24,8 +24,8 @@ namespace {
 constexpr int kArrestWidth = 7800;
 constexpr int kRowTop = 600;
 constexpr int kRowStep = 420;
-constexpr int kInputLeft = 3120;
-constexpr int kInputWidth = 4320;
+constexpr int kInputLeft = 3240;
+constexpr int kInputWidth = 4200;
 constexpr int kJuvenileAge = 18;
 
 enum Lists { kOffense, kArrestType, kMultiple, kArmedWith1, kArmedWith2, kDisposition };

@@ -7,6 +7,7 @@
 #include "core/ui/FieldCheck.h"
 #include "core/ui/inputbox.h"
 #include "core/ui/picklist.h"
+#include "core/ui/textcontrol.h"
 #include "core/ui/twips.h"
 #include "icr/details/frmDOArrest.h"
 #include "icr/details/frmDOLooks.h"
@@ -73,8 +74,10 @@ frmDOffender::frmDOffender(QWidget* parent)
 
     OffenderCaption(Picture1, "Type:", 2040, 165);
     cmbOffender_0 = Input<QComboBox>(Picture1, "cmbOffender_0", 2640, 120, 2160);
-    OffenderCaption(Picture1, "Involvement:", 5040, 165);
+    QLabel* involvement = OffenderCaption(Picture1, "Involvement:", 5040, 165);
     cmbOffender_1 = Input<QComboBox>(Picture1, "cmbOffender_1", 6120, 120, 2280);
+    // The caption ends just before its box.
+    involvement->move(cmbOffender_1->x() - involvement->width() - Twips(60), involvement->y());
     const std::pair<QComboBox*, QStringList> lists[] = {{cmbOffender_0, {kArresteeText, kSuspectText}},
                                                         {cmbOffender_1, OffenderTexts(kInvolvementLetters)}};
     for (const auto& [combo, rows] : lists) {
@@ -114,14 +117,19 @@ frmDOffender::frmDOffender(QWidget* parent)
     OffenderCaption(Picture1, "-", 5280, lower + kOffenderLabelHeight + 45);
     auto* age2 = Input<QLineEdit>(Picture1, "txtOffender_20", 5400, lower + kOffenderLabelHeight, 420);
     m_birth = std::make_unique<BirthAndAge>(*this, txtICR1_0, age1, age2, BirthAndAge::Codes::Suspect);
-    m_texts << text(21, "POB", 5940, lower, 1320, 20);
-    OffenderCaption(Picture1, "# of incidents", 7380, lower);
+    m_texts << text(21, "POB", 5940, lower, 1200, 20);
+    // The count ends with the lines above it, its box as wide as its caption.
+    QLabel* incidents = OffenderCaption(Picture1, "# of incidents", 7380, lower);
     SSPanel2 = Input<QLabel>(Picture1, "SSPanel2", 7380, lower + kOffenderLabelHeight, 1020);
+    const int right = Twips(8400);
+    incidents->move(right - incidents->width(), incidents->y());
+    SSPanel2->setGeometry(std::min(SSPanel2->x(), incidents->x()), SSPanel2->y(),
+                          right - std::min(SSPanel2->x(), incidents->x()), SSPanel2->height());
     SSPanel2->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     SSPanel2->setAlignment(Qt::AlignCenter);
 
     const int codesTop = lower + 660;
-    m_texts << text(22, "Alias (AKA)", 120, codesTop, 2160, 30);
+    m_texts << text(22, "Alias (AKA)", 120, codesTop, 1680, 30);
     struct CodeBox {
         int index;
         QString caption, column;
@@ -129,10 +137,10 @@ frmDOffender::frmDOffender(QWidget* parent)
         CodePicker::Mapper mapper;
         int x, width;
     };
-    const CodeBox codeBoxes[] = {{4, "Sex", "Sex", &kSexLetters, GetSex, 2400, 1320},
-                                 {5, "Race", "Race", &kRaceLetters, GetRace, 3840, 1800},
-                                 {6, "Ethnicity", "Ethnicity", &kEthnicityLetters, GetEthnicity, 5760, 1320},
-                                 {7, "Resident status", "Residency", &kResidencyLetters, GetResidency, 7200, 1200}};
+    const CodeBox codeBoxes[] = {{4, "Sex", "Sex", &kSexLetters, GetSex, 1920, 1320},
+                                 {5, "Race", "Race", &kRaceLetters, GetRace, 3360, 1800},
+                                 {6, "Ethnicity", "Ethnicity", &kEthnicityLetters, GetEthnicity, 5280, 1680},
+                                 {7, "Resident status", "Residency", &kResidencyLetters, GetResidency, 7080, 1320}};
     QList<QWidget*> codeCombos;
     for (const CodeBox& box : codeBoxes) {
         OffenderCaption(Picture1, box.caption, box.x, codesTop);
@@ -218,7 +226,7 @@ void frmDOffender::ReadDataToControls(Recordset& rs) {
     m_sex->Read(rs.field("Sex"));
     for (const auto& [column, picker] : m_codes)
         picker->Read(rs.field(column));
-    txtOffender_23->setPlainText(NullToEmpty(rs.field("Remarks")));
+    txtOffender_23->setPlainText(ShownLines(NullToEmpty(rs.field("Remarks"))));
     SSPanel2->setText(NullToEmpty(rs.field("Incidents")));
 }
 
@@ -242,7 +250,7 @@ void frmDOffender::WriteBackData(Recordset& rs) {
                                                       : QVariant());
     for (const auto& [column, picker] : m_codes)
         rs.setField(column, picker->Code());
-    rs.setField("Remarks", OffenderTextValue(txtOffender_23->toPlainText()));
+    rs.setField("Remarks", OffenderTextValue(StoredLines(txtOffender_23->toPlainText())));
 }
 
 void frmDOffender::Form_Unload() {

@@ -76,7 +76,7 @@ frmDOffense::frmDOffense(QWidget* parent)
     for (int i = 0; i < 3; ++i) {
         chkOffense[i] = new QCheckBox(uses.at(i), fraOffense[0]);
         chkOffense[i]->setObjectName("chkOffense_" + QString::number(i));
-        chkOffense[i]->move(Twips(240 + 2400 * i), Twips(260));
+        chkOffense[i]->move(Twips(QList<int>{240, 1800, 4200}.at(i)), Twips(240));
         chkOffense[i]->adjustSize();
         watch(chkOffense[i]);
     }
@@ -115,13 +115,25 @@ frmDOffense::frmDOffense(QWidget* parent)
     for (int i = 0; i < 4; ++i) {
         cmdOffense[i] = new QPushButton(buttons.at(i), this);
         cmdOffense[i]->setObjectName("cmdOffense_" + QString::number(i));
-        cmdOffense[i]->setGeometry(Twips(120 + 1860 * i), Twips(4960), Twips(1800), Twips(495));
+        // Two rows of two buttons; a caption longer than its button takes two lines, broken at the
+        // blank nearest its middle.
+        cmdOffense[i]->setGeometry(Twips(120 + 3720 * (i % 2)), Twips(4960 + 540 * (i / 2)), Twips(3660), Twips(495));
+        const QString caption = buttons.at(i).trimmed();
+        if (cmdOffense[i]->fontMetrics().horizontalAdvance(caption) > Twips(3660) - 12) {
+            int blank = -1;
+            for (int at = caption.indexOf(' '); at >= 0; at = caption.indexOf(' ', at + 1)) {
+                if (blank < 0 || std::abs(at - caption.size() / 2) < std::abs(blank - caption.size() / 2))
+                    blank = at;
+            }
+            if (blank > 0)
+                cmdOffense[i]->setText(caption.left(blank) + '\n' + caption.mid(blank + 1));
+        }
         connect(cmdOffense[i], &QPushButton::clicked, this,
                 [this, i] { Guarded(errorTag("cmdOffense_Click"), [this, i] { openDetail(i); }); });
     }
-    cmdOK->setGeometry(Twips(2400), Twips(5580), Twips(1215), Twips(435));
-    cmdCancel->setGeometry(Twips(4080), Twips(5580), Twips(1215), Twips(435));
-    resize(Twips(7620), Twips(6200));
+    cmdOK->setGeometry(Twips(2400), Twips(6120), Twips(1215), Twips(435));
+    cmdCancel->setGeometry(Twips(4080), Twips(6120), Twips(1215), Twips(435));
+    resize(Twips(7620), Twips(6740));
     txtOffense[0]->setFocus();
 }
 

@@ -4,6 +4,7 @@
 #include "core/data/general.h"
 #include "core/data/money.h"
 #include "core/data/state.h"
+#include "core/data/storedcodes.h"
 #include "core/ui/DataGrid.h"
 #include "core/ui/frmMsgBox.h"
 #include "core/ui/gridkeys.h"
@@ -106,7 +107,8 @@ frmDProperty::frmDProperty(QWidget* parent)
         {10, "Code", 60, 540}, {11, "Offense description", 660, 3315}, {12, "Location/Address", 5160, 2000}};
     for (const auto& [index, text, left, width] : headings)
         label("lblProperty_" + QString::number(index), text, this, {left, 60, width, 240})->setFont(bold);
-    const QRect values[] = {{60, 300, 435, 360}, {660, 300, 3315, 360}, {4080, 300, 1020, 360}, {5160, 300, 4080, 360}};
+    // The description and the address take up to two lines.
+    const QRect values[] = {{60, 300, 435, 480}, {660, 300, 3315, 480}, {4080, 300, 1020, 480}, {5160, 300, 4080, 480}};
     for (int i = 0; i < 4; ++i) {
         lblProperty[i] = label("lblProperty_" + QString::number(i), {}, this, values[i]);
         lblProperty[i]->setWordWrap(i == 1 || i == 3);
@@ -117,7 +119,7 @@ frmDProperty::frmDProperty(QWidget* parent)
 
     Picture1 = new QFrame(this);
     Picture1->setObjectName("Picture1");
-    Picture1->setGeometry(Twips(120), Twips(660), Twips(9195), Twips(435));
+    Picture1->setGeometry(Twips(120), Twips(780), Twips(9195), Twips(435));
     for (int i = 0; i < 14; ++i) {
         lblGrd[i] = label("lblGrd_" + QString::number(i), kTitles.at(i), Picture1, {0, i == 12 ? 0 : 210, 0, 200});
         lblGrd[i]->setFont(bold);
@@ -126,7 +128,7 @@ frmDProperty::frmDProperty(QWidget* parent)
 
     grdProperty = new DataGrid(this);
     grdProperty->setObjectName("grdProperty");
-    grdProperty->setGeometry(Twips(120), Twips(1095), Twips(9195), Twips(2940)); // below the titles
+    grdProperty->setGeometry(Twips(120), Twips(1215), Twips(9195), Twips(2940)); // below the titles
     grdProperty->horizontalHeader()->hide();
     grdProperty->setAnswers(kPropertyHelpId, errorTag("grdProperty"));
     connect(grdProperty->horizontalScrollBar(), &QScrollBar::valueChanged, this,
@@ -145,13 +147,13 @@ frmDProperty::frmDProperty(QWidget* parent)
         connect(grdProperty, written, this,
                 [this] { Guarded(errorTag("grdProperty_AfterUpdate"), [this] { UpdateTotal(); }); });
 
-    lblTotal[0] = label("lblTotal_0", "Total:", this, {0, 4140, 0, 240});
-    lblTotal[1] = label("lblTotal_1", {}, this, {0, 4140, 0, 240});
+    lblTotal[0] = label("lblTotal_0", "Total:", this, {0, 4260, 0, 240});
+    lblTotal[1] = label("lblTotal_1", {}, this, {0, 4260, 0, 240});
     for (QLabel* total : lblTotal) {
         total->setFont(bold);
         total->adjustSize();
     }
-    resize(Twips(9435), Twips(4455));
+    resize(Twips(9435), Twips(4575));
 }
 
 void frmDProperty::Display(Recordset& rs, const QString& sNo, const QString& sCode, const QString& sAC) {
@@ -197,7 +199,8 @@ void frmDProperty::setUpColumns() {
 
     QStringList propertyRows, lossRows;
     for (const QStringList& row : m_propertyTypes)
-        propertyRows << row.join(';');
+        if (!kRetiredPropertyCodes.contains(row.value(0)))
+            propertyRows << row.join(';');
     for (const Loss& loss : m_losses)
         lossRows << loss.description;
     g->setDropDown(kCode, propertyRows);
@@ -312,19 +315,21 @@ void frmDProperty::FormatLabel() {
         const int x = grdProperty->columnViewportPosition(c);
         return !grdProperty->isColumnHidden(c) && x >= 0 && x + grdProperty->columnWidth(c) <= view->width();
     };
+    // A title stands centred over the part of its column in view, and shows while it fits there.
     for (int i = 0; i < 14; ++i) {
-        const int x = grdProperty->columnViewportPosition(i);
+        int from = grdProperty->columnViewportPosition(i);
         int span = grdProperty->columnWidth(i);
-        int from = x;
-        bool shown = inView(i);
+        bool hidden = grdProperty->isColumnHidden(i);
         if (i >= 12) {
             // "Veh. Recovered " stands over both recovery columns, "Qty" and "Date" each over its own.
             from = grdProperty->columnViewportPosition(12);
             span = grdProperty->columnWidth(12) + grdProperty->columnWidth(13);
-            shown = inView(12) && inView(13);
+            hidden = grdProperty->isColumnHidden(12) || grdProperty->isColumnHidden(13);
         }
-        lblGrd[i]->move(left + from + (span - lblGrd[i]->width()) / 2, lblGrd[i]->y());
-        lblGrd[i]->setVisible(shown);
+        const int visibleFrom = std::max(from, 0);
+        const int visibleTo = std::min(from + span, view->width());
+        lblGrd[i]->move(left + visibleFrom + (visibleTo - visibleFrom - lblGrd[i]->width()) / 2, lblGrd[i]->y());
+        lblGrd[i]->setVisible(!hidden && visibleTo - visibleFrom >= lblGrd[i]->width());
     }
     const bool valueShown = inView(kValue);
     const int valueRight =

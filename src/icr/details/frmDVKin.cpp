@@ -3,6 +3,7 @@
 #include "core/data/general.h"
 #include "core/data/recordset.h"
 #include "core/data/state.h"
+#include "core/data/storedcodes.h"
 #include "core/ui/twips.h"
 #include "icr/details/ChoiceOnlyList.h"
 
@@ -103,7 +104,8 @@ void frmDVKin::Form_Load() {
             suspectLines << row.description;
     }
     for (const Row& row : std::as_const(m_relationships))
-        relationshipLines << row.description;
+        if (!kRetiredRelationships.contains(row.key.toString()))
+            relationshipLines << row.description;
     for (int n = 0; n < kSlots; ++n) {
         SetUpChoiceOnlyList(*this, cmbKin.at(n), suspectLines);
         SetUpChoiceOnlyList(*this, cmbKinR.at(n), relationshipLines);

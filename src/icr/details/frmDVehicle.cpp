@@ -74,7 +74,8 @@ frmDVehicle::frmDVehicle(QWidget* parent)
         auto* b = new QCheckBox(caption, parent);
         b->setObjectName(name);
         b->move(Twips(left), Twips(top));
-        b->adjustSize();
+        // Each box keeps to its line, the lines 280 twips apart.
+        b->resize(b->sizeHint().width(), Twips(280) - 1);
         return b;
     };
 
@@ -104,6 +105,8 @@ frmDVehicle::frmDVehicle(QWidget* parent)
                 [this, i] { Guarded(errorTag("chkStyle_Click"), [this, i] { styleClick(i); }); });
     }
     text(3, style, {5700, 820, 2640, 0}, 15);
+    // The "Other" text stands on its line right after the caption.
+    txtVehicle[3]->move(chkStyle[kVehicleOther]->geometry().right() + 1 + Twips(60), txtVehicle[3]->y());
     txtVehicle[3]->setEnabled(false);
 
     VehicleCaption("Color", this, 120, 2460);

@@ -7,6 +7,7 @@
 #include "core/data/storedcodes.h"
 #include "core/ui/FieldCheck.h"
 #include "core/ui/picklist.h"
+#include "core/ui/textcontrol.h"
 #include "core/ui/twips.h"
 #include "icr/details/frmDVHurt.h"
 #include "icr/details/frmDVKin.h"
@@ -26,7 +27,7 @@ namespace {
 constexpr int kVictimWidth = 8640;
 constexpr int kVictimBodyTop = 600;
 constexpr int kLowerHeight = 2640;
-const QString kIndividual = QStringLiteral("Individual");
+const QString kOfficerVictim = QStringLiteral("L");
 
 QLabel* VictimCaption(QWidget* parent, const QString& text, int x, int y) {
     auto* label = new QLabel(text, parent);
@@ -60,7 +61,7 @@ frmDVictim::frmDVictim(QWidget* parent) : ICRDetailDialog("DVictim", "VICTIM DET
     SetUpPickList(cmbVictim_0);
     watch(cmbVictim_0);
     connect(cmbVictim_0, &QComboBox::activated, this,
-            [this] { cmdVictim.at(1)->setEnabled(cmbVictim_0->currentText() == kIndividual); });
+            [this] { EnableByType(GetTypeVictim(cmbVictim_0->currentText(), false)); });
     FieldCheck::Install(cmbVictim_0, [this] {
         Guarded(errorTag("cmbVictim_Validate"), [this] { NotInList(cmbVictim_0); });
         return true;
@@ -159,6 +160,13 @@ void frmDVictim::Form_Load() {
     SetPickRows(cmbVictim_0, descriptions);
 }
 
+void frmDVictim::EnableByType(const QString& type) {
+    // Injuries are an individual's; only an individual or a law enforcement officer is related to
+    // suspects (a victim of no type is saved as an individual).
+    cmdVictim.at(1)->setEnabled(type == kIndividualVictim);
+    cmdVictim.at(2)->setEnabled(type.isEmpty() || type == kIndividualVictim || type == kOfficerVictim);
+}
+
 QString frmDVictim::GetTypeVictim(const QString& value, bool byCode) const {
     for (const VictimType& type : m_types) {
         if ((byCode ? type.code : type.description) == value)
@@ -172,14 +180,14 @@ void frmDVictim::ReadDataToControls(Recordset& rs) {
     if (rs.RecordCount() == 0 || rs.IsBOF() || rs.IsEOF())
         return;
     const QString type = NullToEmpty(rs.field("OtherType"));
-    cmdVictim.at(1)->setEnabled(type == kIndividualVictim);
+    EnableByType(type);
     cmbVictim_0->setEditText(GetTypeVictim(type, true));
     chkVictim->setChecked(rs.field("DD2701").toBool());
     m_birth->Read(rs);
     txtVictim_18->setText(NullToEmpty(rs.field("POB")));
     for (const auto& [column, picker] : m_codes)
         picker->Read(rs.field(column));
-    txtVictim_19->setPlainText(NullToEmpty(rs.field("Remarks")));
+    txtVictim_19->setPlainText(ShownLines(NullToEmpty(rs.field("Remarks"))));
 }
 
 void frmDVictim::WriteBackData(Recordset& rs) {
@@ -191,7 +199,7 @@ void frmDVictim::WriteBackData(Recordset& rs) {
     rs.setField("POB", VictimTextValue(txtVictim_18->text()));
     for (const auto& [column, picker] : m_codes)
         rs.setField(column, picker->Code());
-    rs.setField("Remarks", VictimTextValue(txtVictim_19->toPlainText()));
+    rs.setField("Remarks", VictimTextValue(StoredLines(txtVictim_19->toPlainText())));
 }
 
 void frmDVictim::Form_Unload() {

@@ -39,6 +39,8 @@ private:
     };
     // The other column of the first type whose code (byCode) or description equals the value.
     QString GetTypeVictim(const QString& value, bool byCode) const;
+    // Enables the injuries and the suspects buttons for a victim of that type code.
+    void EnableByType(const QString& type);
     void cmdVictim_Click(int index);
 
     QFrame* fraVictim_0;

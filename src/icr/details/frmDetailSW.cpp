@@ -31,11 +31,12 @@ struct SWColumn {
     double width;
     const char* caption;
 };
-constexpr SWColumn kSWColumns[] = {{"Type", 21.17, "Type"},          {"SequenceNo", 9.53, "#"},
-                               {"LastName", 23.02, "Last Name"}, {"FirstName", 23.55, "First Name"},
-                               {"Grade", 20.90, "Grade/Rank"},   {"Statement", 17.20, "Statement"},
+// The type column is as wide as its longest type, "Offender/Suspect".
+constexpr SWColumn kSWColumns[] = {{"Type", 30.00, "Type"},          {"SequenceNo", 9.53, "#"},
+                               {"LastName", 23.02, "Last Name"}, {"FirstName", 20.00, "First Name"},
+                               {"Grade", 20.90, "Grade/Rank"},   {"Statement", 18.20, "Statement"},
                                {"StatementYes", 5.03, ""},       {"Waiver", 21.43, "Waiver"},
-                               {"WaiverYes", 5.56, ""},          {"xx", 8.47, ""}};
+                               {"WaiverYes", 5.56, ""},          {"xx", 2.20, ""}};
 constexpr double kSWTwipsPerMm = 1440 / 25.4;
 
 } // namespace

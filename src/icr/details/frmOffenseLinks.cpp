@@ -18,7 +18,7 @@
 namespace {
 
 constexpr int kLinksSlots = 10;
-constexpr int kLinksWidth = 7620;
+constexpr int kLinksWidth = 8100;
 
 QString Column(int slot) {
     return QString("Offense%1").arg(slot + 1, 2, 10, QChar('0'));
@@ -73,7 +73,7 @@ OffenseLinksDialog::OffenseLinksDialog(Face face, QWidget* parent)
         auto* combo = new QComboBox(fraOf);
         combo->setObjectName("cmbOf_" + QString::number(k));
         combo->setFont(font());
-        combo->setGeometry(Twips(k < 5 ? 120 : 3720), Twips(300 + (k % 5) * 390), Twips(3480), Twips(315));
+        combo->setGeometry(Twips(k < 5 ? 120 : 3960), Twips(300 + (k % 5) * 390), Twips(3720), Twips(315));
         cmbOf << combo;
     }
     const int buttonTop = 540 + 2280 + 120;

@@ -41,6 +41,8 @@ void frmICRAdd::InstallFieldChecks() {
     // The ORI takes digits, blanks and letters, in capitals.
     FilterKeys(txtICR[0], 9, true, kLetters);
     TypeUpperCase(txtICR[0]);
+    // The incident number is in capitals too, as the FBI takes it.
+    TypeUpperCase(txtICR[1]);
     FieldCheck::Install(txtICR[1], [this] {
         bool passes = true;
         Guarded("ICRAdd - txtICR_Validate", [&] { passes = IncidentNumberPasses(); });

@@ -128,15 +128,33 @@ void frmICRAdd::PlaceHeadings() {
     const int left =
         dbgdOffense->viewport()->mapTo(fraMain, QPoint()).x() - offenseHeadings->mapTo(fraMain, QPoint()).x();
     // The strip is as high as the most lines a heading wraps to over its column.
-    int height = 0;
-    for (int i = 0; i < labels.size(); ++i)
-        height = std::max(height, labels[i]->heightForWidth(dbgdOffense->columnWidth(header->logicalIndex(i))));
-    offenseHeadings->setFixedHeight(height);
+    QList<int> lefts, widths;
     for (int i = 0; i < labels.size(); ++i) {
         const int column = header->logicalIndex(i);
-        labels[i]->setGeometry(left + dbgdOffense->columnViewportPosition(column), 0, dbgdOffense->columnWidth(column),
-                               height);
+        lefts << left + dbgdOffense->columnViewportPosition(column);
+        widths << dbgdOffense->columnWidth(column);
     }
+    // The last heading, over a narrow column, reaches to the strip's right end, and to the left
+    // into the room of the heading before it as far as its longest word needs.
+    if (labels.size() > 1) {
+        const int last = int(labels.size()) - 1;
+        int word = 0;
+        for (const QString& w : labels[last]->text().split(' ', Qt::SkipEmptyParts))
+            word = std::max(word, labels[last]->fontMetrics().horizontalAdvance(w));
+        const int right = offenseHeadings->width();
+        lefts[last] = std::min(lefts[last], right - word);
+        widths[last] = right - lefts[last];
+        widths[last - 1] = std::min(widths[last - 1], lefts[last] - lefts[last - 1]);
+    }
+    int height = 0;
+    for (int i = 0; i < labels.size(); ++i)
+        height = std::max(height, labels[i]->heightForWidth(widths[i]));
+    offenseHeadings->setFixedHeight(height);
+    for (int i = 0; i < labels.size(); ++i)
+        labels[i]->setGeometry(lefts[i], 0, widths[i], height);
+    // The page grows with the headings' lines.
+    if (fraMain->height() < fraMain->sizeHint().height())
+        fraMain->adjustSize();
 }
 
 void frmICRAdd::buildPage() {
@@ -234,9 +252,6 @@ void frmICRAdd::buildPage() {
         layout->addWidget(offenseHeadings);
         dbgdOffense = grid(p, "dbgdOffense");
         layout->addWidget(dbgdOffense);
-        for (auto signal : {&QHeaderView::sectionResized, &QHeaderView::sectionMoved})
-            connect(dbgdOffense->horizontalHeader(), signal, this, &frmICRAdd::PlaceHeadings);
-        connect(dbgdOffense->verticalHeader(), &QHeaderView::geometriesChanged, this, &frmICRAdd::PlaceHeadings);
         layout->addLayout(Row({Caption("Date(s) of incident", p), Caption("From:", p), maskedBox(p, 2),
                                Caption("To:", p), maskedBox(p, 3)}));
         layout->addLayout(Row({Caption("Time(s) of incident", p), Caption("From:", p), maskedBox(p, 4),
@@ -296,10 +311,10 @@ void frmICRAdd::buildPage() {
     {
         QFrame* p = section(8, "ENCLOSURES");
         QVBoxLayout* layout = GridPanelLayout(p);
-        QLabel* headings = Caption("  Encl #  Description (List all attached supporting documents, statements, "
+        // The heading is wider than the page: it takes two lines.
+        QLabel* headings = Caption("  Encl #  Description (List all attached supporting documents, statements,\n"
                                    "photographs, sketches, etc.)",
                                    p);
-        headings->setMinimumWidth(headings->fontMetrics().horizontalAdvance(headings->text()));
         layout->addWidget(headings);
         dbgdEnclosure = grid(p, "dbgdEnclosure");
         layout->addWidget(dbgdEnclosure);
@@ -366,6 +381,12 @@ void frmICRAdd::buildPage() {
         layout->addWidget(notification, 1, 0);
         layout->addWidget(referred, 1, 1);
         layout->addWidget(distribution, 2, 0, 1, 2);
+    }
+    // The headings follow their columns wherever the grids' columns or row headers move them.
+    for (DataGrid* g : {dbgdComplainant, dbgdVictim, dbgdWitness, dbgdSuspect, dbgdOfficer, dbgdOffense}) {
+        for (auto signal : {&QHeaderView::sectionResized, &QHeaderView::sectionMoved})
+            connect(g->horizontalHeader(), signal, this, &frmICRAdd::PlaceHeadings);
+        connect(g->verticalHeader(), &QHeaderView::geometriesChanged, this, &frmICRAdd::PlaceHeadings);
     }
     cmdOK = MakePictureButton(fraMain, "cmdOK", ButtonFace::OK);
     cmdCancel = MakePictureButton(fraMain, "cmdCancel", ButtonFace::Cancel);

@@ -27,10 +27,11 @@ QList<DataGrid::DesignColumn> Design(PersonGrid::Kind kind) {
         return {{"SequenceNo", 540}, {"SSN", 1275},         {"LastName", 1560}, {"FirstName", 1560},
                 {"Grade", 1020},     {"DutyStation", 2475}, {{}, 270}};
     const char* type = kind == PersonGrid::Victim ? "OtherType" : "Type";
-    return {{"SequenceNo", 450},   {"SSN", 1185},
+    // The SSN column holds an SSN with its dashes; the duty station gives it the room.
+    return {{"SequenceNo", 450},   {"SSN", 1275},
             {type, 540},           {"LastName", kind == PersonGrid::Suspect ? 1425 : 1440},
             {"FirstName", 1395},   {"Grade", 1050},
-            {"DutyStation", 2355}, {{}, 270}};
+            {"DutyStation", 2265}, {{}, 270}};
 }
 
 CopyKind CopyKindOf(PersonGrid::Kind kind) {

@@ -14,6 +14,7 @@
 #include "core/ui/checkboxgroup.h"
 #include "core/ui/inputbox.h"
 #include "core/ui/inputroutines.h"
+#include "core/ui/textcontrol.h"
 #include "icr/editor/frmICRAdd.h"
 
 #include <QCheckBox>
@@ -178,7 +179,7 @@ void frmICRAdd::ReadDataToControls(Recordset& rs) {
             group("15", "Lighting", [&] { LoadCode(chkLighting, rs.field("Lighting")); });
             step = "16";
             chkICR0->setChecked(rs.field("US").toInt() != 0);
-            txtNarrative->setPlainText(TrimHardReturn(text("Narrative")));
+            txtNarrative->setPlainText(ShownLines(TrimHardReturn(text("Narrative"))));
             step = "161";
             cmbICR[4]->setCurrentText(text("OfficialReporting"));
             txtICR1[6]->setText(DateText(rs.field("OfficialReportingDate")));
@@ -248,7 +249,7 @@ void frmICRAdd::WriteBackData(Recordset& rs) {
         rs.setField("WeatherOther", TextOrNull(txtICR[11]->text()));
     code("Lighting", chkLighting, std::nullopt);
     rs.setField("US", chkICR0->isChecked());
-    const QString narrative = txtNarrative->toPlainText();
+    const QString narrative = StoredLines(txtNarrative->toPlainText());
     rs.setField("Narrative", narrative.isEmpty() ? QVariant() : QVariant(TrimHardReturn(narrative)));
     rs.setField("OfficialReporting", TextOrNull(cmbICR[4]->currentText().left(50)));
     rs.setField("OfficialReportingDate", StoredDate(txtICR1[6]));

@@ -6,6 +6,7 @@
 #include "core/ui/FieldCheck.h"
 #include "core/ui/inputbox.h"
 #include "core/ui/picklist.h"
+#include "core/ui/textcontrol.h"
 #include "icr/editor/frmICRAdd.h"
 #include "icr/list/icrstate.h"
 
@@ -89,7 +90,7 @@ void frmICRAdd::SetUpCombos() {
                 gQuickTextLen = 0;
                 const QString code = combo->currentText();
                 if (index == 2 && !code.isEmpty() && txtNarrative->toPlainText().trimmed().isEmpty())
-                    txtNarrative->setPlainText(QuickTextOf(code));
+                    txtNarrative->setPlainText(ShownLines(QuickTextOf(code)));
             });
         });
         if (index <= 2) {

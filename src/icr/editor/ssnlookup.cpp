@@ -1,5 +1,6 @@
 #include "icr/editor/ssnlookup.h"
 #include "core/data/database.h"
+#include "core/data/dberror.h"
 #include "core/data/errorreport.h"
 #include "core/data/general.h"
 #include "core/data/recordset.h"
@@ -17,7 +18,15 @@ const QStringList kCommonRoster{"LastName",    "FirstName", "Grade",     "DutySt
                                 "BranchOther", "Status",    "WorkPhone", "Address",     "City", "State",      "Zip"};
 
 QVariantMap Newest(const QString& sql, const QString& ssn) {
-    QSqlQuery q = Query(sql, {ssn});
+    QSqlQuery q;
+    try {
+        q = Query(sql, {ssn});
+    } catch (const AppError& e) {
+        // A look-up that the account may not read finds nobody.
+        if (e.number() == kErrNoReadPermission)
+            return {};
+        throw;
+    }
     QVariantMap row;
     if (!q.next())
         return row;

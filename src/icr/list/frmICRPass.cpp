@@ -22,6 +22,7 @@ frmICRPass::frmICRPass(QWidget* parent) : ProgramDialog(parent) {
     auto* label = new QLabel("Enter password:", this);
     label->setObjectName("Label1");
     label->setGeometry(Twips(180), Twips(240), Twips(1425), Twips(285));
+    WidenToText(label);
     txtInput = new QLineEdit(this);
     txtInput->setObjectName("txtInput");
     txtInput->setEchoMode(QLineEdit::Password);

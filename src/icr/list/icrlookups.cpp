@@ -1,4 +1,5 @@
 #include "icr/list/icrlookups.h"
+#include "core/data/dberror.h"
 #include "core/data/storedcodes.h"
 #include "icr/list/icrstate.h"
 
@@ -10,8 +11,15 @@ const QString kOfficialName =
                    "CASE WHEN MI IS NULL THEN '' ELSE MI || ' ' END || ifnull(LNAME, '') || ', ' || "
                    "ifnull(POSITION, '') AS Des FROM OFFICER");
 
+// A look-up that the account may not read (the roster, for the officers) stays empty.
 void Open(std::unique_ptr<Recordset>& lookup, const QString& sql) {
-    lookup = std::make_unique<Recordset>(sql);
+    try {
+        lookup = std::make_unique<Recordset>(sql);
+    } catch (const AppError& e) {
+        if (e.number() != kErrNoReadPermission)
+            throw;
+        lookup.reset();
+    }
 }
 
 } // namespace

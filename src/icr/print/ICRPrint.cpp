@@ -30,11 +30,11 @@ ICRPrint::ICRPrint() {
     SetPageRoutines('N', {[this](int nPage) { PrintFramePageN(nPage); },
                           [this](Recordset& rs, const PlanEntry& entry) { PrintNarrative(rs, entry.number() - 1); }});
     RegisterSheetRoutines();
-    RegisterPagePrintMethod(kReportNo, [this](int nPage1, int nPage2) { PrintICR(nPage1, nPage2); });
+    RegisterPagePrintMethod(kReportNo, [this](int nPage1, int nPage2) { PrintICR(nPage1, nPage2); }, this);
 }
 
 ICRPrint::~ICRPrint() {
-    UnregisterPagePrintMethod(kReportNo);
+    UnregisterPagePrintMethod(kReportNo, this);
 }
 
 void ICRPrint::SetColors() {
@@ -60,7 +60,7 @@ void ICRPrint::RegisterSheetRoutines() {
         SetPageRoutines(kind, {[this](int nPage) { PrintFramePageS(nPage); },
                                [this](Recordset& rs, const PlanEntry& entry) { PrintRecordS(rs, entry); }});
     SetPageRoutines('F', {[this](int nPage) { PrintFramePageO(nPage); },
-                          [this](Recordset& rs, const PlanEntry&) { PrintRecordO(rs); }});
+                          [this](Recordset& rs, const PlanEntry& entry) { PrintRecordO(rs, entry); }});
     SetPageRoutines('P', {[this](int nPage) { PrintFramePageP(nPage); },
                           [this](Recordset& rs, const PlanEntry& entry) { PrintRecordP(rs, entry); }});
 }

@@ -183,13 +183,14 @@ public:
     void PrintFramePs_Section4(float x0, float y0);
     void PrintRecordS(Recordset& rs, const PlanEntry& entry);
 
-    // The offense sheet: offenses numbered 4 to 10, each in the row of its number.
+    // The offense sheet: offenses numbered 4 to 10 on the first sheet, 11 to 17 on the second and
+    // so on, each in the row of its number; the table numbers the rows of the sheet's offenses.
     void PrintFramePageO(int nPage);
     void PrintFramePo_Section1(float x0, float y0);
-    void PrintFramePo_Section2(float x0, float y0);
+    void PrintFramePo_Section2(float x0, float y0, int first);
     void PrintFramePo_Section3(float x0, float y0);
     void PrintFramePo_Section4(float x0, float y0);
-    void PrintRecordO(Recordset& rs);
+    void PrintRecordO(Recordset& rs, const PlanEntry& entry);
 
     // The landscape property sheet (frame top 6 while it draws): property items 4 to 10 on the
     // first sheet, 11 to 17 on the second and so on, and the drug entry of the first offense.

@@ -44,7 +44,8 @@ constexpr Label kChoiceLabels[] = {
     {292, 35, 54, "Other Authority"},
 };
 
-// The weapon box (1 to 7) of a weapon code, 0 for none.
+// The weapon box (1 to 7) of a weapon code, 0 for none. A firearm's code crosses its box with or
+// without the letter of its kind of fire (S, M or A).
 int WeaponBox(const QString& code) {
     if (code == "01")
         return 1;
@@ -52,7 +53,8 @@ int WeaponBox(const QString& code) {
         return 5;
     if (code == "17")
         return 6;
-    if (code.size() != 3 || !QString("SMA").contains(code[2]))
+    const bool lettered = code.size() == 3 && QString("SMA").contains(code[2]);
+    if (code.size() != 2 && !lettered)
         return 0;
     const QString kind = code.left(2);
     return kind == "11" || kind == "12" ? 2 : kind == "13" ? 3 : kind == "14" ? 4 : kind == "15" ? 7 : 0;

@@ -8,6 +8,14 @@
 // table, one an offense number, and the 31 location boxes, one a location code. Positions are the
 // absolute grid positions of each block's origin.
 
+// Page 1 holds the offenses numbered 1 to 3; each offense sheet, numbered from 2 in the page plan,
+// holds the next seven numbers.
+inline constexpr int kOffensesOnPage1 = 3;
+inline constexpr int kOffensesPerSheet = 7;
+inline constexpr int FirstOffenseOnSheet(int sheet) {
+    return kOffensesOnPage1 + 1 + kOffensesPerSheet * (sheet - 2);
+}
+
 // One offense of the incident as the blocks print it.
 struct OffenseLine {
     int number = 0;

@@ -9,10 +9,6 @@
 
 namespace {
 
-// The sheet holds the offenses numbered 4 to 10.
-constexpr int kFirstOffense = 4;
-constexpr int kOffenses = 7;
-
 // Origins of the blocks below the frame top, and of the table's first row in its block.
 constexpr float kSection2 = 66, kSection3 = 219, kSection4 = 282;
 constexpr float kFirstRow = 53.625f;
@@ -88,11 +84,11 @@ void OffenseTableFrame(float X, float Y, int first, int count, const QColor& hea
     SetItalic(false);
 }
 
-void ICRPrint::PrintFramePageO(int) {
+void ICRPrint::PrintFramePageO(int nPage) {
     Guarded("ICR - PrintFramePageO", [&] {
         PrintFrame_Title(0, 0, "INCIDENT REPORT ADDENDUM -", "OFFENSE", true);
         PrintFramePo_Section1(0, 55);
-        PrintFramePo_Section2(0, kSection2);
+        PrintFramePo_Section2(0, kSection2, FirstOffenseOnSheet(EntryOf(nPage).number()));
         PrintFramePo_Section3(0, kSection3);
         PrintFramePo_Section4(0, kSection4);
         SheetFrame(kFrameLeft, nFrameTop, kFrameRight, nFrameTop + kFrameHeight);
@@ -112,9 +108,9 @@ void ICRPrint::PrintFramePo_Section1(float x0, float y0) {
     });
 }
 
-void ICRPrint::PrintFramePo_Section2(float x0, float y0) {
+void ICRPrint::PrintFramePo_Section2(float x0, float y0, int first) {
     Guarded("ICR - PrintFramePo_Section2",
-            [&] { OffenseTableFrame(x0 + 11, nFrameTop + y0, kFirstOffense, kOffenses, lHeadColor); });
+            [&] { OffenseTableFrame(x0 + 11, nFrameTop + y0, first, kOffensesPerSheet, lHeadColor); });
     SetItalic(false);
 }
 
@@ -136,13 +132,14 @@ void ICRPrint::PrintFramePo_Section4(float x0, float y0) {
     });
 }
 
-void ICRPrint::PrintRecordO(Recordset& rs) {
+void ICRPrint::PrintRecordO(Recordset& rs, const PlanEntry& entry) {
     Guarded("ICR - PrintRecordO", [&] {
         printIncident(rs);
-        const QList<OffenseLine> offenses = OffensesNumbered(nPrintIncidID, kFirstOffense, kOffenses);
+        const int first = FirstOffenseOnSheet(entry.number());
+        const QList<OffenseLine> offenses = OffensesNumbered(nPrintIncidID, first, kOffensesPerSheet);
         const float X = 11, Y = nFrameTop + kSection2;
-        PrintOffenseStatus(offenses, X, Y, kFirstOffense);
-        PrintOffenseRows(offenses, X, Y + kFirstRow, kFirstOffense);
+        PrintOffenseStatus(offenses, X, Y, first);
+        PrintOffenseRows(offenses, X, Y + kFirstRow, first);
         PrintOffenseLocations(offenses, X, nFrameTop + kSection3);
     });
 }

@@ -14,7 +14,6 @@ namespace {
 
 // Page 1 holds the offenses numbered 1 to 3.
 constexpr int kPage1FirstOffense = 1;
-constexpr int kPage1Offenses = 3;
 
 // Tops of the page's rows below the frame top.
 constexpr float kAdministration = 63, kReceived = 77, kComplainant = 98, kOffenseTable = 166, kLocations = 266.75f,
@@ -64,7 +63,7 @@ void ICRPrint::PrintFramePage1(int) {
         HeadingBar(T + 90, "SECTION II.  COMPLAINANT (if not Victim/Witness)", lHeadColor);
         PeopleFrame(0, kComplainant);
         HeadingBar(T + 158, "SECTION III.  OFFENSE", lHeadColor);
-        OffenseTableFrame(kFrameLeft, T + kOffenseTable, kPage1FirstOffense, kPage1Offenses, lHeadColor);
+        OffenseTableFrame(kFrameLeft, T + kOffenseTable, kPage1FirstOffense, kOffensesOnPage1, lHeadColor);
         PrintFramePo_Section3(0, kLocations);
         CaptionRow(T + kDates, T + kWeather, kDateCells, kDateCaptions);
         DrawBoxRow(T + kWeather, T + kLighting, "WEATHER (Max 3):", kWeatherLabels, kWeatherReserve);
@@ -94,7 +93,7 @@ void ICRPrint::PrintRecord1(Recordset& rs) {
         if (!complainant->IsEOF())
             PrintPeople(*complainant, kComplainant);
 
-        const QList<OffenseLine> offenses = OffensesNumbered(nPrintIncidID, kPage1FirstOffense, kPage1Offenses);
+        const QList<OffenseLine> offenses = OffensesNumbered(nPrintIncidID, kPage1FirstOffense, kOffensesOnPage1);
         PrintOffenseStatus(offenses, kFrameLeft, T + kOffenseTable, kPage1FirstOffense);
         PrintOffenseRows(offenses, kFrameLeft, T + kOffenseTable + 53.625f, kPage1FirstOffense);
         PrintOffenseLocations(offenses, kFrameLeft, T + kLocations);

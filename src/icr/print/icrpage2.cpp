@@ -133,10 +133,10 @@ void ICRPrint::PrintFramePage2(int) {
         PrintString("(Use \"Victim\" Addendum sheet if more than one Victim)", kFrameLeft + 2, V + 9.5f, 88, false);
         SetItalic(false);
         DrawBoxes({"US & POSSESSIONS"}, UsBox(V));
+        // The victim number's caption takes two lines to fit its narrow cell.
         SetFont("Arial", 7, false);
-        PrintString("VICTIM SEQ. #", kSeqLeft, V + 2, int(kDD2701Left - kSeqLeft), true);
-        // The victim number's caption is wider than its cell and reaches into the next one, so
-        // "DD2701 ISSUED" stands a line lower, above its YES and NO boxes.
+        PrintString("VICTIM", kSeqLeft, V + 2, int(kDD2701Left - kSeqLeft), true);
+        PrintString("SEQ. #", kSeqLeft, V + 6, int(kDD2701Left - kSeqLeft), true);
         PrintString("DD2701 ISSUED", kDD2701Left, V + 7, int(kBubblesLeft - kDD2701Left + 0.5f), true);
         for (float x : {kYesBox, kNoBox})
             OutlinedBox(x, T + kIssuedTop, x + 6.75f, T + kIssuedBottom);

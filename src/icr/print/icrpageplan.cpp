@@ -6,6 +6,8 @@
 #include "core/ui/inputroutines.h"
 #include "icr/print/ICRPrint.h"
 #include "icr/print/icrform.h"
+#include "icr/print/icroffenseblocks.h"
+#include "print/textwrap.h"
 
 #include <QHash>
 #include <QSqlQuery>
@@ -13,8 +15,6 @@
 namespace {
 
 constexpr int kPersonsPerSheet = 4;
-constexpr int kOffensesOnPage1 = 3;
-constexpr int kLastOffenseOnSheet = 10;
 constexpr int kPropertyOnPage2 = 3;
 constexpr int kPropertyPerSheet = 7;
 
@@ -85,17 +85,12 @@ int ICRPrint::GetICRPage(Recordset& rs) {
                 sPagePlan.append({Code(person), {person}});
         }
 
-        // Page 1 holds the offenses numbered 1 to 3; the offense sheet those numbered 4 to 10.
-        QSqlQuery offenses = Query("SELECT OffenseNo FROM tblOffense WHERE IncidID = ?", {nPrintIncidID});
-        int offenseCount = 0;
-        bool numberedForSheet = false;
-        while (offenses.next()) {
-            ++offenseCount;
-            const int number = offenses.value(0).toInt();
-            numberedForSheet = numberedForSheet || (number > kOffensesOnPage1 && number <= kLastOffenseOnSheet);
-        }
-        if (offenseCount > kOffensesOnPage1 || numberedForSheet)
-            sPagePlan.append(NumberedEntry('F', 2));
+        // Offense sheets up to the highest offense number or the count of offenses, whichever is more.
+        QSqlQuery offenses =
+            Query("SELECT COUNT(*), MAX(OffenseNo) FROM tblOffense WHERE IncidID = ?", {nPrintIncidID});
+        const int lastOffense = offenses.next() ? std::max(offenses.value(0).toInt(), offenses.value(1).toInt()) : 0;
+        for (int sheet = 2; lastOffense >= FirstOffenseOnSheet(sheet); ++sheet)
+            sPagePlan.append(NumberedEntry('F', sheet));
 
         // Page 2 holds three property items, each property sheet seven more.
         QSqlQuery property = Query("SELECT COUNT(*) FROM tblProperty WHERE OffenseID IN "
@@ -153,7 +148,7 @@ void ICRPrint::GetRestData() {
 }
 
 QString ICRPrint::PrintedNarrative(Recordset& rs) const {
-    QString text = TrimHardReturn(NullToEmpty(rs.field("Narrative")));
+    QString text = TrimHardReturn(PrintedLineBreaks(NullToEmpty(rs.field("Narrative"))));
     const QString separator = gCrLf + gCrLf;
     if (!sAddOfficers.isEmpty()) {
         if (!text.isEmpty())

@@ -217,18 +217,25 @@ void ICRPrint::PrintFrameP3_Section3Desc(float x0, float y0) {
         SetFont("Arial", 7, true);
         PrintString("DESCRIPTION", X + 215, Y + 13, 88, false);
         // A title whose column begins before the title to its left has ended ("COMPLEXION (Max 2)"
-        // before "APPEARANCE") moves right just clear of it; its boxes stay under the column.
+        // before "APPEARANCE") moves right just clear of it, and one that would cross the frame's
+        // right edge ("DEMEANOR (Max 3)") moves left to end inside it; its boxes stay under the column.
         QMap<float, float> lineEnds; // by the groups' first-line offset
         for (const ChoiceGroup& g : kChoiceGroups) {
-            const float titleX = std::max(X + g.x, lineEnds.value(g.b, 0) + kTitleGap);
+            const QString most = QString(" (Max %1)").arg(g.most);
             SetFont("Arial", 6, true);
-            PrintString(g.title, titleX, Y + g.b + 7.5f, 88, false);
             const float titleWidth = PrinterTextWidth(g.title);
             SetItalic(true);
             SetFont("Arial", 5, false);
-            const QString most = QString(" (Max %1)").arg(g.most);
+            const float mostWidth = PrinterTextWidth(most);
+            SetItalic(false);
+            const float titleX = std::min(std::max(X + g.x, lineEnds.value(g.b, 0) + kTitleGap),
+                                          X + kFrameRight - kTitleGap - titleWidth - mostWidth);
+            SetFont("Arial", 6, true);
+            PrintString(g.title, titleX, Y + g.b + 7.5f, 88, false);
+            SetItalic(true);
+            SetFont("Arial", 5, false);
             PrintString(most, titleX + titleWidth, Y + g.b + 8, 88, false);
-            lineEnds[g.b] = titleX + titleWidth + PrinterTextWidth(most);
+            lineEnds[g.b] = titleX + titleWidth + mostWidth;
             SetItalic(false);
             SetFont("Arial", 6, false);
             for (qsizetype k = 1; k <= g.labels.size(); ++k)

@@ -10,6 +10,7 @@
 #include "print/formmarks.h"
 #include "print/printprimitives.h"
 #include "print/printstate.h"
+#include "print/textwrap.h"
 
 namespace {
 
@@ -87,7 +88,8 @@ void ICRPrint::PrintRecordV(Recordset& rs, const PlanEntry& entry) {
             return;
         SetFont("Courier New", 10, false);
         float y = nFrameTop + kVictimSheetRemarksTop;
-        PrintRemarks(TrimHardReturn(NullToEmpty(victim->field("Remarks"))), kRemarksX, y, kRemarksChars, kVictimSheetRemarksLines);
+        PrintRemarks(TrimHardReturn(PrintedLineBreaks(NullToEmpty(victim->field("Remarks")))), kRemarksX, y,
+                     kRemarksChars, kVictimSheetRemarksLines);
         PrintVitim(*victim, 66.5f);
         PrintVictim1(*victim, 189.5f);
         PrintPeople(*victim, 91);

@@ -217,7 +217,7 @@ QWidget* frmPersonnelAdd::personPanel() {
         .add("Expiration:", txtICR1[1]);
     FieldRow(p, panel)
         .add("POB:", txtPerAdd[18], 1800)
-        .add("Sex:", cmbPerAdd[2], 1200)
+        .add("Sex:", cmbPerAdd[2], 1320)
         .add("Eyes:", cmbPerAdd[3], 900)
         .add("Arrival:", txtICR1[2]);
     FieldRow(p, panel)

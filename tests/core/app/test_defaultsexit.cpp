@@ -1,4 +1,3 @@
-#include "support/modal.h"
 #include "support/runningprogram.h"
 
 #include "core/app/frmMDIMain.h"
@@ -20,12 +19,12 @@ TEST_F(RunningProgram, SystemDefaultsHeldUpByAnotherWorkstationDoNotHoldUpExit) 
         ExecuteSQL("BEGIN IMMEDIATE", {}, other);
         ExecuteSQL("UPDATE DEFAULTS SET CALLSIGN = 'THEIRS'", {}, other);
         QString alert;
-        Modal::next([&](QWidget* d) {
-            alert = d->windowTitle() + ": " + Modal::text(d, "lblmsg");
+        User::nextDialog([&](QWidget* d) {
+            alert = d->windowTitle() + ": " + User::text(d, "lblmsg");
             User::press(d, "cmdOK");
         });
         User::menu("File/Exit");
-        ASSERT_TRUE(Modal::allDone());
+        ASSERT_TRUE(User::dialogsDone());
         QCoreApplication::processEvents();
         EXPECT_EQ(alert, "Data Alert: This record is currently open for use by another user.");
         EXPECT_EQ(frmMDIMain::instance(), nullptr);

@@ -1,12 +1,10 @@
 #include "support/filebytes.h"
-#include "support/modal.h"
 #include "support/runningprogram.h"
 
 #include "core/app/startup.h"
 #include "core/data/state.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFile>
 
 namespace {
@@ -22,8 +20,8 @@ QWidget* LoginWindow() {
 } // namespace
 
 // A database file emptied while the program was not running (a copy that failed, a full disk):
-// the next start builds nothing into it, and the log-in takes the repair path, which leaves it as
-// it is and says so.
+// the next start builds nothing into it, and the log-in takes the repair path, which refuses it
+// before copying anything, leaves it as it is and says so.
 TEST_F(RunningProgram, AnEmptyDatabaseFileIsNeverTakenForANewOne) {
     User::menu("File/Exit");
     WriteBytes(gDbPath, {});
@@ -35,27 +33,23 @@ TEST_F(RunningProgram, AnEmptyDatabaseFileIsNeverTakenForANewOne) {
     QWidget* login = LoginWindow();
     ASSERT_NE(login, nullptr);
     QStringList titles, failure;
-    Modal::next([&](QWidget* d) {
+    User::nextDialog([&](QWidget* d) {
         titles << d->windowTitle();
-        User::press(d, "cmdOK");
-    });
-    Modal::next([&](QWidget* d) {
-        titles << d->windowTitle();
-        failure = Modal::labels(d);
+        failure = User::labels(d);
         User::press(d, "cmdOK");
     });
     User::type(User::find(login, "txtName"), "admin");
     User::key(login, Qt::Key_Return);
     User::key(login, Qt::Key_Return);
-    ASSERT_TRUE(Modal::allDone());
+    ASSERT_TRUE(User::dialogsDone());
 
-    EXPECT_EQ(titles, (QStringList{"Repairing V*O*R*N*A Database", "Repair Failed"}));
+    EXPECT_EQ(titles, QStringList{"Repair Failed"});
     EXPECT_TRUE(failure.contains("Your V*O*R*N*A database could not be repaired:\r\n"
                                  "The database file holds none of V*O*R*N*A's tables: it is empty or another "
-                                 "program's file.\r\nVORNADB.MDB is left as it was; a copy of it is in " +
-                                 QDir::toNativeSeparators(folder->file("VORNABAK.MDB")) +
-                                 ".\r\nPlease call your program administrator.  V*O*R*N*A will now end."))
+                                 "program's file.\r\nVORNADB.MDB is left as it was.\r\n"
+                                 "Please call your program administrator.  V*O*R*N*A will now end."))
         << failure.join('|').toStdString();
     EXPECT_EQ(FileBytes(gDbPath), QByteArray());
+    EXPECT_FALSE(QFile::exists(folder->file("VORNABAK.MDB")));
     EXPECT_EQ(LoginWindow(), nullptr);
 }

@@ -11,6 +11,8 @@
 #include "core/data/database.h"
 #include "core/data/dberror.h"
 #include "core/data/state.h"
+#include "core/data/tabledefs.h"
+#include "core/data/tablesql.h"
 #include "core/security/presencelock.h"
 #include "core/security/workgroup.h"
 
@@ -59,8 +61,9 @@ protected:
         Exec("CREATE INDEX BY ON B (Y)");
         Exec("CREATE VIEW V AS SELECT X FROM B");
         Exec("PRAGMA user_version = 219");
-        // A table of the definition makes it a database of the program, which the repair takes on.
-        Exec("CREATE TABLE DEFAULTS (X TEXT)");
+        // Every table of the definition makes it a database of the program, which the repair takes on.
+        for (int i = 0; i < kTableCount; ++i)
+            Exec(CreateTableSql(gTableDefs[i]));
         CloseConnection("build");
     }
     void TearDown() override {
@@ -138,13 +141,12 @@ TEST_F(RepairTest, ALogInOnADamagedDatabaseRepairsItAndAsksForARestart) {
     expectRepairedFile();
 }
 
-TEST_F(RepairTest, ARepairThatFailsSaysWhereTheCopyIsAndEndsTheProgram) {
+TEST_F(RepairTest, ARefusedRepairCopiesNothingAndEndsTheProgram) {
     damagePage(1);
     const QByteArray damaged = FileBytes(gDbPath);
     auto* pass = new frmPass;
     pass->setAttribute(Qt::WA_DeleteOnClose);
     pass->show();
-    expectMessage("Repairing V*O*R*N*A Database");
     QString title, text;
     bool startWindowShown = true;
     Modal::next([&](QWidget* d) {
@@ -162,16 +164,16 @@ TEST_F(RepairTest, ARepairThatFailsSaysWhereTheCopyIsAndEndsTheProgram) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     EXPECT_EQ(title, "Repair Failed");
-    EXPECT_TRUE(text.contains(QDir::toNativeSeparators(folder->file("VORNABAK.MDB")))) << text.toStdString();
+    EXPECT_TRUE(text.contains("VORNADB.MDB is left as it was.\r\n")) << text.toStdString();
     EXPECT_FALSE(startWindowShown);
     for (QWidget* w : QApplication::topLevelWidgets())
         EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
     EXPECT_EQ(FileBytes(gDbPath), damaged);
-    EXPECT_EQ(FileBytes(folder->file("VORNABAK.MDB")), damaged);
+    EXPECT_FALSE(QFile::exists(folder->file("VORNABAK.MDB")));
     EXPECT_FALSE(QFile::exists(folder->file("tmp0y1zx.mdb")));
 }
 
-TEST_F(RepairTest, AnEmptyForeignOrCutDatabaseFileIsDamagedAndLeftAsItWas) {
+TEST_F(RepairTest, AFileThatIsNoWholeDatabaseOfTheProgramIsRefusedBeforeAnythingIsCopied) {
     const QString noTables =
         "The database file holds none of V*O*R*N*A's tables: it is empty or another program's file.";
     const QString foreign = folder->file("foreign.db");
@@ -179,24 +181,29 @@ TEST_F(RepairTest, AnEmptyForeignOrCutDatabaseFileIsDamagedAndLeftAsItWas) {
     Exec("CREATE TABLE notes (line TEXT)");
     Exec("INSERT INTO notes VALUES ('not ours')");
     CloseConnection("build");
+    const QByteArray notes = FileBytes(foreign);
+    OpenConnection("build", foreign);
+    Exec("CREATE TABLE COMMLOG (MESSAGE TEXT)");
+    CloseConnection("build");
+    WriteBytes(folder->file("VORNABAK.MDB"), "the last good copy");
     const struct {
         const char* name;
         QByteArray bytes;
         QString description;
     } cases[] = {
         {"an empty file", {}, noTables},
-        {"another program's database", FileBytes(foreign), noTables},
-        {"a text file", QByteArray("notes\r\n").repeated(1000),
-         "The database is corrupt or is not a database: file is not a database"},
-        {"a file cut short", FileBytes(gDbPath).left(30 * kPageSize),
-         "The database is corrupt or is not a database: database disk image is malformed"},
+        {"another program's database", notes, noTables},
+        {"a text file", QByteArray("notes\r\n").repeated(1000), noTables},
+        {"a file cut short", FileBytes(gDbPath).left(30 * kPageSize), noTables},
+        {"a database with a table of the program", FileBytes(foreign),
+         "The database file " + QDir::toNativeSeparators(gDbPath) +
+             " is not a whole V*O*R*N*A database: it lacks the table " + gTableDefs[0].Name + "."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         WriteBytes(gDbPath, c.bytes);
         frmPass pass;
         pass.show();
-        expectMessage("Repairing V*O*R*N*A Database");
         QStringList shown;
         Modal::next([&](QWidget* d) {
             shown = Modal::labels(d);
@@ -206,12 +213,13 @@ TEST_F(RepairTest, AnEmptyForeignOrCutDatabaseFileIsDamagedAndLeftAsItWas) {
         pass.findChild<QPushButton*>("cmdOk")->click();
         ASSERT_TRUE(Modal::allDone());
         EXPECT_TRUE(shown.contains("Your V*O*R*N*A database could not be repaired:\r\n" + c.description +
-                                   "\r\nVORNADB.MDB is left as it was; a copy of it is in " +
-                                   QDir::toNativeSeparators(folder->file("VORNABAK.MDB")) +
-                                   ".\r\nPlease call your program administrator.  V*O*R*N*A will now end."))
+                                   "\r\nVORNADB.MDB is left as it was.\r\n"
+                                   "Please call your program administrator.  V*O*R*N*A will now end."))
             << shown.join('|').toStdString();
         EXPECT_FALSE(Db().isOpen());
         EXPECT_EQ(FileBytes(gDbPath), c.bytes);
+        EXPECT_EQ(FileBytes(folder->file("VORNABAK.MDB")), "the last good copy");
+        EXPECT_FALSE(QFile::exists(folder->file("VORNABAK.OLD")));
         EXPECT_FALSE(QFile::exists(folder->file("tmp0y1zx.mdb")));
         gPresence.leave();
     }

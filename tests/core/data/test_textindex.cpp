@@ -1,11 +1,15 @@
 #include "core/data/database.h"
 #include "core/data/dberror.h"
+#include "core/data/maintenance.h"
+#include "core/data/recordset.h"
+#include "core/data/tablerights.h"
 #include "core/data/tabledefs.h"
 #include "core/data/tablesql.h"
 #include "core/data/textindex.h"
 
 #include "support/dbfixture.h"
 #include "support/errorof.h"
+#include "support/filebytes.h"
 
 #include <gtest/gtest.h>
 
@@ -91,19 +95,157 @@ TEST_F(TextIndexTest, AnIncompleteIndexIsNotUsedUntilItIsMadeAgain) {
     expectSameRowsAsTheScan(patterns + QStringList{"%renamed%"});
 }
 
-TEST_F(TextIndexTest, TheIndexIsReadAndWrittenWithTheRightsOfItsTable) {
+// The statements that name the index, its tables or its triggers otherwise than as the program does.
+const QStringList kIndexReads = {
+    "SELECT * FROM COMMLOG_text_data",
+    "SELECT * FROM main.\"commlog_TEXT_data\"",
+    "SELECT * FROM [COMMLOG_text_docsize]",
+    "SELECT * FROM `COMMLOG_TEXT_IDX`",
+    "SELECT * FROM 'COMMLOG_text_config'",
+    "WITH c AS (SELECT block FROM COMMLOG_text_data) SELECT count(*) FROM c",
+    "SELECT (SELECT count(*) FROM commlog_text_docsize)",
+    "SELECT 1 WHERE EXISTS (SELECT 1 FROM main.COMMLOG_text_idx)",
+    "SELECT rowid FROM COMMLOG_text WHERE COMMLOG_text MATCH 'gate'",
+    "SELECT MESSAGE FROM Commlog_Text",
+    "WITH COMMLOG_text_insert AS (SELECT * FROM COMMLOG_text_data) SELECT count(*) FROM COMMLOG_text_insert",
+    "WITH COMMLOG_text_update AS (SELECT MESSAGE FROM COMMLOG) SELECT * FROM COMMLOG_text_update",
+};
+const QStringList kIndexWrites = {
+    "INSERT INTO COMMLOG_text (COMMLOG_text, rowid, MESSAGE) VALUES ('delete', 1, 'Gate ÄBC secure')",
+    "INSERT INTO COMMLOG_text (COMMLOG_text) VALUES ('delete-all')",
+    "INSERT INTO main.\"commlog_text\" (commlog_text) VALUES ('optimize')",
+    "INSERT INTO [COMMLOG_text] ([COMMLOG_text]) VALUES ('rebuild')",
+    "INSERT INTO COMMLOG_text (COMMLOG_text, rank) VALUES ('merge', 500)",
+    "INSERT INTO COMMLOG_text (rowid, MESSAGE) VALUES (99, 'planted')",
+    "DELETE FROM COMMLOG_text WHERE rowid = 1",
+    "UPDATE COMMLOG_text SET MESSAGE = 'x' WHERE rowid = 1",
+    "UPDATE COMMLOG_text_data SET block = x'00'",
+    "DELETE FROM main.[COMMLOG_text_idx]",
+    "INSERT INTO commlog_text_docsize VALUES (999, x'00')",
+    "REPLACE INTO COMMLOG_text_config VALUES ('version', 4)",
+    "WITH c AS (SELECT 1) INSERT INTO COMMLOG_text (COMMLOG_text) VALUES ('delete-all')",
+    "WITH COMMLOG_text_insert AS (SELECT 1) INSERT INTO COMMLOG_text (COMMLOG_text) VALUES ('delete-all')",
+    "INSERT INTO COMMLOG_text_data SELECT id + 1000, block FROM COMMLOG_text_data",
+};
+
+struct IndexAccount {
+    const char* name;
+    QSet<TableOp> rights;
+};
+
+TEST_F(TextIndexTest, TheIndexIsReadWithTheReadRightOfItsTableAndWrittenByNoStatement) {
     QSet<TableOp> rights;
     SetTableRightsHook([&](const QString& table, TableOp op) { return table == "COMMLOG" && rights.contains(op); });
-    rights = {TableOp::Insert};
-    add("gate added by a dispatcher", 50);
-    EXPECT_EQ(ErrorOf([&] { found("%gate%", true); }), kErrNoReadPermission);
-    rights = {TableOp::Select, TableOp::Delete};
-    EXPECT_EQ(found("%gate%", true).size(), 4);
-    ExecuteSQL("DELETE FROM COMMLOG WHERE MESSAGE = 'gate added by a dispatcher'");
-    EXPECT_EQ(found("%gate%", true).size(), 3);
-    rights = {TableOp::Select};
-    EXPECT_EQ(ErrorOf([&] { ExecuteSQL("INSERT INTO COMMLOG_text (COMMLOG_text) VALUES ('rebuild')"); }),
-              kErrNoInsertPermission);
+    for (const IndexAccount& account : {IndexAccount{"no right", {}}, IndexAccount{"insert only", {TableOp::Insert}},
+                                        IndexAccount{"read only", {TableOp::Select}}}) {
+        SCOPED_TRACE(account.name);
+        rights = account.rights;
+        const QByteArray before = FileBytes(path);
+        const bool reads = account.rights.contains(TableOp::Select);
+        for (const QString& sql : kIndexReads) {
+            EXPECT_EQ(ErrorOf([&] { Query(sql).finish(); }), reads ? 0 : kErrNoReadPermission) << sql.toStdString();
+        }
+        for (const QString& sql : kIndexWrites) {
+            const int error = ErrorOf([&] { ExecuteSQL(sql); });
+            EXPECT_TRUE(error == kErrNoInsertPermission || error == kErrNoUpdatePermission ||
+                        error == kErrNoDeletePermission)
+                << sql.toStdString() << " gave " << error;
+        }
+        EXPECT_EQ(FileBytes(path), before);
+    }
+    SetTableRightsHook({});
+    EXPECT_EQ(ErrorOf([&] { ExecuteSQL("INSERT INTO COMMLOG_text (COMMLOG_text, rank) VALUES ('integrity-check', 1)"); }),
+              0);
+    expectSameRowsAsTheScan(patterns);
+}
+
+// Each account writes through its one right on a connection opened after its rights were set, so
+// that the index opens for the write of its trigger.
+TEST_F(TextIndexTest, AnyWriteOfTheTableKeepsTheIndexWhateverElseTheAccountMayDo) {
+    QSet<TableOp> rights;
+    SetTableRightsHook([&](const QString& table, TableOp op) { return table == "COMMLOG" && rights.contains(op); });
+    const auto asFresh = [&](QSet<TableOp> only, const QString& sql) {
+        other = QSqlDatabase();
+        CloseConnection("other");
+        CloseSharedConnection();
+        OpenSharedConnection(path);
+        other = OpenConnection("other", path);
+        rights = only;
+        EXPECT_EQ(ErrorOf([&] { ExecuteSQL(sql); }), 0) << sql.toStdString();
+    };
+    const auto expectInStep = [&](int gates) {
+        const QSet<TableOp> had = rights;
+        SetTableRightsHook({});
+        EXPECT_EQ(
+            ErrorOf([&] { ExecuteSQL("INSERT INTO COMMLOG_text (COMMLOG_text, rank) VALUES ('integrity-check', 1)"); }),
+            0);
+        expectSameRowsAsTheScan(patterns + QStringList{"%added%", "%moved%"});
+        EXPECT_EQ(found("%gate%", true).size(), gates);
+        SetTableRightsHook([&](const QString& table, TableOp op) { return table == "COMMLOG" && rights.contains(op); });
+        rights = had;
+    };
+    // Without the read right a statement names no column of the table to read.
+    asFresh({TableOp::Insert}, "INSERT INTO COMMLOG (LOG_DATE, MESSAGE) VALUES ('2026-03-06', 'gate added')");
+    expectInStep(4);
+    asFresh({TableOp::Update}, "UPDATE COMMLOG SET MESSAGE = 'gate moved'");
+    expectInStep(13);
+    asFresh({TableOp::Delete}, "DELETE FROM COMMLOG");
+    expectInStep(0);
+}
+
+TEST_F(TextIndexTest, AChangedRowIdMovesTheRowInTheIndex) {
+    ExecuteSQL("UPDATE COMMLOG SET rowid = 500 WHERE MESSAGE = 'lot_7 checked'");
+    onOther("UPDATE COMMLOG SET \"VORNA_ROWID\" = 501 WHERE MESSAGE = 'a-b-c radio'");
+    onOther("UPDATE COMMLOG SET _rowid_ = 502, MESSAGE = 'x-y-z radio' WHERE MESSAGE = 'say \"hi\" now'");
+    expectSameRowsAsTheScan(patterns + QStringList{"%x-y-z%", "%radio%"});
+    EXPECT_EQ(found("%lot_7%", true), (QList<qint64>{500, 6}));
+}
+
+TEST_F(TextIndexTest, AnIndexOfTheEarlierUpdateTriggerIsMadeAgain) {
+    ExecuteSQL("DROP TRIGGER COMMLOG_text_update");
+    ExecuteSQL("CREATE TRIGGER \"COMMLOG_text_update\" AFTER UPDATE OF \"MESSAGE\", \"vorna_rowid\" ON \"COMMLOG\" "
+               "BEGIN INSERT INTO \"COMMLOG_text\" (\"COMMLOG_text\", rowid, \"MESSAGE\") VALUES ('delete', "
+               "old.\"vorna_rowid\", old.\"MESSAGE\"); INSERT INTO \"COMMLOG_text\" (rowid, \"MESSAGE\") VALUES "
+               "(new.\"vorna_rowid\", new.\"MESSAGE\"); END");
+    EXPECT_FALSE(TextIndexesComplete(Db()));
+    EnsureTextIndexes(Db());
+    EXPECT_TRUE(TextIndexesComplete(Db()));
+}
+
+// Damage done to the index by another program: a search or a write that meets it marks the index
+// incomplete, the search reads every row and the write is done.
+TEST_F(TextIndexTest, ADamagedIndexIsSetAsideByTheSearchOrTheWriteThatMeetsIt) {
+    onOther("INSERT INTO COMMLOG_text (COMMLOG_text) VALUES ('delete-all')");
+    {
+        Recordset log("SELECT * FROM COMMLOG WHERE MESSAGE = 'lot77 checked'");
+        log.setField("MESSAGE", "lot77 rechecked");
+        EXPECT_EQ(ErrorOf([&] { log.Update(); }), 0);
+    }
+    EXPECT_EQ(QueryValue(Db(), "SELECT count(*) FROM COMMLOG WHERE MESSAGE = 'lot77 rechecked'").toInt(), 1);
+    EXPECT_FALSE(TextIndexesComplete(Db()));
+    expectSameRowsAsTheScan(patterns + QStringList{"%recheck%"});
+    EnsureTextIndexes(Db());
+    ASSERT_TRUE(NarrowedByTextIndex(Db(), "COMMLOG", "MESSAGE", "%gate%"));
+
+    onOther("UPDATE COMMLOG_text_data SET block = x'0102030405060708'");
+    EXPECT_FALSE(NarrowedByTextIndex(Db(), "COMMLOG", "MESSAGE", "%gate%"));
+    EXPECT_FALSE(TextIndexesComplete(Db()));
+    expectSameRowsAsTheScan(patterns);
+    add("written without the index", 59);
+    EXPECT_EQ(found("%without%", false).size(), 1);
+
+    // An index too damaged to open: the write that opens it first, on a new connection, is done.
+    EnsureTextIndexes(Db());
+    onOther("UPDATE COMMLOG_text_data SET block = x'0102030405060708'");
+    CloseSharedConnection();
+    OpenSharedConnection(path);
+    {
+        Recordset log("SELECT * FROM COMMLOG WHERE MESSAGE = 'a-b-c radio'");
+        EXPECT_EQ(ErrorOf([&] { log.Delete(); }), 0);
+    }
+    EXPECT_FALSE(TextIndexesComplete(Db()));
+    EnsureTextIndexes(Db());
+    expectSameRowsAsTheScan(patterns);
 }
 
 } // namespace

@@ -22,12 +22,17 @@ public:
     InjuryDialog() : ICRDetailDialog("DInjury", "INJURIES - ", 4342, Kind::Sub, nullptr) {
         fraHurt = new QGroupBox(this);
         fraHurt->setObjectName("fraHurt");
+        fraHurt->setGeometry(8, 8, 240, 160);
         QList<QCheckBox*> boxes;
         for (int i = 0; i < 7; ++i) {
             boxes << new QCheckBox(QString::number(i + 1), fraHurt);
             boxes.last()->setObjectName("chkInjury_" + QString::number(i));
+            boxes.last()->move(8, 8 + 20 * i);
         }
         injury = std::make_unique<MultiChoiceCode>(*this, boxes, 5);
+        cmdOK->setGeometry(8, 176, 80, 28);
+        cmdCancel->setGeometry(96, 176, 80, 28);
+        resize(256, 212);
     }
     void Display(Recordset& rs, qint64 personId) { Run(rs, "240001200001", personId); }
 

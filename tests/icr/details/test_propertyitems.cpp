@@ -8,6 +8,7 @@
 #include "icr/list/icrstate.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -85,6 +86,23 @@ TEST(PropertyCodes, OwnerAndDispositionTranslateBothWaysExactly) {
     };
     for (const auto& [translate, in, out] : cases)
         EXPECT_EQ(translate(in), out) << in.toStdString();
+}
+
+// Code 99 is no longer on the FBI's list: it is not offered, and an item stored with it still reads.
+TEST_F(PropertyItems, OnlyCodesOnTheFbiListAreOfferedAndAStoredRetiredOneStillReads) {
+    ExecuteSQL("INSERT INTO tblTypeProperty (Code, Description) VALUES ('99', 'Special Category')");
+    addItem({{"PropertyCode", "99"}, {"LossType", 7}, {"Value", 10000}});
+    QStringList offered;
+    openItems([&offered](QWidget*, DataGrid* g) {
+        EXPECT_EQ(Cell(g, 0, frmDProperty::kCode), "99");
+        QWidget* editor = g->itemDelegate()->createEditor(g->viewport(), {}, g->model()->index(1, frmDProperty::kCode));
+        auto* combo = qobject_cast<QComboBox*>(editor);
+        ASSERT_NE(combo, nullptr);
+        for (int row = 0; row < combo->count(); ++row)
+            offered << combo->itemText(row).left(2);
+        delete editor;
+    });
+    EXPECT_EQ(offered, QStringList({"01", "02", "10"}));
 }
 
 TEST_F(PropertyItems, TenItemsAtMostTheDrugRowCountingAndEachCodeAndLossOnce) {

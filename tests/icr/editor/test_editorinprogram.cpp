@@ -1,7 +1,6 @@
 // The incident report editor as a user meets it: a report added from the ICR list, typed into the
 // grids' cells, the detail dialogs opened by the rows' buttons, and everything found in the
 // database after the editor's OK.
-#include "support/modal.h"
 #include "support/runningprogram.h"
 
 #include "core/data/database.h"
@@ -46,8 +45,8 @@ void PressRowButton(DataGrid* g, int row) {
 
 // Acts on the next dialog, which must be the one named, then presses its OK.
 void OkAfter(const QString& dialog, const std::function<void(QWidget*)>& act) {
-    Modal::next([dialog, act](QWidget* d) {
-        ASSERT_EQ(d->objectName(), dialog) << Modal::labels(d).join(" / ").toStdString();
+    User::nextDialog([dialog, act](QWidget* d) {
+        ASSERT_EQ(d->objectName(), dialog) << User::labels(d).join(" / ").toStdString();
         act(d);
         User::press(d, "cmdOK");
     });
@@ -55,14 +54,9 @@ void OkAfter(const QString& dialog, const std::function<void(QWidget*)>& act) {
 
 class IcrEditorInProgram : public RunningProgram {
 protected:
-    void SetUp() override {
-        RunningProgram::SetUp();
-        if (HasFatalFailure())
-            return;
-        ExecuteSQL(
-            "INSERT INTO OFFICER (LNAME, FNAME, RATE, POSITION, SUPER) VALUES ('BAKER', 'AL', 'MA1', 'WATCH', 1)");
-        ExecuteSQL(
-            "INSERT INTO OFFICER (LNAME, FNAME, RATE, POSITION, SUPER) VALUES ('COLE', 'BO', 'MA2', 'PATROL', 0)");
+    void beforeStart() override {
+        store("INSERT INTO OFFICER (LNAME, FNAME, RATE, POSITION, SUPER) VALUES ('BAKER', 'AL', 'MA1', 'WATCH', 1)");
+        store("INSERT INTO OFFICER (LNAME, FNAME, RATE, POSITION, SUPER) VALUES ('COLE', 'BO', 'MA2', 'PATROL', 0)");
     }
 
     // Adds a report from the ICR list; act works in the editor, whose OK is then pressed.
@@ -70,14 +64,15 @@ protected:
         User::menu("VORNA/ICRs...");
         QWidget* list = User::activeWindow();
         ASSERT_NE(list, nullptr);
-        Modal::next([&](QWidget* d) {
-            auto* w = static_cast<frmICRAdd*>(d);
+        User::nextDialog([&](QWidget* d) {
+            auto* w = qobject_cast<frmICRAdd*>(d);
+            ASSERT_NE(w, nullptr) << d->objectName().toStdString();
             act(w);
             User::reveal(w->cmdOK);
             User::press(w->cmdOK);
         });
         User::press(list, "cmdAdd");
-        ASSERT_TRUE(Modal::allDone());
+        ASSERT_TRUE(User::dialogsDone());
     }
 };
 
@@ -93,13 +88,13 @@ TEST_F(IcrEditorInProgram, EveryGridShowsItsDesignedColumnsAndNoKeys) {
          {540, 1275, 1560, 1560, 1020, 2475, 270}},
         {"dbgdVictim",
          {"SequenceNo", "SSN", "OtherType", "LastName", "FirstName", "Grade", "DutyStation", ""},
-         {450, 1185, 540, 1440, 1395, 1050, 2355, 270}},
+         {450, 1275, 540, 1440, 1395, 1050, 2265, 270}},
         {"dbgdWitness",
          {"SequenceNo", "SSN", "Type", "LastName", "FirstName", "Grade", "DutyStation", ""},
-         {450, 1185, 540, 1440, 1395, 1050, 2355, 270}},
+         {450, 1275, 540, 1440, 1395, 1050, 2265, 270}},
         {"dbgdSuspect",
          {"SequenceNo", "SSN", "Type", "LastName", "FirstName", "Grade", "DutyStation", ""},
-         {450, 1185, 540, 1425, 1395, 1050, 2355, 270}},
+         {450, 1275, 540, 1425, 1395, 1050, 2265, 270}},
         {"dbgdOffense",
          {"OffenseNo", "Basis", "OffenseCode", "OffenseDescription", "AC", "Location", "Address", "OnBoard", ""},
          {270, 495, 765, 2430, 510, 795, 2865, 300, 270}},
@@ -129,7 +124,8 @@ TEST_F(IcrEditorInProgram, EveryGridShowsItsDesignedColumnsAndNoKeys) {
             EXPECT_EQ(widths, designed);
             EXPECT_FALSE(g->horizontalHeader()->isVisible()) << "the headings are the labels above the grid";
         }
-        // Each offense heading stands over its column.
+        // Each offense heading stands over its column; the last, over a narrow column, may start
+        // further left, as far as its longest word needs.
         const QStringList headings = {
             "#",      "Statu-  tory Basis", "Offense   Code",   "Offense Description",
             "Status", "Location   Type",    "Location/Address", "On Board Military Installation"};
@@ -143,7 +139,13 @@ TEST_F(IcrEditorInProgram, EveryGridShowsItsDesignedColumnsAndNoKeys) {
             ASSERT_NE(label, nullptr) << headings[i].toStdString();
             const int column = g->horizontalHeader()->logicalIndex(i);
             const int left = g->viewport()->mapToGlobal(QPoint(g->columnViewportPosition(column), 0)).x();
-            EXPECT_NEAR(label->mapToGlobal(QPoint()).x(), left, 2) << headings[i].toStdString();
+            const int start = label->mapToGlobal(QPoint()).x();
+            if (i + 1 < headings.size()) {
+                EXPECT_NEAR(start, left, 2) << headings[i].toStdString();
+            } else {
+                EXPECT_LE(start, left) << headings[i].toStdString();
+                EXPECT_GE(start + label->width(), left + g->columnWidth(column)) << headings[i].toStdString();
+            }
         }
     });
 }
@@ -238,6 +240,37 @@ TEST_F(IcrEditorInProgram, WhatIsTypedInTheGridsAndTheirDialogsIsStored) {
         EXPECT_EQ(rows(c.sql).join(" / ").toStdString(), c.expected.join(" / ").toStdString()) << c.sql;
 }
 
+// The incident number is stored in capitals as the ORI is; only an individual or a law enforcement
+// officer is related to suspects, and the relationships offered are those on the FBI's list.
+TEST_F(IcrEditorInProgram, TheIncidentNumberTakesCapitalsAndOnlyPersonsAreRelatedToSuspects) {
+    QStringList enabled, relationships;
+    addReport([&](frmICRAdd* w) {
+        User::retype(User::find(w, "txtICR_1"), "31abcde00001");
+        TypeInCell(w->dbgdVictim, 0, "SequenceNo", "1");
+        TypeInCell(w->dbgdVictim, 0, "LastName", "PX STORE");
+        OkAfter("frmDVictim", [&](QWidget* d) {
+            auto* type = User::find<QComboBox>(d, "cmbVictim_0");
+            for (const char* choice : {"Business", "Law Enforcement Officer", "Individual"}) {
+                User::choose(type, choice);
+                enabled << QString("%1: %2").arg(choice).arg(User::find(d, "cmdVictim_2")->isEnabled());
+            }
+            User::nextDialog([&](QWidget* kin) {
+                auto* relationship = User::find<QComboBox>(kin, "cmbKinR_0");
+                for (int row = 0; row < relationship->count(); ++row)
+                    relationships << relationship->itemText(row);
+                User::press(kin, "cmdCancel");
+            });
+            User::press(d, "cmdVictim_2");
+        });
+        PressRowButton(w->dbgdVictim, 0);
+    });
+    EXPECT_EQ(rows("SELECT IncidNo FROM tblICR"), QStringList({"31ABCDE00001"}));
+    EXPECT_EQ(enabled, QStringList({"Business: 0", "Law Enforcement Officer: 1", "Individual: 1"}));
+    EXPECT_EQ(relationships.size(), 25);
+    EXPECT_TRUE(relationships.contains("Victim Was Acquaintance"));
+    EXPECT_FALSE(relationships.contains("Homosexual Relationship"));
+}
+
 // The whole typed code selects its crime type, whose offense fills the description; a typed
 // location type fills the address.
 TEST_F(IcrEditorInProgram, ATypedOffenseCodeIsStoredWholeWithItsDescription) {
@@ -281,6 +314,31 @@ TEST_F(IcrEditorInProgram, TheOfficialsAreOfferedFromTheOfficers) {
         User::choose(w->cmbICR[4], "MA2 BO COLE, PATROL");
     });
     EXPECT_EQ(rows("SELECT OfficialReporting FROM tblICR"), QStringList{"MA2 BO COLE, PATROL"});
+}
+
+// Enter in a multi-line box starts a new line, stored as CR LF: the narrative and the remarks of a
+// victim and of a suspect.
+TEST_F(IcrEditorInProgram, MultiLineBoxesStoreEachLineBreakAsCrLf) {
+    const auto typeLines = [](QWidget* box) {
+        User::reveal(box);
+        User::type(box, "First line.");
+        User::key(box, Qt::Key_Return);
+        User::type(box, "Second line.");
+    };
+    addReport([&](frmICRAdd* w) {
+        typeLines(User::find(w, "txtICR_12"));
+        TypeInCell(w->dbgdVictim, 0, "SequenceNo", "1");
+        TypeInCell(w->dbgdVictim, 0, "LastName", "VICTOR");
+        OkAfter("frmDVictim", [&](QWidget* d) { typeLines(User::find(d, "txtVictim_19")); });
+        PressRowButton(w->dbgdVictim, 0);
+        TypeInCell(w->dbgdSuspect, 0, "SequenceNo", "1");
+        TypeInCell(w->dbgdSuspect, 0, "LastName", "SLY");
+        OkAfter("frmDOffender", [&](QWidget* d) { typeLines(User::find(d, "txtOffender_23")); });
+        PressRowButton(w->dbgdSuspect, 0);
+    });
+    for (const char* sql : {"SELECT Narrative FROM tblICR", "SELECT Remarks FROM tblPeople WHERE Type = 'V'",
+                            "SELECT Remarks FROM tblPeople WHERE Type = 'O'"})
+        EXPECT_EQ(value(sql).toStdString(), "First line.\r\nSecond line.") << sql;
 }
 
 } // namespace

@@ -93,6 +93,7 @@ TEST_F(FieldCheckTest, BoxesTakeTheirValuesOrRefuseThemWithTheirMessages) {
             }
             if (!c.message.isEmpty()) {
                 EXPECT_TRUE(QTest::qWaitFor([&] { return w->focusWidget() == Box(w, c.box); }));
+                Box(w, c.box)->clear(); // as the user mends it before leaving by Cancel
             }
         });
         EXPECT_EQ(shown, c.message.isEmpty() ? QStringList() : QStringList{c.message});

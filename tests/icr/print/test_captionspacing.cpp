@@ -39,7 +39,7 @@ TEST_F(CaptionSpacing, VictimNumberBeforeDD2701AndDescriptionTitlesBeforeTheNext
     addPersons(id, "OOA");
     printToPdf(id);
     words = PdfWords(pdfPath());
-    expectApart(caption(2, {"VICTIM", "SEQ.", "#"}), caption(2, {"DD2701", "ISSUED"}), "page 2");
+    expectApart(caption(2, {"SEQ.", "#"}), caption(2, {"DD2701", "ISSUED"}), "page 2");
     for (const int page : {3, 5}) {
         const Span complexion = caption(page, {"COMPLEXION", "(Max", "2)"});
         const Span appearance = caption(page, {"APPEARANCE", "(Max", "3)"});

@@ -1,4 +1,3 @@
-#include "support/modal.h"
 #include "support/pdftext.h"
 #include "support/printfixture.h"
 #include "support/runningprogram.h"
@@ -19,6 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleOption>
+#include <QTableView>
 #include <QTest>
 
 // The person editor as a user meets it: opened from the personnel roster on a person with rows in
@@ -207,24 +207,20 @@ const QList<RegisterCase>& Registers() {
 
 class PersonEditorInProgram : public RunningProgram {
 protected:
-    void SetUp() override {
-        RunningProgram::SetUp();
-        if (HasFatalFailure())
-            return;
-        ExecuteSQL("INSERT INTO tblPERSONNEL (Grade, FirstName, LastName) VALUES ('E5', 'ANN', 'ROSS')");
-        pid = value("SELECT PID FROM tblPERSONNEL WHERE LastName = 'ROSS'").toLongLong();
-        ExecuteSQL("INSERT INTO tblTypeMake (MAKE) VALUES ('FORD')");
-        ExecuteSQL("INSERT INTO tblTypeColor (CODE, Description) VALUES ('BLU', 'BLUE')");
-        ExecuteSQL("INSERT INTO OFFICER (RATE, LNAME) VALUES ('SGT', 'ADAMS')");
+    void beforeStart() override {
+        pid = store("INSERT INTO tblPERSONNEL (Grade, FirstName, LastName) VALUES ('E5', 'ANN', 'ROSS')");
+        store("INSERT INTO tblTypeMake (MAKE) VALUES ('FORD')");
+        store("INSERT INTO tblTypeColor (CODE, Description) VALUES ('BLU', 'BLUE')");
+        store("INSERT INTO OFFICER (RATE, LNAME) VALUES ('SGT', 'ADAMS')");
         for (const RegisterCase& r : Registers()) {
             QVariantMap newer = r.newer;
             newer.insert(r.marker, "NEWER");
             for (QVariantMap columns : {r.seeded, newer}) {
                 columns.insert("PID", pid);
                 const QStringList marks(columns.size(), "?");
-                ExecuteSQL("INSERT INTO " + r.table + " (" + columns.keys().join(", ") + ") VALUES (" +
-                               marks.join(", ") + ")",
-                           columns.values());
+                store("INSERT INTO " + r.table + " (" + columns.keys().join(", ") + ") VALUES (" + marks.join(", ") +
+                          ")",
+                      columns.values());
             }
         }
     }
@@ -241,10 +237,19 @@ protected:
         User::menu("VORNA/Personnel/Personnel Roster...");
         QWidget* list = User::activeWindow();
         ASSERT_NE(list, nullptr);
-        User::clickCell(User::find<QAbstractItemView>(list, "grdMain"), 0, 0);
-        Modal::next([&](QWidget* d) { act(static_cast<frmPersonnelAdd*>(d)); });
+        auto* grid = User::find<QTableView>(list, "grdMain");
+        ASSERT_NE(grid, nullptr);
+        int shown = 0;
+        while (grid->isColumnHidden(shown))
+            ++shown;
+        User::clickCell(grid, 0, shown);
+        User::nextDialog([&](QWidget* d) {
+            auto* editor = qobject_cast<frmPersonnelAdd*>(d);
+            ASSERT_NE(editor, nullptr) << d->objectName().toStdString();
+            act(editor);
+        });
         User::press(list, "cmdEdit");
-        ASSERT_TRUE(Modal::allDone());
+        ASSERT_TRUE(User::dialogsDone());
     }
 
     QString pdf() const { return folder->file("card.pdf"); }
@@ -252,8 +257,8 @@ protected:
     // Queues printing the next preview into the PDF through the print dialogs.
     void printNextPreview() {
         QFile::remove(pdf());
-        Modal::next([this](QWidget* preview) {
-            Modal::press("cmdOK"); // the print range: all pages, one copy
+        User::nextDialog([this](QWidget* preview) {
+            User::nextDialog([](QWidget* range) { User::press(range, "cmdOK"); }); // all pages, one copy
             AnswerPdfFile(pdf());
             User::press(preview, "cmdPrint");
             User::press(preview, "cmdClose");
@@ -274,7 +279,7 @@ TEST_F(PersonEditorInProgram, EachRowButtonOpensItsRowWhoseDialogStoresEveryFiel
             const QModelIndex more = grid->model()->index(1, grid->column("more"));
             User::reveal(grid->viewport(), grid->visualRect(more).center());
             QString cardText;
-            Modal::next([&](QWidget* d) {
+            User::nextDialog([&](QWidget* d) {
                 for (const Entry& e : r.entries) {
                     QWidget* control = User::find(d, e.control);
                     if (e.how == Entry::Tick)
@@ -306,10 +311,10 @@ TEST_F(PersonEditorInProgram, EachRowButtonOpensItsRowWhoseDialogStoresEveryFiel
 
 TEST_F(PersonEditorInProgram, ThePageShowsEveryLabelAndBoxWholeAndTheHeadingsOverTheirColumns) {
     edit([&](frmPersonnelAdd* editor) {
-        for (const QSize size : {editor->size(), QSize(1024, 768), QSize(1280, 1024)}) {
-            editor->resize(size);
-            QTest::qWait(20);
-            EXPECT_EQ(CutOff(editor).join("\n").toStdString(), "") << size.width() << "x" << size.height();
+        // At the size it opens at on this screen; the walk of every window looks at it on the other
+        // screen sizes.
+        {
+            EXPECT_EQ(CutOff(editor).join("\n").toStdString(), "");
             EXPECT_GE(editor->fraMain->width(), editor->picMain->viewport()->width());
             for (HeadingStrip* heading : editor->headings) {
                 const auto* grid = heading->parentWidget()->findChild<DataGrid*>();

@@ -35,7 +35,7 @@ TEST_F(PersonEditorTest, PrintSavesTheChangeFirstAndShowsTheDataSheetOverThePers
             call.registers << (*rs ? (*rs)->RecordCount() : -1);
         calls << call;
         gTotalPages = 1;
-    });
+    }, this);
     gTotalPages = 5;
     edit(pid, [&](frmPersonnelAdd* w) {
         Box(w, "txtPerAdd_0")->setText("New");
@@ -47,7 +47,7 @@ TEST_F(PersonEditorTest, PrintSavesTheChangeFirstAndShowsTheDataSheetOverThePers
         EXPECT_EQ(gPrintRSVehicle, nullptr);
         EXPECT_EQ(gPrintRSInterview, nullptr);
     });
-    UnregisterPagePrintMethod(30);
+    UnregisterPagePrintMethod(30, this);
     ASSERT_EQ(calls.size(), 1);
     EXPECT_EQ(calls[0].lastName, "New");
     EXPECT_EQ(calls[0].registers, (QList<int>{1, 2, 0, 1}));

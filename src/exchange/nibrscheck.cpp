@@ -1,0 +1,202 @@
+#include "exchange/nibrscheck.h"
+
+#include <QRegularExpression>
+#include <QSet>
+
+namespace {
+
+// Incident and arrest numbers: capitals, digits and hyphens.
+bool IsNibrsIdentifier(const QString& number) {
+    static const QRegularExpression identifier("^[A-Z0-9-]+$");
+    return identifier.match(number).hasMatch();
+}
+
+// The property descriptions and relationships on the FBI's current lists.
+const QSet<QString>& FbiPropertyCodes() {
+    static const QSet<QString> codes = [] {
+        QSet<QString> set;
+        for (int code = 1; code <= 80; ++code)
+            if (code != 40 && (code < 50 || code == 59 || code >= 64))
+                set.insert(QString("%1").arg(code, 2, 10, QChar('0')));
+        set.insert("88");
+        return set;
+    }();
+    return codes;
+}
+const QSet<QString>& FbiRelationships() {
+    static const QSet<QString> codes = {"AQ", "BE", "BG", "CF", "CH", "CS", "EE", "ER", "FR", "GC", "GP", "IL", "NE",
+                                        "OF", "OK", "PA", "RU", "SB", "SC", "SE", "SP", "SS", "ST", "VO", "XR", "XS"};
+    return codes;
+}
+
+// Whether an incident is cleared exceptionally: "A" to "E". Another stored code is no clearance the
+// checks know, and the administrative segment's error of a value too long.
+bool IsClearedExceptionally(const NibrsRow& report) {
+    const QString cleared = NibrsClearance(report.value("Cleared"));
+    return cleared.size() == 1 && cleared >= "A" && cleared <= "E";
+}
+
+QString VictimSlot(const char* column, int k) {
+    return QString("%1%2").arg(column).arg(k, 2, 10, QChar('0'));
+}
+
+QString ReportLeftOut(const NibrsRow& report) {
+    const QString number = report.value("IncidNo").toUpper();
+    if (number.trimmed().isEmpty())
+        return "it has no incident number";
+    if (!IsNibrsIdentifier(number))
+        return "its incident number " + number + " holds other characters than letters, digits and hyphens";
+    if (NibrsDate(report.value("StartDate")).isEmpty() && NibrsDate(report.value("ReceivedDate")).isEmpty())
+        return "it has no incident date";
+    if (IsClearedExceptionally(report) && NibrsDate(report.value("ClearedDate")).isEmpty())
+        return "it is cleared exceptionally without a date of the clearance";
+    return {};
+}
+
+QString OffenseLeftOut(const NibrsRow& offense, const NibrsLookups& lookups) {
+    const QString name = "offense " + offense.value("OffenseCode").toUpper();
+    if (offense.value("AC").trimmed().isEmpty())
+        return name + " is marked neither attempted nor completed";
+    if (NibrsLocationType(offense, lookups).isEmpty())
+        return name + " has no location of a NIBRS location type";
+    if (NibrsPremisesAsked(offense, lookups) && NibrsPremises(offense).isEmpty())
+        return "the burglary (offense 220) at a hotel or rental storage facility has no number of premises entered";
+    return {};
+}
+
+QString PropertyLeftOut(const NibrsRow& item) {
+    const QString loss = item.value("LossType");
+    const QString code = item.value("PropertyCode");
+    static const QStringList described = {"2", "3", "4", "5", "6", "7"};
+    if (described.contains(loss)) {
+        const QString name = "the property " + code + " of loss type " + loss;
+        if (!FbiPropertyCodes().contains(code))
+            return "the property code \"" + code + "\" of loss type " + loss + " is not on the FBI's list";
+        if (NibrsValueNeeded(loss, code) && NibrsPropertyValue(code, item.value("Value")).isEmpty())
+            return name + (item.value("Value").startsWith('-') ? " has a negative value" : " has no value");
+        if (loss == "5" && NibrsDate(item.value("Recovered")).isEmpty())
+            return name + " has no date recovered";
+    }
+    if (loss == "6" && code == "10")
+        for (int j = 1; j <= 3; ++j) {
+            const QString drug = item.value(QString("Drug%1").arg(j)).trimmed();
+            if (!drug.isEmpty() && (NibrsDrugQuantity(item.value(QString("DrugQty%1").arg(j))).isEmpty() ||
+                                    item.value(QString("DrugUnits%1").arg(j)).trimmed().isEmpty()))
+                return "the seized drug " + drug + " has no quantity or unit";
+        }
+    return {};
+}
+
+QString VictimLeftOut(const NibrsRow& victim, const QSet<QString>& offenseCodes) {
+    const QString name = "the victim " + NibrsPersonName(victim);
+    const QStringList linked = NibrsVictimOffenses(victim);
+    if (linked.isEmpty())
+        return name + " is linked to no offense";
+    for (const QString& code : linked)
+        if (!offenseCodes.contains(code))
+            return name + " is linked to offense " + code + ", which the report does not have";
+    if (!NibrsRelatesOffenders(victim))
+        return {};
+    for (int k = 1; k <= 10; ++k) {
+        const QString number = NibrsOffenderNumber(victim.value(VictimSlot("Offender", k) + "SequenceNo"));
+        const QString relationship = victim.value(VictimSlot("Relationship", k)).toUpper();
+        if (number.isEmpty())
+            continue;
+        if (relationship.isEmpty())
+            return name + " has no relationship to suspect " + number;
+        if (!FbiRelationships().contains(relationship))
+            return name + "'s relationship \"" + relationship + "\" to suspect " + number + " is not on the FBI's list";
+    }
+    return {};
+}
+
+// An arrest as the arrestee segments need it; `groupA` asks for the multiple arrestee indicator too.
+QString ArrestLeftOut(const NibrsRow& arrestee, bool groupA) {
+    const QString name = "the arrestee " + NibrsPersonName(arrestee);
+    const QString number = arrestee.value("ArrestNo").toUpper();
+    const auto missing = [&](const char* column) { return arrestee.value(QLatin1String(column)).trimmed().isEmpty(); };
+    if (number.trimmed().isEmpty())
+        return name + " has no arrest number";
+    if (!IsNibrsIdentifier(number))
+        return name + "'s arrest number " + number + " holds other characters than letters, digits and hyphens";
+    if (NibrsDate(arrestee.value("ArrestDate")).isEmpty())
+        return name + " has no arrest date";
+    if (missing("ArrestType"))
+        return name + " has no type of arrest";
+    if (groupA && missing("Multiple"))
+        return name + " has no multiple arrestee segments indicator";
+    if (missing("OffenseCode"))
+        return name + " has no arrest offense";
+    if (missing("ArmedWith1"))
+        return name + " is recorded neither armed nor unarmed";
+    if (const QString sex = arrestee.value("Sex").toUpper(); sex != "M" && sex != "F")
+        return name + " has no sex M or F";
+    if (NibrsIsJuvenile(arrestee) && missing("Dispostion"))
+        return name + " is under 18 and has no disposition";
+    return {};
+}
+
+// A suspect's or arrestee's number, which the offender and arrestee segments write: 01 to 99. A
+// longer one is the writers' error of a value too long for its field.
+QString PersonLeftOut(const NibrsRow& person) {
+    const QString number = person.value("SequenceNo").rightJustified(2, '0');
+    const bool arrestee = person.value("Type").compare("A", Qt::CaseInsensitive) == 0;
+    if (number.size() == 2 && (number == "00" || !number[0].isDigit() || !number[1].isDigit()))
+        return (arrestee ? "the arrestee " : "the suspect ") + NibrsPersonName(person) + " has no number from 1 to 99";
+    return {};
+}
+
+} // namespace
+
+QString NibrsIncidentLeftOut(const NibrsRow& report, const QList<NibrsRow>& offenses, const QList<NibrsRow>& property,
+                             const QList<NibrsRow>& victims, const QList<NibrsRow>& persons,
+                             const NibrsLookups& lookups) {
+    QString reason = ReportLeftOut(report);
+    QSet<QString> offenseCodes;
+    for (const NibrsRow& offense : offenses) {
+        offenseCodes.insert(offense.value("OffenseCode").toUpper());
+        if (reason.isEmpty())
+            reason = OffenseLeftOut(offense, lookups);
+    }
+    // A segment takes the first ten descriptions of its type of loss.
+    QHash<QString, int> entries;
+    for (const NibrsRow& item : property)
+        if (reason.isEmpty() && ++entries[item.value("LossType")] <= 10)
+            reason = PropertyLeftOut(item);
+    if (!reason.isEmpty())
+        return reason;
+    if (victims.isEmpty())
+        return "it has no victim";
+    QSet<QString> linked;
+    for (const NibrsRow& victim : victims) {
+        if (reason = VictimLeftOut(victim, offenseCodes); !reason.isEmpty())
+            return reason;
+        const QStringList codes = NibrsVictimOffenses(victim);
+        linked.unite(QSet<QString>(codes.begin(), codes.end()));
+    }
+    for (const NibrsRow& offense : offenses)
+        if (const QString code = offense.value("OffenseCode").toUpper(); !linked.contains(code))
+            return "offense " + code + " has no victim linked to it";
+    if (persons.isEmpty() && IsClearedExceptionally(report))
+        return "it is cleared exceptionally but names no suspect";
+    for (const NibrsRow& person : persons) {
+        if (reason = PersonLeftOut(person); !reason.isEmpty())
+            return reason;
+        const bool arrested =
+            person.value("Type").compare("A", Qt::CaseInsensitive) == 0 && person.contains("ArrestRow");
+        if (arrested && !(reason = ArrestLeftOut(person, true)).isEmpty())
+            return reason;
+    }
+    return {};
+}
+
+QString NibrsArrestLeftOut(const QList<NibrsRow>& arrestees) {
+    for (const NibrsRow& arrestee : arrestees) {
+        QString reason = PersonLeftOut(arrestee);
+        if (reason.isEmpty() && arrestee.contains("ArrestRow"))
+            reason = ArrestLeftOut(arrestee, false);
+        if (!reason.isEmpty())
+            return reason;
+    }
+    return {};
+}

@@ -1,0 +1,159 @@
+#include "walker.h"
+
+#include "core/data/tabledefs.h"
+#include "core/security/workgroup.h"
+
+#include <QTableView>
+
+// The two editors walked to the last level: the incident report editor on a report with a row in
+// every grid (and one offense for each of the offense dialog's sub-dialogs), the same report
+// read-only as a user who is no administrator meets it once it was submitted, and the person
+// editor on a person with a row in each register.
+
+namespace {
+
+constexpr auto kWalkIncidNo = "261218000001";
+
+class WalkEditors : public WalkingProgram {
+protected:
+    // Opens the list of the menu item and chooses the row that shows the text.
+    QWidget* openListAt(const QString& menuItem, const QString& rowText) {
+        User::menu(menuItem);
+        QWidget* list = User::activeWindow();
+        EXPECT_NE(list, nullptr);
+        auto* grid = User::find<QTableView>(list, "grdMain");
+        for (int row = 0; row < grid->model()->rowCount(); ++row) {
+            for (int column = 0; column < grid->model()->columnCount(); ++column) {
+                const QString shown = grid->model()->index(row, column).data().toString();
+                if (!grid->isColumnHidden(column) && shown.startsWith(rowText, Qt::CaseInsensitive)) {
+                    User::clickCell(grid, row, column);
+                    return list;
+                }
+            }
+        }
+        ADD_FAILURE() << "no row " << rowText.toStdString();
+        return list;
+    }
+
+    // Walks in depth what the list's Edit opens on the row that shows the text.
+    void walkEditOf(const QString& menuItem, const QString& rowText, const QString& path, int dialogs) {
+        QWidget* list = openListAt(menuItem, rowText);
+        walker().walkDeep(path, [&] { User::press(list, "cmdEdit"); });
+        User::press(list, "cmdExit");
+        expectWalked();
+        EXPECT_GE(walker().visited().size(), dialogs);
+    }
+
+    // A report with a row in each grid: offenses of burglary (with a property item), of drugs
+    // (with a drug) and of aggravated assault.
+    void storeReport(const QString& submitted) {
+        const qint64 id = store("INSERT INTO tblICR (IncidNo, ORI, ReportType, ReceivedDate, SubmittedDate, Narrative) "
+                                "VALUES (?, 'N0001', 1, '2026-12-18', ?, 'The gate was found open at dawn.')",
+                                {kWalkIncidNo, submitted.isEmpty() ? QVariant() : QVariant(submitted)});
+        const auto person = [&](const QString& type, const QString& last) {
+            return store("INSERT INTO tblPeople (IncidID, Type, SequenceNo, SSN, LastName, FirstName, Grade, "
+                         "DutyStation, BadgeNo, DOB, Sex, Race, Ethnicity, Residency, Incidents, OtherType) VALUES "
+                         "(?, ?, '1', '222-33-4444', ?, 'Pat', 'SGT', 'Alpha Station', '1234567890', '1990-06-30', "
+                         "'U', 'W', 'N', 'R', 1234, 'I')",
+                         {id, type, last});
+        };
+        for (const QString& type : {"C", "V", "S", "O", "P"}) {
+            const qint64 id = person(type, "Carver-" + type);
+            if (type == "V" || type == "O")
+                store("INSERT INTO tblPeopleOffense (PersonID, Offense01, Offense02, Offense03) VALUES "
+                      "(?, '220', '35A', '13A')",
+                      {id});
+        }
+        struct Offense {
+            const char* code;
+            const char* description;
+        };
+        int number = 0;
+        for (const Offense& o : {Offense{"220", "Burglary of room 3 & safe"}, Offense{"35A", "Drug possession"},
+                                 Offense{"13A", "Aggravated assault"}}) {
+            const qint64 offense =
+                store("INSERT INTO tblOffense (IncidID, OffenseNo, Basis, OffenseCode, OffenseDescription, AC, "
+                      "Address) VALUES (?, ?, 'F', ?, ?, 'C', 'Building 3, Main Street')",
+                      {id, ++number, o.code, o.description});
+            store("INSERT INTO tblProperty (OffenseID, PropertyCode, LossType, Qty, PropertyDescription, MakeModel, "
+                  "Value, Owner, Recovered, Drug1, DrugQty1, DrugUnits1) VALUES (?, '10', 1, 1, 'Safe', "
+                  "'Ford Ranger', 2500000, 'V', '2026-12-18', 'E', 12345678, 'GM')",
+                  {offense});
+        }
+        store("INSERT INTO tblEnclosure (IncidID, EnclNo, Description) VALUES (?, 1, 'Photo of the gate')", {id});
+    }
+
+};
+
+class WalkIcrEditor : public WalkEditors {
+protected:
+    void beforeStart() override { storeReport({}); }
+};
+
+TEST_F(WalkIcrEditor, EveryRowButtonAndWhatItOpens) {
+    walkEditOf("VORNA/ICRs...", kWalkIncidNo, "ICR editor", 20);
+}
+
+// A user who is no administrator may only read a report submitted before today.
+class WalkReadOnlyIcrEditor : public WalkEditors {
+protected:
+    void beforeStart() override {
+        storeReport("2026-01-05");
+        store("INSERT INTO tblICR (IncidNo, Password) VALUES ('261218000002', 'not the hash of anything')");
+        Workgroup workgroup(folder->file("trelkano.mdw"));
+        workgroup.SignOn("admin", "");
+        workgroup.AddUser("reader", "1234");
+        workgroup.AddMember("reader", "Users");
+        QStringList tables;
+        for (int t = 0; t < kTableCount; ++t)
+            tables << gTableDefs[t].Name;
+        workgroup.SetPermissions("reader", tables, Rights::Read | Rights::Insert | Rights::Update | Rights::Delete);
+        account = "reader";
+        password = "1234";
+    }
+};
+
+TEST_F(WalkReadOnlyIcrEditor, EveryRowButtonAndWhatItOpens) {
+    walkEditOf("VORNA/ICRs...", kWalkIncidNo, "read-only ICR editor", 20);
+}
+
+// A report with a password asks this user for it.
+TEST_F(WalkReadOnlyIcrEditor, PasswordPrompt) {
+    QWidget* list = openListAt("VORNA/ICRs...", "261218000002");
+    User::nextDialog([&](QWidget* prompt) {
+        walker().look("password prompt", prompt);
+        User::press(prompt, "cmdOK");
+    });
+    User::press(list, "cmdEdit");
+    EXPECT_TRUE(User::dialogsDone());
+    User::press(list, "cmdExit");
+    expectWalked(1);
+}
+
+class WalkPersonEditor : public WalkEditors {
+protected:
+    void beforeStart() override {
+        const qint64 pid = store("INSERT INTO tblPERSONNEL (LastName, FirstName, SSN, Grade, DutyStation, UIC, SEX, "
+                                 "DOB, ARR_DATE, Exp_Date) VALUES ('Carmichael', 'Pat', '222-33-4444', 'SGT', "
+                                 "'Alpha Station', 'A0001', 'U', '1990-06-30', '2026-12-18', '2026-12-18')");
+        store("INSERT INTO tblVEHICLE (PID, DECAL, EXPIRE, VehYear, VehMake, VehModel, VehStyle, VehColor, VehPlate, "
+              "VehState, TRANSFER) VALUES (?, '12345678', '1226', '2024', 'Chevrolet', 'Silverado', 1, 'Maroon', "
+              "'ABC1234', 'VA', '2026-12-18')",
+              {pid});
+        store("INSERT INTO TRAFFIC (PID, DATE, TIME, CIT_NO, OFFENSE, LOCATION, OFFICER, POINTS) VALUES (?, "
+              "'2026-12-18', '1899-12-30 14:30:00', 'C-1234', 'Speeding', 'Main Gate', 'Baker', 3)",
+              {pid});
+        store("INSERT INTO WEAPONS (PID, REG_NO, DATE, DESCRIP, SERIAL_NO) VALUES (?, 'W-1234', '2026-12-18', "
+              "'Rifle', 'SN-998877')",
+              {pid});
+        store("INSERT INTO INTERVW (PID, DATE, TIME, SITUATION, REASON, OFFICER, INTERVWAT) VALUES (?, "
+              "'2026-12-18', '1899-12-30 14:30:00', 'Loitering', 'Waiting for a ride', 'Baker', 'Main Gate')",
+              {pid});
+    }
+};
+
+TEST_F(WalkPersonEditor, EveryRowButtonAndWhatItOpens) {
+    walkEditOf("VORNA/Personnel/Personnel Roster...", "Carmichael", "person editor", 5);
+}
+
+} // namespace
