@@ -187,9 +187,10 @@ TEST_F(TypingKept, TheWheelChangesOnlyTheDropDownThatHasTheFocus) {
             User::reveal(w->cmbICR[combo]);
             ASSERT_FALSE(w->cmbICR[combo]->hasFocus());
             const int before = page->value();
-            User::wheel(w->cmbICR[combo], -1);
+            ASSERT_GT(before, 0) << "the page scrolled down to the drop-down";
+            User::wheel(w->cmbICR[combo], 1);
             EXPECT_EQ(w->cmbICR[combo]->currentText(), "") << combo;
-            EXPECT_GT(page->value(), before) << "the page did not scroll over cmbICR_" << combo;
+            EXPECT_LT(page->value(), before) << "the page did not scroll over cmbICR_" << combo;
         }
     });
     EXPECT_EQ(rows("SELECT ifnull(ICRlocation, ''), ifnull(Narrative, '') FROM tblICR"), QStringList{"|"});
