@@ -47,14 +47,7 @@ protected:
         if (!row.isValid())
             return {};
         User::clickCell(grid, row.row(), row.column());
-        QFile::remove(pdf());
-        User::nextDialog([this](QWidget* preview) {
-            EXPECT_EQ(preview->objectName(), "frmPrintPreview");
-            User::nextDialog([](QWidget* range) { User::press(range, "cmdOK"); });
-            AnswerPdfFile(pdf());
-            User::press(preview, "cmdPrint");
-            User::press(preview, "cmdClose");
-        });
+        PrintNextPreviewToPdf(pdf());
         User::press(list, "cmdPrint");
         EXPECT_TRUE(User::dialogsDone());
         return PdfWords(pdf());

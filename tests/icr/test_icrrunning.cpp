@@ -48,16 +48,6 @@ protected:
         EXPECT_NE(list, nullptr);
         return list;
     }
-    // Queues the printing of the preview that opens next: Print, all pages, into the PDF, then Close.
-    void printPreviewToPdf() {
-        User::nextDialog([this](QWidget* preview) {
-            EXPECT_EQ(preview->objectName(), "frmPrintPreview");
-            User::nextDialog([](QWidget* range) { User::press(range, "cmdOK"); });
-            AnswerPdfFile(pdf());
-            User::press(preview, "cmdPrint");
-            User::press(preview, "cmdClose");
-        });
-    }
     QString pdf() const { return folder->file("report.pdf"); }
 };
 
@@ -94,8 +84,7 @@ TEST_F(IcrRunning, TheListPrintsTheReportToPdf) {
         if (another) {
             ICRPrint other;
         }
-        QFile::remove(pdf());
-        printPreviewToPdf();
+        PrintNextPreviewToPdf(pdf());
         User::press(list, "cmdPrint");
         ASSERT_TRUE(User::dialogsDone());
         ExpectPrintedReport(pdf());
@@ -124,7 +113,7 @@ TEST_F(IcrRunning, EachSearchResultRowPrintsItsReportToPdf) {
             User::nextDialog([&](QWidget* results) {
                 auto* grid = results->findChild<QTableView*>();
                 if (grid && grid->model()->rowCount() >= 1) {
-                    printPreviewToPdf();
+                    PrintNextPreviewToPdf(pdf());
                     // The button column stands before the hidden report column, the last.
                     User::clickCell(grid, 0, grid->model()->columnCount() - 2);
                 } else {

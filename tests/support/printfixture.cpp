@@ -4,6 +4,7 @@
 
 #include "print/PrinterTarget.h"
 
+#include <QFile>
 #include <QFileDialog>
 
 QStringList RecordingTarget::printed() const {
@@ -28,6 +29,17 @@ void AnswerPdfFile(const QString& path) {
         ASSERT_NE(qobject_cast<QFileDialog*>(d), nullptr) << d->objectName().toStdString();
         User::retype(User::find(d, "fileNameEdit"), path);
         User::key(d, Qt::Key_Return);
+    });
+}
+
+void PrintNextPreviewToPdf(const QString& path) {
+    QFile::remove(path);
+    User::nextDialog([path](QWidget* preview) {
+        EXPECT_EQ(preview->objectName(), "frmPrintPreview");
+        User::nextDialog([](QWidget* range) { User::press(range, "cmdOK"); });
+        AnswerPdfFile(path);
+        User::press(preview, "cmdPrint");
+        User::press(preview, "cmdClose");
     });
 }
 

@@ -61,6 +61,9 @@ private:
 
 // Answers the next question for the PDF file of a printout with that file.
 void AnswerPdfFile(const QString& path);
+// Acts on the print preview that opens next as a user does: Print, all pages and one copy, into
+// that PDF file (removed first), then Close.
+void PrintNextPreviewToPdf(const QString& path);
 
 // The fixture of print tests: a program folder, the print state as the preview leaves it when it
 // loads, the printer portrait and writing to a PDF file of the folder, and no print target.

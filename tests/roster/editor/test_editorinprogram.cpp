@@ -254,16 +254,6 @@ protected:
 
     QString pdf() const { return folder->file("card.pdf"); }
 
-    // Queues printing the next preview into the PDF through the print dialogs.
-    void printNextPreview() {
-        QFile::remove(pdf());
-        User::nextDialog([this](QWidget* preview) {
-            User::nextDialog([](QWidget* range) { User::press(range, "cmdOK"); }); // all pages, one copy
-            AnswerPdfFile(pdf());
-            User::press(preview, "cmdPrint");
-            User::press(preview, "cmdClose");
-        });
-    }
 
     qint64 pid = 0;
 };
@@ -287,7 +277,7 @@ TEST_F(PersonEditorInProgram, EachRowButtonOpensItsRowWhoseDialogStoresEveryFiel
                     else
                         User::retype(control, e.text);
                 }
-                printNextPreview();
+                PrintNextPreviewToPdf(pdf());
                 User::press(d, "cmdPrint");
                 cardText = PdfLayoutText(pdf());
                 User::press(d, "cmdOK");
