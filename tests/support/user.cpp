@@ -395,8 +395,10 @@ void wheel(QWidget* control, int notches) {
     const QPoint local = under->mapFrom(control, at);
     QWheelEvent event(local, under->mapToGlobal(local), QPoint(), QPoint(0, 120 * notches), Qt::NoButton,
                       Qt::NoModifier, Qt::NoScrollPhase, false);
+    // Delivered as the window system's own event (sendEvent would mark it as the program's), so
+    // that it goes on to the widgets around the one that leaves it.
     QSpontaneKeyEvent::setSpontaneous(&event);
-    QApplication::sendEvent(under, &event);
+    qApp->notify(under, &event);
     QApplication::processEvents();
 }
 
