@@ -495,15 +495,7 @@ bool DataGrid::editCell(int row, int column, const QVariant& typed) {
     if (m_listOnly.contains(column) && !typed.toString().isEmpty()) {
         const std::optional<QString> code = listCode(column, typed.toString());
         if (!code) {
-            // The message shows once the cell has closed: a message box opening while the cell's
-            // editor is still at work would take the editor away under it.
-            const QString message = m_listOnly.value(column) + " must be chosen from the list.";
-            QTimer::singleShot(0, this, [this, message] {
-                if (gMsgBoxShown)
-                    return;
-                frmMsgBox box(this);
-                box.Display(message, "Data Error", m_helpId, false, false, false, false);
-            });
+            refuseTyped(m_listOnly.value(column) + " must be chosen from the list.");
             return false;
         }
         value = *code;
@@ -553,6 +545,17 @@ bool DataGrid::DataChanged() const {
     return !m_typed.isEmpty() || m_adding;
 }
 
+void DataGrid::refuseTyped(const QString& message) {
+    m_refusing = true;
+    QTimer::singleShot(0, this, [this, message] {
+        if (!gMsgBoxShown) {
+            frmMsgBox box(this);
+            box.Display(message, "Data Error", m_helpId, false, false, false, false);
+        }
+        m_refusing = false;
+    });
+}
+
 void DataGrid::commitEdit() {
     if (state() != EditingState)
         return;
@@ -565,6 +568,8 @@ void DataGrid::commitEdit() {
 bool DataGrid::Update() {
     if (!m_writing)
         commitEdit();
+    if (m_refusing)
+        return false;
     if (!m_rs || !DataChanged() || m_writing)
         return !m_writing;
     if (m_typed.isEmpty()) {

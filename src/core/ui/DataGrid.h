@@ -118,6 +118,10 @@ public:
     void KeepPendingFor(QWidget* control) { m_keepPendingFor << control; }
     // While BeforeColUpdate runs: the value about to be put into the cell.
     QVariant committing() const { return m_committing; }
+    // Refuses what was typed into a cell: the message shows once the cell's editor has closed (a box
+    // opening under the editor would take the focus from it while it commits). Until it has shown,
+    // Update leaves the row pending, so that a move to another row stays on the row to be mended.
+    void refuseTyped(const QString& message);
 
     // The text of a drop-down row as the list shows it.
     static QString dropDownText(const QStringList& cells);
@@ -175,6 +179,7 @@ private:
     bool m_allowUpdate = true;
     bool m_adding = false;
     bool m_writing = false;
+    bool m_refusing = false;
     bool m_quiet = false;
     int m_helpId = 1000;
     QString m_errorTag = QStringLiteral("DataGrid");

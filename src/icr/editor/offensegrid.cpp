@@ -9,7 +9,6 @@
 #include "icr/list/icrstate.h"
 
 #include <QKeyEvent>
-#include <QTimer>
 #include <functional>
 #include <optional>
 #include <iterator>
@@ -179,8 +178,7 @@ void OffenseGrid::BeforeColUpdate(int gridColumn, bool& cancel) {
         const std::optional<bool> onBoard = OnBoardValue(typed);
         cancel = true;
         if (!typed.trimmed().isEmpty() && !onBoard) {
-            // Shown once the cell has closed, so that the box does not take the cell's editor away.
-            QTimer::singleShot(0, m_editor, [this] { refuse("On Board must be Yes or No."); });
+            m_grid->refuseTyped("On Board must be Yes or No.");
             return;
         }
         m_grid->setValue("OnBoard", onBoard ? QVariant(*onBoard ? 1 : 0) : QVariant());

@@ -1,15 +1,12 @@
 // What a typist enters in the incident report editor reaches the database as typed, whatever the
 // typing habit: Enter between cells, letters for codes, the mouse wheel over the page, a row chosen
 // by its record selector for Delete, and dialogs closed by their close box.
-#include "support/filequery.h"
-#include "support/modal.h"
 #include "support/runningprogram.h"
 
 #include "core/data/state.h"
 #include "core/ui/DataGrid.h"
 #include "icr/editor/frmICRAdd.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -36,30 +33,33 @@ void KeptTypeInto(DataGrid* g, int row, const QString& field, const QString& tex
 
 // Answers the next message box with OK, noting its message.
 void KeptAnswer(QString& message) {
-    Modal::next([&message](QWidget* box) {
-        message = Modal::text(box, "lblmsg");
+    User::nextDialog([&message](QWidget* box) {
+        message = User::text(box, "lblmsg");
         User::press(box, "cmdOK");
     });
 }
 
-// Waits for the message box to be answered; the window system then gives the window below it the
-// focus again, which the test platform leaves to the test.
-void KeptAnswered(QWidget* window, const QString& message) {
+// Waits for the message box, which shows once the cell has closed, to be answered.
+void KeptAnswered(const QString& message) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return !message.isEmpty(); }, 5000)) << "no message";
-    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeModalWidget() == window; }, 5000));
-    QApplication::setActiveWindow(window);
 }
 
 class TypingKept : public RunningProgram {
 protected:
+    void beforeStart() override {
+        store("INSERT INTO LOCATION (CODE, PLACE) VALUES ('GT', 'MAIN GATE'), ('HQ', 'HEADQUARTERS')");
+        store("INSERT INTO QUICKTXT (CODE, TEXT, TYPE) VALUES ('THEFT', 'Property was stolen.', 2)");
+    }
+
     // Adds a report from the ICR list; act works in the editor, which the close of `close`
     // ("cmdOK", or "" for its close box) then closes.
     void addReport(const std::function<void(frmICRAdd*)>& act, const QString& close = "cmdOK") {
         User::menu("VORNA/ICRs...");
         QWidget* list = User::activeWindow();
         ASSERT_NE(list, nullptr);
-        Modal::next([&](QWidget* d) {
-            auto* w = static_cast<frmICRAdd*>(d);
+        User::nextDialog([&](QWidget* d) {
+            auto* w = qobject_cast<frmICRAdd*>(d);
+            ASSERT_NE(w, nullptr) << d->objectName().toStdString();
             act(w);
             if (close.isEmpty()) {
                 User::closeBox(w);
@@ -69,11 +69,8 @@ protected:
             }
         });
         User::press(list, "cmdAdd");
-        ASSERT_TRUE(Modal::allDone());
+        ASSERT_TRUE(User::dialogsDone());
     }
-
-    // Writes rows into the database as another workstation does.
-    void seed(const QString& sql) { QueryFile(gDbPath, sql); }
 };
 
 // Enter in a cell takes what was typed and moves on to the next cell, as Tab does: the next text
@@ -136,6 +133,8 @@ TEST_F(TypingKept, ACodedCellTakesOnlyACodeOfItsList) {
         {"dbgdOffense", "AC", "2", "Status must be chosen from the list.", "A"},
         {"dbgdOffense", "Location", "ZZ", "Location Type must be chosen from the list.", ""},
         {"dbgdOffense", "OffenseCode", "ZZZ", "Offense Code must be chosen from the list.", ""},
+        {"dbgdOffense", "OnBoard", "Y", "On Board must be Yes or No.", "0"},
+        {"dbgdOffense", "OnBoard", "yes", "", "1"},
     };
     QStringList messages;
     addReport([&](frmICRAdd* w) {
@@ -154,7 +153,7 @@ TEST_F(TypingKept, ACodedCellTakesOnlyACodeOfItsList) {
             KeptTypeInto(g, row, c.field, c.typed);
             User::key(g, Qt::Key_Return);
             if (*c.message)
-                KeptAnswered(w, message);
+                KeptAnswered(message);
             messages << message;
             // A refused text is not shown either: the cell shows what it held.
             EXPECT_EQ(cell.data().toString(), *c.message ? before : QString(c.stored));
@@ -179,18 +178,16 @@ TEST_F(TypingKept, ACodedCellTakesOnlyACodeOfItsList) {
 // The wheel turned over a drop-down that the user is not in scrolls the page and leaves the
 // drop-down as it was; in the drop-down that has the focus it changes the choice.
 TEST_F(TypingKept, TheWheelChangesOnlyTheDropDownThatHasTheFocus) {
-    seed("INSERT INTO LOCATION (CODE, PLACE) VALUES ('GT', 'MAIN GATE'), ('HQ', 'HEADQUARTERS')");
-    seed("INSERT INTO QUICKTXT (CODE, TEXT, TYPE) VALUES ('THEFT', 'Property was stolen.', 2)");
     addReport([&](frmICRAdd* w) {
         QScrollBar* page = w->picMain->verticalScrollBar();
         for (int combo : {1, 2}) {
             User::reveal(w->cmbICR[combo]);
             ASSERT_FALSE(w->cmbICR[combo]->hasFocus());
             const int before = page->value();
-            ASSERT_GT(before, 0) << "the page scrolled down to the drop-down";
-            User::wheel(w->cmbICR[combo], 1);
+            ASSERT_LT(before, page->maximum()) << "the page can scroll down from cmbICR_" << combo;
+            User::wheel(w->cmbICR[combo], -1);
             EXPECT_EQ(w->cmbICR[combo]->currentText(), "") << combo;
-            EXPECT_LT(page->value(), before) << "the page did not scroll over cmbICR_" << combo;
+            EXPECT_GT(page->value(), before) << "the page did not scroll over cmbICR_" << combo;
         }
     });
     EXPECT_EQ(rows("SELECT ifnull(ICRlocation, ''), ifnull(Narrative, '') FROM tblICR"), QStringList{"|"});
@@ -228,7 +225,7 @@ TEST_F(TypingKept, DeleteRemovesTheRowChosenByItsRecordSelector) {
             // The user stands in the second row and chooses the first by its selector.
             User::clickCell(g, 1, KeptCell(g, 1, c.number));
             User::clickRowSelector(g, 0);
-            Modal::next([](QWidget* d) {
+            User::nextDialog([](QWidget* d) {
                 EXPECT_EQ(d->objectName(), "frmDele");
                 User::press(d, "cmdOK");
             });
@@ -243,9 +240,9 @@ TEST_F(TypingKept, DeleteRemovesTheRowChosenByItsRecordSelector) {
 // typed over another replaces it, and a code that is none of the list is refused and not shown.
 TEST_F(TypingKept, ThePropertyItemsKeepWhatIsTypedWhenClosedByTheCloseBox) {
     const auto items = [&](frmICRAdd* w, const std::function<void(QWidget*, DataGrid*)>& act) {
-        Modal::next([&](QWidget* offense) {
+        User::nextDialog([&](QWidget* offense) {
             ASSERT_EQ(offense->objectName(), "frmDOffense");
-            Modal::next([&](QWidget* d) {
+            User::nextDialog([&](QWidget* d) {
                 act(d, d->findChild<DataGrid*>("grdProperty"));
                 User::closeBox(d);
             });
@@ -273,7 +270,7 @@ TEST_F(TypingKept, ThePropertyItemsKeepWhatIsTypedWhenClosedByTheCloseBox) {
             KeptAnswer(refused);
             KeptTypeInto(g, 0, "PropertyCode", "ZZ");
             User::key(g, Qt::Key_Return);
-            KeptAnswered(d, refused);
+            KeptAnswered(refused);
             EXPECT_EQ(g->model()->index(0, g->column("PropertyCode")).data().toString(), "04");
         });
     });
@@ -286,7 +283,7 @@ TEST_F(TypingKept, ThePropertyItemsKeepWhatIsTypedWhenClosedByTheCloseBox) {
 TEST_F(TypingKept, TheCloseBoxStoresTheCellBeingTyped) {
     addReport(
         [&](frmICRAdd* w) {
-            Modal::next([](QWidget* d) {
+            User::nextDialog([](QWidget* d) {
                 ASSERT_EQ(d->objectName(), "frmDetailReview");
                 auto* g = d->findChild<DataGrid*>("dbgdComm");
                 User::clickCell(g, 0, g->column("Comment"));

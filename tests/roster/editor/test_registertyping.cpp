@@ -2,15 +2,13 @@
 // begun by a click into the new line right after another was stored, Enter between cells, a row
 // chosen by its record selector for Delete, and a cell still being typed when the close box
 // closes the editor.
-#include "support/filequery.h"
-#include "support/modal.h"
 #include "support/runningprogram.h"
 
-#include "core/data/state.h"
 #include "core/ui/DataGrid.h"
 #include "roster/editor/frmPersonnelAdd.h"
 
-#include <QAbstractItemView>
+#include <QHeaderView>
+#include <QTableView>
 #include <QPushButton>
 #include <functional>
 
@@ -40,11 +38,8 @@ void RegisterTypeInto(DataGrid* g, int row, const QString& field, const QString&
 
 class RegisterTypingInProgram : public RunningProgram {
 protected:
-    void SetUp() override {
-        RunningProgram::SetUp();
-        if (HasFatalFailure())
-            return;
-        QueryFile(gDbPath, "INSERT INTO tblPERSONNEL (Grade, FirstName, LastName) VALUES ('E5', 'ANN', 'ROSS')");
+    void beforeStart() override {
+        store("INSERT INTO tblPERSONNEL (Grade, FirstName, LastName) VALUES ('E5', 'ANN', 'ROSS')");
     }
 
     // Opens the person from the personnel roster's Edit and acts on the editor; act closes it.
@@ -52,10 +47,19 @@ protected:
         User::menu("VORNA/Personnel/Personnel Roster...");
         QWidget* list = User::activeWindow();
         ASSERT_NE(list, nullptr);
-        User::clickCell(User::find<QAbstractItemView>(list, "grdMain"), 0, 0);
-        Modal::next([&](QWidget* d) { act(static_cast<frmPersonnelAdd*>(d)); });
+        auto* roster = User::find<QTableView>(list, "grdMain");
+        ASSERT_NE(roster, nullptr);
+        int shown = 0;
+        while (roster->isColumnHidden(roster->horizontalHeader()->logicalIndex(shown)))
+            ++shown;
+        User::clickCell(roster, 0, roster->horizontalHeader()->logicalIndex(shown));
+        User::nextDialog([&](QWidget* d) {
+            auto* editor = qobject_cast<frmPersonnelAdd*>(d);
+            ASSERT_NE(editor, nullptr) << d->objectName().toStdString();
+            act(editor);
+        });
         User::press(list, "cmdEdit");
-        ASSERT_TRUE(Modal::allDone());
+        ASSERT_TRUE(User::dialogsDone());
     }
 
     QStringList stored(const RegisterTyping& r) {
@@ -99,7 +103,7 @@ TEST_F(RegisterTypingInProgram, EnterSelectorAndCloseBoxKeepWhatIsTyped) {
         const int r100 = weapons->model()->index(0, weapons->column("REG_NO")).data() == "R100" ? 0 : 1;
         User::clickCell(weapons, 1 - r100, weapons->column("DESCRIP"));
         User::clickRowSelector(weapons, r100);
-        Modal::next([](QWidget* d) {
+        User::nextDialog([](QWidget* d) {
             EXPECT_EQ(d->objectName(), "frmDele");
             User::press(d, "cmdOK");
         });
