@@ -731,6 +731,14 @@ bool DataGrid::eventFilter(QObject* watched, QEvent* event) {
     return QTableView::eventFilter(watched, event);
 }
 
+// A key typed on the add line begins the new row at once, and a fresh add line follows it.
+bool DataGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
+    if (trigger == AnyKeyPressed && m_rs && index.isValid() && isAddLine(index.row()) && !m_adding &&
+        editable(index.row(), index.column()) && !startRow(index.row()))
+        return false;
+    return QTableView::edit(index, trigger, event);
+}
+
 void DataGrid::keyPressEvent(QKeyEvent* event) {
     const int key = event->key();
     const bool changes =

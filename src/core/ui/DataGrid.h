@@ -89,6 +89,7 @@ public:
     // begins with it, letter case aside; a text that matches no row is refused with "<name> must be
     // chosen from the list." and the cell keeps what it held.
     void setListOnly(int column, const QString& name);
+    using QTableView::edit;
     // A column whose cell the window words: show gives the cell's text from the row's fields (read
     // by name, as typed in the pending row), and a committed text goes to store, which puts what it
     // means into the row's fields with setValue. For a column that the SELECT computes (for
@@ -142,6 +143,7 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 

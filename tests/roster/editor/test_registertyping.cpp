@@ -74,7 +74,6 @@ TEST_F(RegisterTypingInProgram, TheNewLineClickedAfterARowTakesTheNextRowWhole) 
         for (const RegisterTyping& r : kRegisterTyping) {
             auto* g = User::find<DataGrid>(editor, r.grid);
             RegisterTypeInto(g, 0, r.field, "A100");
-            User::key(g, Qt::Key_Return);
             RegisterTypeInto(g, 1, r.field, "A200");
             User::key(g, Qt::Key_Return);
         }
