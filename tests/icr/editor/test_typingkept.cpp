@@ -2,6 +2,7 @@
 // typing habit: Enter between cells, letters for codes, the mouse wheel over the page, a row chosen
 // by its record selector for Delete, and dialogs closed by their close box.
 #include "support/runningprogram.h"
+#include "icradd.h"
 
 #include "core/data/state.h"
 #include "core/ui/DataGrid.h"
@@ -51,25 +52,8 @@ protected:
         store("INSERT INTO QUICKTXT (CODE, TEXT, TYPE) VALUES ('THEFT', 'Property was stolen.', 2)");
     }
 
-    // Adds a report from the ICR list; act works in the editor, which the close of `close`
-    // ("cmdOK", or "" for its close box) then closes.
-    void addReport(const std::function<void(frmICRAdd*)>& act, const QString& close = "cmdOK") {
-        User::menu("VORNA/ICRs...");
-        QWidget* list = User::activeWindow();
-        ASSERT_NE(list, nullptr);
-        User::nextDialog([&](QWidget* d) {
-            auto* w = qobject_cast<frmICRAdd*>(d);
-            ASSERT_NE(w, nullptr) << d->objectName().toStdString();
-            act(w);
-            if (close.isEmpty()) {
-                User::closeBox(w);
-            } else {
-                User::reveal(w->cmdOK);
-                User::press(w, close);
-            }
-        });
-        User::press(list, "cmdAdd");
-        ASSERT_TRUE(User::dialogsDone());
+    void addReport(const std::function<void(frmICRAdd*)>& act, bool byCloseBox = false) {
+        AddIcrReport(act, byCloseBox);
     }
 };
 
@@ -296,7 +280,7 @@ TEST_F(TypingKept, TheCloseBoxStoresTheCellBeingTyped) {
             User::key(w->dbgdEnclosure, Qt::Key_Return);
             User::keys(w->dbgdEnclosure, "SKETCH");
         },
-        "");
+        true);
     EXPECT_EQ(rows("SELECT Comment, Reviewer FROM tblReview"), QStringList{"LOOKS FINE|" + gUserName.left(7)});
     EXPECT_EQ(rows("SELECT EnclNo, Description FROM tblEnclosure"), QStringList{"1|SKETCH"});
 }

@@ -3,12 +3,11 @@
 // chosen by its record selector for Delete, and a cell still being typed when the close box
 // closes the editor.
 #include "support/runningprogram.h"
+#include "rosteredit.h"
 
 #include "core/ui/DataGrid.h"
 #include "roster/editor/frmPersonnelAdd.h"
 
-#include <QHeaderView>
-#include <QTableView>
 #include <QPushButton>
 #include <functional>
 
@@ -42,25 +41,7 @@ protected:
         store("INSERT INTO tblPERSONNEL (Grade, FirstName, LastName) VALUES ('E5', 'ANN', 'ROSS')");
     }
 
-    // Opens the person from the personnel roster's Edit and acts on the editor; act closes it.
-    void edit(const std::function<void(frmPersonnelAdd*)>& act) {
-        User::menu("VORNA/Personnel/Personnel Roster...");
-        QWidget* list = User::activeWindow();
-        ASSERT_NE(list, nullptr);
-        auto* roster = User::find<QTableView>(list, "grdMain");
-        ASSERT_NE(roster, nullptr);
-        int shown = 0;
-        while (roster->isColumnHidden(roster->horizontalHeader()->logicalIndex(shown)))
-            ++shown;
-        User::clickCell(roster, 0, roster->horizontalHeader()->logicalIndex(shown));
-        User::nextDialog([&](QWidget* d) {
-            auto* editor = qobject_cast<frmPersonnelAdd*>(d);
-            ASSERT_NE(editor, nullptr) << d->objectName().toStdString();
-            act(editor);
-        });
-        User::press(list, "cmdEdit");
-        ASSERT_TRUE(User::dialogsDone());
-    }
+    void edit(const std::function<void(frmPersonnelAdd*)>& act) { EditFirstPerson(act); }
 
     QStringList stored(const RegisterTyping& r) {
         return rows(QString("SELECT %1 FROM %2 ORDER BY %1").arg(r.field, r.table));
