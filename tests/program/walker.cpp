@@ -304,7 +304,8 @@ void Walker::openDropDowns(const QString& path, QWidget* window) {
 }
 
 // Opens the cells of each grid's first row for typing with a double click: a drop-down cell's box
-// shows its text whole and its list its rows. Esc leaves each cell as it was.
+// shows its text whole and its list its rows. Enter leaves each cell with the text it held (Esc
+// would go on to the dialog, which closes on it).
 void Walker::openCellDropDowns(const QString& path, QWidget* window) {
     for (QPointer<DataGrid> grid : window->findChildren<DataGrid*>()) {
         if (!grid || grid->window() != window || !grid->isVisibleTo(window) || grid->Rows() == 0 ||
@@ -334,7 +335,7 @@ void Walker::openCellDropDowns(const QString& path, QWidget* window) {
                 }
             }
             if (focus && grid && grid->viewport()->isAncestorOf(focus))
-                QTest::keyClick(focus, Qt::Key_Escape);
+                User::key(focus, Qt::Key_Return);
         }
     }
 }

@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -20,7 +21,9 @@
 #include <QStyleOptionSlider>
 #include <QTableView>
 #include <QTest>
+#include <QWheelEvent>
 #include <QWindow>
+#include <QtTest/qtestspontaneevent.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -375,6 +378,30 @@ void key(QWidget* control, Qt::Key key, Qt::KeyboardModifiers modifiers) {
     sendKey(control, key, modifiers);
 }
 
+void keys(QWidget* control, const QString& text) {
+    ::keys(control, text);
+}
+
+void wheel(QWidget* control, int notches) {
+    if (!control) {
+        ADD_FAILURE() << "no control to turn the wheel over";
+        return;
+    }
+    const QPoint at = control->rect().center();
+    QWidget* under = reached(control, at);
+    if (!under)
+        return;
+    // The window system gives the wheel to the widget under the pointer.
+    const QPoint local = under->mapFrom(control, at);
+    QWheelEvent event(local, under->mapToGlobal(local), QPoint(), QPoint(0, 120 * notches), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    // Delivered as the window system's own event (sendEvent would mark it as the program's), so
+    // that it goes on to the widgets around the one that leaves it.
+    QSpontaneKeyEvent::setSpontaneous(&event);
+    qApp->notify(under, &event);
+    QApplication::processEvents();
+}
+
 void closeBox(QWidget* window) {
     QWidget* frame = formOf(window);
     if (!frame || !frame->isVisible()) {
@@ -452,6 +479,17 @@ void clickCell(QAbstractItemView* view, int row, int column) {
 void doubleClickCell(QAbstractItemView* view, int row, int column) {
     if (const auto at = cellAt(view, row, column))
         click(view->viewport(), *at, true);
+}
+
+void clickRowSelector(QTableView* view, int row) {
+    if (row < 0 || row >= view->model()->rowCount()) {
+        ADD_FAILURE() << "no row " << row << " in " << named(view);
+        return;
+    }
+    scrollToCell(view, view->model()->index(row, 0));
+    QHeaderView* selectors = view->verticalHeader();
+    click(selectors->viewport(), QPoint(selectors->viewport()->width() / 2,
+                                        selectors->sectionViewportPosition(row) + selectors->sectionSize(row) / 2));
 }
 
 void typeInCell(QAbstractItemView* view, int row, int column, const QString& text) {

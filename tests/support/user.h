@@ -8,6 +8,7 @@
 class QAbstractItemView;
 class QComboBox;
 class QScrollBar;
+class QTableView;
 class QWidget;
 
 // What a user can do in the running program, and nothing more: menu items and icon-bar buttons
@@ -49,6 +50,11 @@ void type(QWidget* box, const QString& text);
 void retype(QWidget* box, const QString& text);
 // Presses a key; the control that has the keyboard focus must be inside the control's window.
 void key(QWidget* control, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// Types the text on the control that has the focus in the control's window, without clicking.
+void keys(QWidget* control, const QString& text);
+// Turns the mouse wheel over the control's centre by notches (positive: away from the user, up),
+// as the window system delivers it to the widget under the pointer.
+void wheel(QWidget* control, int notches);
 // Closes a window with the close box of its title bar: a child window of the main window, a dialog
 // or the main window itself.
 void closeBox(QWidget* window);
@@ -69,6 +75,8 @@ bool scrollArrow(QScrollBar* bar, bool forward);
 // scrolls); for a grid's button column this presses the row's button. A hidden row or column fails.
 void clickCell(QAbstractItemView* view, int row, int column);
 void doubleClickCell(QAbstractItemView* view, int row, int column);
+// Clicks a grid row's record selector, the strip at the row's left.
+void clickRowSelector(QTableView* view, int row);
 // Clicks the cell, types the text into it and presses Return.
 void typeInCell(QAbstractItemView* view, int row, int column, const QString& text);
 

@@ -15,6 +15,7 @@
 #include "core/security/sitefile.h"
 #include "core/ui/dropdownwidth.h"
 #include "core/ui/errorbox.h"
+#include "core/ui/wheelrule.h"
 #include "core/ui/frmMsgBox.h"
 #include "core/ui/programicon.h"
 #include "core/ui/windowroutines.h"
@@ -127,6 +128,7 @@ bool CheckFiles() {
 
 bool Main(const QString& programFolder) {
     InstallErrorBox();
+    InstallWheelRule();
     WidenDropDownLists();
     QApplication::setWindowIcon(ProgramIcon());
     try {

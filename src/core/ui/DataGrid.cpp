@@ -4,8 +4,10 @@
 #include "core/data/dberror.h"
 #include "core/data/errorreport.h"
 #include "core/data/recordset.h"
+#include "core/data/state.h"
 #include "core/ui/RecordConflict.h"
 #include "core/ui/frmDele.h"
+#include "core/ui/frmMsgBox.h"
 #include "core/ui/twips.h"
 
 #include <QAbstractTableModel>
@@ -14,8 +16,10 @@
 #include <QStyleOptionComboBox>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPainter>
 #include <QStyledItemDelegate>
+#include <QTimer>
 
 // The recordset's rows, then the add line while new rows may be added or one is being added.
 class DataGrid::Model : public QAbstractTableModel {
@@ -164,6 +168,8 @@ public:
         if (auto* combo = qobject_cast<QComboBox*>(editor)) {
             combo->setCurrentIndex(-1);
             combo->setEditText(index.data(Qt::EditRole).toString());
+            // What is typed replaces the cell's text, as in a plain cell.
+            combo->lineEdit()->selectAll();
             return;
         }
         QStyledItemDelegate::setEditorData(editor, index);
@@ -176,6 +182,24 @@ public:
             return;
         }
         QStyledItemDelegate::setModelData(editor, model, index);
+    }
+
+    // Enter takes the cell's text into the row and moves on to the next cell as Tab does; Esc
+    // takes it into the row and goes on to the window.
+    bool eventFilter(QObject* object, QEvent* event) override {
+        auto* editor = qobject_cast<QWidget*>(object);
+        if (editor && event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            const int pressed = key->key();
+            if (pressed == Qt::Key_Return || pressed == Qt::Key_Enter || pressed == Qt::Key_Escape) {
+                emit commitData(editor);
+                emit closeEditor(editor, NoHint);
+                QKeyEvent again(QEvent::KeyPress, pressed, key->modifiers());
+                QCoreApplication::sendEvent(m_grid, &again);
+                return true;
+            }
+        }
+        return QStyledItemDelegate::eventFilter(object, event);
     }
 
 private:
@@ -196,6 +220,7 @@ DataGrid::DataGrid(QWidget* parent) : QTableView(parent), m_model(new Model(this
     });
     // A reset shows every field again in its own order: the design is applied anew.
     connect(m_model, &QAbstractItemModel::modelReset, this, &DataGrid::applyDesign);
+    connect(verticalHeader(), &QHeaderView::sectionPressed, this, &DataGrid::selectorPressed);
     connect(qApp, &QApplication::focusChanged, this, &DataGrid::followFocus);
 }
 
@@ -205,15 +230,34 @@ DataGrid::~DataGrid() {
 
 void DataGrid::setRecordset(Recordset* rs) {
     m_rs = rs;
-    refresh();
-}
-
-void DataGrid::refresh() {
     m_adding = false;
     m_typed.clear();
     m_quiet = true;
     m_model->reset();
     m_quiet = false;
+}
+
+// The cell the user stands on stays current: a key typed next goes where the user put it.
+void DataGrid::refresh() {
+    const QModelIndex at = currentIndex();
+    setRecordset(m_rs);
+    if (!at.isValid() || at.row() >= m_model->rowCount() || at.column() >= m_model->columnCount())
+        return;
+    m_quiet = true;
+    setCurrentIndex(m_model->index(at.row(), at.column()));
+    m_quiet = false;
+}
+
+// A click on a row's record selector makes the row current in the column the user is in (the
+// first shown one when none), and the grid takes the keys.
+void DataGrid::selectorPressed(int row) {
+    int column = currentIndex().column();
+    for (int v = 0; (column < 0 || isColumnHidden(column)) && v < m_model->columnCount(); ++v)
+        column = horizontalHeader()->logicalIndex(v);
+    if (column < 0 || isColumnHidden(column))
+        return;
+    setFocus(Qt::MouseFocusReason);
+    setCurrentIndex(m_model->index(row, column));
 }
 
 void DataGrid::setAnswers(int helpId, const QString& errorTag) {
@@ -327,6 +371,24 @@ void DataGrid::setDropDown(int column, const QStringList& rows) {
     m_dropDowns.insert(column, cells);
 }
 
+void DataGrid::setListOnly(int column, const QString& name) {
+    m_listOnly.insert(column, name);
+}
+
+std::optional<QString> DataGrid::listCode(int column, const QString& typed) const {
+    const QList<QStringList> rows = m_dropDowns.value(column);
+    for (const QStringList& row : rows)
+        if (row.value(0).compare(typed, Qt::CaseInsensitive) == 0)
+            return row.value(0);
+    for (const QStringList& row : rows)
+        if (dropDownText(row).compare(typed, Qt::CaseInsensitive) == 0)
+            return row.value(0);
+    for (const QStringList& row : rows)
+        if (row.value(0).startsWith(typed, Qt::CaseInsensitive))
+            return row.value(0);
+    return std::nullopt;
+}
+
 void DataGrid::setDropDown(int column, Recordset* rows) {
     QList<QStringList> cells;
     if (rows && rows->IsOpen()) {
@@ -425,10 +487,19 @@ void DataGrid::setField(const QString& name, const QVariant& value) {
     m_typed << name;
 }
 
-bool DataGrid::editCell(int row, int column, const QVariant& value) {
+bool DataGrid::editCell(int row, int column, const QVariant& typed) {
     if (!m_rs || !editable(row, column))
         return false;
     const QString name = m_rs->FieldNames().value(column);
+    QVariant value = typed;
+    if (m_listOnly.contains(column) && !typed.toString().isEmpty()) {
+        const std::optional<QString> code = listCode(column, typed.toString());
+        if (!code) {
+            refuseTyped(m_listOnly.value(column) + " must be chosen from the list.");
+            return false;
+        }
+        value = *code;
+    }
     bool done = false;
     Guarded(m_errorTag, [&] {
         const QVariant old = cell(row, column);
@@ -474,7 +545,31 @@ bool DataGrid::DataChanged() const {
     return !m_typed.isEmpty() || m_adding;
 }
 
+void DataGrid::refuseTyped(const QString& message) {
+    m_refusing = true;
+    QTimer::singleShot(0, this, [this, message] {
+        if (!gMsgBoxShown) {
+            frmMsgBox box(this);
+            box.Display(message, "Data Error", m_helpId, false, false, false, false);
+        }
+        m_refusing = false;
+    });
+}
+
+void DataGrid::commitEdit() {
+    if (state() != EditingState)
+        return;
+    if (QWidget* editor = indexWidget(currentIndex())) {
+        commitData(editor);
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
+}
+
 bool DataGrid::Update() {
+    if (!m_writing)
+        commitEdit();
+    if (m_refusing)
+        return false;
     if (!m_rs || !DataChanged() || m_writing)
         return !m_writing;
     if (m_typed.isEmpty()) {
@@ -528,6 +623,8 @@ bool DataGrid::Update() {
 }
 
 void DataGrid::WritePending() {
+    if (!m_writing)
+        commitEdit();
     if (!m_rs || !DataChanged() || m_writing)
         return;
     if (m_typed.isEmpty()) {
@@ -634,12 +731,29 @@ bool DataGrid::eventFilter(QObject* watched, QEvent* event) {
     return QTableView::eventFilter(watched, event);
 }
 
+// A key typed on the add line begins the new row at once, and a fresh add line follows it.
+bool DataGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
+    if (trigger == AnyKeyPressed && m_rs && index.isValid() && isAddLine(index.row()) && !m_adding &&
+        editable(index.row(), index.column()) && !startRow(index.row()))
+        return false;
+    return QTableView::edit(index, trigger, event);
+}
+
 void DataGrid::keyPressEvent(QKeyEvent* event) {
     const int key = event->key();
     const bool changes =
         !event->text().isEmpty() || key == Qt::Key_Delete || key == Qt::Key_Backspace || key == Qt::Key_F2;
     if (changes && noRights()) {
         event->accept();
+        return;
+    }
+    if (key == Qt::Key_Escape) {
+        event->ignore();
+        return;
+    }
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && state() != EditingState) {
+        event->accept();
+        focusNextPrevChild(true);
         return;
     }
     if (key == Qt::Key_Delete && state() != EditingState) {

@@ -17,7 +17,12 @@ class QKeyEvent;
 // the window, and a write that meets another user's work is answered by RecordConflict, the row
 // then staying as typed so that nothing the user typed is lost. With AllowAddNew a last, empty line
 // takes a new row, and while one is typed a fresh empty line follows it; Delete removes the current row after the
-// delete question. With all three rights off the grid drops every key that would change something.
+// delete question, and a click on a row's record selector (the strip left of the row) makes that row current.
+// With all three rights off the grid drops every key that would change something.
+//
+// Enter moves on to the next cell as Tab does. A cell still being typed into is taken into the row
+// by every way out: leaving it, Update (which the window's close calls), and Esc, which then goes
+// on to the window.
 //
 // A window may give the grid its design: the columns it shows, in their order and widths; the
 // recordset's other fields (its keys among them) are then hidden and out of the user's reach.
@@ -79,6 +84,12 @@ public:
     void setButtonColumn(int column);
     void setDropDown(int column, const QStringList& rows);
     void setDropDown(int column, Recordset* rows);
+    // A coded column: it takes only the code (first cell) of a row of its drop-down. A typed text
+    // takes the first row whose code equals it, else whose shown text equals it, else whose code
+    // begins with it, letter case aside; a text that matches no row is refused with "<name> must be
+    // chosen from the list." and the cell keeps what it held.
+    void setListOnly(int column, const QString& name);
+    using QTableView::edit;
     // A column whose cell the window words: show gives the cell's text from the row's fields (read
     // by name, as typed in the pending row), and a committed text goes to store, which puts what it
     // means into the row's fields with setValue. For a column that the SELECT computes (for
@@ -108,6 +119,10 @@ public:
     void KeepPendingFor(QWidget* control) { m_keepPendingFor << control; }
     // While BeforeColUpdate runs: the value about to be put into the cell.
     QVariant committing() const { return m_committing; }
+    // Refuses what was typed into a cell: the message shows once the cell's editor has closed (a box
+    // opening under the editor would take the focus from it while it commits). Until it has shown,
+    // Update leaves the row pending, so that a move to another row stays on the row to be mended.
+    void refuseTyped(const QString& message);
 
     // The text of a drop-down row as the list shows it.
     static QString dropDownText(const QStringList& cells);
@@ -128,6 +143,7 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
@@ -145,7 +161,12 @@ private:
     bool isNextLine(int row) const;
     QVariant cell(int row, int column) const;
     QVariant stored(int row, int column) const;
-    bool editCell(int row, int column, const QVariant& value);
+    bool editCell(int row, int column, const QVariant& typed);
+    // The code a coded column takes for a typed text; none when no row of its list matches.
+    std::optional<QString> listCode(int column, const QString& typed) const;
+    // Takes the text of the cell being typed into into the row.
+    void commitEdit();
+    void selectorPressed(int row);
     bool startRow(int row);
     void setField(const QString& name, const QVariant& value);
     void deleteCurrentRow();
@@ -160,6 +181,7 @@ private:
     bool m_allowUpdate = true;
     bool m_adding = false;
     bool m_writing = false;
+    bool m_refusing = false;
     bool m_quiet = false;
     int m_helpId = 1000;
     QString m_errorTag = QStringLiteral("DataGrid");
@@ -182,6 +204,7 @@ private:
     QSet<int> m_buttons;
     QList<DesignColumn> m_design;
     QHash<int, QList<QStringList>> m_dropDowns;
+    QHash<int, QString> m_listOnly;
     struct Wording {
         std::function<QVariant(const FieldReader&)> show;
         std::function<void(const QVariant&)> store;

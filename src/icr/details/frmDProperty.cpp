@@ -131,7 +131,6 @@ frmDProperty::frmDProperty(QWidget* parent)
     grdProperty->setGeometry(Twips(120), Twips(1215), Twips(9195), Twips(2940)); // below the titles
     grdProperty->horizontalHeader()->hide();
     grdProperty->setAnswers(kPropertyHelpId, errorTag("grdProperty"));
-    grdProperty->installEventFilter(this);
     connect(grdProperty->horizontalScrollBar(), &QScrollBar::valueChanged, this,
             [this] { Guarded(errorTag("grdProperty_ScrollAfter"), [this] { FormatLabel(); }); });
     connect(grdProperty, &DataGrid::KeyPress, this, [this](QKeyEvent* key, bool& drop) {
@@ -205,6 +204,7 @@ void frmDProperty::setUpColumns() {
     for (const Loss& loss : m_losses)
         lossRows << loss.description;
     g->setDropDown(kCode, propertyRows);
+    g->setListOnly(kCode, "Property Code");
     g->setDropDown(kLossText, lossRows);
     g->setDropDown(kColor, m_colors);
     g->setDropDown(kSUText, kSecured);
@@ -470,18 +470,6 @@ void frmDProperty::BeforeUpdate() {
     rs.setField("OffenseID", m_offenseId.toLongLong());
     if (rs.field("Value").isNull())
         rs.setField("Value", Money::kPerDollar);
-}
-
-bool frmDProperty::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == grdProperty && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
-            QCoreApplication::sendEvent(grdProperty, &tab);
-            return true;
-        }
-    }
-    return ICRDetailDialog::eventFilter(watched, event);
 }
 
 void frmDProperty::Form_Unload() {

@@ -60,8 +60,6 @@ protected:
     // Items are written by the grid itself.
     void WriteBackData(Recordset&) override {}
     void Form_Unload() override;
-    // Enter in the grid moves on to the next cell, as Tab does.
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     struct Loss {

@@ -363,6 +363,9 @@ void frmICRAdd::buildPage() {
         auto* counts = new QVBoxLayout(notification);
         counts->addLayout(Row({Caption("Victims", notification), textBox(notification, 15, 5)}));
         counts->addLayout(Row({Caption("Witnesses", notification), textBox(notification, 16, 5)}));
+        // The counts are the notified people of the report, never typed.
+        txtICR[15]->setEnabled(false);
+        txtICR[16]->setEnabled(false);
         QGroupBox* referred = frame(5, "Referred to/assumed by");
         chkReferA = checkArray(referred, "chkReferA", {"NCIS", "Investigations", "Local Police", "Other:"});
         QVBoxLayout* referredColumn = column(referred, chkReferA);

@@ -10,16 +10,35 @@
 
 #include <QKeyEvent>
 #include <functional>
+#include <optional>
 #include <iterator>
 
 namespace {
 
 constexpr int kOffenseGridHelpId = 4301;
-const QStringList kColumns{"OffenseNo", "Basis", "OffenseCode", "OffenseDescription", "AC", "Location", "Address"};
-enum Column { kNo = 0, kBasis, kCode, kDescription, kAC, kLocation, kAddress };
+const QStringList kColumns{"OffenseNo", "Basis",   "OffenseCode", "OffenseDescription",
+                           "AC",        "Location", "Address",     "OnBoard"};
+enum Column { kNo = 0, kBasis, kCode, kDescription, kAC, kLocation, kAddress, kOnBoard };
 
 QString Text(const QVariant& v) {
     return v.isNull() ? QString() : v.toString();
+}
+
+// The yes or no of a typed On Board cell: a number (0 no, any other yes) or the words; none for
+// any other text.
+std::optional<bool> OnBoardValue(const QString& typed) {
+    const QString text = typed.trimmed();
+    bool number = false;
+    const double n = text.toDouble(&number);
+    if (number)
+        return n != 0;
+    for (const char* yes : {"Yes", "True", "On"})
+        if (text.compare(yes, Qt::CaseInsensitive) == 0)
+            return true;
+    for (const char* no : {"No", "False", "Off"})
+        if (text.compare(no, Qt::CaseInsensitive) == 0)
+            return false;
+    return std::nullopt;
 }
 
 // The rows of a recordset as drop-down rows of two cells.
@@ -90,6 +109,10 @@ void OffenseGrid::Load(qint64 incidId, Recordset* locationTypes) {
         for (const QStringList& row : m_locations)
             locationRows << row.join(';');
         m_grid->setDropDown(m_grid->column("Location"), locationRows);
+        m_grid->setListOnly(m_grid->column("Basis"), "Statutory Basis");
+        m_grid->setListOnly(m_grid->column("OffenseCode"), "Offense Code");
+        m_grid->setListOnly(m_grid->column("AC"), "Status");
+        m_grid->setListOnly(m_grid->column("Location"), "Location Type");
     });
 }
 
@@ -149,6 +172,17 @@ void OffenseGrid::BeforeColUpdate(int gridColumn, bool& cancel) {
         return;
     }
     Recordset* rs = m_grid->recordset();
+    if (column == kOnBoard) {
+        // The cell holds a yes or no: the typed word goes in as its number, any other text is refused.
+        const QString typed = Text(m_grid->committing());
+        const std::optional<bool> onBoard = OnBoardValue(typed);
+        cancel = true;
+        if (!typed.trimmed().isEmpty() && !onBoard) {
+            m_grid->refuseTyped("On Board must be Yes or No.");
+            return;
+        }
+        m_grid->setValue("OnBoard", onBoard ? QVariant(*onBoard ? 1 : 0) : QVariant());
+    }
     if (column == kCode) {
         gICRListChanged = true;
         const QString code = Text(m_grid->committing());

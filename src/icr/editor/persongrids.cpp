@@ -80,6 +80,8 @@ void PersonGrid::Load(qint64 incidId, Recordset* victimTypes) {
             m_grid->setDropDown(m_grid->column("Type"), {"O;Offender/Suspect", "A;Arrestee"});
         else if (m_kind == Victim && victimTypes)
             m_grid->setDropDown(m_grid->column("OtherType"), victimTypes);
+        if (m_kind != Complainant)
+            m_grid->setListOnly(m_grid->column(m_kind == Victim ? "OtherType" : "Type"), "Type");
     });
 }
 

@@ -10,6 +10,7 @@
 #include "icr/editor/frmICRAdd.h"
 #include "icr/editor/icreditor.h"
 #include "icr/list/icrentries.h"
+#include "icr/list/icrlookups.h"
 #include "icr/list/icrstate.h"
 #include "icr/list/icrwindows.h"
 
@@ -27,6 +28,7 @@ protected:
         RegisterIcrEditorWindow();
         administrator().SetPermissions("Users", "DEFAULTS", Rights::Read);
         logIn("admin", "");
+        OpenIcrLookups();
         gICREditable = true;
         errors().clear();
         SetErrorPresenter([](const QString& message) { errors() << message; });
@@ -38,6 +40,7 @@ protected:
         RegisterIcrEditor({});
         gPermEnclosure = "tttt";
         gICREditable = false;
+        CloseIcrLookups();
         SignedOnTest::TearDown();
     }
 

@@ -2,6 +2,7 @@
 // grids' cells, the detail dialogs opened by the rows' buttons, and everything found in the
 // database after the editor's OK.
 #include "support/runningprogram.h"
+#include "icradd.h"
 
 #include "core/data/database.h"
 #include "core/data/recordset.h"
@@ -59,21 +60,7 @@ protected:
         store("INSERT INTO OFFICER (LNAME, FNAME, RATE, POSITION, SUPER) VALUES ('COLE', 'BO', 'MA2', 'PATROL', 0)");
     }
 
-    // Adds a report from the ICR list; act works in the editor, whose OK is then pressed.
-    void addReport(const std::function<void(frmICRAdd*)>& act) {
-        User::menu("VORNA/ICRs...");
-        QWidget* list = User::activeWindow();
-        ASSERT_NE(list, nullptr);
-        User::nextDialog([&](QWidget* d) {
-            auto* w = qobject_cast<frmICRAdd*>(d);
-            ASSERT_NE(w, nullptr) << d->objectName().toStdString();
-            act(w);
-            User::reveal(w->cmdOK);
-            User::press(w->cmdOK);
-        });
-        User::press(list, "cmdAdd");
-        ASSERT_TRUE(User::dialogsDone());
-    }
+    void addReport(const std::function<void(frmICRAdd*)>& act) { AddIcrReport(act); }
 };
 
 TEST_F(IcrEditorInProgram, EveryGridShowsItsDesignedColumnsAndNoKeys) {

@@ -15,10 +15,12 @@ QVariant OffenseStored(qint64 id, const QString& column, int offenseNo) {
     return q.next() ? q.value(0) : QVariant();
 }
 
+const char* const kSeededCodes[] = {"09A", "09B", "09C", "100", "11A", "11B", "11C", "11D", "120", "200"};
+
 TEST_F(EditorTest, OffenseGridRefusesAndCompletesWhatIsCommitted) {
     struct Case {
         const char* name;
-        int seeded; // offenses stored before, numbered 1.., codes 100 + n
+        int seeded; // offenses stored before, numbered 1.., with the codes of kSeededCodes
         int row;    // -1: the add line
         const char* column;
         QVariant value;
@@ -28,9 +30,9 @@ TEST_F(EditorTest, OffenseGridRefusesAndCompletesWhatIsCommitted) {
     };
     const Case cases[] = {
         {"an eleventh row is refused", 10, -1, "OffenseCode", "11A", "Only 10 items are allowed.", "OffenseCode", {}},
-        {"a tenth row may still change", 10, 9, "OffenseCode", "11A", "", "OffenseCode", "11A"},
-        {"a code of another row is refused", 2, 0, "OffenseCode", "102", "Offense Codes must be unique.", "OffenseCode",
-         "101"},
+        {"a tenth row may still change", 10, 9, "OffenseCode", "210", "", "OffenseCode", "210"},
+        {"a code of another row is refused", 2, 0, "OffenseCode", "09B", "Offense Codes must be unique.", "OffenseCode",
+         "09A"},
         {"the assault code forces completed", 1, 0, "OffenseCode", "13B", "", "AC", "C"},
         {"a # of 0 becomes 1 with the message", 1, 0, "OffenseNo", "0", "# cannot be 0.", "OffenseNo", 1},
         {"a new row without a # gets 1", 1, -1, "Basis", "F", "# cannot be 0.", "OffenseNo", 1},
@@ -40,7 +42,7 @@ TEST_F(EditorTest, OffenseGridRefusesAndCompletesWhatIsCommitted) {
         const qint64 id = seedReport();
         for (int n = 1; n <= c.seeded; ++n)
             seed("tblOffense",
-                 {{"IncidID", id}, {"OffenseNo", n}, {"OffenseCode", QString::number(100 + n)}, {"AC", "A"}});
+                 {{"IncidID", id}, {"OffenseNo", n}, {"OffenseCode", kSeededCodes[n - 1]}, {"AC", "A"}});
         Messages messages;
         edit(id, "ANN", [&](frmICRAdd* w) {
             if (*c.message)

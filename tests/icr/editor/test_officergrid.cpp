@@ -59,11 +59,11 @@ TEST_F(OfficerGridTest, APickedOfficerFillsTheRowAndItsDutyStationGivesTheUic) {
 
 TEST_F(OfficerGridTest, AWriteMetByAnotherWorkstationsLockIsToldAndTheRowWrittenWholeLater) {
     // Signed on anew, so that a write waits only briefly for the lock.
-    gRsOfficer.reset();
-    gRsCommand.reset();
+    CloseIcrLookups();
     signOff();
     SetBusyTimeout(100);
     logIn("admin", "");
+    OpenIcrLookups();
     openLookUps();
     const qint64 id = seedReport();
     Messages messages;

@@ -1,6 +1,7 @@
 #include "support/pdftext.h"
 #include "support/printfixture.h"
 #include "support/runningprogram.h"
+#include "rosteredit.h"
 
 #include "core/data/database.h"
 #include "core/ui/DataGrid.h"
@@ -232,25 +233,7 @@ protected:
             .join("\n");
     }
 
-    // Opens the person from the personnel roster's Edit and acts on the editor; act ends it.
-    void edit(const std::function<void(frmPersonnelAdd*)>& act) {
-        User::menu("VORNA/Personnel/Personnel Roster...");
-        QWidget* list = User::activeWindow();
-        ASSERT_NE(list, nullptr);
-        auto* grid = User::find<QTableView>(list, "grdMain");
-        ASSERT_NE(grid, nullptr);
-        int shown = 0;
-        while (grid->isColumnHidden(shown))
-            ++shown;
-        User::clickCell(grid, 0, shown);
-        User::nextDialog([&](QWidget* d) {
-            auto* editor = qobject_cast<frmPersonnelAdd*>(d);
-            ASSERT_NE(editor, nullptr) << d->objectName().toStdString();
-            act(editor);
-        });
-        User::press(list, "cmdEdit");
-        ASSERT_TRUE(User::dialogsDone());
-    }
+    void edit(const std::function<void(frmPersonnelAdd*)>& act) { EditFirstPerson(act); }
 
     QString pdf() const { return folder->file("card.pdf"); }
 

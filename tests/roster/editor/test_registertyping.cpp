@@ -1,0 +1,98 @@
+// What a typist enters in the person editor's register grids reaches the database as typed: a row
+// begun by a click into the new line right after another was stored, Enter between cells, a row
+// chosen by its record selector for Delete, and a cell still being typed when the close box
+// closes the editor.
+#include "support/runningprogram.h"
+#include "rosteredit.h"
+
+#include "core/ui/DataGrid.h"
+#include "roster/editor/frmPersonnelAdd.h"
+
+#include <QPushButton>
+#include <functional>
+
+namespace {
+
+struct RegisterTyping {
+    const char* grid;
+    const char* table;
+    const char* field; // typed in each row
+};
+
+const RegisterTyping kRegisterTyping[] = {
+    {"dbgdVehicles", "tblVEHICLE", "VehPlate"},
+    {"dbgdWeapons", "WEAPONS", "REG_NO"},
+    {"dbgdTraffic", "TRAFFIC", "CIT_NO"},
+    {"dbgdInterview", "INTERVW", "SITUATION"},
+};
+
+// Clicks a grid's cell, scrolled into the page's view, and types into it.
+void RegisterTypeInto(DataGrid* g, int row, const QString& field, const QString& text) {
+    const int column = g->column(field);
+    ASSERT_GE(column, 0) << field.toStdString();
+    User::reveal(g->viewport(), g->visualRect(g->model()->index(row, column)).center());
+    User::clickCell(g, row, column);
+    User::keys(g, text);
+}
+
+class RegisterTypingInProgram : public RunningProgram {
+protected:
+    void beforeStart() override {
+        store("INSERT INTO tblPERSONNEL (Grade, FirstName, LastName) VALUES ('E5', 'ANN', 'ROSS')");
+    }
+
+    void edit(const std::function<void(frmPersonnelAdd*)>& act) { EditFirstPerson(act); }
+
+    QStringList stored(const RegisterTyping& r) {
+        return rows(QString("SELECT %1 FROM %2 ORDER BY %1").arg(r.field, r.table));
+    }
+};
+
+// A row stored by a click into the new line below it leaves the click there: the keys typed next
+// begin the new row, the first key included, and the stored row stays as it was.
+TEST_F(RegisterTypingInProgram, TheNewLineClickedAfterARowTakesTheNextRowWhole) {
+    edit([&](frmPersonnelAdd* editor) {
+        for (const RegisterTyping& r : kRegisterTyping) {
+            auto* g = User::find<DataGrid>(editor, r.grid);
+            RegisterTypeInto(g, 0, r.field, "A100");
+            RegisterTypeInto(g, 1, r.field, "A200");
+            User::key(g, Qt::Key_Return);
+        }
+        User::reveal(editor->cmdOK);
+        User::press(editor->cmdOK);
+    });
+    for (const RegisterTyping& r : kRegisterTyping)
+        EXPECT_EQ(stored(r), QStringList({"A100", "A200"})) << r.table;
+}
+
+// Enter moves on to the next cell, Delete removes the row chosen by its record selector, and the
+// close box stores the cell still being typed.
+TEST_F(RegisterTypingInProgram, EnterSelectorAndCloseBoxKeepWhatIsTyped) {
+    edit([&](frmPersonnelAdd* editor) {
+        auto* weapons = User::find<DataGrid>(editor, "dbgdWeapons");
+        RegisterTypeInto(weapons, 0, "REG_NO", "R100");
+        User::key(weapons, Qt::Key_Return); // to the date
+        User::key(weapons, Qt::Key_Return); // to the description
+        User::keys(weapons, "PISTOL");
+        User::key(weapons, Qt::Key_Return);
+        User::keys(weapons, "SN100");
+        RegisterTypeInto(weapons, 1, "REG_NO", "R200");
+        User::key(weapons, Qt::Key_Return);
+        User::clickCell(weapons, 0, weapons->column("DESCRIP"));
+        // The user stands in one row and chooses the row showing R100 by its selector.
+        const int r100 = weapons->model()->index(0, weapons->column("REG_NO")).data() == "R100" ? 0 : 1;
+        User::clickCell(weapons, 1 - r100, weapons->column("DESCRIP"));
+        User::clickRowSelector(weapons, r100);
+        User::nextDialog([](QWidget* d) {
+            EXPECT_EQ(d->objectName(), "frmDele");
+            User::press(d, "cmdOK");
+        });
+        User::key(weapons, Qt::Key_Delete);
+        RegisterTypeInto(User::find<DataGrid>(editor, "dbgdInterview"), 0, "SITUATION", "LOITERING");
+        User::closeBox(editor);
+    });
+    EXPECT_EQ(rows("SELECT REG_NO, ifnull(DESCRIP, ''), ifnull(SERIAL_NO, '') FROM WEAPONS"), QStringList{"R200||"});
+    EXPECT_EQ(rows("SELECT SITUATION FROM INTERVW"), QStringList{"LOITERING"});
+}
+
+} // namespace
