@@ -84,13 +84,20 @@ bool IsCompound(const QWidget* w) {
            qobject_cast<const QStatusBar*>(w) || qobject_cast<const QToolBar*>(w) || qobject_cast<const QMdiArea*>(w);
 }
 
-// The visible controls that stand on the surface of `surface` (a window, or the contents of a
-// scroll area), and the contents of the scroll areas among them, each a surface of its own.
+// The visible controls that stand on the surface of `surface` (a window, the contents of a scroll
+// area or a pane), and the contents of the scroll areas and the panes among them, each a surface
+// of its own.
 void Collect(QWidget* surface, QWidget* w, QList<QWidget*>& controls, QList<QWidget*>& surfaces) {
     for (QObject* o : w->children()) {
         auto* c = qobject_cast<QWidget*>(o);
         if (!c || c->isWindow() || !c->isVisibleTo(surface))
             continue;
+        // A panel of controls larger than its parent is a pane that the window scrolls inside it.
+        if ((c->width() > w->width() || c->height() > w->height()) && !IsCompound(c) &&
+            !c->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).isEmpty()) {
+            surfaces.append(c);
+            continue;
+        }
         controls.append(c);
         if (auto* scroll = qobject_cast<QScrollArea*>(c)) {
             if (scroll->widget() && scroll->widget()->isVisibleTo(scroll))
