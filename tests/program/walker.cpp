@@ -314,7 +314,6 @@ void Walker::openCellDropDowns(const QString& path, QWidget* window) {
         for (int column = 0; grid && column < grid->model()->columnCount(); ++column) {
             if (grid->isColumnHidden(column) || grid->isButton(column))
                 continue;
-            User::reveal(grid->viewport(), grid->visualRect(grid->model()->index(0, column)).center());
             User::doubleClickCell(grid, 0, column);
             QTest::qWait(10);
             QWidget* focus = QApplication::focusWidget();
@@ -367,7 +366,6 @@ void Walker::pressEveryButton(const QString& path, QWidget* window) {
             for (int column = 0; grid && column < grid->model()->columnCount(); ++column) {
                 if (grid->isColumnHidden(column) || !grid->isButton(column))
                     continue;
-                User::reveal(grid->viewport(), grid->visualRect(grid->model()->index(row, column)).center());
                 m_path = {path, QString("%1 row %2 button %3").arg(grid->objectName()).arg(row + 1).arg(column)};
                 User::clickCell(grid, row, column);
                 QTest::qWait(20);

@@ -488,8 +488,10 @@ void clickRowSelector(QTableView* view, int row) {
     }
     scrollToCell(view, view->model()->index(row, 0));
     QHeaderView* selectors = view->verticalHeader();
-    click(selectors->viewport(), QPoint(selectors->viewport()->width() / 2,
-                                        selectors->sectionViewportPosition(row) + selectors->sectionSize(row) / 2));
+    const QPoint at(selectors->viewport()->width() / 2,
+                    selectors->sectionViewportPosition(row) + selectors->sectionSize(row) / 2);
+    User::reveal(selectors->viewport(), at);
+    click(selectors->viewport(), at);
 }
 
 void typeInCell(QAbstractItemView* view, int row, int column, const QString& text) {

@@ -18,17 +18,9 @@
 
 namespace {
 
-// The column of a field, its cell scrolled into the page's view.
-int KeptCell(DataGrid* g, int row, const QString& field) {
-    const int column = g->column(field);
-    EXPECT_GE(column, 0) << "no column " << field.toStdString() << " in " << g->objectName().toStdString();
-    User::reveal(g->viewport(), g->visualRect(g->model()->index(row, std::max(column, 0))).center());
-    return column;
-}
-
 // Clicks a cell and types into it, leaving the cell open.
 void KeptTypeInto(DataGrid* g, int row, const QString& field, const QString& text) {
-    User::clickCell(g, row, KeptCell(g, row, field));
+    User::clickCell(g, row, g->column(field));
     User::keys(g, text);
 }
 
@@ -84,8 +76,7 @@ TEST_F(TypingKept, EnterMovesOnToTheNextCellInEveryGrid) {
     addReport([&](frmICRAdd* w) {
         for (const Case& c : cases) {
             auto* g = w->findChild<DataGrid*>(c.grid);
-            KeptTypeInto(g, 0, c.first, "2");
-            User::key(g, Qt::Key_Return);
+            User::typeInCell(g, 0, g->column(c.first), "2");
             User::keys(g, c.typed);
             User::key(g, Qt::Key_Return);
         }
@@ -134,8 +125,7 @@ TEST_F(TypingKept, ACodedCellTakesOnlyACodeOfItsList) {
             QString message;
             if (*c.message)
                 KeptAnswer(message);
-            KeptTypeInto(g, row, c.field, c.typed);
-            User::key(g, Qt::Key_Return);
+            User::typeInCell(g, row, g->column(c.field), c.typed);
             if (*c.message)
                 KeptAnswered(message);
             messages << message;
@@ -203,11 +193,10 @@ TEST_F(TypingKept, DeleteRemovesTheRowChosenByItsRecordSelector) {
             SCOPED_TRACE(c.grid);
             auto* g = w->findChild<DataGrid*>(c.grid);
             for (int row : {0, 1}) {
-                KeptTypeInto(g, row, c.number, QString::number(row + 1));
-                User::key(g, Qt::Key_Return);
+                User::typeInCell(g, row, g->column(c.number), QString::number(row + 1));
             }
             // The user stands in the second row and chooses the first by its selector.
-            User::clickCell(g, 1, KeptCell(g, 1, c.number));
+            User::clickCell(g, 1, g->column(c.number));
             User::clickRowSelector(g, 0);
             User::nextDialog([](QWidget* d) {
                 EXPECT_EQ(d->objectName(), "frmDele");
@@ -234,26 +223,20 @@ TEST_F(TypingKept, ThePropertyItemsKeepWhatIsTypedWhenClosedByTheCloseBox) {
             User::press(offense, "cmdOK");
         });
         DataGrid* g = w->dbgdOffense;
-        User::reveal(g->viewport(), g->visualRect(g->model()->index(0, g->rowButtonColumn())).center());
         User::clickCell(g, 0, g->rowButtonColumn());
     };
     QString refused;
     addReport([&](frmICRAdd* w) {
-        KeptTypeInto(w->dbgdOffense, 0, "OffenseNo", "1");
-        User::key(w->dbgdOffense, Qt::Key_Return);
-        KeptTypeInto(w->dbgdOffense, 0, "OffenseCode", "23C");
-        User::key(w->dbgdOffense, Qt::Key_Return);
+        User::typeInCell(w->dbgdOffense, 0, w->dbgdOffense->column("OffenseNo"), "1");
+        User::typeInCell(w->dbgdOffense, 0, w->dbgdOffense->column("OffenseCode"), "23C");
         items(w, [](QWidget*, DataGrid* g) {
-            KeptTypeInto(g, 0, "PropertyCode", "03");
-            User::key(g, Qt::Key_Return);
+            User::typeInCell(g, 0, g->column("PropertyCode"), "03");
             KeptTypeInto(g, 0, "Value", "100");
         });
         items(w, [&](QWidget* d, DataGrid* g) {
-            KeptTypeInto(g, 0, "PropertyCode", "04");
-            User::key(g, Qt::Key_Return);
+            User::typeInCell(g, 0, g->column("PropertyCode"), "04");
             KeptAnswer(refused);
-            KeptTypeInto(g, 0, "PropertyCode", "ZZ");
-            User::key(g, Qt::Key_Return);
+            User::typeInCell(g, 0, g->column("PropertyCode"), "ZZ");
             KeptAnswered(refused);
             EXPECT_EQ(g->model()->index(0, g->column("PropertyCode")).data().toString(), "04");
         });
@@ -276,8 +259,7 @@ TEST_F(TypingKept, TheCloseBoxStoresTheCellBeingTyped) {
             });
             User::reveal(w->cmdOffender[4]);
             User::press(w->cmdOffender[4]);
-            KeptTypeInto(w->dbgdEnclosure, 0, "EnclNo", "1");
-            User::key(w->dbgdEnclosure, Qt::Key_Return);
+            User::typeInCell(w->dbgdEnclosure, 0, w->dbgdEnclosure->column("EnclNo"), "1");
             User::keys(w->dbgdEnclosure, "SKETCH");
         },
         true);

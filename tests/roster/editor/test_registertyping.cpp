@@ -26,12 +26,9 @@ const RegisterTyping kRegisterTyping[] = {
     {"dbgdInterview", "INTERVW", "SITUATION"},
 };
 
-// Clicks a grid's cell, scrolled into the page's view, and types into it.
+// Clicks a grid's cell and types into it, leaving the cell open.
 void RegisterTypeInto(DataGrid* g, int row, const QString& field, const QString& text) {
-    const int column = g->column(field);
-    ASSERT_GE(column, 0) << field.toStdString();
-    User::reveal(g->viewport(), g->visualRect(g->model()->index(row, column)).center());
-    User::clickCell(g, row, column);
+    User::clickCell(g, row, g->column(field));
     User::keys(g, text);
 }
 
@@ -55,8 +52,7 @@ TEST_F(RegisterTypingInProgram, TheNewLineClickedAfterARowTakesTheNextRowWhole) 
         for (const RegisterTyping& r : kRegisterTyping) {
             auto* g = User::find<DataGrid>(editor, r.grid);
             RegisterTypeInto(g, 0, r.field, "A100");
-            RegisterTypeInto(g, 1, r.field, "A200");
-            User::key(g, Qt::Key_Return);
+            User::typeInCell(g, 1, g->column(r.field), "A200");
         }
         User::reveal(editor->cmdOK);
         User::press(editor->cmdOK);
@@ -70,14 +66,12 @@ TEST_F(RegisterTypingInProgram, TheNewLineClickedAfterARowTakesTheNextRowWhole) 
 TEST_F(RegisterTypingInProgram, EnterSelectorAndCloseBoxKeepWhatIsTyped) {
     edit([&](frmPersonnelAdd* editor) {
         auto* weapons = User::find<DataGrid>(editor, "dbgdWeapons");
-        RegisterTypeInto(weapons, 0, "REG_NO", "R100");
-        User::key(weapons, Qt::Key_Return); // to the date
+        User::typeInCell(weapons, 0, weapons->column("REG_NO"), "R100"); // to the date
         User::key(weapons, Qt::Key_Return); // to the description
         User::keys(weapons, "PISTOL");
         User::key(weapons, Qt::Key_Return);
         User::keys(weapons, "SN100");
-        RegisterTypeInto(weapons, 1, "REG_NO", "R200");
-        User::key(weapons, Qt::Key_Return);
+        User::typeInCell(weapons, 1, weapons->column("REG_NO"), "R200");
         User::clickCell(weapons, 0, weapons->column("DESCRIP"));
         // The user stands in one row and chooses the row showing R100 by its selector.
         const int r100 = weapons->model()->index(0, weapons->column("REG_NO")).data() == "R100" ? 0 : 1;
