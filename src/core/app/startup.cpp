@@ -15,6 +15,7 @@
 #include "core/security/sitefile.h"
 #include "core/ui/dropdownwidth.h"
 #include "core/ui/errorbox.h"
+#include "core/ui/typingrule.h"
 #include "core/ui/wheelrule.h"
 #include "core/ui/frmMsgBox.h"
 #include "core/ui/programicon.h"
@@ -129,6 +130,7 @@ bool CheckFiles() {
 bool Main(const QString& programFolder) {
     InstallErrorBox();
     InstallWheelRule();
+    InstallTypingRule();
     WidenDropDownLists();
     QApplication::setWindowIcon(ProgramIcon());
     try {

@@ -75,10 +75,8 @@ void ICRDetailDialog::watch(QWidget* input) {
     } else if (auto* combo = qobject_cast<QComboBox*>(input)) {
         connect(combo, &QComboBox::activated, this, changed);
         EscPressesCancel(combo, cmdCancel);
-        if (combo->lineEdit()) {
+        if (combo->lineEdit())
             connect(combo->lineEdit(), &QLineEdit::textEdited, this, changed);
-            SelectAllOnFocus(combo->lineEdit());
-        }
     } else if (auto* check = qobject_cast<QCheckBox*>(input)) {
         connect(check, &QCheckBox::clicked, this, changed);
         return; // a check box has no Enter handling

@@ -89,8 +89,9 @@ frmDOArrest::frmDOArrest(QWidget* parent)
         combo->setObjectName("cmbArrest_" + QString::number(index));
         SetUpPickList(combo);
         FieldCheck::Install(combo, [this, combo] {
-            Guarded(errorTag("cmbArrest_LostFocus"), [combo] { NotInList(combo); });
-            return true;
+            bool kept = true;
+            Guarded(errorTag("cmbArrest_LostFocus"), [&] { kept = NotInList(combo); });
+            return kept;
         });
         return combo;
     };

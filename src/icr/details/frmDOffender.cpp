@@ -85,8 +85,9 @@ frmDOffender::frmDOffender(QWidget* parent)
         SetPickRows(combo, rows);
         watch(combo);
         FieldCheck::Install(combo, [this, combo] {
-            Guarded(errorTag("cmbOffender_Validate"), [combo] { NotInList(combo); });
-            return true;
+            bool kept = true;
+            Guarded(errorTag("cmbOffender_Validate"), [&] { kept = NotInList(combo); });
+            return kept;
         });
     }
     connect(cmbOffender_0, &QComboBox::activated, this,

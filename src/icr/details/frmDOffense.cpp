@@ -101,12 +101,13 @@ frmDOffense::frmDOffense(QWidget* parent)
     for (int i = 0; i < 8; ++i) {
         QComboBox* combo = cmbOffense[i];
         FieldCheck::Install(combo, [this, i, combo] {
-            Guarded(errorTag("cmbOffense_LostFocus"), [this, i, combo] {
-                if (i == 0)
+            bool kept = true;
+            Guarded(errorTag("cmbOffense_LostFocus"), [&] {
+                kept = NotInList(combo);
+                if (kept && i == 0)
                     statusRule();
-                NotInList(combo);
             });
-            return true;
+            return kept;
         });
     }
 

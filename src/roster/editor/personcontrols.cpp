@@ -79,17 +79,11 @@ void frmPersonnelAdd::SetUpCombos() {
         QComboBox* combo = cmbPerAdd[i];
         SetUpPickList(combo);
         SetPickRows(combo, lists[list++]);
-        // A text that is none of the rows is emptied and keeps the focus.
-        FieldCheck::Install(combo, [combo] {
-            const bool typed = !combo->currentText().isEmpty();
-            NotInList(combo);
-            return !typed || !combo->currentText().isEmpty();
-        });
+        FieldCheck::Install(combo, [combo] { return NotInList(combo); });
     }
     for (int i = 0; i < cmbPerAdd.size(); ++i) {
         QComboBox* combo = cmbPerAdd[i];
         EnterMovesOn(combo);
-        SelectAllOnFocus(combo->lineEdit());
         combo->installEventFilter(this);
         combo->lineEdit()->installEventFilter(this);
         combo->setCurrentIndex(-1);
