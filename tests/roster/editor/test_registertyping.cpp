@@ -4,6 +4,7 @@
 // closes the editor.
 #include "support/runningprogram.h"
 #include "rosteredit.h"
+#include "support/typingover.h"
 
 #include "core/ui/DataGrid.h"
 #include "roster/editor/frmPersonnelAdd.h"
@@ -87,6 +88,18 @@ TEST_F(RegisterTypingInProgram, EnterSelectorAndCloseBoxKeepWhatIsTyped) {
     });
     EXPECT_EQ(rows("SELECT REG_NO, ifnull(DESCRIP, ''), ifnull(SERIAL_NO, '') FROM WEAPONS"), QStringList{"R200||"});
     EXPECT_EQ(rows("SELECT SITUATION FROM INTERVW"), QStringList{"LOITERING"});
+}
+
+// A drop-down box of the editor typed over takes the row typed, or keeps its value and the focus.
+TEST_F(RegisterTypingInProgram, ADropDownBoxTypedOverTakesTheRowTypedOrKeepsItsValue) {
+    edit([&](frmPersonnelAdd* editor) {
+        auto* sex = User::find<QComboBox>(editor, "cmbPerAdd_2");
+        User::reveal(sex);
+        TypeOverABox(sex, "Female", "Male", "Sex must be chosen from the list.");
+        User::reveal(editor->cmdOK);
+        User::press(editor->cmdOK);
+    });
+    EXPECT_EQ(rows("SELECT SEX FROM tblPERSONNEL"), QStringList{"F"});
 }
 
 } // namespace
