@@ -130,6 +130,9 @@ public:
             auto* combo = new QComboBox(parent);
             combo->setEditable(true);
             combo->setInsertPolicy(QComboBox::NoInsert);
+            // The typed text is matched with the rows when the cell is committed; completing it
+            // in the cell would put a row's other columns into it.
+            combo->setCompleter(nullptr);
             for (const QStringList& row : m_grid->m_dropDowns.value(index.column()))
                 combo->addItem(dropDownText(row), row.value(0));
             editor = combo;
@@ -177,8 +180,7 @@ public:
 
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override {
         if (auto* combo = qobject_cast<QComboBox*>(editor)) {
-            const int chosen = combo->findText(combo->currentText(), Qt::MatchExactly);
-            model->setData(index, chosen >= 0 ? combo->itemData(chosen) : QVariant(combo->currentText()));
+            model->setData(index, combo->currentText());
             return;
         }
         QStyledItemDelegate::setModelData(editor, model, index);
@@ -389,6 +391,19 @@ std::optional<QString> DataGrid::listCode(int column, const QString& typed) cons
     return std::nullopt;
 }
 
+std::optional<QString> DataGrid::rowCode(int column, const QString& typed) const {
+    std::optional<QString> begun;
+    int begins = 0;
+    for (const QStringList& row : m_dropDowns.value(column)) {
+        const QString code = row.value(0);
+        if (code.compare(typed, Qt::CaseInsensitive) == 0 || dropDownText(row).compare(typed, Qt::CaseInsensitive) == 0)
+            return code;
+        if (code.startsWith(typed, Qt::CaseInsensitive) && ++begins == 1)
+            begun = code;
+    }
+    return begins == 1 ? begun : std::nullopt;
+}
+
 void DataGrid::setDropDown(int column, Recordset* rows) {
     QList<QStringList> cells;
     if (rows && rows->IsOpen()) {
@@ -499,6 +514,8 @@ bool DataGrid::editCell(int row, int column, const QVariant& typed) {
             return false;
         }
         value = *code;
+    } else if (m_dropDowns.contains(column) && !typed.toString().isEmpty()) {
+        value = rowCode(column, typed.toString()).value_or(typed.toString());
     }
     bool done = false;
     Guarded(m_errorTag, [&] {

@@ -45,9 +45,9 @@ void DutyStations::Typed(const QString& dutyStation) {
         grid->setDropDown(column, rows());
 }
 
-QString DutyStations::Uic(const QString& dutyStation) const {
+std::optional<QString> DutyStations::Uic(const QString& dutyStation) const {
     for (const auto& row : m_command)
         if (row.first == dutyStation)
             return row.second;
-    return {};
+    return std::nullopt;
 }

@@ -2,6 +2,7 @@
 #include <QList>
 #include <QPair>
 #include <QStringList>
+#include <optional>
 
 class DataGrid;
 
@@ -15,8 +16,8 @@ public:
     void Attach(DataGrid* grid, int column);
     // A typed duty station: one COMMAND does not hold is added to the drop-down once, whatever its case.
     void Typed(const QString& dutyStation);
-    // The UIC of a duty station of COMMAND; "" for any other.
-    QString Uic(const QString& dutyStation) const;
+    // The UIC of a duty station of COMMAND; none for any other.
+    std::optional<QString> Uic(const QString& dutyStation) const;
     const QStringList& Added() const { return m_added; }
 
 private:

@@ -138,6 +138,9 @@ void OfficerGrid::BeforeUpdate() {
         rs.setField("IncidID", m_incidId);
         rs.setField("Type", "P");
     }
-    if (m_dutyChanged)
-        rs.setField("UIC", m_stations->Uic(NullToEmpty(rs.field("DutyStation"))));
+    if (!m_dutyChanged)
+        return;
+    // A duty station that COMMAND does not hold leaves the UIC as it is.
+    if (const std::optional<QString> uic = m_stations->Uic(NullToEmpty(rs.field("DutyStation"))))
+        rs.setField("UIC", *uic);
 }

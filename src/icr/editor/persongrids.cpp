@@ -134,8 +134,11 @@ void PersonGrid::AfterColUpdate(int column) {
     const QString text = PersonGridText(m_grid->value(name));
     if (name == "SSN")
         LookUpSSN(m_grid, text, CopyKindOf(m_kind));
-    else if (column == dutyColumn() && !text.isEmpty())
-        m_grid->setValue("UIC", m_stations->Uic(text));
+    else if (column == dutyColumn()) {
+        // A duty station that COMMAND does not hold leaves the UIC as it is.
+        if (const std::optional<QString> uic = m_stations->Uic(text))
+            m_grid->setValue("UIC", *uic);
+    }
 }
 
 // The grid may already stand on the row the user moved to: the stamps go to the row being written.

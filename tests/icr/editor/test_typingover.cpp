@@ -18,6 +18,10 @@ class TypingOver : public RunningProgram {
 protected:
     void beforeStart() override {
         store("INSERT INTO LOCATION (CODE, PLACE) VALUES ('GT', 'MAIN GATE'), ('HQ', 'HEADQUARTERS')");
+        store("INSERT INTO COMMAND (DUTYSTN, UIC) VALUES ('NAVSTA NORFOLK', '12345'), ('NAVSTA MAYPORT', '23456'), "
+              "('USS TEST', 'B200')");
+        store("INSERT INTO OFFICER (LNAME, FNAME, MI, RATE, DUTYSTN, BadgeNo, SUPER) VALUES "
+              "('JONES', 'MARY', 'R', 'MA2', 'USS TEST', 'B2', 0), ('SMITH', 'AL', 'Q', 'MA1', 'NAVSTA NORFOLK', 'S1', 0)");
     }
 };
 
@@ -40,6 +44,54 @@ TEST_F(TypingOver, ADropDownBoxTypedOverTakesTheRowTypedOrKeepsItsValue) {
     });
     EXPECT_EQ(rows("SELECT ICRlocation FROM tblICR"), QStringList{"HQ"});
     EXPECT_EQ(rows("SELECT OtherType FROM tblPeople WHERE Type = 'V'"), QStringList{"I"});
+}
+
+// A duty station typed in a person or officer grid that names a row of the list, letter case
+// aside, or begins only one, is stored as the list holds it, with its UIC; any other is stored as
+// typed, with no UIC.
+TEST_F(TypingOver, ATypedDutyStationTakesItsRowOfTheListWithItsUic) {
+    const char* grids[][2] = {{"dbgdComplainant", "C"}, {"dbgdVictim", "V"}, {"dbgdWitness", "W"},
+                              {"dbgdSuspect", "O"},     {"dbgdOfficer", "P"}};
+    const QStringList typed{"navsta n", "usS test", "uss", "navsta", "pier 9"};
+    const QStringList stored{"1|NAVSTA NORFOLK|12345", "2|USS TEST|B200", "3|USS TEST|B200", "4|navsta|",
+                             "5|pier 9|"};
+    AddIcrReport([&](frmICRAdd* w) {
+        for (const auto& [grid, type] : grids) {
+            auto* g = w->findChild<DataGrid*>(grid);
+            for (int row = 0; row < typed.size(); ++row) {
+                User::typeInCell(g, row, g->column("SequenceNo"), QString::number(row + 1));
+                User::typeInCell(g, row, g->column("DutyStation"), typed[row]);
+            }
+        }
+    });
+    for (const auto& [grid, type] : grids)
+        EXPECT_EQ(rows("SELECT SequenceNo, DutyStation, ifnull(UIC, '') FROM tblPeople WHERE Type = ? "
+                       "ORDER BY SequenceNo",
+                       {type})
+                      .join(" / ")
+                      .toStdString(),
+                  stored.join(" / ").toStdString())
+            << grid;
+}
+
+// A last name typed in the officer grid that names an officer of the list, or begins only one,
+// letter case aside, fills the row as a pick from the list does; any other stays as typed.
+TEST_F(TypingOver, ATypedLastNameOfAnOfficerFillsTheRow) {
+    AddIcrReport([&](frmICRAdd* w) {
+        DataGrid* g = w->dbgdOfficer;
+        const QStringList typed{"jo", "smith", "doe"};
+        for (int row = 0; row < typed.size(); ++row) {
+            User::typeInCell(g, row, g->column("SequenceNo"), QString::number(row + 1));
+            User::keys(g, typed[row]);
+            User::key(g, Qt::Key_Return);
+        }
+    });
+    EXPECT_EQ(rows("SELECT SequenceNo, LastName, ifnull(FirstName, ''), ifnull(MiddleName, ''), ifnull(Grade, ''), "
+                   "ifnull(DutyStation, ''), ifnull(BadgeNo, ''), ifnull(UIC, '') FROM tblPeople WHERE Type = 'P' "
+                   "ORDER BY SequenceNo")
+                  .join(" / ")
+                  .toStdString(),
+              "1|JONES|MARY|R|MA2|USS TEST|B2|B200 / 2|SMITH|AL|Q|MA1|NAVSTA NORFOLK|S1|12345 / 3|doe||||||");
 }
 
 } // namespace
