@@ -27,10 +27,11 @@ QLineEdit* TypedBox(QObject* object) {
 }
 
 void TypeText(QObject* receiver, QLineEdit* box, const QString& text) {
-    const QString line = text.section(QRegularExpression("[\r\n]"), 0, 0);
-    // The box holds no more than its maximum; what lies beyond it could never be typed.
-    const int room = box->maxLength() - int(box->text().size()) + int(box->selectedText().size());
-    for (const QChar ch : line.left(std::max(room, 0))) {
+    // No box holds more than a line of 32767 characters.
+    const QString line = text.section(QRegularExpression("[\r\n]"), 0, 0).left(32767);
+    for (const QChar ch : line) {
+        if (box->text().size() >= box->maxLength() && !box->hasSelectedText())
+            return;
         const int code = ch.unicode() < 128 ? ch.toUpper().unicode() : int(Qt::Key_unknown);
         for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
             QKeyEvent key(type, code, Qt::NoModifier, QString(ch));

@@ -7,7 +7,9 @@
 #include "core/ui/DataGrid.h"
 #include "icr/editor/frmICRAdd.h"
 
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QTest>
 #include <functional>
@@ -92,6 +94,32 @@ TEST_F(TypingOver, ATypedLastNameOfAnOfficerFillsTheRow) {
                   .join(" / ")
                   .toStdString(),
               "1|JONES|MARY|R|MA2|USS TEST|B2|B200 / 2|SMITH|AL|Q|MA1|NAVSTA NORFOLK|S1|12345 / 3|doe||||||");
+}
+
+// A text pasted into a box or a cell with Ctrl+V is taken as if typed: cut at the limit, in
+// capitals, only the characters that the box or cell takes.
+TEST_F(TypingOver, APasteIsTakenAsTyped) {
+    const auto paste = [](QWidget* at, const QString& text) {
+        QGuiApplication::clipboard()->setText(text);
+        User::key(at, Qt::Key_V, Qt::ControlModifier);
+    };
+    AddIcrReport([&](frmICRAdd* w) {
+        User::press(w->txtICR[0]);
+        QCoreApplication::processEvents(); // the box selects its text once the click is done
+        paste(w->txtICR[0], "n1234-5678xyz");
+        User::key(w->txtICR[0], Qt::Key_Tab);
+        DataGrid* g = w->dbgdComplainant;
+        User::typeInCell(g, 0, g->column("SequenceNo"), "1");
+        User::clickCell(g, 0, g->column("SSN"));
+        User::key(g, Qt::Key_F2);
+        paste(g, "12a-34b5");
+        User::key(g, Qt::Key_Return);
+        User::key(g, Qt::Key_F2);
+        paste(g, QString(300, 'L') + "\nMORE");
+        User::key(g, Qt::Key_Return);
+    });
+    EXPECT_EQ(rows("SELECT ORI FROM tblICR"), QStringList{"N12345678"});
+    EXPECT_EQ(rows("SELECT SSN, LastName FROM tblPeople"), QStringList{"12-345|" + QString(25, 'L')});
 }
 
 } // namespace
