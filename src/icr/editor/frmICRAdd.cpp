@@ -83,7 +83,7 @@ frmICRAdd::frmICRAdd(QWidget* parent) : ProgramDialog(parent) {
         connect(cmdOffender[i], &QPushButton::clicked, this, [this, i] { cmdOffender_Click(i); });
     connect(cmdOK, &QPushButton::clicked, this, [this] {
         m_saveOnClose = true;
-        if (QueryUnload())
+        if (QueryUnload(true))
             accept();
     });
     connect(cmdCancel, &QPushButton::clicked, this, [this] {
@@ -346,14 +346,19 @@ bool frmICRAdd::closeBox() {
     return QueryUnload();
 }
 
-// The close request of every way out: the closing check, then the unload.
-bool frmICRAdd::QueryUnload() {
+bool frmICRAdd::QueryUnload(bool byOk) {
     HourglassOn();
     m_closing = true;
     if (!m_discarding && !CheckORI()) {
-        m_closing = false;
-        HourglassOff();
-        return false;
+        if (byOk) {
+            m_closing = false;
+            HourglassOff();
+            return false;
+        }
+        // Cancel and the close box always leave: the report row is left as it was.
+        Tell("This report is closed without saving its changes.", "Data Alert");
+        m_discarding = true;
+        m_saveOnClose = false;
     }
     if (!Form_Unload()) {
         m_closing = false;

@@ -122,4 +122,46 @@ TEST_F(TypingOver, APasteIsTakenAsTyped) {
     EXPECT_EQ(rows("SELECT SSN, LastName FROM tblPeople"), QStringList{"12-345|" + QString(25, 'L')});
 }
 
+// Answers each message box as it comes, No to the supplemental question, up to the one saying that
+// the report closes without saving.
+void AnswerUntilClosed(QStringList& shown) {
+    User::nextDialog([&shown](QWidget* box) {
+        const QString message = User::text(box, "lblmsg");
+        shown << message;
+        if (message != "This report is closed without saving its changes." && shown.size() < 5)
+            AnswerUntilClosed(shown);
+        User::press(box, message == "Is this a supplemental report?" ? "cmdCancel" : "cmdOK");
+    });
+}
+
+// A new report whose number was changed to that of another Initial report is left by Cancel and by
+// the close box, after the messages, and the number is not stored.
+TEST_F(TypingOver, ANewReportWithANumberInUseCanBeLeft) {
+    store("INSERT INTO tblICR (IncidNo, ORI, ReportType) VALUES ('240001200001', '000000000', 1)");
+    for (bool byCloseBox : {false, true}) {
+        SCOPED_TRACE(byCloseBox ? "close box" : "Cancel");
+        QStringList shown;
+        User::menu("VORNA/ICRs...");
+        QWidget* list = User::activeWindow();
+        User::nextDialog([&](QWidget* d) {
+            auto* w = qobject_cast<frmICRAdd*>(d);
+            ASSERT_NE(w, nullptr);
+            User::retype(w->txtICR[1], "240001200001");
+            AnswerUntilClosed(shown);
+            if (byCloseBox) {
+                User::closeBox(w);
+            } else {
+                User::reveal(w->cmdCancel);
+                User::press(w->cmdCancel);
+            }
+        });
+        User::press(list, "cmdAdd");
+        EXPECT_TRUE(User::dialogsDone());
+        EXPECT_EQ(shown.join(" / ").toStdString(),
+                  "Is this a supplemental report? / [240001200001] is already in use.\r\nThis ICR must be "
+                  "supplemental / This report is closed without saving its changes.");
+        EXPECT_EQ(rows("SELECT count(*) FROM tblICR WHERE IncidNo = '240001200001'"), QStringList{"1"});
+    }
+}
+
 } // namespace
