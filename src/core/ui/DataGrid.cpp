@@ -526,7 +526,11 @@ bool DataGrid::editCell(int row, int column, const QVariant& typed) {
         m_committing = value;
         emit BeforeColUpdate(column, old, cancel);
         m_committing.clear();
-        if (cancel || !startRow(row))
+        if (cancel) {
+            returnToCell(m_model->index(row, column));
+            return;
+        }
+        if (!startRow(row))
             return;
         if (const auto wording = m_wordings.constFind(column); wording != m_wordings.constEnd())
             wording->store(value);
@@ -564,12 +568,27 @@ bool DataGrid::DataChanged() const {
 
 void DataGrid::refuseTyped(const QString& message) {
     m_refusing = true;
+    const QModelIndex at = currentIndex();
     QTimer::singleShot(0, this, [this, message] {
         if (!gMsgBoxShown) {
             frmMsgBox box(this);
             box.Display(message, "Data Error", m_helpId, false, false, false, false);
         }
         m_refusing = false;
+    });
+    returnToCell(at);
+}
+
+// Whatever moved the user on from a refused cell (Enter, Tab, a click), the user stands on it
+// again once the refusal is done, so that the correction goes there.
+void DataGrid::returnToCell(const QModelIndex& cell) {
+    QTimer::singleShot(0, this, [this, at = QPersistentModelIndex(cell)] {
+        if (!at.isValid() || !isVisible())
+            return;
+        if (state() == EditingState && currentIndex() != at)
+            commitEdit();
+        setCurrentIndex(at);
+        setFocus(Qt::OtherFocusReason);
     });
 }
 

@@ -122,6 +122,7 @@ public:
     // Refuses what was typed into a cell: the message shows once the cell's editor has closed (a box
     // opening under the editor would take the focus from it while it commits). Until it has shown,
     // Update leaves the row pending, so that a move to another row stays on the row to be mended.
+    // The cell becomes current again, as after a change that BeforeColUpdate cancels.
     void refuseTyped(const QString& message);
 
     // The text of a drop-down row as the list shows it.
@@ -170,6 +171,8 @@ private:
     std::optional<QString> rowCode(int column, const QString& typed) const;
     // Takes the text of the cell being typed into into the row.
     void commitEdit();
+    // Makes the refused cell current again, after the events of the refusal.
+    void returnToCell(const QModelIndex& cell);
     void selectorPressed(int row);
     bool startRow(int row);
     void setField(const QString& name, const QVariant& value);

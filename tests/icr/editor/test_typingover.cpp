@@ -122,6 +122,27 @@ TEST_F(TypingOver, APasteIsTakenAsTyped) {
     EXPECT_EQ(rows("SELECT SSN, LastName FROM tblPeople"), QStringList{"12-345|" + QString(25, 'L')});
 }
 
+// After a refused code the user stands in its cell: the correction goes there, and the values
+// typed after it go to their own cells.
+TEST_F(TypingOver, TheCorrectionOfARefusedCodeGoesIntoItsCell) {
+    QString refused;
+    AddIcrReport([&](frmICRAdd* w) {
+        DataGrid* g = w->dbgdOffense;
+        User::typeInCell(g, 0, g->column("OffenseNo"), "1");
+        OverAnswer(refused);
+        User::keys(g, "q");
+        User::key(g, Qt::Key_Return);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !refused.isEmpty(); }, 5000)) << "no message";
+        User::keys(g, "s");
+        User::key(g, Qt::Key_Return);
+        User::keys(g, "23c");
+        User::key(g, Qt::Key_Return);
+    });
+    EXPECT_EQ(refused.toStdString(), "Statutory Basis must be chosen from the list.");
+    EXPECT_EQ(rows("SELECT OffenseNo, Basis, OffenseCode, ifnull(OffenseDescription, '') FROM tblOffense"),
+              QStringList{"1|S|23C|Shoplifting"});
+}
+
 // Answers each message box as it comes, No to the supplemental question, up to the one saying that
 // the report closes without saving.
 void AnswerUntilClosed(QStringList& shown) {

@@ -102,4 +102,25 @@ TEST_F(RegisterTypingInProgram, ADropDownBoxTypedOverTakesTheRowTypedOrKeepsItsV
     EXPECT_EQ(rows("SELECT SEX FROM tblPERSONNEL"), QStringList{"F"});
 }
 
+// After a refused time the user stands in the time cell: the correction goes there, and the
+// values typed after it go to their own cells.
+TEST_F(RegisterTypingInProgram, TheCorrectionOfARefusedTimeGoesIntoItsCell) {
+    QString refused;
+    edit([&](frmPersonnelAdd* editor) {
+        auto* traffic = User::find<DataGrid>(editor, "dbgdTraffic");
+        OverAnswer(refused);
+        User::typeInCell(traffic, 0, traffic->column("TIME"), "2460");
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !refused.isEmpty(); }, 5000)) << "no message";
+        User::keys(traffic, "1230");
+        User::key(traffic, Qt::Key_Return);
+        User::keys(traffic, "C100");
+        User::key(traffic, Qt::Key_Return);
+        User::reveal(editor->cmdOK);
+        User::press(editor->cmdOK);
+    });
+    EXPECT_EQ(refused, "Invalid time or format.  Please input as hhmm.");
+    EXPECT_EQ(rows("SELECT TIME, CIT_NO, ifnull(OFFENSE, '') FROM TRAFFIC"),
+              QStringList{"1899-12-30 12:30:00|C100|"});
+}
+
 } // namespace
