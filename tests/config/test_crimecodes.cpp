@@ -181,13 +181,14 @@ TEST_F(CrimeCodes, FreeTextAndFlagsAreStoredAsTheReadersExpect) {
     EXPECT_TRUE(shown.isEmpty());
 }
 
-TEST_F(CrimeCodes, AGroupThatIsNoListRowCountsAsEmpty) {
+// A group that is no row of the list is refused, and the box gets back what it held.
+TEST_F(CrimeCodes, AGroupThatIsNoListRowIsRefused) {
     openCodes();
     const struct {
         const char* name;
         bool byTab; // leaving the group, or the close box at once
         QString left;
-    } cases[] = {{"tab", true, ""}, {"close box", false, "D"}};
+    } cases[] = {{"tab", true, ""}, {"close box", false, ""}};
     for (const auto& c : cases) {
         shown.clear();
         QString left;
@@ -204,7 +205,7 @@ TEST_F(CrimeCodes, AGroupThatIsNoListRowCountsAsEmpty) {
             QTest::keyClick(d, Qt::Key_Escape);
         });
         ASSERT_EQ(shown.size(), 1) << c.name;
-        EXPECT_EQ(shown[0].text, "Reporting Group cannot be empty.") << c.name;
+        EXPECT_EQ(shown[0].text, "Reporting Group must be chosen from the list.") << c.name;
         EXPECT_EQ(left, c.left) << c.name;
         EXPECT_TRUE(stayed) << c.name;
         EXPECT_EQ(count("ZZ3"), 0) << c.name;

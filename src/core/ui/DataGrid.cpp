@@ -130,8 +130,7 @@ public:
             auto* combo = new QComboBox(parent);
             combo->setEditable(true);
             combo->setInsertPolicy(QComboBox::NoInsert);
-            // The typed text is matched with the rows when the cell is committed; completing it
-            // in the cell would put a row's other columns into it.
+            // Completing the typed text in the cell would put a row's other columns into it.
             combo->setCompleter(nullptr);
             for (const QStringList& row : m_grid->m_dropDowns.value(index.column()))
                 combo->addItem(dropDownText(row), row.value(0));
@@ -180,7 +179,8 @@ public:
 
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override {
         if (auto* combo = qobject_cast<QComboBox*>(editor)) {
-            model->setData(index, combo->currentText());
+            const int chosen = combo->findText(combo->currentText(), Qt::MatchExactly);
+            model->setData(index, chosen >= 0 ? combo->itemData(chosen) : QVariant(combo->currentText()));
             return;
         }
         QStyledItemDelegate::setModelData(editor, model, index);
@@ -393,15 +393,19 @@ std::optional<QString> DataGrid::listCode(int column, const QString& typed) cons
 
 std::optional<QString> DataGrid::rowCode(int column, const QString& typed) const {
     std::optional<QString> begun;
-    int begins = 0;
+    bool several = false;
     for (const QStringList& row : m_dropDowns.value(column)) {
         const QString code = row.value(0);
         if (code.compare(typed, Qt::CaseInsensitive) == 0 || dropDownText(row).compare(typed, Qt::CaseInsensitive) == 0)
             return code;
-        if (code.startsWith(typed, Qt::CaseInsensitive) && ++begins == 1)
+        if (!code.startsWith(typed, Qt::CaseInsensitive))
+            continue;
+        if (!begun)
             begun = code;
+        else if (begun->compare(code, Qt::CaseInsensitive) != 0)
+            several = true;
     }
-    return begins == 1 ? begun : std::nullopt;
+    return several ? std::nullopt : begun;
 }
 
 void DataGrid::setDropDown(int column, Recordset* rows) {
@@ -505,6 +509,7 @@ void DataGrid::setField(const QString& name, const QVariant& value) {
 bool DataGrid::editCell(int row, int column, const QVariant& typed) {
     if (!m_rs || !editable(row, column))
         return false;
+    ++m_edits;
     const QString name = m_rs->FieldNames().value(column);
     QVariant value = typed;
     if (m_listOnly.contains(column) && !typed.toString().isEmpty()) {
@@ -514,8 +519,6 @@ bool DataGrid::editCell(int row, int column, const QVariant& typed) {
             return false;
         }
         value = *code;
-    } else if (m_dropDowns.contains(column) && !typed.toString().isEmpty()) {
-        value = rowCode(column, typed.toString()).value_or(typed.toString());
     }
     bool done = false;
     Guarded(m_errorTag, [&] {
@@ -580,10 +583,11 @@ void DataGrid::refuseTyped(const QString& message) {
 }
 
 // Whatever moved the user on from a refused cell (Enter, Tab, a click), the user stands on it
-// again once the refusal is done, so that the correction goes there.
+// again once the refusal is done, so that the correction goes there; unless a cell was typed
+// into meanwhile.
 void DataGrid::returnToCell(const QModelIndex& cell) {
-    QTimer::singleShot(0, this, [this, at = QPersistentModelIndex(cell)] {
-        if (!at.isValid() || !isVisible())
+    QTimer::singleShot(0, this, [this, at = QPersistentModelIndex(cell), edits = m_edits] {
+        if (!at.isValid() || !isVisible() || m_edits != edits)
             return;
         if (state() == EditingState && currentIndex() != at)
             commitEdit();

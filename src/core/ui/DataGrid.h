@@ -29,7 +29,7 @@ class QKeyEvent;
 //
 // A column may be a button column (a click on its cell raises BtnClick) or carry a drop-down list
 // (";"-separated rows, or the rows of a recordset), whose chosen row puts its first cell into the
-// grid's cell; so does a typed text that names a row (rowCode). The events of a row's life are signals; those with a cancel flag let the window
+// grid's cell. The events of a row's life are signals; those with a cancel flag let the window
 // refuse the step.
 class DataGrid : public QTableView {
     Q_OBJECT
@@ -127,6 +127,10 @@ public:
 
     // The text of a drop-down row as the list shows it.
     static QString dropDownText(const QStringList& cells);
+    // The code of the drop-down row that a typed text names: the row whose code or shown text it
+    // is, else the row whose code alone begins with it, letter case aside; none when no code or
+    // more than one begins with it.
+    std::optional<QString> rowCode(int column, const QString& typed) const;
 
 signals:
     void BtnClick();
@@ -165,10 +169,6 @@ private:
     bool editCell(int row, int column, const QVariant& typed);
     // The code a coded column takes for a typed text; none when no row of its list matches.
     std::optional<QString> listCode(int column, const QString& typed) const;
-    // The code another drop-down column takes for a typed text: that of the row whose code or shown
-    // text it is, else of the only row whose code begins with it, letter case aside; none when no
-    // row or more than one begins with it (the text is then taken as typed).
-    std::optional<QString> rowCode(int column, const QString& typed) const;
     // Takes the text of the cell being typed into into the row.
     void commitEdit();
     // Makes the refused cell current again, after the events of the refusal.
@@ -190,6 +190,8 @@ private:
     bool m_writing = false;
     bool m_refusing = false;
     bool m_quiet = false;
+    // The number of cells typed into, for returnToCell.
+    int m_edits = 0;
     int m_helpId = 1000;
     QString m_errorTag = QStringLiteral("DataGrid");
     // The fields typed into the pending row, in the order typed.

@@ -100,9 +100,7 @@ void FilterKeys(QLineEdit* box, int maxLength, bool digitsOnly, const QString& a
         const QKeyEvent* key = TypedKey(event);
         if (!key)
             return false;
-        // The selected text is replaced by the key.
-        const int length = int(box->text().size() - box->selectedText().size());
-        return ICR_CheckGrd(length, maxLength, key->text().at(0).unicode(), digitsOnly, allowed) == 0;
+        return ICR_CheckGrd(box->text().size(), maxLength, key->text().at(0).unicode(), digitsOnly, allowed) == 0;
     };
     new BoxFilter(box, filter);
     // An editable combo takes the keys typed into its box and hands them on past the box's filters.

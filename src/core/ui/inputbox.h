@@ -12,8 +12,7 @@ void SelectAllOnFocus(QLineEdit* box);
 void EnterMovesOn(QWidget* box);
 // Every typed letter is turned into a capital.
 void TypeUpperCase(QLineEdit* box);
-// Typed keys pass the key filter ICR_CheckGrd with the box's text length, less the selected text
-// that the key replaces.
+// Typed keys pass the key filter ICR_CheckGrd with the box's text length.
 void FilterKeys(QLineEdit* box, int maxLength, bool digitsOnly, const QString& allowed = QString());
 
 // Masked boxes: a date box has the input mask gDateMask, a time box four digits (hhmm) or, as a

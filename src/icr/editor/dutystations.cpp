@@ -51,3 +51,12 @@ std::optional<QString> DutyStations::Uic(const QString& dutyStation) const {
             return row.second;
     return std::nullopt;
 }
+
+void TakeDutyStation(DataGrid* grid, const DutyStations& stations, int column) {
+    const QString typed = NullToEmpty(grid->value("DutyStation"));
+    const QString station = grid->rowCode(column, typed).value_or(typed);
+    if (station != typed)
+        grid->setValue("DutyStation", station);
+    if (const std::optional<QString> uic = stations.Uic(station))
+        grid->setValue("UIC", *uic);
+}

@@ -27,3 +27,8 @@ private:
     QStringList m_added;
     QList<QPair<DataGrid*, int>> m_grids;
 };
+
+// After a duty station was typed into the grid's current row: a text that names a row of the
+// drop-down (DataGrid::rowCode) becomes that station as the list holds it, and a station of
+// COMMAND brings its UIC; any other text stays as typed and leaves the UIC as it is.
+void TakeDutyStation(DataGrid* grid, const DutyStations& stations, int column);

@@ -104,8 +104,10 @@ TEST_F(TypingOver, APasteIsTakenAsTyped) {
         User::key(at, Qt::Key_V, Qt::ControlModifier);
     };
     AddIcrReport([&](frmICRAdd* w) {
-        User::press(w->txtICR[0]);
-        QCoreApplication::processEvents(); // the box selects its text once the click is done
+        // A full box takes no key, typed or pasted: the user empties it first.
+        User::type(w->txtICR[0], "");
+        for (int i = 0; i < 9; ++i)
+            User::key(w->txtICR[0], Qt::Key_Backspace);
         paste(w->txtICR[0], "n1234-5678xyz");
         User::key(w->txtICR[0], Qt::Key_Tab);
         DataGrid* g = w->dbgdComplainant;
