@@ -167,7 +167,7 @@ TEST_F(CrimeCodes, FreeTextAndFlagsAreStoredAsTheReadersExpect) {
         clear(d, "cmbAdd_2");
         type(d, "cmbAdd_2", "Government");
         clear(d, "cmbAdd_3");
-        type(d, "cmbAdd_3", "x");
+        type(d, "cmbAdd_3", "n");
         clear(d, "cmbAdd_4");
         type(d, "cmbAdd_4", "y");
         clear(d, "cmbAdd_5");
@@ -181,14 +181,17 @@ TEST_F(CrimeCodes, FreeTextAndFlagsAreStoredAsTheReadersExpect) {
     EXPECT_TRUE(shown.isEmpty());
 }
 
-// A group that is no row of the list is refused, and the box gets back what it held.
+// A group that is no row of the list is refused: on leaving the box, which gets back what it held,
+// and as an empty group on closing.
 TEST_F(CrimeCodes, AGroupThatIsNoListRowIsRefused) {
     openCodes();
     const struct {
         const char* name;
         bool byTab; // leaving the group, or the close box at once
         QString left;
-    } cases[] = {{"tab", true, ""}, {"close box", false, ""}};
+        const char* message;
+    } cases[] = {{"tab", true, "", "Reporting group must be chosen from the list."},
+                 {"close box", false, "D", "Reporting Group cannot be empty."}};
     for (const auto& c : cases) {
         shown.clear();
         QString left;
@@ -205,7 +208,7 @@ TEST_F(CrimeCodes, AGroupThatIsNoListRowIsRefused) {
             QTest::keyClick(d, Qt::Key_Escape);
         });
         ASSERT_EQ(shown.size(), 1) << c.name;
-        EXPECT_EQ(shown[0].text, "Reporting Group must be chosen from the list.") << c.name;
+        EXPECT_EQ(shown[0].text, c.message) << c.name;
         EXPECT_EQ(left, c.left) << c.name;
         EXPECT_TRUE(stayed) << c.name;
         EXPECT_EQ(count("ZZ3"), 0) << c.name;

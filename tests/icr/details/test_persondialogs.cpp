@@ -292,15 +292,16 @@ INSTANTIATE_TEST_SUITE_P(
                      personChild<QCheckBox>(d, "chkWitness")->click();
                  },
                  "W"},
-        TypeCase{"TextOutsideTheListEmptiedOnLeaving", "S",
+        TypeCase{"TextOutsideTheListRefusedOnLeaving", "S",
                  [](QWidget* d) {
                      auto* combo = personChild<QComboBox>(d, "cmbWitness_0");
+                     const QString stored = combo->currentText();
+                     Modal::next([](QWidget* box) { Modal::click(box, "cmdOK"); });
                      personType(combo->lineEdit(), "zz");
                      QTest::keyClick(combo->lineEdit(), Qt::Key_Tab);
-                     QTest::qWait(20);
-                     EXPECT_EQ(combo->currentText(), "");
+                     EXPECT_TRUE(QTest::qWaitFor([&] { return combo->currentText() == stored; }));
                  },
-                 "W"}),
+                 "S"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PersonDialogs, SubmittedReportDisablesEveryInputAndWritesNothing) {

@@ -150,12 +150,16 @@ INSTANTIATE_TEST_SUITE_P(Victim, VictimWrites,
                                                          victimEnter(d, "cmbVictim_3", "");
                                                      },
                                                      {{"OtherType", "I"}, {"Sex", "U"}, {"Age1", "40"}}},
-                                           WriteCase{"ForeignTypeIsEmptied",
+                                           WriteCase{"ForeignTypeIsRefusedAndTheStoredOneKept",
                                                      [](QWidget* d) {
+                                                         const QString stored = victimCombo(d, "cmbVictim_0")->currentText();
+                                                         Modal::next([](QWidget* box) { Modal::click(box, "cmdOK"); });
                                                          victimEnter(d, "cmbVictim_0", "Zoo");
-                                                         EXPECT_EQ(victimCombo(d, "cmbVictim_0")->currentText(), "");
+                                                         EXPECT_TRUE(QTest::qWaitFor([&] {
+                                                             return victimCombo(d, "cmbVictim_0")->currentText() == stored;
+                                                         }));
                                                      },
-                                                     {{"OtherType", "I"}}},
+                                                     {{"OtherType", "B"}}},
                                            WriteCase{"PickedTypeFemaleAndNewborn",
                                                      [](QWidget* d) {
                                                          victimPick(victimCombo(d, "cmbVictim_0"), "Government");
