@@ -68,10 +68,18 @@ TEST_F(PersonEditorTest, CombosPickTypeAheadAndRefuseAndBoxesCheckTheirEntries) 
 
         QComboBox* race = Combo(w, 4);
         Focus(w, race);
+        QString refused;
+        Modal::next([&refused](QWidget* d) {
+            refused = Modal::text(d, "lblmsg");
+            Modal::click(d, "cmdOK");
+        });
         QTest::keyClicks(race->lineEdit(), "Zz");
         Focus(w, Box(w, "txtPerAdd_0"));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !refused.isEmpty(); }));
+        EXPECT_EQ(refused, "Race must be chosen from the list.");
         EXPECT_EQ(race->currentText(), "");
-        EXPECT_EQ(w->focusWidget(), race) << "the focus stays after the text is emptied";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return w->focusWidget() == race; }))
+            << "the focus stays after the text is refused";
 
         QComboBox* eyes = Combo(w, 3);
         Focus(w, eyes);
