@@ -7,6 +7,9 @@
 // paragraph longer than the wrap width nChars is cut after the last blank, comma or colon among its
 // first nChars characters, or after exactly nChars when there is none (PrintMulString cuts at
 // blanks only). Coordinates are report units as for PrintString; y is advanced for the caller.
+// A text is wrapped once for the routines below and the wrap kept while the same text is asked
+// for again, so that a page that shows lines from the middle of a long text costs what any other
+// page costs.
 
 // A stored text with its line breaks as the printed pages take them: a line feed or a carriage
 // return standing alone (as texts from other programs and imports hold them) becomes CR LF, so
@@ -21,6 +24,8 @@ int GetLongStringLine(const QString& paragraph, int nChars);
 int GetStringLines(const QString& text, int nChars);
 // Prints a text downwards from (x, y) until it ends or the frame's bottom is reached.
 void PrintMultiString(const QString& text, float x, float& y, int nChars);
+// The same from the text's line `first` on (0-based, as GetStringLines counts them).
+void PrintMultiStringFrom(const QString& text, int first, float x, float& y, int nChars);
 // The lines of one paragraph as PrintMulString cuts them, at blanks only.
 QStringList CutAtBlanks(QString paragraph, int nChars);
 // Prints the lines of a text report that fall on page n (gLinesPerPage lines a page).
