@@ -117,7 +117,7 @@ void CommLogReport::PrintContents(int nPage) {
         rs.Move(gPageBookmark[nPage]);
         int count = 0;
         if (gPageCarry1[nPage] >= 1) {
-            const QString text = Message(rs);
+            const QString& text = mContinued.Get(rs.AbsolutePosition(), [&] { return Message(rs); });
             if (!text.isEmpty()) {
                 const int chars = gCharsPerLine1;
                 const int lines = GetStringLines(text, chars);
@@ -170,6 +170,7 @@ int CommLogReport::GetTotalPagesCommlog(int nHeight, int nWidth1, const QString&
         int page = 1, count = 0;
         gPageBookmark[1] = 0;
         gPageCarry1[1] = 0;
+        mContinued.Clear();
         double y = 1;
         rs.MoveFirst();
         for (int r = 0; r < rows; ++r) {

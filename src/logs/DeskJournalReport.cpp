@@ -124,6 +124,8 @@ int DeskJournalReport::GetTotalPagesJournal(int nHeight, int nWidth1, int nWidth
         int page = 1, count = 0;
         gPageBookmark[1] = 0;
         gPageCarry1[1] = gPageCarry2[1] = gPageCarry3[1] = 0;
+        for (ContinuedText& text : mContinued)
+            text.Clear();
         double y = 1;
         rs.MoveFirst();
         for (int r = 0; r < rows; ++r, rs.MoveNext()) {
@@ -231,8 +233,10 @@ void DeskJournalReport::PrintContents(int nPage, int) {
                     int chars, carried;
                 } columns[] = {{"INCIDENT", kIncidentLeft, gCharsPerLine1, gPageCarry2[nPage]},
                                {"ACTION", kActionLeft, gCharsPerLine2, gPageCarry3[nPage]}};
-                for (const auto& c : columns) {
-                    const QString text = ColumnText(rs, c.field);
+                for (int i = 0; i < 2; ++i) {
+                    const auto& c = columns[i];
+                    const QString& text =
+                        mContinued[i].Get(rs.AbsolutePosition(), [&] { return ColumnText(rs, c.field); });
                     if (text.isEmpty())
                         continue;
                     const int lines = GetStringLines(text, c.chars);

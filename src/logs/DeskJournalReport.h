@@ -1,6 +1,7 @@
 #pragma once
 #include <QList>
 #include <QString>
+#include "print/textwrap.h"
 
 class Recordset;
 
@@ -35,4 +36,5 @@ public:
 
 private:
     QList<int> mEntryNumbers; // by position in gPrintRS
+    ContinuedText mContinued[2]; // the row split over pages: incident, action
 };

@@ -76,9 +76,16 @@ std::shared_ptr<const LineCuts> Wrapped(const QString& stored, int nChars, bool 
     };
     static std::array<Entry, 4> cache;
     static size_t next = 0;
-    for (const Entry& e : cache) {
-        if (e.wrap && e.nChars == nChars && e.blanksOnly == blanksOnly && e.stored == stored)
+    for (Entry& e : cache) {
+        if (!e.wrap || e.nChars != nChars || e.blanksOnly != blanksOnly)
+            continue;
+        if (e.stored.isSharedWith(stored))
             return e.wrap;
+        if (e.stored == stored) {
+            // The copy asked for now is the one that the next pages ask for again.
+            e.stored = stored;
+            return e.wrap;
+        }
     }
     Entry& e = cache[next++ % cache.size()];
     e = {stored, nChars, blanksOnly, std::make_shared<const LineCuts>(stored, nChars, blanksOnly)};
@@ -242,4 +249,12 @@ QStringList WrappedLines(const QString& stored, int nChars) {
     for (int i = 0; i < wrap->Count(); ++i)
         lines.append(wrap->Line(i).toString());
     return lines;
+}
+
+const QString& ContinuedText::Get(int row, const std::function<QString()>& make) {
+    if (row < 0 || row != m_row) {
+        m_text = make();
+        m_row = row;
+    }
+    return m_text;
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 // Line breaks and word wrapping of printed texts. A line break is gCrLf or gSoftLineBreak; the
 // text before a break is a paragraph, and the text after the last break the last paragraph. A
@@ -37,3 +38,15 @@ int PrintedLineCount(const QString& text, int nChars);
 QString GetMultiString(const QString& text, int nLines, int nChars);
 // The lines of a text as GetStringLines counts them, without their line breaks.
 QStringList WrappedLines(const QString& text, int nChars);
+
+// The text of a row that the pages of a printout continue one after another, built once for all of
+// them while the row stays the same; Clear before each printout.
+class ContinuedText {
+public:
+    const QString& Get(int row, const std::function<QString()>& make);
+    void Clear() { m_row = -1; }
+
+private:
+    int m_row = -1;
+    QString m_text;
+};
