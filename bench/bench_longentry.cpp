@@ -12,10 +12,12 @@
 namespace {
 
 // Characters of the entry that fill about one printed page.
-constexpr int kCharsPerPage = 2450;
+constexpr int kCharsPerPage = 2150;
 
+// Paragraphs of two sentences, as a pasted report holds them.
 QString Entry(int pages) {
-    const QString words = "The patrol checked gate four, found the lock secure and reported to the desk. ";
+    const QString words = "The patrol checked gate four, found the lock secure and reported to the desk. "
+                          "The fence to the north tower was walked.\r\n";
     return words.repeated(pages * kCharsPerPage / int(words.size()) + 1);
 }
 

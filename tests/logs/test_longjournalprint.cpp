@@ -45,7 +45,9 @@ protected:
 
     int repeats() const { return chars / int(kWords.size()); }
 
-    const QString kWords = "the patrol checked gate four and found the lock secure, ";
+    // Two sentences a paragraph, as a pasted report holds them.
+    const QString kWords = "the patrol checked gate four and found the lock secure, "
+                           "then walked the fence to the north tower.\r\n";
     int chars = 1000000;
     QTemporaryDir documents;
     const QString pdf = documents.filePath("journal.pdf");
@@ -59,8 +61,8 @@ TEST_F(LongJournalPrint, AMillionCharacterEntryPrintsWholeOnItsPages) {
         User::press(preview, "cmdClose");
     });
     const int pages = int(PdfPageSizes(pdf).size());
-    EXPECT_GT(pages, 350);
-    EXPECT_LT(pages, 500);
+    EXPECT_GT(pages, 400);
+    EXPECT_LT(pages, 700);
     const QList<PdfWord> words = PdfWords(pdf);
     ASSERT_FALSE(words.isEmpty());
     // Every page is numbered "k of N" in its page box, in order.
