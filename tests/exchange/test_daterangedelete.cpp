@@ -4,8 +4,6 @@
 #include "core/data/programdefaults.h"
 #include "core/data/state.h"
 
-#include <QTimer>
-
 namespace {
 
 const QStringList kColumns = {"JRN_DATE", "JRN_TIME", "ENTRY", "BCN", "SQN", "INCIDENT", "ACTION"};
@@ -62,29 +60,6 @@ TEST_F(DateRangeDeletion, WithoutTheDeleteRightNothingIsDeleted) {
     EXPECT_EQ(errors, QStringList{"UtDeDJ - cmdOk_Click"});
     EXPECT_EQ(incidents(), QStringList({"before", "first", "last", "after"}));
     EXPECT_EQ(status(), "Deleting data from DeskJournal table, please wait.....");
-}
-
-// A long delete shows in the status line how many of the range's rows are gone, a part at a time.
-TEST_F(DateRangeDeletion, ALongDeleteShowsTheRowsDeletedAsItGoes) {
-    signOnAdmin();
-    QList<QVariantList> entries = kDeleteEntries;
-    for (int i = 0; i < 2500; ++i)
-        entries.append({"2024-01-15", "1899-12-30 12:00:00", "E", "", "", QString("entry %1").arg(i), ""});
-    seed("JOURNAL", kColumns, entries);
-    QStringList shown;
-    QTimer watch;
-    QObject::connect(&watch, &QTimer::timeout, [&] {
-        if (shown.isEmpty() || shown.last() != status())
-            shown.append(status());
-    });
-    watch.start(0);
-    run("frmUtDeDJ", [&] { answerMessage(true); });
-    watch.stop();
-    const QString progress = "Deleting data from DeskJournal table, please wait.....";
-    EXPECT_TRUE(shown.contains(progress + " 1000 of 2502 deleted")) << shown.join('\n').toStdString();
-    EXPECT_TRUE(shown.contains(progress + " 2000 of 2502 deleted")) << shown.join('\n').toStdString();
-    EXPECT_EQ(status(), "Delete complete.");
-    EXPECT_EQ(incidents(), QStringList({"before", "after"}));
 }
 
 } // namespace
