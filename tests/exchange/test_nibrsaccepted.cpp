@@ -553,7 +553,7 @@ TEST_F(NibrsExportedFile, EveryWrittenIncidentPassesTheFbiEditsAndEveryReportLef
 TEST(NibrsAccepted, WhatNoFileCanGiveAsTheEditsWantItKeepsTheReportOut) {
     struct Incident {
         NibrsRow report = kReport;
-        QList<NibrsRow> offenses = {Offense("1", "13B", {{"AC", "C"}, {"Location", "5"}})};
+        QList<NibrsRow> offenses = {Offense("1", "13B", {{"AC", "C"}, {"Location", "5"}, {"Weapon1", "40"}})};
         QList<NibrsRow> property;
         QList<NibrsRow> victims = {Individual({})};
         QList<NibrsRow> persons = {
@@ -585,6 +585,21 @@ TEST(NibrsAccepted, WhatNoFileCanGiveAsTheEditsWantItKeepsTheReportOut) {
                                           "hyphens"},
         {report({{"StartDate", ""}, {"ReceivedDate", ""}}), "it has no incident date"},
         {report({{"ClearedDate", ""}}), "it is cleared exceptionally without a date of the clearance"},
+        {report({{"StartDate", "2031-07-01"}}),
+         "its incident date 07/01/2031 is after the month of submission 06/2031"},
+        {report({{"StartDate", ""}, {"ReceivedDate", "2031-07-01"}}),
+         "its incident date 07/01/2031 is after the month of submission 06/2031"},
+        {report({{"StartDate", "1990-12-31"}}),
+         "its incident date 12/31/1990 is before 01/01/1991, when the FBI began to take NIBRS data"},
+        {offense({{"Weapon1", ""}}), "offense 13B has no type of weapon or force"},
+        {offense({{"OffenseCode", "35A"}, {"Weapon1", ""}}), "offense 35A has no type of criminal activity"},
+        {[](Incident& i) {
+             i.offenses = {Offense("1", "09C", {{"AC", "C"}, {"Location", "5"}, {"Weapon1", "12"}}),
+                           Offense("2", "13B", {{"AC", "C"}, {"Location", "5"}, {"Weapon1", "40"}})};
+             i.victims[0].insert("Offense02", "09C");
+         },
+         "it reports a justifiable homicide (offense 09C) with other offenses, which the FBI takes on an incident of "
+         "their own only"},
         {offense({{"Location", "99"}}), "offense 13B has no location of a NIBRS location type"},
         {offense({{"AC", ""}}), "offense 13B is marked neither attempted nor completed"},
         {offense({{"OffenseCode", "220"}, {"Location", "17"}, {"Entered", "A"}}),
@@ -611,6 +626,12 @@ TEST(NibrsAccepted, WhatNoFileCanGiveAsTheEditsWantItKeepsTheReportOut) {
         {persons({{{"PersonID", "62"}, {"Type", "O"}, {"FirstName", "Al"}, {"LastName", "Bunn"}}}),
          "the suspect Al Bunn has no number from 1 to 99"},
         {persons({arrested}), ""},
+        {[&](Incident& i) {
+             i.offenses[0].insert("OffenseCode", "09C");
+             i.victims[0].insert("Offense01", "09C");
+             i.persons = {arrested};
+         },
+         "it reports a justifiable homicide (offense 09C) with an arrest, which the FBI does not take"},
         {persons({With(arrested, {{"ArrestDate", ""}})}), "the arrestee Cy has no arrest date"},
         {persons({With(arrested, {{"Multiple", ""}})}), "the arrestee Cy has no multiple arrestee segments indicator"},
         {persons({With(arrested, {{"ArmedWith1", ""}})}), "the arrestee Cy is recorded neither armed nor unarmed"},
@@ -623,8 +644,9 @@ TEST(NibrsAccepted, WhatNoFileCanGiveAsTheEditsWantItKeepsTheReportOut) {
         Incident incident;
         c.change(incident);
         EXPECT_EQ(NibrsIncidentLeftOut(incident.report, incident.offenses, incident.property, incident.victims,
-                                       incident.persons, kLookups),
-                  c.reason);
+                                       incident.persons, kLookups, "06", "2031")
+                      .toStdString(),
+                  c.reason.toStdString());
     }
     // A Group B arrest: only its arrestees, of which one without an arrest row is no reason.
     EXPECT_EQ(NibrsArrestLeftOut({With(arrested, {{"Multiple", ""}}), {{"PersonID", "64"}, {"SequenceNo", "3"}}}), "");
