@@ -490,8 +490,13 @@ protected:
         // 33: a justifiable homicide with another offense and with an arrest.
         report(28, "31-0028");
         offense(28, 1, "35A", {{"Location", 23}});
+        property(281, "10", 6, QVariant(), {{"Drug1", "A"}, {"DrugQty1", 1}, {"DrugUnits1", "GM"}});
+        person(28, 281, "V", {{"SequenceNo", "1"}, {"OtherType", "S"}});
+        links(281, {{"Offense01", "35A"}});
         report(29, "31-0029");
         offense(29, 1, "13A", {});
+        person(29, 291, "V", With(Adult("Zoe", "Bell", "28", "F"), {{"SequenceNo", "1"}, {"OtherType", "I"}}));
+        links(291, {{"Offense01", "13A"}});
         for (const auto& [id, date] : {std::pair{30, "2031-01-01"}, {31, "1990-12-31"}}) {
             report(id, QString("31-%1").arg(id, 4, 10, QChar('0')), {{"StartDate", date}});
             offense(id, 1, "23H", {});
@@ -685,7 +690,13 @@ TEST_F(NibrsExportedFile, AnOriOfOtherThanNineLettersAndDigitsKeepsTheExportFrom
     QString refusal;
     bool open = false;
     User::nextDialog([&](QWidget* d) {
+        // The message, not the file dialog, which is closed so that the test ends.
         User::nextDialog([&](QWidget* message) {
+            if (message->objectName() != "frmMsgBox") {
+                ADD_FAILURE() << "the export started: " << message->objectName().toStdString();
+                User::closeBox(message);
+                return;
+            }
             refusal = User::text(message, "lblmsg");
             User::press(message, "cmdOK");
         });
@@ -724,6 +735,29 @@ TEST_F(NibrsExportedFile, WhenEveryMarkedReportIsLeftOutNoFileIsLeftAndTheMessag
                      "ICR 24 (incident number 31-0024) is left out of the NIBRS file:\nnone of its offenses (ZZZ) is "
                      "on a list of NIBRS offenses.");
     EXPECT_FALSE(QFile::exists(file));
+}
+
+// The edit check finds an ORI of other than nine letters and digits in every segment, and a
+// property offense without its property segment.
+TEST(NibrsAccepted, TheEditCheckKnowsTheOriAndThePropertySegmentRules) {
+    const NibrsRow theft = Offense("1", "23H", {{"AC", "C"}, {"Location", "5"}});
+    const NibrsRow store{{"PersonID", "61"}, {"SequenceNo", "1"}, {"OtherType", "B"}, {"Offense01", "23H"}};
+    const NibrsRow report = With(kReport, {{"Cleared", ""}});
+    const auto errors = [&](const NibrsRow& report, const QList<NibrsRow>& property) {
+        const Written w = Write([&](const NibrsWriter& writer, QByteArray& out) {
+            writer.ExportSegment1(out, report, {theft});
+            writer.ExportSegment2(out, report, {theft});
+            writer.ExportSegment3(out, report, {theft}, property);
+            writer.ExportSegment4(out, report, {theft}, {store});
+            writer.ExportSegment5(out, report, {});
+        });
+        return NibrsEditErrors(w.lines, "06", "2031").join("\n").toStdString();
+    };
+    const QList<NibrsRow> stolen = {Item("7", "36", "10")};
+    EXPECT_EQ(errors(report, stolen), "");
+    EXPECT_EQ(errors(With(report, {{"ORI", "VA12345"}}), stolen),
+              QString("952: 24-000117: ORI VA12345  \n").repeated(5).chopped(1).toStdString());
+    EXPECT_EQ(errors(report, {}), "074: 24-000117: property segment missing");
 }
 
 TEST(NibrsAccepted, WhatNoFileCanGiveAsTheEditsWantItKeepsTheReportOut) {
