@@ -248,9 +248,9 @@ QList<NibrsEntryLeftOut> NibrsLeaveOutEntries(QList<NibrsRow>& offenses, QList<N
         const QString code = offense.value("OffenseCode").toUpper();
         const QString group = lookups.crimeGroups.value(code).toUpper();
         if (group != "A") {
-            entries.append({"offense " + code, group == "B"
-                                                   ? "it is a Group B offense, which an incident does not report"
-                                                   : "it is on no list of NIBRS offenses"});
+            entries.append({code.isEmpty() ? "an offense without a code" : "offense " + code,
+                            group == "B" ? "it is a Group B offense, which an incident does not report"
+                                         : "it is on no list of NIBRS offenses"});
             dropped.insert(code);
             droppedIds.insert(offense.value("OffenseID"));
             offenses.removeAt(i);
