@@ -144,11 +144,11 @@ bool NibrsExport::CheckOris() {
     if (faults.isEmpty())
         return true;
     frmMsgBox message;
-    message.Display("The NIBRS file takes an ORI of nine letters and digits only, and these marked reports have "
+    message.Display("The NIBRS file takes an ORI of nine letters and digits only.\nThese marked reports have "
                     "another:\n" +
                         faults.join('\n') +
-                        "\nA report's ORI is set in the \"ORI Number:\" box of the ICR editor; a new report takes "
-                        "the ORI set in Configure > Program Defaults > Site Data and Report Routing. No NIBRS file "
+                        "\nA report's ORI is set in the \"ORI Number:\" box of the ICR editor;\na new report takes "
+                        "the ORI set in Configure > Program Defaults > Site Data and Report Routing.\nNo NIBRS file "
                         "was written.",
                     m_design.caption, helpId(), false, false, false, false);
     return false;

@@ -707,10 +707,10 @@ TEST_F(NibrsExportedFile, AnOriOfOtherThanNineLettersAndDigitsKeepsTheExportFrom
     User::menu("Tools/ICR Utilities/NIBRS...");
     EXPECT_TRUE(User::dialogsDone());
     EXPECT_TRUE(open);
-    EXPECT_EQ(refusal, "The NIBRS file takes an ORI of nine letters and digits only, and these marked reports have "
-                       "another:\nICR 34 (incident number 31-0034): \"VA12345\"\nA report's ORI is set in the "
-                       "\"ORI Number:\" box of the ICR editor; a new report takes the ORI set in Configure > Program "
-                       "Defaults > Site Data and Report Routing. No NIBRS file was written.");
+    EXPECT_EQ(refusal, "The NIBRS file takes an ORI of nine letters and digits only.\nThese marked reports have "
+                       "another:\nICR 34 (incident number 31-0034): \"VA12345\"\nA report's ORI is set in the \"ORI "
+                       "Number:\" box of the ICR editor;\na new report takes the ORI set in Configure > Program "
+                       "Defaults > Site Data and Report Routing.\nNo NIBRS file was written.");
     EXPECT_TRUE(QDir(folder->path()).entryList({"*.PRN", "*.prn"}).isEmpty());
 }
 
