@@ -43,8 +43,11 @@ const QSet<QString> kActivityRequired = {"250", "280", "35A", "35B", "39C", "370
 const QSet<QString> kWeaponOffenses = {"09A", "09B", "09C", "100", "11A", "11B", "11C", "11D",
                                        "120", "13A", "13B", "210", "520", "64A", "64B"};
 
-// Whether an offense takes a criminal activity or gang information code.
+// Whether an offense takes a criminal activity or gang information code; a longer code is the
+// writers' error of a value too long for its field.
 bool TakesActivity(const QString& offenseCode, const QString& activity) {
+    if (activity.size() != 1)
+        return true;
     static const QSet<QString> criminal = {"250", "280", "35A", "35B", "39C", "370", "520"};
     static const QSet<QString> gang = {"09A", "09B", "100", "11A", "11B", "11C", "11D", "120", "13A", "13B", "13C"};
     if (QStringLiteral("BCDEOPTU").contains(activity))
