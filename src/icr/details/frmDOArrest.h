@@ -12,7 +12,7 @@ class QLineEdit;
 // The arrest of a suspect or arrestee, kept in the person's one tblPeopleArrest row: arrest
 // number, UCR arrest offense (one of the incident's offenses), type of arrest, date, multiple
 // clearance, two weapons, other weapons and, for an arrestee under 18 (on the incident date, or
-// by the age typed without a date of birth), the disposition. Every input left empty, or whose text maps to no code, is stored as Null.
+// else by the age typed), the disposition. Every input left empty, or whose text maps to no code, is stored as Null.
 class frmDOArrest : public ICRDetailDialog {
     Q_OBJECT
 public:
