@@ -43,11 +43,19 @@ public:
         connect(cmdCancel, &QPushButton::clicked, this, [this] { m_cancelled = true; });
     }
 
+    ~PrintProgressBox() override {
+        if (m_arrow)
+            QApplication::restoreOverrideCursor();
+    }
+
     void Show(const QString& text) {
         lblProgress->setText(text);
         if (!isVisible()) {
             adjustSize();
             setFixedSize(size());
+            // The pointer that presses Cancel is the arrow, over the hourglass of the printout.
+            QApplication::setOverrideCursor(Qt::ArrowCursor);
+            m_arrow = true;
             show();
         }
     }
@@ -62,6 +70,7 @@ protected:
 private:
     QLabel* lblProgress;
     bool& m_cancelled;
+    bool m_arrow = false;
 };
 
 PrintProgress::PrintProgress(QWidget* parent, int pages) : m_parent(parent), m_pages(pages) {
