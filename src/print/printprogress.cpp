@@ -91,6 +91,7 @@ bool PrintProgress::Page(int k) {
             m_box = new PrintProgressBox(m_parent, m_cancelled);
         m_box->Show("Printing page " + QString::number(k) + (m_pages > 0 ? " of " + QString::number(m_pages) : ""));
     }
-    QApplication::processEvents();
+    // Until the box blocks the other windows, their clicks and keys wait.
+    QApplication::processEvents(m_box ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
     return !m_cancelled;
 }
