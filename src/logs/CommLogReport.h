@@ -1,6 +1,7 @@
 #pragma once
-#include <QString>
 #include "print/textwrap.h"
+
+#include <QString>
 
 class Recordset;
 

@@ -1,7 +1,8 @@
 #pragma once
+#include "print/textwrap.h"
+
 #include <QList>
 #include <QString>
-#include "print/textwrap.h"
 
 class Recordset;
 

@@ -507,17 +507,17 @@ void ListWindow::ListFind(bool search) {
             q.finish();
             setRecordSource(KeySource(m_design.table, prompt.firstOf, key, m_sort));
         } else {
-            const auto found = [&] {
+            const auto read = [&] {
                 setRecordSource(FindSource(m_design.table, prompt.column, kind, typed, m_sort, m_design.condition,
                                            search ? prompt.orColumn : QString()));
             };
             try {
-                found();
+                read();
             } catch (const AppError& e) {
                 // A text index damaged since it was made: set aside, and every row read instead.
                 if (!SetAsideDamagedTextIndex(Db(), m_design.table, e))
                     throw;
-                found();
+                read();
             }
         }
         HourglassOff();
