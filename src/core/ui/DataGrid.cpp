@@ -389,6 +389,10 @@ std::optional<QString> DataGrid::listCode(int column, const QString& typed) cons
     return std::nullopt;
 }
 
+void DataGrid::setColumnCheck(int column, std::function<QString(const QString&)> refusal) {
+    m_checks.insert(column, std::move(refusal));
+}
+
 void DataGrid::setYesNo(int column, const QString& name) {
     m_yesNo.insert(column, name);
 }
@@ -515,6 +519,13 @@ bool DataGrid::editCell(int row, int column, const QVariant& typed) {
         return false;
     const QString name = m_rs->FieldNames().value(column);
     QVariant value = typed;
+    if (const auto check = m_checks.constFind(column); check != m_checks.constEnd()) {
+        const QString refusal = (*check)(typed.toString());
+        if (!refusal.isEmpty()) {
+            refuseTyped(refusal);
+            return false;
+        }
+    }
     if (m_listOnly.contains(column) && !typed.toString().isEmpty()) {
         const std::optional<QString> code = listCode(column, typed.toString());
         if (!code) {

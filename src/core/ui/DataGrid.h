@@ -93,6 +93,9 @@ public:
     // letter case aside, stored as 1 or 0; an emptied cell holds none. Any other text is refused
     // with "<name> must be Yes or No." and the cell keeps what it held.
     void setYesNo(int column, const QString& name);
+    // A column whose typed text is checked before it is taken: refusal gives the message that
+    // refuses it ("" when the text fits); a refused text is not stored and the cell keeps what it held.
+    void setColumnCheck(int column, std::function<QString(const QString& typed)> refusal);
     using QTableView::edit;
     // A column whose cell the window words: show gives the cell's text from the row's fields (read
     // by name, as typed in the pending row), and a committed text goes to store, which puts what it
@@ -213,6 +216,7 @@ private:
     QHash<int, QList<QStringList>> m_dropDowns;
     QHash<int, QString> m_listOnly;
     QHash<int, QString> m_yesNo;
+    QHash<int, std::function<QString(const QString&)>> m_checks;
     struct Wording {
         std::function<QVariant(const FieldReader&)> show;
         std::function<void(const QVariant&)> store;

@@ -147,8 +147,12 @@ bool EditDialog::SaveChanges() {
     m_rowGone = outcome == RecordConflict::Outcome::Deleted;
     if (m_rowGone)
         RowDeleted();
-    return outcome != RecordConflict::Outcome::Locked && outcome != RecordConflict::Outcome::Failed &&
-           outcome != RecordConflict::Outcome::Refused;
+    const bool written = outcome != RecordConflict::Outcome::Locked && outcome != RecordConflict::Outcome::Failed &&
+                         outcome != RecordConflict::Outcome::Refused;
+    // What was typed is stored: Cancel has nothing left to drop.
+    if (written)
+        m_typed = false;
+    return written;
 }
 
 void EditDialog::PageTo(int keyCode) {

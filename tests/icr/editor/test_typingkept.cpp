@@ -342,6 +342,37 @@ TEST_F(TypingKept, TheLossTypeCellTakesOnlyALossTypeOfItsList) {
               QStringList({"03|7", "04|"}));
 }
 
+// Esc in a detail dialog in which something was typed asks before it drops it: No keeps the dialog
+// with the text, Yes closes it and nothing of it is stored.
+TEST_F(TypingKept, EscInADetailDialogAsksBeforeItDropsWhatWasTyped) {
+    QStringList asked;
+    QString kept;
+    addReport([&](frmICRAdd* w) {
+        DataGrid* g = w->dbgdComplainant;
+        User::typeInCell(g, 0, g->column("SequenceNo"), "1");
+        User::typeInCell(g, 0, g->column("LastName"), "COMPTON");
+        User::nextDialog([&](QWidget* d) {
+            auto* address = User::find<QLineEdit>(d, "txtComplainant_12");
+            User::retype(address, "1 MAIN ST");
+            for (const char* answer : {"cmdCancel", "cmdOK"}) {
+                User::nextDialog([&asked, answer](QWidget* box) {
+                    asked << User::text(box, "lblmsg");
+                    User::press(box, answer);
+                });
+                User::key(d, Qt::Key_Escape);
+                if (QString(answer) == "cmdCancel") {
+                    EXPECT_TRUE(d->isVisible());
+                    kept = address->text();
+                }
+            }
+        });
+        User::clickCell(g, 0, g->rowButtonColumn());
+    });
+    EXPECT_EQ(asked, QStringList({"Discard the change?", "Discard the change?"}));
+    EXPECT_EQ(kept, "1 MAIN ST");
+    EXPECT_EQ(rows("SELECT LastName, ifnull(Address, '') FROM tblPeople WHERE Type = 'C'"), QStringList{"COMPTON|"});
+}
+
 // A comment typed into the new line of the reviewing comments is stored when the dialog is closed
 // by its close box; so is a row of the editor's grids when the editor is.
 TEST_F(TypingKept, TheCloseBoxStoresTheCellBeingTyped) {

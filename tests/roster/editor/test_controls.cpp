@@ -1,4 +1,5 @@
 #include "personeditorfixture.h"
+#include "support/discardanswer.h"
 
 #include "core/data/database.h"
 
@@ -112,6 +113,7 @@ TEST_F(PersonEditorTest, CombosPickTypeAheadAndRefuseAndBoxesCheckTheirEntries) 
         w->close();
         EXPECT_TRUE(w->isVisible());
         EXPECT_EQ(w->focusWidget(), departure);
+        AnswerDiscard();
         Modal::click(w, "cmdCancel");
         EXPECT_FALSE(w->isVisible());
     });
