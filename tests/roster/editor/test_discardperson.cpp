@@ -1,13 +1,12 @@
 // Esc in the person editor asks before it drops what was typed; a new person discarded goes with
 // the register rows added for it, and kept editing leaves everything for OK to store.
 #include "support/runningprogram.h"
+#include "rosteredit.h"
 
 #include "core/ui/DataGrid.h"
-#include "roster/editor/frmPersonnelAdd.h"
 
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableView>
 #include <functional>
 
 namespace {
@@ -16,20 +15,6 @@ class DiscardPerson : public RunningProgram {
 protected:
     void beforeStart() override {
         store("INSERT INTO tblPERSONNEL (Grade, FirstName, LastName) VALUES ('E5', 'ANN', 'ROSS')");
-    }
-
-    // Adds a person from the roster with Add, as a user does, and acts on the editor; act ends it.
-    void addPerson(const std::function<void(frmPersonnelAdd*)>& act) {
-        User::menu("VORNA/Personnel/Personnel Roster...");
-        QWidget* list = User::activeWindow();
-        ASSERT_NE(list, nullptr);
-        User::nextDialog([&](QWidget* d) {
-            auto* editor = qobject_cast<frmPersonnelAdd*>(d);
-            ASSERT_NE(editor, nullptr) << d->objectName().toStdString();
-            act(editor);
-        });
-        User::press(list, "cmdAdd");
-        ASSERT_TRUE(User::dialogsDone());
     }
 
     // The name, SSN and date of birth of a new person, and a vehicle, a weapon and a citation.
@@ -68,7 +53,7 @@ protected:
 // the new person with its register rows, leaving no nameless person and no rows without a person.
 TEST_F(DiscardPerson, EscAsksAndADiscardedNewPersonGoesWithItsRegisterRows) {
     QString kept, discarded;
-    addPerson([&](frmPersonnelAdd* editor) {
+    AddPerson([&](frmPersonnelAdd* editor) {
         typePerson(editor, "KEEP");
         kept = escape(editor, "cmdCancel");
         EXPECT_TRUE(editor->isVisible());
@@ -80,7 +65,7 @@ TEST_F(DiscardPerson, EscAsksAndADiscardedNewPersonGoesWithItsRegisterRows) {
     EXPECT_EQ(owned(), QStringList({"ROSS|0|0|0", "KEEP|1|1|1"}));
     EXPECT_EQ(rows("SELECT SSN, DOB FROM tblPERSONNEL WHERE LastName = 'KEEP'"), QStringList{"123456789|1980-01-01"});
 
-    addPerson([&](frmPersonnelAdd* editor) {
+    AddPerson([&](frmPersonnelAdd* editor) {
         typePerson(editor, "DROP");
         discarded = escape(editor, "cmdOK");
     });
