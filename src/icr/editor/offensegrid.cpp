@@ -42,8 +42,8 @@ OffenseGrid::OffenseGrid(DataGrid* grid, QWidget* editor) : QObject(editor), m_g
                      {"OffenseDescription", 2430},
                      {"AC", 510},
                      {"Location", 795},
-                     {"Address", 2865},
-                     {"OnBoard", 300},
+                     {"Address", 2715},
+                     {"OnBoard", 450}, // wide enough for "Yes"
                      {{}, 270}});
     connect(grid, &DataGrid::KeyPress, this, [this](QKeyEvent* key, bool& drop) {
         Guarded("ICRAdd - dbgdOffense_KeyPress", [&] { KeyPress(key, drop); });
