@@ -1,4 +1,5 @@
 #include "listfixture.h"
+#include "support/discardanswer.h"
 #include "support/modal.h"
 
 #include "core/data/database.h"
@@ -205,6 +206,7 @@ TEST_F(CrimeCodes, AGroupThatIsNoListRowIsRefused) {
                 d->close();
             left = text(d, "cmbAdd_1");
             stayed = d->isVisible();
+            AnswerDiscard();
             QTest::keyClick(d, Qt::Key_Escape);
         });
         ASSERT_EQ(shown.size(), 1) << c.name;
@@ -242,6 +244,7 @@ TEST_F(CrimeCodes, ACodeOrSortOrderInUseIsRefusedOnLeavingAndOnClosing) {
             answer();
             d->close();
             stayed = d->isVisible();
+            AnswerDiscard();
             QTest::keyClick(d, Qt::Key_Escape);
         });
         ASSERT_EQ(shown.size(), 2);
@@ -281,6 +284,7 @@ TEST_F(CrimeCodes, ANullSortOrderDoesNotLetATypedZeroPassUntested) {
         type(d, "txtAdd_1", "0");
         answer();
         tab();
+        AnswerDiscard();
         QTest::keyClick(d, Qt::Key_Escape);
     });
     ASSERT_EQ(shown.size(), 1);
@@ -302,6 +306,7 @@ TEST_F(CrimeCodes, ACodeStoredElsewhereAfterTheDialogOpenedIsRefusedAtOk) {
         answer();
         Modal::click(d, "cmdOK");
         stayed = d->isVisible();
+        AnswerDiscard();
         QTest::keyClick(d, Qt::Key_Escape);
     });
     ASSERT_EQ(shown.size(), 1);
@@ -322,6 +327,7 @@ TEST_F(CrimeCodes, TheSortOrderBoxTakesTwoDigitsOnly) {
         texts << box->text();
         QTest::keyClick(box, Qt::Key_Return); // Enter leaves the focus here
         texts << QApplication::focusWidget()->objectName();
+        AnswerDiscard();
         QTest::keyClick(d, Qt::Key_Escape);
     });
     EXPECT_EQ(texts, (QStringList{"12", "", "txtAdd_1"}));
