@@ -8,6 +8,7 @@
 #include "exchange/daterange.h"
 
 #include <QPushButton>
+#include <QScopeGuard>
 
 DateRangeDelete::DateRangeDelete(const LogUtility& utility, QWidget* parent)
     : DateRangeDialog(utility, 735, 1740, parent) {
@@ -27,11 +28,13 @@ void DateRangeDelete::run() {
         if (!question.ReturnMessage())
             return;
         ShowStatus(m_utility.progressText);
+        auto failed = qScopeGuard([] { ShowStatus(QString()); });
         HourglassOn();
         Transaction transaction;
         ExecWrite(Db(), "DELETE FROM " + QuoteName(kind.table) + " WHERE " + range.sql, range.binds, kind.table)
             .finish();
         transaction.Commit();
+        failed.dismiss();
         HourglassOff();
         ShowStatus("Delete complete.");
     });

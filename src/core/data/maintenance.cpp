@@ -86,6 +86,8 @@ MaintenanceConnection::MaintenanceConnection(const QString& path, const QString&
     db.setConnectOptions("QSQLITE_BUSY_TIMEOUT=1000");
     if (!db.open())
         ThrowSqlError(db.lastError());
+    // As on the shared connection: a row that REPLACE removes fires the delete triggers.
+    ExecSql(db, "PRAGMA recursive_triggers = ON");
     if (exclusive) {
         // In exclusive locking mode the lock that a write transaction takes is kept until the close.
         ExecSql(db, "PRAGMA main.locking_mode = EXCLUSIVE");

@@ -9,8 +9,10 @@
 // account's hook is set, SQLite asks it, as it prepares each statement, about every table the
 // statement reads, inserts into, updates or deletes from, however the statement names it (joins,
 // subqueries, common table expressions, quoted names); a refusal fails the statement with the
-// "no permission" error of that operation before anything is read or written. A statement that
-// replaces conflicting rows (REPLACE) needs the delete right as well. For every account the shared
+// "no permission" error of that operation before anything is read or written; a name that the
+// statement gives to a common table expression is no table. A statement that replaces conflicting
+// rows (REPLACE) needs the delete right as well; a DELETE reads the rows of its table that it
+// chooses with the delete right alone, unless it gives them back (RETURNING). For every account the shared
 // connection refuses what only the maintenance work does, on connections of its own: attaching
 // files, changing the schema, pragmas other than those that describe it, and writing the engine's
 // own tables. A text index of a table is read with the read right on its table, whatever names it,

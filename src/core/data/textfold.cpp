@@ -3,6 +3,7 @@
 #include "core/data/dberror.h"
 
 #include <QSqlDriver>
+#include <algorithm>
 #include <sqlite3.h>
 
 namespace {
@@ -22,7 +23,7 @@ void FoldText(sqlite3_context* context, int, sqlite3_value** values) {
         sqlite3_result_value(context, values[0]);
         return;
     }
-    const QByteArray folded = QString::fromUtf8(text, size).toCaseFolded().toUtf8();
+    const QByteArray folded = FoldedText(QString::fromUtf8(text, size)).toUtf8();
     sqlite3_result_text(context, folded.constData(), int(folded.size()), SQLITE_TRANSIENT);
 }
 
@@ -36,6 +37,31 @@ void RegisterTextFold(const QSqlDatabase& db) {
                                                   SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS, nullptr,
                                                   FoldText, nullptr, nullptr, nullptr) != SQLITE_OK)
         throw AppError(kErrDatabase, QStringLiteral("The connection offers no comparison of folded text."));
+}
+
+QString FoldedText(const QString& text) {
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x80)
+            return text.toCaseFolded().toUpper().toCaseFolded();
+    }
+    return text;
+}
+
+const QList<FoldedOtherwise>& LettersFoldedOtherwise() {
+    static const QList<FoldedOtherwise> letters = [] {
+        QList<FoldedOtherwise> found;
+        for (int u = 0x80; u <= 0xFFFF; ++u) {
+            if (QChar::isSurrogate(char32_t(u)))
+                continue;
+            const QString letter = QString(QChar(char16_t(u))).toCaseFolded();
+            const QString folded = FoldedText(letter);
+            if (folded != letter && !std::any_of(found.cbegin(), found.cend(),
+                                                 [&](const FoldedOtherwise& f) { return f.letter == letter; }))
+                found.append({letter, folded});
+        }
+        return found;
+    }();
+    return letters;
 }
 
 QString FoldedLike(const QString& column) {

@@ -40,7 +40,8 @@ public:
     // who cannot sign on; guest is the member of the group Guests.
     static void Create(const QString& path);
 
-    // Signs the account on: its password is checked and its rights apply from now on.
+    // Signs the account on: its password is checked, and its rights on every table, its own and its
+    // groups', are read; they hold until it signs on again, whatever is changed meanwhile.
     void SignOn(const QString& name, const QString& password);
     // The account signed on, as the workgroup spells it; empty before SignOn.
     QString signedOn() const { return m_account; }
@@ -80,8 +81,8 @@ public:
     // with `resetFirst` the user's own rights on those tables are cleared first, so that they
     // become exactly what its groups give. All or none.
     void MergeGroupPermissions(const QString& user, const QStringList& tables, bool resetFirst);
-    // True when the signed-on account holds every bit of the wanted rights on the table, by its own
-    // rights or through one of its groups.
+    // True when the signed-on account held every bit of the wanted rights on the table when it signed
+    // on, by its own rights or through one of its groups.
     bool Allows(const QString& table, quint32 wanted) const;
 
     // The changes of the security windows. Only the built-in account admin, signed on here, makes
@@ -123,7 +124,6 @@ private:
     std::optional<Account> find(const QString& name) const;
     Account require(const QString& name, bool isGroup) const;
     void requireAdministrator() const;
-    void changed();
     quint32 ownRights(const QString& account, const QString& table) const;
     void writeRights(const QString& account, const QString& table, quint32 rights);
     void copyRights(const QString& group, const QString& user, const QStringList& tables, bool replace);
@@ -133,7 +133,7 @@ private:
     QString m_connection;
     QString m_account;
     QString m_signOnHash;
-    mutable QHash<QString, quint32> m_effective;
+    QHash<QString, quint32> m_signOnRights;
 };
 
 // The workgroup of the signed-on session, opened by the log-in.
