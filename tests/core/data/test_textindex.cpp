@@ -193,6 +193,23 @@ TEST_F(TextIndexTest, AnyWriteOfTheTableKeepsTheIndexWhateverElseTheAccountMayDo
     expectInStep(0);
 }
 
+// The row that a REPLACE removes leaves the index with it, whichever form the statement takes.
+TEST_F(TextIndexTest, EveryFormOfReplaceKeepsTheIndexInStep) {
+    SetTableRightsHook([](const QString& table, TableOp) { return table == "COMMLOG"; });
+    for (const QString sql : {
+             "UPDATE OR REPLACE COMMLOG SET vorna_rowid = 2 WHERE vorna_rowid = 1",
+             "REPLACE INTO COMMLOG (vorna_rowid, LOG_DATE, MESSAGE) VALUES (3, '2026-03-05', 'gate replaced')",
+             "INSERT OR REPLACE INTO COMMLOG (vorna_rowid, LOG_DATE, MESSAGE) VALUES (4, '2026-03-05', 'lot 9')",
+         }) {
+        EXPECT_EQ(ErrorOf([&] { ExecuteSQL(sql); }), 0) << sql.toStdString();
+        EXPECT_EQ(ErrorOf([&] { onOther("INSERT INTO COMMLOG_text (COMMLOG_text, rank) VALUES ('integrity-check', 1)"); }),
+                  0)
+            << sql.toStdString();
+        expectSameRowsAsTheScan(patterns + QStringList{"%replaced%", "%lot 9%"});
+    }
+    EXPECT_EQ(found("%gate%", true).size(), 2);
+}
+
 TEST_F(TextIndexTest, AChangedRowIdMovesTheRowInTheIndex) {
     ExecuteSQL("UPDATE COMMLOG SET rowid = 500 WHERE MESSAGE = 'lot_7 checked'");
     onOther("UPDATE COMMLOG SET \"VORNA_ROWID\" = 501 WHERE MESSAGE = 'a-b-c radio'");
