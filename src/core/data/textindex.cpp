@@ -179,7 +179,7 @@ qsizetype Characters(const QString& text) {
 // any of which the row's text holds. A run with too many forms is looked for as its two halves;
 // a form shorter than three characters cannot be looked for, and its run narrows nothing.
 void AddQuery(const QString& run, QStringList& queries) {
-    constexpr qsizetype kMostForms = 16;
+    constexpr qsizetype kMostForms = 64;
     const qsizetype length = Characters(run);
     if (length < 3)
         return;

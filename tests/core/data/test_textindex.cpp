@@ -89,7 +89,8 @@ TEST_F(TextIndexTest, NarrowedFoldedSearchGivesTheRowsOfTheFoldedScan) {
         EXPECT_EQ(found(pattern, false, true).size(), rows) << pattern.toStdString();
     }
     EXPECT_TRUE(NarrowedByTextIndex(Db(), "COMMLOG", "MESSAGE", "%STRASSE%"));
-    EXPECT_TRUE(NarrowedByTextIndex(Db(), "COMMLOG", "MESSAGE", "%IŞIK%"));
+    for (const char* pattern : {"%IŞIK%", "%this%", "%visitor sign-in sheet%"})
+        EXPECT_TRUE(NarrowedByTextIndex(Db(), "COMMLOG", "MESSAGE", pattern)) << pattern;
 }
 
 TEST_F(TextIndexTest, TriggersKeepTheIndexInStepWithEveryWriter) {
