@@ -169,13 +169,7 @@ void Workgroup::SignOn(const QString& name, const QString& password) {
         throw AppError(3029, "Not a valid account name or password.");
     m_account = query.value(0).toString();
     m_signOnHash = hash;
-    m_signOnRights.clear();
-    QSqlQuery rights = Run(m_connection,
-                           "SELECT TableName, Rights FROM Permissions WHERE Account = ? OR Account IN "
-                           "(SELECT GroupName FROM Members WHERE UserName = ?)",
-                           {m_account, m_account});
-    while (rights.next())
-        m_signOnRights[rights.value(0).toString().toLower()] |= static_cast<quint32>(rights.value(1).toLongLong());
+    m_sessionRights.reset();
 }
 
 bool Workgroup::SignOnPasswordIs(const QString& password) const {
@@ -365,7 +359,19 @@ void Workgroup::mergeRights(const QString& user, const QStringList& tables, bool
 }
 
 bool Workgroup::Allows(const QString& table, quint32 wanted) const {
-    return !m_account.isEmpty() && (m_signOnRights.value(table.toLower()) & wanted) == wanted;
+    if (m_account.isEmpty())
+        return false;
+    if (!m_sessionRights) {
+        QHash<QString, quint32> rights;
+        QSqlQuery query = Run(m_connection,
+                              "SELECT TableName, Rights FROM Permissions WHERE Account = ? OR Account IN "
+                              "(SELECT GroupName FROM Members WHERE UserName = ?)",
+                              {m_account, m_account});
+        while (query.next())
+            rights[query.value(0).toString().toLower()] |= static_cast<quint32>(query.value(1).toLongLong());
+        m_sessionRights = rights;
+    }
+    return (m_sessionRights->value(table.toLower()) & wanted) == wanted;
 }
 
 // The changes of the security windows.

@@ -40,8 +40,7 @@ public:
     // who cannot sign on; guest is the member of the group Guests.
     static void Create(const QString& path);
 
-    // Signs the account on: its password is checked, and its rights on every table, its own and its
-    // groups', are read; they hold until it signs on again, whatever is changed meanwhile.
+    // Signs the account on: its password is checked and its rights apply from now on.
     void SignOn(const QString& name, const QString& password);
     // The account signed on, as the workgroup spells it; empty before SignOn.
     QString signedOn() const { return m_account; }
@@ -81,8 +80,10 @@ public:
     // with `resetFirst` the user's own rights on those tables are cleared first, so that they
     // become exactly what its groups give. All or none.
     void MergeGroupPermissions(const QString& user, const QStringList& tables, bool resetFirst);
-    // True when the signed-on account held every bit of the wanted rights on the table when it signed
-    // on, by its own rights or through one of its groups.
+    // True when the signed-on account holds every bit of the wanted rights on the table, by its own
+    // rights or through one of its groups. The rights of every table are read at once by the first
+    // question after the sign-on, once the sign-on has given the administrators their rights, and
+    // hold until the account signs on again, whatever is changed meanwhile here or elsewhere.
     bool Allows(const QString& table, quint32 wanted) const;
 
     // The changes of the security windows. Only the built-in account admin, signed on here, makes
@@ -133,7 +134,7 @@ private:
     QString m_connection;
     QString m_account;
     QString m_signOnHash;
-    QHash<QString, quint32> m_signOnRights;
+    mutable std::optional<QHash<QString, quint32>> m_sessionRights;
 };
 
 // The workgroup of the signed-on session, opened by the log-in.
