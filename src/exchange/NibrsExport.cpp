@@ -111,8 +111,7 @@ NibrsExport::NibrsExport(QWidget* parent) : ICRUtilityDialog(Design(), parent) {
 }
 
 void NibrsExport::load() {
-    setLine(2, "You are about to export " + QString::number(gTotalMarked) +
-                           " ICR records to an ASCII file in NIBRS ");
+    setLine(2, "You are about to export " + QString::number(gTotalMarked) + " ICR records to an ASCII file in NIBRS ");
 }
 
 void NibrsExport::showEvent(QShowEvent* event) {
@@ -138,9 +137,26 @@ bool NibrsExport::CheckMonthYear() {
     return false;
 }
 
+// The FBI takes an ORI of nine letters and digits only: a marked report with another keeps the
+// export from starting.
+bool NibrsExport::CheckOris() {
+    const QStringList faults = NibrsOriFaults(MarkedIncidents());
+    if (faults.isEmpty())
+        return true;
+    frmMsgBox message;
+    message.Display("The NIBRS file takes an ORI of nine letters and digits only.\nThese marked reports have "
+                    "another:\n" +
+                        faults.join('\n') +
+                        "\nA report's ORI is set in the \"ORI Number:\" box of the ICR editor;\na new report takes "
+                        "the ORI set in Configure > Program Defaults > Site Data and Report Routing.\nNo NIBRS file "
+                        "was written.",
+                    m_design.caption, helpId(), false, false, false, false);
+    return false;
+}
+
 void NibrsExport::run() {
     Guarded(tag("cmdOk_Click"), [this] {
-        if (!CheckMonthYear())
+        if (!CheckMonthYear() || !CheckOris())
             return;
         const QString month = cmbMonth->currentText().trimmed();
         const QString year = cmbYear->currentText().trimmed();
@@ -152,11 +168,14 @@ void NibrsExport::run() {
         ShowStatus("Exporting data to " + path + ", please wait.....");
         HourglassOn();
         QStringList notes;
-        WriteNibrsFile(
+        const int written = WriteNibrsFile(
             path, month, year, MarkedIncidents(), [](const QString& errorTag) { ReportError(errorTag); },
             [&](const QString& note) { notes << note; });
-        ShowStatus("Export complete.");
+        const QString ending = written > 0 ? "Export complete." : "No incident was written: no NIBRS file was made.";
+        ShowStatus(ending);
         HourglassOff();
+        if (written == 0)
+            notes.prepend(ending);
         if (!notes.isEmpty()) {
             frmMsgBox message;
             message.Display(notes.join('\n'), m_design.caption, helpId(), false, false, false, false);

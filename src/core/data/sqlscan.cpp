@@ -113,8 +113,6 @@ StatementShape ShapeOf(const QString& sql) {
     for (size_t i = 0; i < t.size(); ++i) {
         if (t[i].is("REPLACE") && Unquoted(t[i]) && !(i + 1 < t.size() && t[i + 1].text == QLatin1String("(")))
             shape.replaces = true;
-        if (t[i].is("RETURNING") && Unquoted(t[i]))
-            shape.returnsRows = true;
         if (NamesCommonTable(t, i))
             shape.commonTables.append(t[i].text);
     }

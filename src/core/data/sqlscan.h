@@ -27,8 +27,6 @@ struct StatementShape {
     // It replaces conflicting rows: REPLACE INTO, INSERT OR REPLACE, UPDATE OR REPLACE (the keyword
     // written without quotes, not the function replace()).
     bool replaces = false;
-    // It gives rows back from what it writes (RETURNING).
-    bool returnsRows = false;
     // The names that its WITH clauses give to common table expressions.
     QStringList commonTables;
 };

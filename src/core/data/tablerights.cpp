@@ -17,7 +17,7 @@ TableRightsHook gRightsHook;
 bool gProgramPreparing = false;
 QString gPreparing;
 StatementShape gShape;
-// The table that the statement being prepared deletes from.
+// The table whose rows the program reads to delete them.
 QString gDeleting;
 // A text index that a trigger opens reads its settings next.
 bool gIndexOpening = false;
@@ -95,11 +95,6 @@ int Write(const QString& table, TableOp op) {
                                                                             : answer;
 }
 
-// A statement that deletes rows of a table reads them to choose them: the delete right allows
-// those reads, unless the statement gives back what it deletes.
-bool ReadToDelete(const QString& table, const char* trigger) {
-    return !trigger && !gShape.returnsRows && gDeleting.compare(table, Qt::CaseInsensitive) == 0;
-}
 
 // A name that the statement gives to a common table expression is no table of the database: what
 // it reads is checked table by table. A name of a defined table counts as that table.
@@ -177,7 +172,8 @@ int Authorize(void* mainOnly, int action, const char* first, const char*, const 
         if (IsEngineTable(name) || name.startsWith(QLatin1String("pragma_"), Qt::CaseInsensitive) ||
             name.compare(QLatin1String("json_each"), Qt::CaseInsensitive) == 0 || CommonTable(name, database))
             return SQLITE_OK;
-        if (ReadToDelete(name, trigger) && TableRight(name, TableOp::Delete) == SQLITE_OK)
+        if (!gDeleting.isEmpty() && gDeleting.compare(name, Qt::CaseInsensitive) == 0 &&
+            TableRight(name, TableOp::Delete) == SQLITE_OK)
             return SQLITE_OK;
         return TableRight(name, TableOp::Select);
     case SQLITE_INSERT:
@@ -185,8 +181,6 @@ int Authorize(void* mainOnly, int action, const char* first, const char*, const 
     case SQLITE_UPDATE:
         return Write(name, TableOp::Update);
     case SQLITE_DELETE:
-        if (gProgramPreparing && !trigger)
-            gDeleting = name;
         return Write(name, TableOp::Delete);
     case SQLITE_PRAGMA:
         if (!DescribingPragma(name))
@@ -237,7 +231,6 @@ PreparingStatement::PreparingStatement(const QSqlDatabase& db, const QString& sq
     gShape.replaces = gShape.replaces && db.connectionName() == kSharedConnectionName;
     gProgramPreparing = true;
     gPreparing = sql;
-    gDeleting.clear();
     gIndexOpening = false;
 }
 
@@ -245,7 +238,6 @@ PreparingStatement::~PreparingStatement() {
     gShape = {};
     gProgramPreparing = false;
     gPreparing.clear();
-    gDeleting.clear();
     gIndexOpening = false;
 }
 
@@ -255,6 +247,14 @@ TextIndexUpkeep::TextIndexUpkeep() {
 
 TextIndexUpkeep::~TextIndexUpkeep() {
     --gTextIndexUpkeep;
+}
+
+ReadingToDelete::ReadingToDelete(const QString& table) {
+    gDeleting = table;
+}
+
+ReadingToDelete::~ReadingToDelete() {
+    gDeleting.clear();
 }
 
 AppError RefusedStatementError() {

@@ -120,20 +120,28 @@ TEST_F(TableRights, ACommonTableExpressionNeedsTheRightsOfTheTablesItReads) {
     }
 }
 
-// A DELETE chooses its rows with the delete right alone; giving them back, or reading another
-// table, needs the read right.
-TEST_F(TableRights, ADeleteReadsTheRowsItChoosesWithTheDeleteRight) {
+// The program's own reads of the rows it deletes need the delete right alone while it reads to
+// delete them; other tables, and the same reads at other times, need the read right.
+TEST_F(TableRights, TheRowsThatTheProgramDeletesAreReadWithTheDeleteRight) {
     SetTableRightsHook([](const QString& t, TableOp o) { return t == "LOCATION" && o == TableOp::Delete; });
-    EXPECT_EQ(ErrorOf([&] { ExecuteSQL("DELETE FROM LOCATION WHERE CODE = 'AAA'"); }), 0);
-    EXPECT_EQ(ErrorOf([&] {
-                  ExecuteSQL("DELETE FROM main.LOCATION WHERE vorna_rowid IN (SELECT vorna_rowid FROM LOCATION "
-                             "WHERE PLACE LIKE '%BBB')");
-              }),
-              0);
-    EXPECT_EQ(ErrorOf([&] { Query("DELETE FROM LOCATION WHERE CODE = 'CCC' RETURNING PLACE"); }), kErrNoReadPermission);
-    EXPECT_EQ(ErrorOf([&] { ExecuteSQL("DELETE FROM LOCATION WHERE CODE IN (SELECT CODE FROM STATUS)"); }),
-              kErrNoReadPermission);
-    EXPECT_EQ(ErrorOf([&] { Query("SELECT count(*) FROM LOCATION WHERE CODE = 'CCC'"); }), kErrNoReadPermission);
+    const QString count = "SELECT count(*) FROM LOCATION WHERE CODE <> 'CCC'";
+    const QString deleting =
+        "DELETE FROM main.LOCATION WHERE rowid IN (SELECT rowid FROM LOCATION WHERE CODE <> 'CCC' LIMIT 1)";
+    EXPECT_EQ(ErrorOf([&] { Query(count).finish(); }), kErrNoReadPermission);
+    EXPECT_EQ(ErrorOf([&] { ExecuteSQL(deleting); }), kErrNoReadPermission);
+    {
+        const ReadingToDelete reading("Location");
+        EXPECT_EQ(ErrorOf([&] {
+                      QSqlQuery q = Query(count);
+                      EXPECT_TRUE(q.next() && q.value(0).toInt() == 2);
+                  }),
+                  0);
+        for (int part = 0; part < 2; ++part)
+            EXPECT_EQ(ErrorOf([&] { ExecuteSQL(deleting); }), 0);
+        EXPECT_EQ(ErrorOf([&] { ExecuteSQL("DELETE FROM LOCATION WHERE CODE IN (SELECT CODE FROM STATUS)"); }),
+                  kErrNoReadPermission);
+    }
+    EXPECT_EQ(ErrorOf([&] { ExecuteSQL("DELETE FROM LOCATION WHERE CODE = 'CCC'"); }), kErrNoReadPermission);
     EXPECT_EQ(scalar("SELECT group_concat(CODE) FROM LOCATION"), "CCC");
 }
 
