@@ -3,7 +3,7 @@
 
 // The signed-on session of this workstation: the workgroup account (gCatalog), this workstation's
 // presence in the program folder and the shared connection, on which every read and write of a
-// table is checked against the account's rights. The password serves the sign-on only and is not
+// table is checked against the rights that the account held when it signed on. The password serves the sign-on only and is not
 // kept: the workgroup keeps the sign-on password's hash for the password change (gCatalog's
 // SignOnPasswordIs and ChangeOwnPassword), and the connection is reopened as the signed-on account
 // without it.
