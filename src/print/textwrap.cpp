@@ -57,8 +57,6 @@ public:
     LineCuts(const QString& stored, int nChars, bool blanksOnly);
     int Count() const { return int(m_lines.size()); }
     QStringView Line(int i) const;
-    // The text from the start of line i on: all of it for i <= 0, nothing past the last line.
-    QString From(int i) const;
 
 private:
     QString m_text; // with PrintedLineBreaks
@@ -111,14 +109,6 @@ LineCuts::LineCuts(const QString& stored, int nChars, bool blanksOnly) : m_text(
 
 QStringView LineCuts::Line(int i) const {
     return QStringView(m_text).mid(m_lines[i].first, m_lines[i].second);
-}
-
-QString LineCuts::From(int i) const {
-    if (i <= 0)
-        return m_text;
-    if (i >= Count())
-        return QString();
-    return m_text.mid(m_lines[i].first);
 }
 
 } // namespace
@@ -231,15 +221,6 @@ void PrintMulString(const QString& stored, float x, float& y, int nChars, int n)
 
 int PrintedLineCount(const QString& stored, int nChars) {
     return Wrapped(stored, nChars, true)->Count();
-}
-
-QString GetMultiString(const QString& stored, int nLines, int nChars) {
-    try {
-        return Wrapped(stored, nChars, false)->From(nLines);
-    } catch (...) {
-        ReportError("Print - GetMultiString");
-        return QString();
-    }
 }
 
 QStringList WrappedLines(const QString& stored, int nChars) {

@@ -34,8 +34,6 @@ void PrintMulString(const QString& text, float x, float& y, int nChars, int n);
 // Number of lines that PrintMulString numbers for a text: its paragraphs cut at blanks only, the
 // last paragraph counting even when it is empty.
 int PrintedLineCount(const QString& text, int nChars);
-// The part of a text that follows its first nLines lines.
-QString GetMultiString(const QString& text, int nLines, int nChars);
 // The lines of a text as GetStringLines counts them, without their line breaks.
 QStringList WrappedLines(const QString& text, int nChars);
 
