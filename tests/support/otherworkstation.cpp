@@ -1,8 +1,8 @@
 #include "support/otherworkstation.h"
 
 #include "core/data/database.h"
-#include "core/data/definedtables.h"
 #include "core/data/dberror.h"
+#include "core/data/definedtables.h"
 #include "core/data/tabledefs.h"
 #include "core/security/session.h"
 #include "core/security/workgroup.h"

@@ -90,7 +90,8 @@ size_t AfterParentheses(const std::vector<SqlToken>& t, size_t open) {
 // column list perhaps, AS, [NOT] MATERIALIZED perhaps, and the parenthesis of its SELECT. (A
 // named window of a WINDOW clause has that form too; it names no table either.)
 bool NamesCommonTable(const std::vector<SqlToken>& t, size_t i) {
-    if (i == 0 || !t[i].word || !(t[i - 1].is("WITH") || t[i - 1].is("RECURSIVE") || t[i - 1].text == QLatin1String(",")))
+    if (i == 0 || !t[i].word ||
+        !(t[i - 1].is("WITH") || t[i - 1].is("RECURSIVE") || t[i - 1].text == QLatin1String(",")))
         return false;
     size_t j = i + 1;
     if (j < t.size() && t[j].text == QLatin1String("("))

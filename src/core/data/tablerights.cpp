@@ -1,7 +1,7 @@
 #include "core/data/tablerights.h"
 #include "core/data/database.h"
-#include "core/data/definedtables.h"
 #include "core/data/dberror.h"
+#include "core/data/definedtables.h"
 #include "core/data/guardedcopy.h"
 #include "core/data/sqlscan.h"
 #include "core/data/textindex.h"
@@ -92,9 +92,8 @@ int Write(const QString& table, TableOp op) {
         return RefuseObject(table);
     const int answer = TableRight(table, op);
     return answer == SQLITE_OK && gShape.replaces && op != TableOp::Delete ? TableRight(table, TableOp::Delete)
-                                                                            : answer;
+                                                                           : answer;
 }
-
 
 // A name that the statement gives to a common table expression is no table of the database: what
 // it reads is checked table by table. A name of a defined table counts as that table.

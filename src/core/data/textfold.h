@@ -1,6 +1,6 @@
 #pragma once
-#include <QSqlDatabase>
 #include <QList>
+#include <QSqlDatabase>
 #include <QString>
 
 // The SQL function vorna_fold(text) of the program's connections: the text with the case of every

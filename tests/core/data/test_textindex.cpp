@@ -81,8 +81,8 @@ TEST_F(TextIndexTest, NarrowedFoldedSearchGivesTheRowsOfTheFoldedScan) {
     for (const char* message : {"ışık yok", "IŞIK VAR", "ﬁle closed", "official file", "isik"})
         add(message, 30);
     const QList<std::pair<QString, int>> patterns = {
-        {"%STRASSE%", 2}, {"%straße%", 2}, {"%stras%", 2}, {"%ASSE Ü%", 2}, {"%sse%", 2},
-        {"%IŞIK%", 2},    {"%ışık%", 2},   {"%işik v%", 1}, {"%FILE%", 2},  {"%ﬁle c%", 1},
+        {"%STRASSE%", 2}, {"%straße%", 2}, {"%stras%", 2},  {"%ASSE Ü%", 2}, {"%sse%", 2},
+        {"%IŞIK%", 2},    {"%ışık%", 2},   {"%işik v%", 1}, {"%FILE%", 2},   {"%ﬁle c%", 1},
     };
     for (const auto& [pattern, rows] : patterns) {
         EXPECT_EQ(found(pattern, true, true), found(pattern, false, true)) << pattern.toStdString();
@@ -221,8 +221,8 @@ TEST_F(TextIndexTest, EveryFormOfReplaceKeepsTheIndexInStep) {
              "INSERT OR REPLACE INTO COMMLOG (vorna_rowid, LOG_DATE, MESSAGE) VALUES (4, '2026-03-05', 'lot 9')",
          }) {
         EXPECT_EQ(ErrorOf([&] { ExecuteSQL(sql); }), 0) << sql.toStdString();
-        EXPECT_EQ(ErrorOf([&] { onOther("INSERT INTO COMMLOG_text (COMMLOG_text, rank) VALUES ('integrity-check', 1)"); }),
-                  0)
+        EXPECT_EQ(
+            ErrorOf([&] { onOther("INSERT INTO COMMLOG_text (COMMLOG_text, rank) VALUES ('integrity-check', 1)"); }), 0)
             << sql.toStdString();
         expectSameRowsAsTheScan(patterns + QStringList{"%replaced%", "%lot 9%"});
     }

@@ -141,8 +141,8 @@ TEST_F(WorkgroupTest, ASessionKeepsTheRightsOfItsSignOnOnEveryTable) {
     admin->AddUser("bob", "1");
     for (const char* group : {"Users", "Dispatch"})
         admin->AddMember("bob", group);
-    admin->SetPermissions("Dispatch", {"COMMLOG", "JOURNAL"}, Rights::Read | Rights::Insert | Rights::Update |
-                                                                 Rights::Delete);
+    admin->SetPermissions("Dispatch", {"COMMLOG", "JOURNAL"},
+                          Rights::Read | Rights::Insert | Rights::Update | Rights::Delete);
     admin->SetPermissions("Users", {"QTCL", "STATUS"}, Rights::Read);
     admin->SetPermissions("bob", "LEAVE", Rights::Read | Rights::Update);
     // Each table's rights a word: "t" or "f" for read, insert, update and delete.
