@@ -169,14 +169,17 @@ qsizetype Characters(const QString& text) {
 }
 
 // The query of the index for a folded run between the wildcards: a phrase of each of its forms,
-// any of which the row's text holds. A run with too many forms is looked for as its two halves;
-// a form shorter than three characters cannot be looked for, and its run narrows nothing.
+// any of which the row's text holds. A long run, or one with too many forms, is looked for as its
+// two halves; a form shorter than three characters cannot be looked for, and its run narrows
+// nothing. A few queries narrow enough: the runs after them are left to the LIKE.
 void AddQuery(const QString& run, QStringList& queries) {
     constexpr qsizetype kMostForms = 64;
+    constexpr qsizetype kLongestRun = 32;
+    constexpr qsizetype kMostQueries = 8;
     const qsizetype length = Characters(run);
-    if (length < 3)
+    if (length < 3 || queries.size() == kMostQueries)
         return;
-    const auto forms = IndexedForms(run, kMostForms);
+    const auto forms = length <= kLongestRun ? IndexedForms(run, kMostForms) : std::nullopt;
     if (forms && std::all_of(forms->cbegin(), forms->cend(), [](const QString& f) { return Characters(f) >= 3; })) {
         QStringList phrases;
         for (const QString& form : *forms)

@@ -89,8 +89,10 @@ TEST_F(TextIndexTest, NarrowedFoldedSearchGivesTheRowsOfTheFoldedScan) {
         EXPECT_EQ(found(pattern, false, true).size(), rows) << pattern.toStdString();
     }
     EXPECT_TRUE(NarrowedByTextIndex(Db(), "COMMLOG", "MESSAGE", "%STRASSE%"));
-    for (const char* pattern : {"%IŞIK%", "%this%", "%visitor sign-in sheet%"})
-        EXPECT_TRUE(NarrowedByTextIndex(Db(), "COMMLOG", "MESSAGE", pattern)) << pattern;
+    // A pasted text of any length narrows by its first runs.
+    const QStringList narrowing = {"%IŞIK%", "%this%", "%visitor sign-in sheet%", "%" + QString(30000, 'a') + "%"};
+    for (const QString& pattern : narrowing)
+        EXPECT_TRUE(NarrowedByTextIndex(Db(), "COMMLOG", "MESSAGE", pattern)) << pattern.left(30).toStdString();
 }
 
 TEST_F(TextIndexTest, TriggersKeepTheIndexInStepWithEveryWriter) {
