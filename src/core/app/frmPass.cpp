@@ -270,15 +270,11 @@ void frmPass::CheckPass() {
                 // Either way the program ends: a database that cannot be repaired cannot be logged
                 // in to either.
                 try {
-                    QMXRepairDatabase();
-                    ShowDataAlert("Please restart V*O*R*N*A now.", "Repair Complete", 2197);
+                    if (const std::optional<QString> lost = QMXRepairDatabase())
+                        ShowDataAlert(*lost + "Please restart V*O*R*N*A now.", "Repair Complete", 2197);
                 } catch (const AppError& failure) {
-                    if (failure.number() == kErrInUse) {
-                        endInUse(failure.number());
-                        return;
-                    }
-                    // A file refused by the repair was neither copied nor changed.
-                    ShowRepairFailed(failure, failure.number() != kErrNoProgramDatabase);
+                    endInUse(failure.number());
+                    return;
                 } catch (...) {
                     ReportError("Pass - cmdOk_Click");
                 }

@@ -74,10 +74,18 @@ protected:
         return bytes;
     }
     QString reasonFor(Found found) const {
-        if (found == Found::ExportFile)
-            return "The database file " + QDir::toNativeSeparators(gDbPath) +
-                   " is not a whole V*O*R*N*A database: it lacks the table COMMAND.";
-        return "The database file holds none of V*O*R*N*A's tables: it is empty or another program's file.";
+        const QString file = "The database file " + QDir::toNativeSeparators(gDbPath);
+        switch (found) {
+        case Found::EmptyFile:
+            return file + " is empty: it holds none of V*O*R*N*A's tables.";
+        case Found::CutShort:
+            return file + " is cut short: it ends before its last page.";
+        case Found::ForeignDatabase:
+            return file + " holds none of V*O*R*N*A's tables: it is another program's file.";
+        case Found::ExportFile:
+            break;
+        }
+        return file + " is not a whole V*O*R*N*A database: it lacks the table COMMAND.";
     }
     // The database file holds `bytes`, the backup `backup`, and no other file was made.
     void expectNothingWritten(const QByteArray& bytes, const QByteArray& backup) {
