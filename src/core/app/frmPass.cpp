@@ -212,6 +212,16 @@ void frmPass::CheckPass() {
     gIsAdminAccount = false;
     QString password = txtPass->text();
     const QString typed = txtName->text();
+    // Every sign-on writes into the database: one that cannot be written is named, and the program ends.
+    try {
+        CheckWritable(gDbPath);
+    } catch (const AppError& e) {
+        ShowDataAlert(e.description() + gCrLf + "Please ask your program administrator for the right to change it.  " +
+                          "V*O*R*N*A will now end.",
+                      "File Error", 1000);
+        EndProgram();
+        return;
+    }
     const std::function<void()> steps[] = {
         // Sign on and open the shared connection; the password is not kept.
         [&] {

@@ -330,3 +330,35 @@ TEST_F(DamagedLog, ARepairKilledHalfWayThenAStartKeepTheLastGoodCopyAndNameTheRo
     EXPECT_EQ(FileBytes(folder->file("VORNABAK.OLD")), good);
     EXPECT_EQ(FileBytes(folder->file("VORNABAK.MDB")), damaged);
 }
+
+TEST_F(LastGoodCopy, AReadOnlyDatabaseIsRefusedByCompactAndRepairAndNamedAtSignOn) {
+    const QString readOnly = "The database file " + QDir::toNativeSeparators(gDbPath) +
+                             " is read-only: V*O*R*N*A cannot write to it.";
+    ASSERT_TRUE(QFile::setPermissions(gDbPath, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    const QFileDevice::Permissions mode = QFile::permissions(gDbPath);
+    const QByteArray bytes = FileBytes(gDbPath);
+    for (const char* command : {"Tools/Compact Database", "Tools/Repair Database"}) {
+        SCOPED_TRACE(command);
+        shown.clear();
+        noteMessage();
+        User::menu(command);
+        ASSERT_TRUE(User::dialogsDone());
+        ASSERT_EQ(shown.size(), 1);
+        EXPECT_TRUE(shown[0].contains(readOnly)) << shown[0].toStdString();
+        EXPECT_EQ(QFile::permissions(gDbPath), mode);
+        EXPECT_EQ(FileBytes(gDbPath), bytes);
+        EXPECT_FALSE(QFile::exists(folder->file("VORNABAK.MDB")));
+    }
+
+    User::menu("File/Exit");
+    shown.clear();
+    ASSERT_TRUE(Main(folder->path()));
+    noteMessage();
+    signOn();
+    ASSERT_TRUE(User::dialogsDone());
+    EXPECT_EQ(shown, QStringList{"File Error: " + readOnly +
+                                 "\r\nPlease ask your program administrator for the right to change it.  "
+                                 "V*O*R*N*A will now end."});
+    EXPECT_FALSE(frmMDIMain::instance() && frmMDIMain::instance()->isVisible());
+    EXPECT_EQ(QFile::permissions(gDbPath), mode);
+}
