@@ -87,7 +87,7 @@ void RebuildDatabase(RebuildKind kind) {
         HourglassOff();
         if (!lost.isEmpty()) {
             frmMsgBox box;
-            box.Display(lost, design.title, design.helpId, false, false, false, false);
+            box.Display(lost.trimmed(), design.title, design.helpId, false, false, false, false);
         }
         return true;
     });

@@ -5,10 +5,10 @@
 #include "core/ui/frmMsgBox.h"
 #include "core/ui/picklist.h"
 #include "core/ui/twips.h"
-#include "core/ui/windowroutines.h"
 #include "exchange/filechoice.h"
 #include "exchange/markedicrs.h"
 #include "exchange/nibrsfile.h"
+#include "exchange/exportstatus.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -149,14 +149,12 @@ void NibrsExport::run() {
                                      [&] { return "NI" + year + month + ".PRN"; }, m_design.caption, helpId()});
         if (path.isEmpty())
             return;
-        ShowStatus("Exporting data to " + path + ", please wait.....");
-        HourglassOn();
         QStringList notes;
-        WriteNibrsFile(
-            path, month, year, MarkedIncidents(), [](const QString& errorTag) { ReportError(errorTag); },
-            [&](const QString& note) { notes << note; });
-        ShowStatus("Export complete.");
-        HourglassOff();
+        RunExport(path, [&] {
+            WriteNibrsFile(
+                path, month, year, MarkedIncidents(), [](const QString& errorTag) { ReportError(errorTag); },
+                [&](const QString& note) { notes << note; });
+        });
         if (!notes.isEmpty()) {
             frmMsgBox message;
             message.Display(notes.join('\n'), m_design.caption, helpId(), false, false, false, false);
