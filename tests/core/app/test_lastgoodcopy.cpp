@@ -2,6 +2,7 @@
 // whole database of the program, and a repair that copies keeps the earlier backup.
 #include "support/filebytes.h"
 #include "support/filequery.h"
+#include "support/filesizelimit.h"
 #include "support/runningprogram.h"
 
 #include "core/app/frmMDIMain.h"
@@ -303,10 +304,9 @@ TEST_F(DamagedLog, AFailedCompactThenAStartKeepTheLastGoodCopy) {
     EXPECT_EQ(FileBytes(folder->file("VORNABAK.OLD")), good);
     for (const char* name : {"tmp0y1zx.mdb", "tmp0y1zx.mdb-journal", "VORNABAK.MDB.new"})
         EXPECT_FALSE(QFile::exists(folder->file(name))) << name;
-    if (frmMDIMain::instance() && frmMDIMain::instance()->isVisible()) {
-        EXPECT_EQ(StatusLine(), "");
-        User::menu("File/Exit");
-    }
+    ASSERT_TRUE(frmMDIMain::instance() && frmMDIMain::instance()->isVisible());
+    EXPECT_EQ(StatusLine(), "");
+    User::menu("File/Exit");
 
     // The next start repairs it: the copy it makes is damaged too, and the last good copy stays.
     startAndRepair();
@@ -361,4 +361,37 @@ TEST_F(LastGoodCopy, AReadOnlyDatabaseIsRefusedByCompactAndRepairAndNamedAtSignO
                                  "V*O*R*N*A will now end."});
     EXPECT_FALSE(frmMDIMain::instance() && frmMDIMain::instance()->isVisible());
     EXPECT_EQ(QFile::permissions(gDbPath), mode);
+}
+
+TEST_F(DamagedLog, OnAFullDiskCompactAndTheStartUpRepairSayTheDiskIsFull) {
+    const QString full = "Disk full: there is no room left on the disk to write " + path("VORNABAK.MDB");
+    {
+        const FileSizeLimit limit(2000);
+        noteMessage();
+        User::menu("Tools/Compact Database");
+        ASSERT_TRUE(User::dialogsDone());
+    }
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].contains(full)) << shown[0].toStdString();
+    EXPECT_EQ(StatusLine(), "");
+    for (const char* name : {"VORNABAK.MDB", "VORNABAK.MDB.new", "tmp0y1zx.mdb"})
+        EXPECT_FALSE(QFile::exists(folder->file(name))) << name;
+
+    // A repair that fails is never called complete.
+    User::menu("File/Exit");
+    const QByteArray damaged = damagedLog(1);
+    WriteBytes(gDbPath, damaged);
+    shown.clear();
+    ASSERT_TRUE(Main(folder->path()));
+    noteMessage();
+    {
+        const FileSizeLimit limit(2000);
+        signOn();
+        ASSERT_TRUE(User::dialogsDone());
+    }
+    EXPECT_EQ(shown, QStringList{"Repair Failed: Your V*O*R*N*A database could not be repaired:\r\n" + full +
+                                 "\r\nVORNADB.MDB is left as it was.\r\n"
+                                 "Please call your program administrator.  V*O*R*N*A will now end."});
+    EXPECT_EQ(FileBytes(gDbPath), damaged);
+    EXPECT_FALSE(QFile::exists(folder->file("VORNABAK.MDB")));
 }
