@@ -6,8 +6,8 @@
 #include "exchange/ExportDatabase.h"
 #include "exchange/PendroveTextFile.h"
 #include "exchange/daterange.h"
-#include "exchange/filechoice.h"
 #include "exchange/exportstatus.h"
+#include "exchange/filechoice.h"
 
 #include <QCheckBox>
 

@@ -3,9 +3,9 @@
 #include "core/data/errorreport.h"
 #include "core/data/state.h"
 #include "exchange/ExportDatabase.h"
+#include "exchange/exportstatus.h"
 #include "exchange/filechoice.h"
 #include "exchange/markedicrs.h"
-#include "exchange/exportstatus.h"
 
 #include <QLabel>
 
