@@ -50,7 +50,7 @@ bool AcceptedFile(const RebuildDesign& design) {
         if (e.number() != kErrNoProgramDatabase)
             throw;
         HourglassOff();
-        ShowRefusal(e, std::nullopt, design.done, design.failedTitle);
+        ShowRefusal(e, std::nullopt, design.done, design.failedTitle, design.helpId);
         QCoreApplication::quit();
         return false;
     }

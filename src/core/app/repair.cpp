@@ -136,7 +136,7 @@ QString BackupNotice(const QString& lastGood) {
 }
 
 void ShowRefusal(const AppError& failure, const std::optional<QString>& lastGood, const QString& undone,
-                 const QString& title) {
+                 const QString& title, int helpId) {
     QString copies;
     if (lastGood) {
         copies = "; a copy of it is in " + QDir::toNativeSeparators(BackupPath());
@@ -148,11 +148,11 @@ void ShowRefusal(const AppError& failure, const std::optional<QString>& lastGood
     box.Display("Your V*O*R*N*A database could not be " + undone + ":" + gCrLf + failure.description() + gCrLf +
                     "VORNADB.MDB is left as it was" + copies + "." + gCrLf +
                     "Please call your program administrator.  V*O*R*N*A will now end.",
-                title, 2197, false, false, false, false);
+                title, helpId, false, false, false, false);
 }
 
 void ShowRepairFailed(const AppError& failure, const std::optional<QString>& lastGood) {
-    ShowRefusal(failure, lastGood, "repaired", "Repair Failed");
+    ShowRefusal(failure, lastGood, "repaired", "Repair Failed", 2197);
 }
 
 void DeleteLdbFile(const QString& path) {

@@ -20,11 +20,11 @@ std::optional<QString> QMXRepairDatabase();
 // last good copy is, given that copy (WriteBackup's answer); each ends in a line break.
 QString BackupNotice(const QString& lastGood);
 // Tells the user that the database could not be `undone` ("repaired", "compacted", "upgraded")
-// for `failure`, under `title`, and that the program ends: why, that the database is as it was,
+// for `failure`, under `title` with the help topic `helpId`, and that the program ends: why, that the database is as it was,
 // and, when a backup had been made (`lastGood` is WriteBackup's answer), where it is and where
 // the last good copy is.
 void ShowRefusal(const AppError& failure, const std::optional<QString>& lastGood, const QString& undone,
-                 const QString& title);
+                 const QString& title, int helpId);
 void ShowRepairFailed(const AppError& failure, const std::optional<QString>& lastGood);
 // The lines naming, per table, the rows a repair could not recover, and where the copy made before
 // the repair is; empty when none was lost.

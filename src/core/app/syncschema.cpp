@@ -31,7 +31,7 @@ void ShowFailure(int number, const QString& description, int tableIndex) {
         break;
     case kErrNoProgramDatabase:
         HourglassOff();
-        ShowRefusal(AppError(number, description), std::nullopt, "upgraded", "Upgrade Failed");
+        ShowRefusal(AppError(number, description), std::nullopt, "upgraded", "Upgrade Failed", 1000);
         break;
     case kErrNoPermission:
         HourglassOff();
