@@ -214,6 +214,9 @@ void ReplaceDatabaseFile(const QString& work, const QString& path) {
         if (QFile::exists(path + suffix) && !QFile::remove(path + suffix))
             throw AppError(75, "Path/File access error: " + path + suffix);
     }
+    // The new file keeps the rights that the one it replaces gave.
+    if (QFileInfo(path).isFile() && !QFile::setPermissions(work, QFile::permissions(path)))
+        throw AppError(75, "Path/File access error: " + work);
     std::error_code error;
     std::filesystem::rename(work.toStdString(), path.toStdString(), error);
     if (error)

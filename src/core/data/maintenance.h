@@ -68,9 +68,9 @@ QString WriteBackup(const std::function<void(const QString& work)>& writeCopy);
 QString BackUpDatabaseFile(const QString& database);
 // Compacts the database file source into the file target, replacing it.
 void CompactDatabase(const QString& source, const QString& target);
-// Gives the finished database file `work` the name `path` in one step, replacing that file; a
-// journal left beside `path` goes first, so that it is never played back into the new file. No
-// connection may have `path` open.
+// Gives the finished database file `work` the name `path` in one step, replacing that file, with
+// the permissions of the file it replaces; a journal left beside `path` goes first, so that it is
+// never played back into the new file. No connection may have `path` open.
 void ReplaceDatabaseFile(const QString& work, const QString& path);
 
 // The name of a stored table, looked up without regard to case in schema "main" or an alias;

@@ -332,6 +332,19 @@ TEST_F(DamagedLog, ARepairKilledHalfWayThenAStartKeepTheLastGoodCopyAndNameTheRo
 }
 
 TEST_F(LastGoodCopy, AReadOnlyDatabaseIsRefusedByCompactAndRepairAndNamedAtSignOn) {
+    // A file that its owner alone may read and write keeps those rights through Compact and Repair.
+    ASSERT_TRUE(QFile::setPermissions(gDbPath, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    const QFileDevice::Permissions ownerOnly = QFile::permissions(gDbPath);
+    for (const char* command : {"Tools/Compact Database", "Tools/Repair Database"}) {
+        SCOPED_TRACE(command);
+        noteMessage();
+        User::menu(command);
+        ASSERT_TRUE(User::dialogsDone());
+        EXPECT_EQ(QFile::permissions(gDbPath), ownerOnly);
+    }
+    QFile::remove(folder->file("VORNABAK.MDB"));
+    QFile::remove(folder->file("VORNABAK.OLD"));
+
     const QString readOnly = "The database file " + QDir::toNativeSeparators(gDbPath) +
                              " is read-only: V*O*R*N*A cannot write to it.";
     ASSERT_TRUE(QFile::setPermissions(gDbPath, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
