@@ -7,7 +7,14 @@
 #include "core/ui/windowroutines.h"
 #include "exchange/daterange.h"
 
+#include <QCoreApplication>
 #include <QPushButton>
+
+namespace {
+
+constexpr int kRowsAPart = 1000;
+
+} // namespace
 
 DateRangeDelete::DateRangeDelete(const LogUtility& utility, QWidget* parent)
     : DateRangeDialog(utility, 735, 1740, parent) {
@@ -28,9 +35,25 @@ void DateRangeDelete::run() {
             return;
         ShowStatus(m_utility.progressText);
         HourglassOn();
+        const QString table = QuoteName(kind.table);
         Transaction transaction;
-        ExecWrite(Db(), "DELETE FROM " + QuoteName(kind.table) + " WHERE " + range.sql, range.binds, kind.table)
-            .finish();
+        QSqlQuery count = Query("SELECT count(*) FROM " + table + " WHERE " + range.sql, range.binds);
+        const qint64 total = count.next() ? count.value(0).toLongLong() : 0;
+        count.finish();
+        // A part at a time, the count shown after each and the windows repainted meanwhile.
+        const QString part = "DELETE FROM " + table + " WHERE rowid IN (SELECT rowid FROM " + table + " WHERE " +
+                             range.sql + " LIMIT " + QString::number(kRowsAPart) + ")";
+        for (qint64 deleted = 0; deleted < total;) {
+            QSqlQuery write = ExecWrite(Db(), part, range.binds, kind.table);
+            const int rows = write.numRowsAffected();
+            write.finish();
+            deleted += rows;
+            ShowStatus(m_utility.progressText + " " + QString::number(deleted) + " of " + QString::number(total) +
+                       " deleted");
+            if (rows < kRowsAPart)
+                break;
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        }
         transaction.Commit();
         HourglassOff();
         ShowStatus("Delete complete.");

@@ -1,4 +1,5 @@
 #include "listfixture.h"
+#include "support/discardanswer.h"
 #include "support/modal.h"
 
 #include "core/data/database.h"
@@ -201,6 +202,7 @@ TEST_F(CrimeCodes, AGroupThatIsNoListRowCountsAsEmpty) {
                 d->close();
             left = text(d, "cmbAdd_1");
             stayed = d->isVisible();
+            AnswerDiscard();
             QTest::keyClick(d, Qt::Key_Escape);
         });
         ASSERT_EQ(shown.size(), 1) << c.name;
@@ -238,6 +240,7 @@ TEST_F(CrimeCodes, ACodeOrSortOrderInUseIsRefusedOnLeavingAndOnClosing) {
             answer();
             d->close();
             stayed = d->isVisible();
+            AnswerDiscard();
             QTest::keyClick(d, Qt::Key_Escape);
         });
         ASSERT_EQ(shown.size(), 2);
@@ -277,6 +280,7 @@ TEST_F(CrimeCodes, ANullSortOrderDoesNotLetATypedZeroPassUntested) {
         type(d, "txtAdd_1", "0");
         answer();
         tab();
+        AnswerDiscard();
         QTest::keyClick(d, Qt::Key_Escape);
     });
     ASSERT_EQ(shown.size(), 1);
@@ -298,6 +302,7 @@ TEST_F(CrimeCodes, ACodeStoredElsewhereAfterTheDialogOpenedIsRefusedAtOk) {
         answer();
         Modal::click(d, "cmdOK");
         stayed = d->isVisible();
+        AnswerDiscard();
         QTest::keyClick(d, Qt::Key_Escape);
     });
     ASSERT_EQ(shown.size(), 1);
@@ -318,6 +323,7 @@ TEST_F(CrimeCodes, TheSortOrderBoxTakesTwoDigitsOnly) {
         texts << box->text();
         QTest::keyClick(box, Qt::Key_Return); // Enter leaves the focus here
         texts << QApplication::focusWidget()->objectName();
+        AnswerDiscard();
         QTest::keyClick(d, Qt::Key_Escape);
     });
     EXPECT_EQ(texts, (QStringList{"12", "", "txtAdd_1"}));

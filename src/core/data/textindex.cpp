@@ -125,13 +125,6 @@ void MarkIncomplete(const QSqlDatabase& db, const TextIndex& index) {
     DropTriggers(db, index);
 }
 
-// The primary result code of SQLite for a damaged database file or text index.
-constexpr int kSqliteCorrupt = 11;
-
-bool Damaged(const QSqlError& error) {
-    return (error.nativeErrorCode().toInt() & 0xff) == kSqliteCorrupt;
-}
-
 // The runs of three or more characters between the wildcards, each as a phrase of the index's
 // query language (a quoted text, its own quotes doubled).
 QStringList Phrases(const QString& pattern) {
@@ -204,40 +197,34 @@ std::optional<TextIndexCondition> NarrowedByTextIndex(const QSqlDatabase& db, co
     const QStringList phrases = Phrases(pattern);
     if (phrases.isEmpty() || !Complete(db, *index))
         return std::nullopt;
-    TextIndexCondition condition{QString("%1 IN (SELECT rowid FROM %2 WHERE %2 MATCH ?)")
-                                     .arg(QuoteName(index->key), QuoteName(index->name)),
-                                 {phrases.join(" AND ")}};
-    // The index is looked through once here: a damaged one is marked incomplete and the search
-    // reads every row. Any other failure is the search's own, met as it reads.
-    try {
-        QSqlQuery probe = PrepareBound(
-            db, QString("SELECT count(*) FROM %1 WHERE %1 MATCH ?").arg(QuoteName(index->name)), condition.binds);
-        if (probe.exec() || !Damaged(probe.lastError()))
-            return condition;
-    } catch (const AppError& e) {
-        if (e.number() != kErrCorrupt)
-            return condition;
-    }
+    return TextIndexCondition{QString("%1 IN (SELECT rowid FROM %2 WHERE %2 MATCH ?)")
+                                  .arg(QuoteName(index->key), QuoteName(index->name)),
+                              {phrases.join(" AND ")}};
+}
+
+bool SetAsideDamagedTextIndex(const QSqlDatabase& db, const QString& table, const AppError& error) {
+    const TextIndex* index = IndexOf(table);
+    if (!index || error.number() != kErrCorrupt || !Complete(db, *index))
+        return false;
     try {
         MarkIncomplete(db, *index);
     } catch (const AppError&) {
-        // Another station writes at the moment: a later search marks it.
+        // Another station writes at the moment: the search fails now, and a later one marks it.
+        return false;
     }
-    return std::nullopt;
+    return true;
 }
 
 QSqlQuery ExecWrite(const QSqlDatabase& db, const QString& sql, const QVariantList& binds, const QString& table) {
-    const TextIndex* index = IndexOf(table);
     try {
         QSqlQuery write = PrepareBound(db, sql, binds);
         if (write.exec())
             return write;
         throw DbErrorFrom(write.lastError(), table);
     } catch (const AppError& e) {
-        if (!index || e.number() != kErrCorrupt || !Complete(db, *index))
+        if (!SetAsideDamagedTextIndex(db, table, e))
             throw;
     }
-    MarkIncomplete(db, *index);
     QSqlQuery write = PrepareBound(db, sql, binds);
     if (!write.exec())
         throw DbErrorFrom(write.lastError(), table);

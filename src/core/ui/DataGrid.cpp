@@ -389,6 +389,31 @@ std::optional<QString> DataGrid::listCode(int column, const QString& typed) cons
     return std::nullopt;
 }
 
+void DataGrid::setColumnCheck(int column, std::function<QString(const QString&)> refusal) {
+    m_checks.insert(column, std::move(refusal));
+}
+
+void DataGrid::setYesNo(int column, const QString& name) {
+    m_yesNo.insert(column, name);
+}
+
+std::optional<int> DataGrid::yesNoValue(const QString& typed) {
+    const QString text = typed.trimmed();
+    for (const char* yes : {"Y", "Yes", "1", "True", "On"})
+        if (text.compare(yes, Qt::CaseInsensitive) == 0)
+            return 1;
+    for (const char* no : {"N", "No", "0", "False", "Off"})
+        if (text.compare(no, Qt::CaseInsensitive) == 0)
+            return 0;
+    return std::nullopt;
+}
+
+QVariant DataGrid::yesNoText(const QVariant& stored) {
+    if (stored.isNull() || stored.toString().isEmpty())
+        return {};
+    return stored.toBool() ? QStringLiteral("Yes") : QStringLiteral("No");
+}
+
 void DataGrid::setDropDown(int column, Recordset* rows) {
     QList<QStringList> cells;
     if (rows && rows->IsOpen()) {
@@ -443,6 +468,8 @@ QVariant DataGrid::cell(int row, int column) const {
             return QVariant();
         });
     }
+    if (m_yesNo.contains(column))
+        return yesNoText(stored(row, column));
     return stored(row, column);
 }
 
@@ -492,6 +519,13 @@ bool DataGrid::editCell(int row, int column, const QVariant& typed) {
         return false;
     const QString name = m_rs->FieldNames().value(column);
     QVariant value = typed;
+    if (const auto check = m_checks.constFind(column); check != m_checks.constEnd()) {
+        const QString refusal = (*check)(typed.toString());
+        if (!refusal.isEmpty()) {
+            refuseTyped(refusal);
+            return false;
+        }
+    }
     if (m_listOnly.contains(column) && !typed.toString().isEmpty()) {
         const std::optional<QString> code = listCode(column, typed.toString());
         if (!code) {
@@ -500,9 +534,17 @@ bool DataGrid::editCell(int row, int column, const QVariant& typed) {
         }
         value = *code;
     }
+    if (m_yesNo.contains(column)) {
+        const std::optional<int> yes = yesNoValue(typed.toString());
+        if (!yes && !typed.toString().trimmed().isEmpty()) {
+            refuseTyped(m_yesNo.value(column) + " must be Yes or No.");
+            return false;
+        }
+        value = yes ? QVariant(*yes) : QVariant();
+    }
     bool done = false;
     Guarded(m_errorTag, [&] {
-        const QVariant old = cell(row, column);
+        const QVariant old = m_yesNo.contains(column) ? stored(row, column) : cell(row, column);
         if (old.toString() == value.toString())
             return;
         bool cancel = false;

@@ -89,6 +89,13 @@ public:
     // begins with it, letter case aside; a text that matches no row is refused with "<name> must be
     // chosen from the list." and the cell keeps what it held.
     void setListOnly(int column, const QString& name);
+    // A Yes/No column: it shows Yes or No and takes Y, N, Yes, No, 1, 0, True, False, On or Off,
+    // letter case aside, stored as 1 or 0; an emptied cell holds none. Any other text is refused
+    // with "<name> must be Yes or No." and the cell keeps what it held.
+    void setYesNo(int column, const QString& name);
+    // A column whose typed text is checked before it is taken: refusal gives the message that
+    // refuses it ("" when the text fits); a refused text is not stored and the cell keeps what it held.
+    void setColumnCheck(int column, std::function<QString(const QString& typed)> refusal);
     using QTableView::edit;
     // A column whose cell the window words: show gives the cell's text from the row's fields (read
     // by name, as typed in the pending row), and a committed text goes to store, which puts what it
@@ -164,6 +171,9 @@ private:
     bool editCell(int row, int column, const QVariant& typed);
     // The code a coded column takes for a typed text; none when no row of its list matches.
     std::optional<QString> listCode(int column, const QString& typed) const;
+    // The stored 1 or 0 of a text typed into a Yes/No column; none for a text that is neither.
+    static std::optional<int> yesNoValue(const QString& typed);
+    static QVariant yesNoText(const QVariant& stored);
     // Takes the text of the cell being typed into into the row.
     void commitEdit();
     void selectorPressed(int row);
@@ -205,6 +215,8 @@ private:
     QList<DesignColumn> m_design;
     QHash<int, QList<QStringList>> m_dropDowns;
     QHash<int, QString> m_listOnly;
+    QHash<int, QString> m_yesNo;
+    QHash<int, std::function<QString(const QString&)>> m_checks;
     struct Wording {
         std::function<QVariant(const FieldReader&)> show;
         std::function<void(const QVariant&)> store;

@@ -2,6 +2,7 @@
 #include "core/data/apperror.h"
 #include "core/data/errorreport.h"
 #include "core/data/recordset.h"
+#include "core/ui/discardquestion.h"
 #include "core/ui/FieldCheck.h"
 #include "core/ui/help.h"
 #include "core/ui/inputbox.h"
@@ -37,6 +38,8 @@ ICRDetailDialog::ICRDetailDialog(const QString& formName, const QString& caption
         accept();
     });
     connect(cmdCancel, &QPushButton::clicked, this, [this] {
+        if (m_dirty && !DiscardConfirmed(this, this->helpId()))
+            return;
         m_saveOnClose = false;
         reject();
     });

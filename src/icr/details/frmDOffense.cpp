@@ -251,8 +251,9 @@ void frmDOffense::openDetail(int button) {
         frmDBurglary(this).Display(rs, sNo());
         break;
     case 1:
-        if (Dirty())
-            Guarded(errorTag("WriteBackData"), [this, &rs] { WriteBackData(rs); });
+        // What was typed is written first, and so is no longer a change for Cancel to drop.
+        if (Dirty() && Guarded(errorTag("WriteBackData"), [this, &rs] { WriteBackData(rs); }))
+            setDirty(false);
         // An offense without a code or status opens with empty texts, so with no loss types.
         frmDProperty(this).Display(rs, sNo(), offenseCode(), NullToEmpty(rs.field("AC")));
         break;

@@ -5,7 +5,7 @@
 #include "core/data/state.h"
 #include "core/security/rights.h"
 #include "core/ui/DataGrid.h"
-#include "core/ui/frmMsgBox.h"
+#include "core/ui/discardquestion.h"
 #include "core/ui/help.h"
 #include "core/ui/inputbox.h"
 #include "core/ui/inputroutines.h"
@@ -328,9 +328,7 @@ void frmICRAdd::DiscardChange() {
     m_closing = true;
     bool close = !m_changed;
     if (!close) {
-        frmMsgBox box;
-        box.Display("Discard the change?", "Warning", kHelpId, true, true, false, false);
-        close = box.ReturnMessage();
+        close = DiscardConfirmed(nullptr, kHelpId);
         if (close)
             m_changed = false;
     }

@@ -4,30 +4,13 @@
 #include "core/ui/FieldCheck.h"
 #include "core/ui/inputbox.h"
 #include "core/ui/picklist.h"
+#include "core/ui/valuelimits.h"
 #include "roster/editor/frmPersonnelAdd.h"
 #include "roster/editor/lastindexgroup.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QValidator>
-
-namespace {
-
-// The number of dependants: up to five digits that the 16-bit column can hold.
-class DependantsValidator : public QValidator {
-public:
-    using QValidator::QValidator;
-    State validate(QString& input, int&) const override {
-        if (input.isEmpty())
-            return Acceptable;
-        bool number = false;
-        const int count = input.toInt(&number);
-        return number && input.size() <= 5 && count <= 32767 && count >= 0 ? Acceptable : Invalid;
-    }
-};
-
-} // namespace
 
 void frmPersonnelAdd::ConnectInputs() {
     for (QLineEdit* box : txtPerAdd + txtICR1) {
@@ -35,8 +18,7 @@ void frmPersonnelAdd::ConnectInputs() {
         SelectAllOnFocus(box);
         connect(box, &QLineEdit::textChanged, this, [this] { CheckChange(); });
     }
-    FilterKeys(txtPerAdd[15], 5, true);
-    txtPerAdd[15]->setValidator(new DependantsValidator(txtPerAdd[15]));
+    NumberBox(txtPerAdd[15], "# of dep.", 5, kMaxInteger, helpId());
     for (QLineEdit* box : txtICR1)
         FieldCheck::Install(box, [box] { return CheckDateBox(box); });
     txtPerAdd[6]->setEnabled(false);

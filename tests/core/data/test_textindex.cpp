@@ -228,6 +228,14 @@ TEST_F(TextIndexTest, ADamagedIndexIsSetAsideByTheSearchOrTheWriteThatMeetsIt) {
     ASSERT_TRUE(NarrowedByTextIndex(Db(), "COMMLOG", "MESSAGE", "%gate%"));
 
     onOther("UPDATE COMMLOG_text_data SET block = x'0102030405060708'");
+    // The search's own read meets the damage; the index set aside, the search reads every row.
+    bool setAside = false;
+    try {
+        found("%gate%", true);
+    } catch (const AppError& e) {
+        setAside = SetAsideDamagedTextIndex(Db(), "COMMLOG", e);
+    }
+    EXPECT_TRUE(setAside);
     EXPECT_FALSE(NarrowedByTextIndex(Db(), "COMMLOG", "MESSAGE", "%gate%"));
     EXPECT_FALSE(TextIndexesComplete(Db()));
     expectSameRowsAsTheScan(patterns);

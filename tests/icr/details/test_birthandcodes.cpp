@@ -1,4 +1,5 @@
 #include "detailfixture.h"
+#include "support/discardanswer.h"
 #include "support/modal.h"
 
 #include "core/data/clock.h"
@@ -133,6 +134,7 @@ TEST_F(BirthAndCodes, AgesOutsideTheirRangesAreRefused) {
         answer();
         Enter(d, "txtVictim_17", "1");
         ASSERT_TRUE(QTest::qWaitFor([this] { return messages.size() == 2; }));
+        AnswerDiscard();
         Modal::click(d, "cmdCancel");
     });
     ASSERT_EQ(messages.size(), 2);

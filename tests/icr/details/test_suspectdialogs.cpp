@@ -1,4 +1,5 @@
 #include "detailfixture.h"
+#include "support/discardanswer.h"
 #include "support/modal.h"
 
 #include "core/data/database.h"
@@ -114,6 +115,8 @@ protected:
                     before(d);
                 Modal::next(action);
                 suspectChild<QPushButton>(d, "cmdOffender_" + QString::number(button))->click();
+                if (before)
+                    AnswerDiscard();
                 Modal::click(d, "cmdCancel");
             },
             reportDate);
@@ -194,6 +197,7 @@ TEST_F(SuspectDialogs, SexRowsFollowTheStoredAndThePickedType) {
             EXPECT_EQ(rows(sex), "Male|Female");
             pick(combo(d, "cmbOffender_0"), "Offender/Suspect");
             EXPECT_EQ(rows(sex), "Male|Female|Unknown");
+            AnswerDiscard();
             Modal::click(d, "cmdCancel");
         });
     }

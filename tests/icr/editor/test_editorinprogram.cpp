@@ -84,7 +84,7 @@ TEST_F(IcrEditorInProgram, EveryGridShowsItsDesignedColumnsAndNoKeys) {
          {450, 1275, 540, 1425, 1395, 1050, 2265, 270}},
         {"dbgdOffense",
          {"OffenseNo", "Basis", "OffenseCode", "OffenseDescription", "AC", "Location", "Address", "OnBoard", ""},
-         {270, 495, 765, 2430, 510, 795, 2865, 300, 270}},
+         {270, 495, 765, 2430, 510, 795, 2715, 450, 270}},
         {"dbgdOfficer",
          {"SequenceNo", "LastName", "FirstName", "MiddleName", "Grade", "DutyStation", "BadgeNo"},
          {360, 1725, 1635, 240, 1065, 2385, 1320}},

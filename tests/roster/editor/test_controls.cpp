@@ -1,4 +1,5 @@
 #include "personeditorfixture.h"
+#include "support/discardanswer.h"
 
 #include "core/data/database.h"
 
@@ -87,9 +88,17 @@ TEST_F(PersonEditorTest, CombosPickTypeAheadAndRefuseAndBoxesCheckTheirEntries) 
         EXPECT_EQ(dependants->text(), "32767");
         QTest::keyClick(dependants, Qt::Key_Backspace);
         EXPECT_EQ(dependants->text(), "3276");
+        // A number that the column cannot hold is refused whole on leaving the box.
         dependants->clear();
         QTest::keyClicks(dependants, "40000");
-        EXPECT_EQ(dependants->text(), "4000");
+        EXPECT_EQ(dependants->text(), "40000");
+        answer();
+        Focus(w, Box(w, "txtPerAdd_0"));
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !shown.isEmpty(); }));
+        EXPECT_EQ(shown.value(0).toStdString(), "Data Error: # of dep. must be a number from 0 to 32767.");
+        EXPECT_TRUE(QTest::qWaitFor([&] { return w->focusWidget() == dependants; }));
+        dependants->clear();
+        shown.clear();
 
         // A one-digit month and day are completed on leaving; an impossible date keeps OK and the
         // close box in the editor.
@@ -112,6 +121,7 @@ TEST_F(PersonEditorTest, CombosPickTypeAheadAndRefuseAndBoxesCheckTheirEntries) 
         w->close();
         EXPECT_TRUE(w->isVisible());
         EXPECT_EQ(w->focusWidget(), departure);
+        AnswerDiscard();
         Modal::click(w, "cmdCancel");
         EXPECT_FALSE(w->isVisible());
     });

@@ -9,6 +9,7 @@
 #include "roster/editor/frmPersonnelAdd.h"
 
 #include <QPushButton>
+#include <QTest>
 #include <functional>
 
 namespace {
@@ -87,6 +88,37 @@ TEST_F(RegisterTypingInProgram, EnterSelectorAndCloseBoxKeepWhatIsTyped) {
     });
     EXPECT_EQ(rows("SELECT REG_NO, ifnull(DESCRIP, ''), ifnull(SERIAL_NO, '') FROM WEAPONS"), QStringList{"R200||"});
     EXPECT_EQ(rows("SELECT SITUATION FROM INTERVW"), QStringList{"LOITERING"});
+}
+
+// A vehicle's expiry takes a year and month (yymm): a date typed in full is refused with a message
+// naming the cell and nothing of it is stored; so are citation points that the column cannot hold.
+TEST_F(RegisterTypingInProgram, ACellRefusesWhatItsColumnCannotHold) {
+    QStringList refused;
+    const auto answer = [&refused] {
+        User::nextDialog([&refused](QWidget* box) {
+            refused << User::text(box, "lblmsg");
+            User::press(box, "cmdOK");
+        });
+    };
+    edit([&](frmPersonnelAdd* editor) {
+        auto* vehicles = User::find<DataGrid>(editor, "dbgdVehicles");
+        User::typeInCell(vehicles, 0, vehicles->column("VehPlate"), "ABC123");
+        answer();
+        User::typeInCell(vehicles, 0, vehicles->column("EXPIRE"), "2026/13/01");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return refused.size() == 1; }, 5000));
+        EXPECT_EQ(vehicles->model()->index(0, vehicles->column("EXPIRE")).data().toString(), "");
+        auto* citations = User::find<DataGrid>(editor, "dbgdTraffic");
+        User::typeInCell(citations, 0, citations->column("CIT_NO"), "C1");
+        answer();
+        User::typeInCell(citations, 0, citations->column("POINTS"), "99999");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return refused.size() == 2; }, 5000));
+        User::reveal(editor->cmdOK);
+        User::press(editor->cmdOK);
+    });
+    EXPECT_EQ(refused, QStringList({"Expires must be a year and month as yymm.",
+                                    "Points must be a number from 0 to 32767."}));
+    EXPECT_EQ(rows("SELECT VehPlate, ifnull(EXPIRE, '') FROM tblVEHICLE"), QStringList{"ABC123|"});
+    EXPECT_EQ(rows("SELECT CIT_NO, ifnull(POINTS, '') FROM TRAFFIC"), QStringList{"C1|"});
 }
 
 } // namespace
