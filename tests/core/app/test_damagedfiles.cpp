@@ -70,6 +70,7 @@ TEST_F(DamagedFiles, ADamagedDictionaryIsNamedWhenTheSpellingIsChecked) {
             User::type(User::find(d, "txtAdd_1"), "The gate was quiet");
             noteMessage();
             User::press(d, "cmdSpell");
+            User::nextDialog([](QWidget* question) { User::press(question, "cmdOK"); }); // discard the text
             User::press(d, "cmdCancel");
         });
         User::menu("Tools/QuickText/CommLog");
