@@ -1,6 +1,7 @@
 #include "exchange/DateRangeDelete.h"
 #include "core/data/database.h"
 #include "core/data/errorreport.h"
+#include "core/data/tablerights.h"
 #include "core/data/tablesql.h"
 #include "core/data/textindex.h"
 #include "core/ui/frmMsgBox.h"
@@ -9,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QPushButton>
+#include <QScopeGuard>
 
 namespace {
 
@@ -34,9 +36,12 @@ void DateRangeDelete::run() {
         if (!question.ReturnMessage())
             return;
         ShowStatus(m_utility.progressText);
+        auto failed = qScopeGuard([] { ShowStatus(QString()); });
         HourglassOn();
         const QString table = QuoteName(kind.table);
         Transaction transaction;
+        // An account that may delete the entries may count and choose them for the delete.
+        const ReadingToDelete reading(kind.table);
         QSqlQuery count = Query("SELECT count(*) FROM " + table + " WHERE " + range.sql, range.binds);
         const qint64 total = count.next() ? count.value(0).toLongLong() : 0;
         count.finish();
@@ -55,6 +60,7 @@ void DateRangeDelete::run() {
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         }
         transaction.Commit();
+        failed.dismiss();
         HourglassOff();
         ShowStatus("Delete complete.");
     });

@@ -6,6 +6,7 @@
 #include "core/ui/picklist.h"
 #include "core/ui/twips.h"
 #include "core/ui/windowroutines.h"
+#include "exchange/exportstatus.h"
 #include "exchange/filechoice.h"
 #include "exchange/markedicrs.h"
 #include "exchange/nibrsfile.h"
@@ -165,17 +166,18 @@ void NibrsExport::run() {
                                      [&] { return "NI" + year + month + ".PRN"; }, m_design.caption, helpId()});
         if (path.isEmpty())
             return;
-        ShowStatus("Exporting data to " + path + ", please wait.....");
-        HourglassOn();
         QStringList notes;
-        const int written = WriteNibrsFile(
-            path, month, year, MarkedIncidents(), [](const QString& errorTag) { ReportError(errorTag); },
-            [&](const QString& note) { notes << note; });
-        const QString ending = written > 0 ? "Export complete." : "No incident was written: no NIBRS file was made.";
-        ShowStatus(ending);
-        HourglassOff();
-        if (written == 0)
+        int written = 0;
+        RunExport(path, [&] {
+            written = WriteNibrsFile(
+                path, month, year, MarkedIncidents(), [](const QString& errorTag) { ReportError(errorTag); },
+                [&](const QString& note) { notes << note; });
+        });
+        if (written == 0) {
+            const QString ending = "No incident was written: no NIBRS file was made.";
+            ShowStatus(ending);
             notes.prepend(ending);
+        }
         if (!notes.isEmpty()) {
             frmMsgBox message;
             message.Display(notes.join('\n'), m_design.caption, helpId(), false, false, false, false);

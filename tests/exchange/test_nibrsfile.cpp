@@ -351,7 +351,8 @@ TEST_F(NibrsFileTest, AFailedWriteIsTheDriversErrorAndNoSuccessFollows) {
     }
     EXPECT_EQ(errors, QStringList({"UtExR4 - cmdOk_Click"}));
     EXPECT_TRUE(open);
-    EXPECT_EQ(shown, "Exporting data to " + path("full.prn") + ", please wait.....");
+    // The message line no longer says that it is exporting.
+    EXPECT_EQ(shown, "");
     EXPECT_EQ(FileBytes(path("full.prn")), "an earlier file");
 }
 

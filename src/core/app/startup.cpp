@@ -206,11 +206,7 @@ bool Main(const QString& programFolder) {
         HourglassOff();
         return true;
     } catch (...) {
-        if (gRepairing) {
-            ShowOk("Please restart V*O*R*N*A now.", "Repair Complete");
-        } else {
-            ReportError("MStart - Main");
-        }
+        ReportError("MStart - Main");
         HourglassOff();
         return false;
     }

@@ -3,6 +3,7 @@
 #include "core/data/dberror.h"
 
 #include <QSqlDriver>
+#include <algorithm>
 #include <sqlite3.h>
 
 namespace {
@@ -17,7 +18,7 @@ bool English(const char* text, int size) {
 }
 
 QByteArray Folded(const char* text, int size) {
-    return QString::fromUtf8(text, size).toCaseFolded().toUtf8();
+    return FoldedText(QString::fromUtf8(text, size)).toUtf8();
 }
 
 void FoldText(sqlite3_context* context, int, sqlite3_value** values) {
@@ -72,6 +73,31 @@ void RegisterTextFold(const QSqlDatabase& db) {
         throw AppError(kErrDatabase, QStringLiteral("The connection offers no comparison of folded text."));
     Register(connection, "vorna_fold", 1, FoldText);
     Register(connection, "vorna_like", 2, FoldedLikeText);
+}
+
+QString FoldedText(const QString& text) {
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x80)
+            return text.toCaseFolded().toUpper().toCaseFolded();
+    }
+    return text;
+}
+
+const QList<FoldedOtherwise>& LettersFoldedOtherwise() {
+    static const QList<FoldedOtherwise> letters = [] {
+        QList<FoldedOtherwise> found;
+        for (int u = 0x80; u <= 0xFFFF; ++u) {
+            if (QChar::isSurrogate(char32_t(u)))
+                continue;
+            const QString letter = QString(QChar(char16_t(u))).toCaseFolded();
+            const QString folded = FoldedText(letter);
+            if (folded != letter && !std::any_of(found.cbegin(), found.cend(),
+                                                 [&](const FoldedOtherwise& f) { return f.letter == letter; }))
+                found.append({letter, folded});
+        }
+        return found;
+    }();
+    return letters;
 }
 
 QString FoldedLike(const QString& column) {

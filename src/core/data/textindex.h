@@ -35,7 +35,8 @@ bool IsTextIndexTrigger(const QString& object);
 
 // A further condition for a search of `column` of `table` with LIKE `pattern` (its % and _ the
 // wildcards, no escape character): the rows whose text holds every run of three or more
-// characters between the wildcards, whatever their case, as the text index finds them. It only
+// characters between the wildcards, folded as vorna_fold folds them, as the text index finds them
+// (a run that the index cannot tell with few enough texts narrows nothing). It only
 // narrows: every row that the LIKE matches meets it, and the LIKE itself still decides. Nothing
 // when the column has no complete text index in the database on `db`, or the pattern has no such
 // run; the LIKE alone then reads every row. A damaged index is met by the search's read itself.
