@@ -4,13 +4,24 @@
 
 #include <QSqlDriver>
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <sqlite3.h>
 
 namespace {
 
-// LIKE folds the English letters itself: a text of them alone needs no folding.
+// LIKE folds the English letters itself: a text of them alone needs no folding. Every row of a
+// search passes here, so the bytes are looked at eight at a time.
 bool English(const char* text, int size) {
-    for (int i = 0; i < size; ++i) {
+    constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+    int i = 0;
+    for (; i + 8 <= size; i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, text + i, sizeof word);
+        if (word & kHighBits)
+            return false;
+    }
+    for (; i < size; ++i) {
         if (static_cast<unsigned char>(text[i]) >= 0x80)
             return false;
     }
