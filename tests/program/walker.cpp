@@ -202,6 +202,7 @@ void Walker::dialogOpened(QWidget* dialog) {
     m_level = level + 1;
     m_path.append(Title(dialog));
     const QPointer<QWidget> alive(dialog);
+    m_open.append(alive);
     const QString here = m_path.join(" > ");
     if (level == 0 && !m_deep && !IsMessageBox(dialog))
         pressDataFreeButtons(here, dialog);
@@ -223,6 +224,7 @@ void Walker::dialogOpened(QWidget* dialog) {
     }
     if (alive && dialog->isVisible())
         closeDialog(here, dialog);
+    m_open.removeLast();
     m_path.removeLast();
     m_level = level;
 }
@@ -247,6 +249,7 @@ void Walker::lookAtDialog(const QString& path, QWidget* dialog) {
         return;
     if (HasMinMaxButtons(dialog))
         m_faults << path + ": " + Title(dialog) + " has a minimise or maximise button";
+    checkOwner(path, dialog);
     const QRect screen = dialog->screen()->geometry();
     const QRect frame = dialog->frameGeometry();
     if (!screen.contains(frame))
@@ -254,6 +257,17 @@ void Walker::lookAtDialog(const QString& path, QWidget* dialog) {
     const QPoint off = frame.center() - screen.center();
     if (std::abs(off.x()) > 2 || std::abs(off.y()) > 2)
         m_faults << path + ": " + Title(dialog) + QString(" stands %1,%2 off the screen's centre").arg(off.x()).arg(off.y());
+}
+
+// The window system keeps a dialog with the window it was opened from: the dialog being walked,
+// or the main window.
+void Walker::checkOwner(const QString& path, QWidget* dialog) {
+    QWidget* opener = m_open.isEmpty() ? frmMDIMain::instance() : m_open.last().data();
+    const QWindow* owner = dialog->windowHandle() ? dialog->windowHandle()->transientParent() : nullptr;
+    if (opener && owner != opener->windowHandle())
+        m_faults << path + ": " + Title(dialog) + " belongs to " +
+                        (owner ? owner->objectName() + " \"" + owner->title() + "\"" : QString("no window")) +
+                        ", not to " + Title(opener);
 }
 
 // Looks at the headings of each grid that has labels for them, as it opens and at each click on
@@ -460,6 +474,8 @@ void Walker::walkNewTopLevels(const QString& path, const QList<QWidget*>& before
         look(path, w);
         if (qobject_cast<QDialog*>(w) && w->objectName() != "frmPrintPreview" && HasMinMaxButtons(w))
             m_faults << path + ": " + Title(w) + " has a minimise or maximise button";
+        if (qobject_cast<QDialog*>(w))
+            checkOwner(path, w);
         QPointer<QWidget> window(w);
         User::closeBox(w);
         if (!QTest::qWaitFor([&] { return !window || !window->isVisible(); }, 2000))

@@ -15,6 +15,8 @@
 #include "core/security/sitefile.h"
 #include "core/ui/dropdownwidth.h"
 #include "core/ui/errorbox.h"
+#include "core/ui/dialogowner.h"
+#include "core/ui/textstartrule.h"
 #include "core/ui/wheelrule.h"
 #include "core/ui/frmMsgBox.h"
 #include "core/ui/programicon.h"
@@ -129,6 +131,8 @@ bool CheckFiles() {
 bool Main(const QString& programFolder) {
     InstallErrorBox();
     InstallWheelRule();
+    InstallDialogOwnerRule();
+    InstallTextStartRule();
     WidenDropDownLists();
     QApplication::setWindowIcon(ProgramIcon());
     try {

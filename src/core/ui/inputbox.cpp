@@ -64,8 +64,15 @@ void Rewrite(QLineEdit* box, const QString& text) {
 
 void SelectAllOnFocus(QLineEdit* box) {
     new BoxFilter(box, [box](QEvent* event) {
+        // Selected once the focus has settled, unless it has moved on meanwhile.
         if (event->type() == QEvent::FocusIn)
-            QMetaObject::invokeMethod(box, &QLineEdit::selectAll, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                box,
+                [box] {
+                    if (box->hasFocus())
+                        box->selectAll();
+                },
+                Qt::QueuedConnection);
         return false;
     });
 }
