@@ -131,7 +131,7 @@ protected:
             return store("INSERT INTO tblPeople (IncidID, Type, SequenceNo, SSN, LastName, FirstName, Grade, "
                          "DutyStation, BadgeNo, DOB, Sex, Race, Ethnicity, Residency, Incidents, OtherType) VALUES "
                          "(?, ?, '1', '222-33-4444', ?, 'Pat', 'SGT', 'Alpha Station', '1234567890', '1990-06-30', "
-                         "'U', 'W', 'N', 'R', 1234, 'I')",
+                         "'U', 'W', 'N', 'N', 1234, 'I')",
                          {id, type, last});
         };
         for (const QString& type : {"C", "V", "S", "O", "P"}) {
