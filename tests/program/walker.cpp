@@ -125,6 +125,33 @@ bool HasMinMaxButtons(QWidget* window) {
     return (flags & Qt::WindowType_Mask) == Qt::Window && !(flags & Qt::CustomizeWindowHint);
 }
 
+// The controls of the window that lie outside the screen's free area, where no user reaches them:
+// a control that a pane clips (one scrolled inside it) is reached where the pane lies.
+QStringList OffScreenControls(QWidget* window) {
+    QStringList faults;
+    const QRect screen = window->screen()->availableGeometry();
+    for (QWidget* control : window->findChildren<QWidget*>()) {
+        if (control->isWindow() || control->window() != window || !control->isVisibleTo(window) ||
+            control->focusPolicy() == Qt::NoFocus)
+            continue;
+        QWidget* reached = control;
+        for (QWidget* w = control->parentWidget(); w && w != window; w = w->parentWidget()) {
+            if (!w->rect().contains(QRect(reached->mapTo(w, QPoint()), reached->size())))
+                reached = w;
+        }
+        const QRect at(reached->mapToGlobal(QPoint()), reached->size());
+        if (!screen.contains(at))
+            faults << QString("%1.%2: lies at %3,%4 %5 x %6, outside the screen")
+                          .arg(window->objectName(), control->objectName().isEmpty() ? control->metaObject()->className()
+                                                                                    : control->objectName())
+                          .arg(at.x())
+                          .arg(at.y())
+                          .arg(at.width())
+                          .arg(at.height());
+    }
+    return faults;
+}
+
 QList<QWidget*> ShownTopLevels() {
     QList<QWidget*> shown;
     for (QWidget* w : QApplication::topLevelWidgets()) {
@@ -234,7 +261,7 @@ void Walker::look(const QString& path, QWidget* window) {
     m_visited << path + " > " + Title(window);
     if (IsQtDialog(window))
         return;
-    for (const QString& fault : LayoutFaults(window))
+    for (const QString& fault : LayoutFaults(window) + OffScreenControls(window))
         m_faults << path + ": " + fault;
     if (window->objectName() == "frmICRAdd") {
         for (const QString& fault : HeadingFaults(window))

@@ -16,6 +16,7 @@
 #include "core/ui/dropdownwidth.h"
 #include "core/ui/errorbox.h"
 #include "core/ui/dialogowner.h"
+#include "core/ui/screenfit.h"
 #include "core/ui/textstartrule.h"
 #include "core/ui/wheelrule.h"
 #include "core/ui/frmMsgBox.h"
@@ -133,6 +134,7 @@ bool Main(const QString& programFolder) {
     InstallWheelRule();
     InstallDialogOwnerRule();
     InstallTextStartRule();
+    InstallScreenFitRule();
     WidenDropDownLists();
     QApplication::setWindowIcon(ProgramIcon());
     try {
