@@ -1,8 +1,8 @@
 #include "core/ui/dialogowner.h"
+#include "core/ui/programrule.h"
 
 #include <QApplication>
 #include <QMainWindow>
-#include <QPointer>
 #include <QWindow>
 
 namespace {
@@ -38,10 +38,5 @@ protected:
 } // namespace
 
 void InstallDialogOwnerRule() {
-    static QPointer<DialogOwnerRule> rule;
-    if (rule)
-        return;
-    rule = new DialogOwnerRule;
-    rule->setParent(qApp);
-    qApp->installEventFilter(rule);
+    InstallProgramRule<DialogOwnerRule>();
 }

@@ -1,8 +1,8 @@
 #include "core/ui/screenfit.h"
+#include "core/ui/programrule.h"
 
 #include <QApplication>
 #include <QLayout>
-#include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -89,10 +89,5 @@ protected:
 } // namespace
 
 void InstallScreenFitRule() {
-    static QPointer<ScreenFitRule> rule;
-    if (rule)
-        return;
-    rule = new ScreenFitRule;
-    rule->setParent(qApp);
-    qApp->installEventFilter(rule);
+    InstallProgramRule<ScreenFitRule>();
 }

@@ -1,10 +1,10 @@
 #include "core/ui/textstartrule.h"
+#include "core/ui/programrule.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QLineEdit>
-#include <QPointer>
 
 namespace {
 
@@ -50,10 +50,5 @@ protected:
 } // namespace
 
 void InstallTextStartRule() {
-    static QPointer<TextStartRule> rule;
-    if (rule)
-        return;
-    rule = new TextStartRule;
-    rule->setParent(qApp);
-    qApp->installEventFilter(rule);
+    InstallProgramRule<TextStartRule>();
 }
