@@ -69,7 +69,9 @@ void SelectAllOnFocus(QLineEdit* box) {
             QMetaObject::invokeMethod(
                 box,
                 [box] {
-                    if (box->hasFocus())
+                    // The focus of its window, which need not be the active one yet.
+                    const QWidget* focus = box->window()->focusWidget();
+                    if (focus && (focus == box || focus == box->parentWidget()))
                         box->selectAll();
                 },
                 Qt::QueuedConnection);

@@ -1,6 +1,7 @@
 #include "core/ui/textstartrule.h"
 #include "core/ui/programrule.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
@@ -8,10 +9,21 @@
 
 namespace {
 
-// A drop-down box that takes typing keeps the focus itself and hands the keys to its text box.
+// The box has the focus of its window (which need not be the active one); a drop-down box that
+// takes typing keeps the focus itself and hands the keys to its text box.
 bool BeingTyped(const QLineEdit* box) {
+    const QWidget* focus = box->window()->focusWidget();
     const auto* combo = qobject_cast<const QComboBox*>(box->parentWidget());
-    return box->hasFocus() || (combo && combo->lineEdit() == box && combo->hasFocus());
+    return focus && (focus == box || (combo && combo == focus && combo->lineEdit() == box));
+}
+
+// A grid's cell box is made to be typed into, and goes when the typing ends.
+bool InCell(const QWidget* box) {
+    for (const QWidget* w = box->parentWidget(); w && !w->isWindow(); w = w->parentWidget()) {
+        if (qobject_cast<const QAbstractItemView*>(w))
+            return true;
+    }
+    return false;
 }
 
 void ShowStart(QLineEdit* box) {
@@ -27,7 +39,7 @@ protected:
         auto* box = qobject_cast<QLineEdit*>(watched);
         if (auto* combo = qobject_cast<QComboBox*>(watched); combo && event->type() == QEvent::FocusOut)
             box = combo->lineEdit();
-        if (!box)
+        if (!box || InCell(box))
             return false;
         if (event->type() == QEvent::Polish) {
             // A text put into a box moves its cursor behind the text.
