@@ -12,6 +12,7 @@
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -152,6 +153,24 @@ QStringList OffScreenControls(QWidget* window) {
     return faults;
 }
 
+// The text boxes of the window that would show a text longer than themselves from their cursor,
+// not from its start, though the focus is elsewhere.
+QStringList StartsHidden(QWidget* window) {
+    QStringList faults;
+    for (QLineEdit* box : window->findChildren<QLineEdit*>()) {
+        auto* combo = qobject_cast<QComboBox*>(box->parentWidget());
+        const QWidget* focus = QApplication::focusWidget();
+        if (box->window() != window || !box->isVisibleTo(window) || box->displayText().isEmpty() ||
+            box->cursorPosition() == 0 || focus == box || (combo && focus == combo) ||
+            qobject_cast<QAbstractItemView*>(box->parentWidget() ? box->parentWidget()->parentWidget() : nullptr))
+            continue;
+        faults << QString("%1.%2: would show a longer text from its cursor at %3, not from its start")
+                      .arg(window->objectName(), combo ? combo->objectName() : box->objectName())
+                      .arg(box->cursorPosition());
+    }
+    return faults;
+}
+
 QList<QWidget*> ShownTopLevels() {
     QList<QWidget*> shown;
     for (QWidget* w : QApplication::topLevelWidgets()) {
@@ -261,7 +280,7 @@ void Walker::look(const QString& path, QWidget* window) {
     m_visited << path + " > " + Title(window);
     if (IsQtDialog(window))
         return;
-    for (const QString& fault : LayoutFaults(window) + OffScreenControls(window))
+    for (const QString& fault : LayoutFaults(window) + OffScreenControls(window) + StartsHidden(window))
         m_faults << path + ": " + fault;
     if (window->objectName() == "frmICRAdd") {
         for (const QString& fault : HeadingFaults(window))

@@ -1,5 +1,4 @@
 #include "core/ui/errorbox.h"
-#include "core/ui/textstartrule.h"
 
 #include <QApplication>
 #include <QFile>
@@ -40,8 +39,6 @@ int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", OffscreenPlatform(runtime.path()));
     QApplication app(argc, argv);
     InstallErrorBox();
-    // Windows made without the program's start-up show their texts as the program does.
-    InstallTextStartRule();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -159,16 +159,11 @@ void CheckHeadings(QWidget* window, QHeaderView* header, QStringList& misfits) {
     }
 }
 
-// A text box shows its text from the start and whole at its width (an empty masked box its blanks);
-// one not being typed into shows a text longer than itself from its start too.
+// A text box shows its text from the start and whole at its width (an empty masked box its blanks).
 void CheckLineEdit(QWidget* window, QWidget* named, QLineEdit* box, QStringList& misfits) {
     const QString text = box->displayText();
     if (text.isEmpty())
         return;
-    if (!box->hasFocus() && box->cursorPosition() > 0)
-        misfits << QString("%1.%2: would show a longer text from its cursor at %3, not from its start")
-                       .arg(NameOf(window), NameOf(named))
-                       .arg(box->cursorPosition());
     QStyleOptionFrame option;
     option.initFrom(box);
     option.lineWidth = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box) : 0;
