@@ -1,6 +1,6 @@
 // Search of the messages of a communications log of 1,000,000 entries, through the log window's
-// Search button, its prompt and notice answered at once: a tag held by one entry and a building
-// named by about 500. Beside each: the bare LIKE scan that gives the same rows (the count and the
+// Search button, its prompt and notice answered at once: a tag held by one entry, a building
+// named by about 500, and two letters that the text index cannot narrow by. Beside each: the bare LIKE scan that gives the same rows (the count and the
 // first screen), the same read narrowed by the text index, and a plain table view filled from that
 // read and painted.
 #include "benchdb.h"
@@ -48,11 +48,12 @@ void Fill() {
 
 struct Case {
     QString typed;
-    int rows;
+    int rows; // -1: as many as the bare scan counts
 };
 
 const Case kOneTag{"tag " + Tag(777777), 1};
 const Case kBuilding{"bldg 1234,", 500};
+const Case kTwoLetters{"7c", -1};
 
 void Ours(benchmark::State& state, const Case& c) {
     frmCommunication window;
@@ -63,8 +64,11 @@ void Ours(benchmark::State& state, const Case& c) {
         search->click();
         QApplication::processEvents();
     }
-    if (window.Data1().RecordCount() != c.rows)
-        state.SkipWithError("unexpected rows");
+    QSqlQuery count = Query("select count(*) from COMMLOG where MESSAGE like ?", {"%" + c.typed + "%"});
+    const int rows = c.rows >= 0 ? c.rows : count.next() ? count.value(0).toInt() : -1;
+    count.finish();
+    if (window.Data1().RecordCount() != rows)
+        state.SkipWithError(QString("unexpected rows: %1 of %2").arg(window.Data1().RecordCount()).arg(rows).toStdString().c_str());
     state.counters["rows"] = window.Data1().RecordCount();
 }
 
@@ -116,6 +120,8 @@ BENCHMARK_CAPTURE(Ours, Building, kBuilding)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BareScan, Building, kBuilding)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BareIndex, Building, kBuilding)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(PlainView, Building, kBuilding)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Ours, TwoLetters, kTwoLetters)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BareScan, TwoLetters, kTwoLetters)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     return RunOverDatabase(argc, argv, Fill);

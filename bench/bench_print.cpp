@@ -54,11 +54,10 @@ void DrawPage(int page) {
     int record = gPageBookmark[page];
     if (gPageCarry1[page] >= 1) {
         const QString& text = Rows().at(record);
-        const QString rest =
-            GetMultiString(text, GetStringLines(text, gCharsPerLine1) - gPageCarry1[page], gCharsPerLine1);
         float top = y;
-        PrintMultiString(rest, gOffsetX, top, gCharsPerLine1);
-        y += GetStringLines(rest, gCharsPerLine1) * gLineHeight;
+        PrintMultiStringFrom(text, GetStringLines(text, gCharsPerLine1) - gPageCarry1[page], gOffsetX, top,
+                             gCharsPerLine1);
+        y += gPageCarry1[page] * gLineHeight;
         ++record;
     }
     for (int shown = 1; record < Rows().size() && shown < gPageRecords[page]; ++record, ++shown) {

@@ -12,6 +12,7 @@
 #include "core/ui/inputbox.h"
 #include "core/ui/inputroutines.h"
 #include "core/ui/twips.h"
+#include "core/ui/valuelimits.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -25,7 +26,6 @@ namespace {
 
 constexpr int kAddLeaveHelpId = 7200;
 constexpr int kAddLeaveRowHeight = 285;
-constexpr int kMaxDays = 32767; // the column holds a 16-bit number
 
 // The text boxes by index: column, length and label.
 struct LeaveField {
@@ -131,7 +131,7 @@ void frmAddLeave::buildFields() {
     masked(0, 900, "Date:");
     Label(this, "lblAdd_4", kFields[4].label, 2400, 900, 1100);
     QLineEdit* days = box(4, 3600, 900, 900);
-    FilterKeys(days, kFields[4].length, true);
+    NumberBox(days, "# of days", kFields[4].length, kMaxInteger, kAddLeaveHelpId);
     days->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]*"), days));
     masked(1, 1380, "Time:");
     Label(this, "lblAdd_5", kFields[5].label, 2400, 1380, 1300);
@@ -189,9 +189,6 @@ void frmAddLeave::ReadDataToControls(Recordset& rs) {
 
 void frmAddLeave::WriteBackData(Recordset& rs) {
     const QString days = txtAdd[4]->text();
-    // Checked before the row is touched: a number that the column cannot hold writes nothing.
-    if (!days.isEmpty() && days.toLongLong() > kMaxDays)
-        throw AppError(6, "Overflow");
     if (mode() == 1)
         rs.AddNew();
     const QString date = ICR_Trim(MaskedText(txtAdd1[0]));

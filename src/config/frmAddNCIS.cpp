@@ -210,7 +210,8 @@ bool frmAddNCIS::cmbAdd_Validate(int index) {
         return !combo->currentText().isEmpty() || Refuse("Crime Category cannot be empty.");
     if (index == 2)
         return true;
-    NotInList(combo);
+    if (!NotInList(combo))
+        return false;
     return index != 1 || !combo->currentText().isEmpty() || Refuse("Reporting Group cannot be empty.");
 }
 

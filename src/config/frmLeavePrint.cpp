@@ -1,6 +1,5 @@
 // The leave control report (report 13): the print block of frmLeave.
 #include "config/frmLeave.h"
-#include "core/data/apperror.h"
 #include "core/data/clock.h"
 #include "core/data/dbdates.h"
 #include "core/data/errorreport.h"
@@ -11,6 +10,7 @@
 #include "print/PrinterTarget.h"
 #include "print/frmPrintPreview.h"
 #include "print/listpagination.h"
+#include "print/pagetables.h"
 #include "print/printprimitives.h"
 #include "print/printstate.h"
 
@@ -100,8 +100,7 @@ void frmLeave::PrintContents(int nPage, int) {
         // on the page once more.
         float rule = 25;
         if (gPrintRS && gPrintRS->RecordCount() > 0) {
-            if (nPage < 1 || nPage > kMaxListPages)
-                throw AppError(9, "Subscript out of range");
+            CheckTablePage(nPage);
             Recordset& rs = *gPrintRS;
             rs.Move(gPageBookmark[nPage]);
             float y = kFirstRowY;

@@ -17,14 +17,15 @@ namespace {
 struct RebuildDesign {
     QString title, progress, success, commandTag;
     int helpId;
+    QString done, failedTitle;
 };
 
 const RebuildDesign& Design(RebuildKind kind) {
     static const RebuildDesign designs[] = {
         {"Compacting VORNA database", "Compacting database, please wait ...", "Compact database successful.",
-         "MDIMain - mnuToolsCompact_Click", 2195},
+         "MDIMain - mnuToolsCompact_Click", 2195, "compacted", "Compact Failed"},
         {"Repairing VORNA database", "Repairing database, please wait ...", "Repair database successful.",
-         "MDIMain - mnuToolsRepair_Click", 2197},
+         "MDIMain - mnuToolsRepair_Click", 2197, "repaired", "Repair Failed"},
     };
     return designs[int(kind)];
 }
@@ -32,27 +33,29 @@ const RebuildDesign& Design(RebuildKind kind) {
 // False when the confirmation was cancelled.
 bool BackUpAndConfirm(const RebuildDesign& design) {
     HourglassOn();
-    BackUpDatabaseFile(gDbPath);
+    const QString lastGood = BackUpDatabaseFile(gDbPath);
     HourglassOff();
     frmMsgBox box;
-    box.Display(BackupNotice() + "Press OK to start.", design.title, design.helpId, true, false, false, true);
+    box.Display(BackupNotice(lastGood) + "Press OK to start.", design.title, design.helpId, true, false, false, true);
     return box.ReturnMessage();
 }
 
 // False, after telling the user and ending the program, when the file is no whole database of the
-// program to repair or to work on: nothing is copied or changed.
-bool RepairableFile() {
+// program to repair or to compact: nothing is copied or changed. A read-only file is refused with
+// its error.
+bool AcceptedFile(const RebuildDesign& design) {
     try {
         CheckWholeDatabaseFile(gDbPath);
-        return true;
     } catch (const AppError& e) {
         if (e.number() != kErrNoProgramDatabase)
             throw;
         HourglassOff();
-        ShowRepairFailed(e, false);
+        ShowRefusal(e, std::nullopt, design.done, design.failedTitle, design.helpId);
         QCoreApplication::quit();
         return false;
     }
+    CheckWritable(gDbPath);
+    return true;
 }
 
 } // namespace
@@ -62,14 +65,15 @@ void RebuildDatabase(RebuildKind kind) {
     const bool repair = kind == RebuildKind::Repair;
     ExclusiveCommand command{design.commandTag, design.helpId, {}};
     if (repair)
-        command.repairCorrupt = SalvageDatabase;
+        command.repairCorrupt = [] { SalvageDatabase(); };
     RunExclusive(command, [&] {
-        if (repair && !RepairableFile())
+        if (!AcceptedFile(design))
             return false;
         if (!BackUpAndConfirm(design))
             return true;
         ShowStatus(design.progress);
         HourglassOn();
+        QString lost;
         try {
             if (!CompactSharedDatabase(design.commandTag))
                 return false;
@@ -77,10 +81,14 @@ void RebuildDatabase(RebuildKind kind) {
             // The compaction failed before the database was touched; the shared connection is closed.
             if (!repair || e.number() != kErrCorrupt)
                 throw;
-            SalvageDatabase();
+            lost = SalvageDatabase();
         }
         ShowStatus(design.success);
         HourglassOff();
+        if (!lost.isEmpty()) {
+            frmMsgBox box;
+            box.Display(lost.trimmed(), design.title, design.helpId, false, false, false, false);
+        }
         return true;
     });
 }

@@ -1,13 +1,22 @@
 #include "exchange/DateRangeDelete.h"
 #include "core/data/database.h"
 #include "core/data/errorreport.h"
+#include "core/data/tablerights.h"
 #include "core/data/tablesql.h"
 #include "core/data/textindex.h"
 #include "core/ui/frmMsgBox.h"
 #include "core/ui/windowroutines.h"
 #include "exchange/daterange.h"
 
+#include <QCoreApplication>
 #include <QPushButton>
+#include <QScopeGuard>
+
+namespace {
+
+constexpr int kRowsAPart = 1000;
+
+} // namespace
 
 DateRangeDelete::DateRangeDelete(const LogUtility& utility, QWidget* parent)
     : DateRangeDialog(utility, 735, 1740, parent) {
@@ -27,11 +36,31 @@ void DateRangeDelete::run() {
         if (!question.ReturnMessage())
             return;
         ShowStatus(m_utility.progressText);
+        auto failed = qScopeGuard([] { ShowStatus(QString()); });
         HourglassOn();
+        const QString table = QuoteName(kind.table);
         Transaction transaction;
-        ExecWrite(Db(), "DELETE FROM " + QuoteName(kind.table) + " WHERE " + range.sql, range.binds, kind.table)
-            .finish();
+        // An account that may delete the entries may count and choose them for the delete.
+        const ReadingToDelete reading(kind.table);
+        QSqlQuery count = Query("SELECT count(*) FROM " + table + " WHERE " + range.sql, range.binds);
+        const qint64 total = count.next() ? count.value(0).toLongLong() : 0;
+        count.finish();
+        // A part at a time, the count shown after each and the windows repainted meanwhile.
+        const QString part = "DELETE FROM " + table + " WHERE rowid IN (SELECT rowid FROM " + table + " WHERE " +
+                             range.sql + " LIMIT " + QString::number(kRowsAPart) + ")";
+        for (qint64 deleted = 0; deleted < total;) {
+            QSqlQuery write = ExecWrite(Db(), part, range.binds, kind.table);
+            const int rows = write.numRowsAffected();
+            write.finish();
+            deleted += rows;
+            ShowStatus(m_utility.progressText + " " + QString::number(deleted) + " of " + QString::number(total) +
+                       " deleted");
+            if (rows < kRowsAPart)
+                break;
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        }
         transaction.Commit();
+        failed.dismiss();
         HourglassOff();
         ShowStatus("Delete complete.");
     });

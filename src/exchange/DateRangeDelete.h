@@ -2,7 +2,8 @@
 #include "exchange/DateRangeDialog.h"
 
 // The deletion of a log's entries of a date range: after "Are you sure?" one statement deletes
-// every entry of the range, in one transaction, whatever the lock date of the log windows.
+// every entry of the range, in one transaction, whatever the lock date of the log windows. The
+// message line tells of the work while it runs and is emptied when it fails.
 class DateRangeDelete : public DateRangeDialog {
     Q_OBJECT
 public:

@@ -3,10 +3,10 @@
 #include "core/data/errorreport.h"
 #include "core/security/sitedata.h"
 #include "core/ui/twips.h"
-#include "core/ui/windowroutines.h"
 #include "exchange/ExportDatabase.h"
 #include "exchange/PendroveTextFile.h"
 #include "exchange/daterange.h"
+#include "exchange/exportstatus.h"
 #include "exchange/filechoice.h"
 
 #include <QCheckBox>
@@ -46,13 +46,11 @@ void DateRangeExport::exportDatabase() {
                                  m_utility.caption, helpId()});
     if (path.isEmpty())
         return;
-    ShowStatus("Exporting data to " + path + ", please wait.....");
-    HourglassOn();
-    const DateCondition range = DateRangeCondition(kind.dateColumn, fromDate(), toDate());
-    accept();
-    WriteExportDatabase(path, {{kind.exportTable, kind.table, range.sql, range.binds, {}}});
-    HourglassOff();
-    ShowStatus("Export complete.");
+    RunExport(path, [&] {
+        const DateCondition range = DateRangeCondition(kind.dateColumn, fromDate(), toDate());
+        accept();
+        WriteExportDatabase(path, {{kind.exportTable, kind.table, range.sql, range.binds, {}}});
+    });
 }
 
 void DateRangeExport::exportTextFile() {
@@ -62,10 +60,8 @@ void DateRangeExport::exportTextFile() {
                                  [&kind] { return kind.filePrefix + gUIC + ".txt"; }, m_utility.caption, helpId()});
     if (path.isEmpty())
         return;
-    ShowStatus("Exporting data to " + path + ", please wait.....");
-    HourglassOn();
-    WritePendroveFile(path, kind, fromDate(), toDate());
-    accept();
-    HourglassOff();
-    ShowStatus("Export complete.");
+    RunExport(path, [&] {
+        WritePendroveFile(path, kind, fromDate(), toDate());
+        accept();
+    });
 }

@@ -9,6 +9,7 @@
 #include "core/data/state.h"
 #include "core/data/tablesql.h"
 #include "core/data/textindex.h"
+#include "core/security/programfiles.h"
 #include "core/ui/frmMsgBox.h"
 #include "core/ui/windowroutines.h"
 #include "exchange/exclusivecommand.h"
@@ -53,9 +54,13 @@ constexpr int kSqliteNotADb = 26;
                              " export file.");
 }
 
-// The chosen file read whole on a connection of its own before anything of it is attached: a file
-// that is no database is no export file, and one whose pages do not all read is damaged.
+// The chosen file read whole on a connection of its own before anything of it is attached: one of
+// the program's own files (the live database among them) is no export file, nor is a file that is
+// no database, and one whose pages do not all read is damaged.
 void CheckReadable(const QString& path, const KindDesign& design) {
+    if (IsProgramFile(path))
+        throw AppError(3274, "The file " + QDir::toNativeSeparators(path) + " is one of V*O*R*N*A's own files, not " +
+                                 design.exportName + " export file.");
     bool database = true;
     bool whole = true;
     {

@@ -2,8 +2,8 @@
 #include "core/data/clock.h"
 #include "core/data/errorreport.h"
 #include "core/data/state.h"
-#include "core/ui/windowroutines.h"
 #include "exchange/ExportDatabase.h"
+#include "exchange/exportstatus.h"
 #include "exchange/filechoice.h"
 #include "exchange/markedicrs.h"
 
@@ -48,11 +48,9 @@ void MarkedICRExport::run() {
             reject();
             return;
         }
-        ShowStatus("Exporting data to " + path + ", please wait.....");
-        HourglassOn();
-        WriteExportDatabase(path, ICRExportTables(BoundIdSet(MarkedIncidents())));
-        HourglassOff();
-        accept();
-        ShowStatus("Export complete.");
+        RunExport(path, [&] {
+            WriteExportDatabase(path, ICRExportTables(BoundIdSet(MarkedIncidents())));
+            accept();
+        });
     });
 }

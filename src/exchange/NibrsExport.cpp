@@ -6,6 +6,7 @@
 #include "core/ui/picklist.h"
 #include "core/ui/twips.h"
 #include "core/ui/windowroutines.h"
+#include "exchange/exportstatus.h"
 #include "exchange/filechoice.h"
 #include "exchange/markedicrs.h"
 #include "exchange/nibrsfile.h"
@@ -111,8 +112,7 @@ NibrsExport::NibrsExport(QWidget* parent) : ICRUtilityDialog(Design(), parent) {
 }
 
 void NibrsExport::load() {
-    setLine(2, "You are about to export " + QString::number(gTotalMarked) +
-                           " ICR records to an ASCII file in NIBRS ");
+    setLine(2, "You are about to export " + QString::number(gTotalMarked) + " ICR records to an ASCII file in NIBRS ");
 }
 
 void NibrsExport::showEvent(QShowEvent* event) {
@@ -138,9 +138,26 @@ bool NibrsExport::CheckMonthYear() {
     return false;
 }
 
+// The FBI takes an ORI of nine letters and digits only: a marked report with another keeps the
+// export from starting.
+bool NibrsExport::CheckOris() {
+    const QStringList faults = NibrsOriFaults(MarkedIncidents());
+    if (faults.isEmpty())
+        return true;
+    frmMsgBox message;
+    message.Display("The NIBRS file takes an ORI of nine letters and digits only.\nThese marked reports have "
+                    "another:\n" +
+                        faults.join('\n') +
+                        "\nA report's ORI is set in the \"ORI Number:\" box of the ICR editor;\na new report takes "
+                        "the ORI set in Configure > Program Defaults > Site Data and Report Routing.\nNo NIBRS file "
+                        "was written.",
+                    m_design.caption, helpId(), false, false, false, false);
+    return false;
+}
+
 void NibrsExport::run() {
     Guarded(tag("cmdOk_Click"), [this] {
-        if (!CheckMonthYear())
+        if (!CheckMonthYear() || !CheckOris())
             return;
         const QString month = cmbMonth->currentText().trimmed();
         const QString year = cmbYear->currentText().trimmed();
@@ -149,14 +166,18 @@ void NibrsExport::run() {
                                      [&] { return "NI" + year + month + ".PRN"; }, m_design.caption, helpId()});
         if (path.isEmpty())
             return;
-        ShowStatus("Exporting data to " + path + ", please wait.....");
-        HourglassOn();
         QStringList notes;
-        WriteNibrsFile(
-            path, month, year, MarkedIncidents(), [](const QString& errorTag) { ReportError(errorTag); },
-            [&](const QString& note) { notes << note; });
-        ShowStatus("Export complete.");
-        HourglassOff();
+        int written = 0;
+        RunExport(path, [&] {
+            written = WriteNibrsFile(
+                path, month, year, MarkedIncidents(), [](const QString& errorTag) { ReportError(errorTag); },
+                [&](const QString& note) { notes << note; });
+        });
+        if (written == 0) {
+            const QString ending = "No incident was written: no NIBRS file was made.";
+            ShowStatus(ending);
+            notes.prepend(ending);
+        }
         if (!notes.isEmpty()) {
             frmMsgBox message;
             message.Display(notes.join('\n'), m_design.caption, helpId(), false, false, false, false);

@@ -45,12 +45,14 @@ void RunExclusive(const ExclusiveCommand& command, const std::function<bool()>& 
             return;
     } catch (const AppError& e) {
         HourglassOff();
+        ShowStatus(QString());
         if (e.number() == kErrInUse || e.number() == kErrFileLocked)
             ShowInUseMessage(command.helpId);
         else
             ReportError(command.commandTag);
     } catch (...) {
         HourglassOff();
+        ShowStatus(QString());
         ReportError(command.commandTag);
     }
     try {

@@ -1,5 +1,6 @@
 #include "exchange/nibrscheck.h"
 
+#include <QDate>
 #include <QRegularExpression>
 #include <QSet>
 
@@ -36,18 +37,52 @@ bool IsClearedExceptionally(const NibrsRow& report) {
     return cleared.size() == 1 && cleared >= "A" && cleared <= "E";
 }
 
+// The offenses that must have a criminal activity, and those that take a weapon or force and must
+// have one.
+const QSet<QString> kActivityRequired = {"250", "280", "35A", "35B", "39C", "370", "520", "720"};
+const QSet<QString> kWeaponOffenses = {"09A", "09B", "09C", "100", "11A", "11B", "11C", "11D",
+                                       "120", "13A", "13B", "210", "520", "64A", "64B"};
+
+// Whether an offense takes a criminal activity or gang information code; a longer code is the
+// writers' error of a value too long for its field.
+bool TakesActivity(const QString& offenseCode, const QString& activity) {
+    if (activity.size() != 1)
+        return true;
+    static const QSet<QString> criminal = {"250", "280", "35A", "35B", "39C", "370", "520"};
+    static const QSet<QString> gang = {"09A", "09B", "100", "11A", "11B", "11C", "11D", "120", "13A", "13B", "13C"};
+    if (QStringLiteral("BCDEOPTU").contains(activity))
+        return criminal.contains(offenseCode);
+    if (QStringLiteral("JGN").contains(activity))
+        return gang.contains(offenseCode);
+    if (QStringLiteral("AFIS").contains(activity))
+        return offenseCode == "720";
+    return true;
+}
+
 QString VictimSlot(const char* column, int k) {
     return QString("%1%2").arg(column).arg(k, 2, 10, QChar('0'));
 }
 
-QString ReportLeftOut(const NibrsRow& report) {
+// A date of the file as the user reads it.
+QString ShownDate(const QString& nibrsDate) {
+    return QDate::fromString(nibrsDate, "yyyyMMdd").toString("MM/dd/yyyy");
+}
+
+QString ReportLeftOut(const NibrsRow& report, const QString& month, const QString& year) {
     const QString number = report.value("IncidNo").toUpper();
     if (number.trimmed().isEmpty())
         return "it has no incident number";
     if (!IsNibrsIdentifier(number))
         return "its incident number " + number + " holds other characters than letters, digits and hyphens";
-    if (NibrsDate(report.value("StartDate")).isEmpty() && NibrsDate(report.value("ReceivedDate")).isEmpty())
+    const QString start = NibrsDate(report.value("StartDate"));
+    const QString date = start.isEmpty() ? NibrsDate(report.value("ReceivedDate")) : start;
+    if (date.isEmpty())
         return "it has no incident date";
+    const QDate submitted(year.toInt(), month.toInt(), 1);
+    if (date > submitted.addMonths(1).addDays(-1).toString("yyyyMMdd"))
+        return "its incident date " + ShownDate(date) + " is after the month of submission " + month + "/" + year;
+    if (date < "19910101")
+        return "its incident date " + ShownDate(date) + " is before 01/01/1991, when the FBI began to take NIBRS data";
     if (IsClearedExceptionally(report) && NibrsDate(report.value("ClearedDate")).isEmpty())
         return "it is cleared exceptionally without a date of the clearance";
     return {};
@@ -61,6 +96,17 @@ QString OffenseLeftOut(const NibrsRow& offense, const NibrsLookups& lookups) {
         return name + " has no location of a NIBRS location type";
     if (NibrsPremisesAsked(offense, lookups) && NibrsPremises(offense).isEmpty())
         return "the burglary (offense 220) at a hotel or rental storage facility has no number of premises entered";
+    const QString code = offense.value("OffenseCode").toUpper();
+    const auto none = [&](const char* column) {
+        for (int k = 1; k <= 3; ++k)
+            if (!offense.value(QString("%1%2").arg(column).arg(k)).trimmed().isEmpty())
+                return false;
+        return true;
+    };
+    if (kActivityRequired.contains(code) && none("Activity"))
+        return name + " has no type of criminal activity";
+    if (kWeaponOffenses.contains(code) && none("Weapon"))
+        return name + " has no type of weapon or force";
     return {};
 }
 
@@ -150,8 +196,8 @@ QString PersonLeftOut(const NibrsRow& person) {
 
 QString NibrsIncidentLeftOut(const NibrsRow& report, const QList<NibrsRow>& offenses, const QList<NibrsRow>& property,
                              const QList<NibrsRow>& victims, const QList<NibrsRow>& persons,
-                             const NibrsLookups& lookups) {
-    QString reason = ReportLeftOut(report);
+                             const NibrsLookups& lookups, const QString& month, const QString& year) {
+    QString reason = ReportLeftOut(report, month, year);
     QSet<QString> offenseCodes;
     for (const NibrsRow& offense : offenses) {
         offenseCodes.insert(offense.value("OffenseCode").toUpper());
@@ -179,15 +225,69 @@ QString NibrsIncidentLeftOut(const NibrsRow& report, const QList<NibrsRow>& offe
             return "offense " + code + " has no victim linked to it";
     if (persons.isEmpty() && IsClearedExceptionally(report))
         return "it is cleared exceptionally but names no suspect";
+    const bool justifiable = offenseCodes.contains("09C");
+    if (justifiable && offenses.size() > 1)
+        return "it reports a justifiable homicide (offense 09C) with other offenses, which the FBI takes on an "
+               "incident of their own only";
     for (const NibrsRow& person : persons) {
         if (reason = PersonLeftOut(person); !reason.isEmpty())
             return reason;
         const bool arrested =
             person.value("Type").compare("A", Qt::CaseInsensitive) == 0 && person.contains("ArrestRow");
+        if (arrested && justifiable)
+            return "it reports a justifiable homicide (offense 09C) with an arrest, which the FBI does not take";
         if (arrested && !(reason = ArrestLeftOut(person, true)).isEmpty())
             return reason;
     }
     return {};
+}
+
+QList<NibrsEntryLeftOut> NibrsLeaveOutEntries(QList<NibrsRow>& offenses, QList<NibrsRow>& property,
+                                              QList<NibrsRow>& victims, const NibrsLookups& lookups) {
+    QList<NibrsEntryLeftOut> entries;
+    QSet<QString> dropped, droppedIds;
+    for (qsizetype i = 0; i < offenses.size();) {
+        NibrsRow& offense = offenses[i];
+        const QString code = offense.value("OffenseCode").toUpper();
+        const QString group = lookups.crimeGroups.value(code).toUpper();
+        if (group != "A") {
+            entries.append({code.isEmpty() ? "an offense without a code" : "offense " + code,
+                            group == "B" ? "it is a Group B offense, which an incident does not report"
+                                         : "it is on no list of NIBRS offenses"});
+            dropped.insert(code);
+            droppedIds.insert(offense.value("OffenseID"));
+            offenses.removeAt(i);
+            continue;
+        }
+        for (int k = 1; k <= 3; ++k) {
+            const QString column = QString("Activity%1").arg(k);
+            const QString activity = lookups.activityCodes.value(offense.value(column)).toUpper();
+            if (!activity.isEmpty() && !TakesActivity(code, activity)) {
+                entries.append({"the criminal activity " + activity + " of offense " + code,
+                                "offense " + code + " takes no such activity"});
+                offense.remove(column);
+            }
+            const QString weaponColumn = QString("Weapon%1").arg(k);
+            const QString weapon = offense.value(weaponColumn).trimmed().toUpper();
+            if (!weapon.isEmpty() && !kWeaponOffenses.contains(code)) {
+                entries.append({"the weapon or force " + weapon + " of offense " + code,
+                                "offense " + code + " takes no weapon or force"});
+                offense.remove(weaponColumn);
+            }
+        }
+        ++i;
+    }
+    if (dropped.isEmpty())
+        return entries;
+    property.removeIf([&](const NibrsRow& item) { return droppedIds.contains(item.value("OffenseID")); });
+    // A victim keeps its other links, moved up into the first slots.
+    for (NibrsRow& victim : victims) {
+        QStringList kept = NibrsVictimOffenses(victim);
+        kept.removeIf([&](const QString& code) { return dropped.contains(code); });
+        for (int k = 1; k <= 10; ++k)
+            victim.insert(VictimSlot("Offense", k), kept.value(k - 1));
+    }
+    return entries;
 }
 
 QString NibrsArrestLeftOut(const QList<NibrsRow>& arrestees) {
@@ -199,4 +299,17 @@ QString NibrsArrestLeftOut(const QList<NibrsRow>& arrestees) {
             return reason;
     }
     return {};
+}
+
+QString NibrsUnclassifiedLeftOut(const QList<NibrsRow>& offenses, const NibrsLookups& lookups) {
+    if (offenses.isEmpty())
+        return "it has no offense";
+    QStringList codes;
+    for (const NibrsRow& offense : offenses) {
+        const QString code = offense.value("OffenseCode").toUpper();
+        if (lookups.crimeGroups.value(code).toUpper() == "B")
+            return "it reports Group B offenses only, and none of its arrestees has a dated arrest record";
+        codes << (code.isEmpty() ? "without a code" : code);
+    }
+    return "none of its offenses (" + codes.join(", ") + ") is on a list of NIBRS offenses";
 }

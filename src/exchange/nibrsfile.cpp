@@ -1,4 +1,5 @@
 #include "exchange/nibrsfile.h"
+#include "core/data/apperror.h"
 #include "core/data/database.h"
 #include "core/data/dberror.h"
 #include "core/data/diskfull.h"
@@ -8,6 +9,7 @@
 #include "exchange/nibrscheck.h"
 
 #include <QIODevice>
+#include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -116,6 +118,15 @@ QList<NibrsRow> Arrestees(const QList<NibrsRow>& persons) {
     return arrestees;
 }
 
+// The reason of a value too long for its field, from the writers' error (what stands before the
+// report it names).
+QString TooLongReason(const QString& error) {
+    QString reason = error.left(error.lastIndexOf(" (ICR "));
+    if (!reason.isEmpty())
+        reason[0] = reason[0].toLower();
+    return reason;
+}
+
 void Write(QIODevice& file, QByteArray& lines, const QString& path) {
     if (file.write(lines) != lines.size())
         throw FileWriteError(path, AppError(75, "Path/File access error: " + path));
@@ -124,8 +135,23 @@ void Write(QIODevice& file, QByteArray& lines, const QString& path) {
 
 } // namespace
 
-bool WriteNibrsFile(const QString& path, const QString& month, const QString& year, const QList<qint64>& incidents,
-                    const NibrsWriter::ErrorCallback& onSegmentError, const NibrsWriter::NoteCallback& onNote) {
+QStringList NibrsOriFaults(const QList<qint64>& incidents) {
+    const IdSet marked = BoundIdSet(incidents);
+    QSqlQuery q = Query("SELECT IncidID, IncidNo, ORI FROM tblICR WHERE IncidID IN " + marked.sql +
+                            " ORDER BY ORI, IncidNo, ReportType, IncidID",
+                        marked.binds);
+    static const QRegularExpression ori("^[A-Z0-9]{9}$");
+    QStringList faults;
+    while (q.next())
+        if (const QString stored = Text(q.value(2)); !ori.match(stored).hasMatch())
+            faults << QString("ICR %1 (incident number %2): %3")
+                          .arg(Text(q.value(0)), Text(q.value(1)), stored.isEmpty() ? "no ORI" : "\"" + stored + "\"");
+    q.finish();
+    return faults;
+}
+
+int WriteNibrsFile(const QString& path, const QString& month, const QString& year, const QList<qint64>& incidents,
+                   const NibrsWriter::ErrorCallback& onSegmentError, const NibrsWriter::NoteCallback& onNote) {
     const IdSet marked = BoundIdSet(incidents);
     QSqlQuery selection = Query("SELECT IncidID FROM tblICR WHERE IncidID IN " + marked.sql +
                                     " ORDER BY ORI, IncidNo, ReportType, IncidID",
@@ -135,7 +161,7 @@ bool WriteNibrsFile(const QString& path, const QString& month, const QString& ye
         ids << selection.value(0).toLongLong();
     selection.finish();
     if (ids.isEmpty())
-        return false;
+        return 0;
 
     const NibrsLookups lookups = ReadLookups();
     const QSqlDatabase db = Db();
@@ -168,8 +194,27 @@ bool WriteNibrsFile(const QString& path, const QString& month, const QString& ye
     // A report's notes are given once the report is written, or replaced by the one that leaves the
     // whole report out.
     QStringList reportNotes;
-    const NibrsWriter writer(month, year, lookups, onSegmentError, [&](const QString& note) { reportNotes << note; });
+    // A value too long for its field leaves its report out; any other error of a segment is the
+    // segment's own.
+    QString tooLong;
+    const NibrsWriter writer(
+        month, year, lookups,
+        [&](const QString& errorTag) {
+            try {
+                throw;
+            } catch (const AppError& e) {
+                if (e.number() == kErrTextTooLong) {
+                    if (tooLong.isEmpty())
+                        tooLong = e.description();
+                    return;
+                }
+            } catch (...) {
+            }
+            onSegmentError(errorTag);
+        },
+        [&](const QString& note) { reportNotes << note; });
     QByteArray lines;
+    int written = 0;
     // The rows of the reports are read a batch at a time, each table once per batch: few statements
     // for the whole file, and no more rows in memory than a batch holds.
     constexpr qsizetype kBatchSize = 100;
@@ -182,10 +227,10 @@ bool WriteNibrsFile(const QString& path, const QString& month, const QString& ye
         const RowsByReport victimRows = RowsOfReports(victims, bound, reportColumns);
         const RowsByReport personRows = RowsOfReports(persons, bound, reportColumns);
         for (qint64 id : batchIds) {
-            const QList<NibrsRow> offenseList = offenseRows.value(id);
-            if (offenseList.isEmpty() || !reportRows.contains(id))
+            if (!reportRows.contains(id))
                 continue;
             const NibrsRow report = reportRows.value(id).first();
+            QList<NibrsRow> offenseList = offenseRows.value(id);
             const QList<NibrsRow> people = personRows.value(id);
             const auto arrestedPersons = [&] {
                 QStringList arrested;
@@ -193,37 +238,51 @@ bool WriteNibrsFile(const QString& path, const QString& month, const QString& ye
                     arrested << person.value("PersonID");
                 return arrested;
             };
+            const QString number =
+                QString("ICR %1 (incident number %2)").arg(report.value("IncidID"), report.value("IncidNo"));
             QString leftOut;
+            tooLong.clear();
             switch (ClassifyReport(offenseList, arrestedPersons, lookups)) {
-            case NibrsGroup::A:
-                leftOut = NibrsIncidentLeftOut(report, offenseList, propertyRows.value(id), victimRows.value(id),
-                                               people, lookups);
+            case NibrsGroup::A: {
+                QList<NibrsRow> propertyList = propertyRows.value(id), victimList = victimRows.value(id);
+                for (const auto& [entry, reason] : NibrsLeaveOutEntries(offenseList, propertyList, victimList, lookups))
+                    reportNotes << number + " is written without " + entry + ":\n" + reason + ".";
+                leftOut =
+                    NibrsIncidentLeftOut(report, offenseList, propertyList, victimList, people, lookups, month, year);
                 if (!leftOut.isEmpty())
                     break;
                 writer.ExportSegment1(lines, report, offenseList);
                 writer.ExportSegment2(lines, report, offenseList);
-                writer.ExportSegment3(lines, report, offenseList, propertyRows.value(id));
-                writer.ExportSegment4(lines, report, offenseList, victimRows.value(id));
+                writer.ExportSegment3(lines, report, offenseList, propertyList);
+                writer.ExportSegment4(lines, report, offenseList, victimList);
                 writer.ExportSegment5(lines, report, people);
                 writer.ExportSegment6(lines, report, Arrestees(people));
                 break;
+            }
             case NibrsGroup::B:
                 leftOut = NibrsArrestLeftOut(Arrestees(people));
                 if (leftOut.isEmpty())
                     writer.ExportSegment7(lines, report, Arrestees(people));
                 break;
             case NibrsGroup::None:
+                leftOut = NibrsUnclassifiedLeftOut(offenseList, lookups);
                 break;
             }
-            if (!leftOut.isEmpty())
-                reportNotes = {QString("ICR %1 (incident number %2) is left out of the NIBRS file:\n%3.")
-                                   .arg(report.value("IncidID"), report.value("IncidNo"), leftOut)};
+            if (leftOut.isEmpty() && !tooLong.isEmpty())
+                leftOut = TooLongReason(tooLong);
+            if (!leftOut.isEmpty()) {
+                reportNotes = {number + " is left out of the NIBRS file:\n" + leftOut + "."};
+                lines.clear();
+            } else if (!lines.isEmpty()) {
+                ++written;
+            }
             for (const QString& note : std::as_const(reportNotes))
                 onNote(note);
             reportNotes.clear();
             Write(file, lines, path);
         }
     }
-    target.commit();
-    return true;
+    if (written > 0)
+        target.commit();
+    return written;
 }

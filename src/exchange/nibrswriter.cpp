@@ -526,9 +526,9 @@ QString BuildNibrsLine(const NibrsLine& line) {
             const QString person = line.row.value("PersonID");
             throw AppError(
                 kErrTextTooLong,
-                QString("The value \"%1\" of %2 does not fit its %3 characters (ICR %4, incident number %5%6).")
-                    .arg(value, field.source)
-                    .arg(field.width)
+                QString("The value \"%1\" of %2 does not fit its %3 (ICR %4, incident number %5%6).")
+                    .arg(value, field.source,
+                         field.width == 1 ? QString("1 character") : QString("%1 characters").arg(field.width))
                     .arg(line.report.value("IncidID"), line.report.value("IncidNo"),
                          person.isEmpty() ? QString() : ", person " + person));
         }

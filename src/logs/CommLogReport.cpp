@@ -1,5 +1,4 @@
 #include "logs/CommLogReport.h"
-#include "core/data/apperror.h"
 #include "core/data/errorreport.h"
 #include "core/data/general.h"
 #include "core/data/programdefaults.h"
@@ -9,6 +8,7 @@
 #include "print/PrinterTarget.h"
 #include "print/framedrawing.h"
 #include "print/frmPrintPreview.h"
+#include "print/pagetables.h"
 #include "print/printprimitives.h"
 #include "print/printstate.h"
 #include "print/textwrap.h"
@@ -33,12 +33,6 @@ QString Hours(const QString& time) {
 
 QString Message(const Recordset& rs) {
     return TrimHardReturn(NullToEmpty(rs.field("MESSAGE")));
-}
-
-int NewPage(int page) {
-    if (page + 1 > kMaxListPages)
-        throw AppError(9, "Subscript out of range");
-    return page + 1;
 }
 
 } // namespace
@@ -117,20 +111,20 @@ void CommLogReport::PrintContents(int nPage) {
         FrameText(gCallSign, 154, 12 + lh + 1, 47);
         if (!gPrintRS || gPrintRS->RecordCount() == 0)
             return;
-        if (nPage < 1 || nPage > kMaxListPages)
-            throw AppError(9, "Subscript out of range");
+        CheckTablePage(nPage);
         Recordset& rs = *gPrintRS;
         float y = gOffsetY + kFirstLine;
         rs.Move(gPageBookmark[nPage]);
         int count = 0;
         if (gPageCarry1[nPage] >= 1) {
-            const QString text = Message(rs);
+            const QString& text = mContinued.Get(rs.AbsolutePosition(), [&] { return Message(rs); });
             if (!text.isEmpty()) {
                 const int chars = gCharsPerLine1;
-                const QString rest = GetMultiString(text, GetStringLines(text, chars) - gPageCarry1[nPage], chars);
+                const int lines = GetStringLines(text, chars);
+                const int first = std::max(0, lines - gPageCarry1[nPage]);
                 float top = y;
-                PrintMultiString(rest, gOffsetX + kMessageLeft, top, chars);
-                y += float(GetStringLines(rest, chars)) * lh;
+                PrintMultiStringFrom(text, first, gOffsetX + kMessageLeft, top, chars);
+                y += float(lines - first) * lh;
             }
             rs.MoveNext();
             count = 1;
@@ -176,6 +170,7 @@ int CommLogReport::GetTotalPagesCommlog(int nHeight, int nWidth1, const QString&
         int page = 1, count = 0;
         gPageBookmark[1] = 0;
         gPageCarry1[1] = 0;
+        mContinued.Clear();
         double y = 1;
         rs.MoveFirst();
         for (int r = 0; r < rows; ++r) {
@@ -189,7 +184,7 @@ int CommLogReport::GetTotalPagesCommlog(int nHeight, int nWidth1, const QString&
                 if (y - H < lh / 2) {
                     // The row ends on the full page; the next row begins a page.
                     if (r + 1 < rows) {
-                        page = NewPage(page);
+                        page = NextTablePage(page);
                         gPageBookmark[page] = r + 1;
                         gPageCarry1[page] = 0;
                     }
@@ -200,7 +195,7 @@ int CommLogReport::GetTotalPagesCommlog(int nHeight, int nWidth1, const QString&
                 }
                 // The row is split: its further lines begin the next page.
                 const int carry = VbRound((y - H) / lh + 0.5);
-                page = NewPage(page);
+                page = NextTablePage(page);
                 gPageBookmark[page] = r;
                 gPageCarry1[page] = carry;
                 y = carry * lh + 1;

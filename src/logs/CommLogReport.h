@@ -1,4 +1,6 @@
 #pragma once
+#include "print/textwrap.h"
+
 #include <QString>
 
 class Recordset;
@@ -28,4 +30,7 @@ public:
     // nWidth1 mm wide, and leaves it on its first row. The number of pages, or 0 after reporting a
     // printout of more pages than the tables hold.
     int GetTotalPagesCommlog(int nHeight, int nWidth1, const QString& sField1);
+
+private:
+    ContinuedText mContinued; // the message of the row split over pages
 };

@@ -1,5 +1,4 @@
 #include "logs/DeskJournalReport.h"
-#include "core/data/apperror.h"
 #include "core/data/dbdates.h"
 #include "core/data/errorreport.h"
 #include "core/data/general.h"
@@ -11,6 +10,7 @@
 #include "print/PrinterTarget.h"
 #include "print/framedrawing.h"
 #include "print/frmPrintPreview.h"
+#include "print/pagetables.h"
 #include "print/printprimitives.h"
 #include "print/printstate.h"
 #include "print/textwrap.h"
@@ -57,12 +57,6 @@ QString DateText(const Recordset& rs) {
         text +=
             ' ' + QLocale(QLocale::English).dayName(StoredToDate(stored).dayOfWeek(), QLocale::ShortFormat).toUpper();
     return text;
-}
-
-int JournalNewPage(int page) {
-    if (page + 1 > kMaxListPages)
-        throw AppError(9, "Subscript out of range");
-    return page + 1;
 }
 
 // The lines of a split column still to print on the next page: its overflow in lines, rounded.
@@ -130,6 +124,8 @@ int DeskJournalReport::GetTotalPagesJournal(int nHeight, int nWidth1, int nWidth
         int page = 1, count = 0;
         gPageBookmark[1] = 0;
         gPageCarry1[1] = gPageCarry2[1] = gPageCarry3[1] = 0;
+        for (ContinuedText& text : mContinued)
+            text.Clear();
         double y = 1;
         rs.MoveFirst();
         for (int r = 0; r < rows; ++r, rs.MoveNext()) {
@@ -149,7 +145,7 @@ int DeskJournalReport::GetTotalPagesJournal(int nHeight, int nWidth1, int nWidth
                 if (bottom - H < lh / 2 || empty) {
                     // The row stays whole on this page; the next row begins the next one.
                     if (r + 1 < rows) {
-                        page = JournalNewPage(page);
+                        page = NextTablePage(page);
                         gPageBookmark[page] = r + 1;
                         gPageCarry1[page] = gPageCarry2[page] = gPageCarry3[page] = 0;
                     }
@@ -159,7 +155,7 @@ int DeskJournalReport::GetTotalPagesJournal(int nHeight, int nWidth1, int nWidth
                 }
                 // The row is split: its further lines begin the next page.
                 const int carry2 = Carry(y1, H, lh), carry3 = Carry(y2, H, lh), carry1 = Carry(bottom, H, lh);
-                page = JournalNewPage(page);
+                page = NextTablePage(page);
                 gPageBookmark[page] = r;
                 gPageCarry1[page] = carry1;
                 gPageCarry2[page] = carry2;
@@ -223,8 +219,7 @@ void DeskJournalReport::PrintContents(int nPage, int) {
         FrameText(QString::number(nPage) + " of " + QString::number(gTotalPages), 130, lh + 1, 70);
         QString dates;
         if (gPrintRS && gPrintRS->RecordCount() > 0) {
-            if (nPage < 1 || nPage > kMaxListPages)
-                throw AppError(9, "Subscript out of range");
+            CheckTablePage(nPage);
             Recordset& rs = *gPrintRS;
             float y = gOffsetY + kFirstRow;
             rs.Move(gPageBookmark[nPage]);
@@ -238,14 +233,18 @@ void DeskJournalReport::PrintContents(int nPage, int) {
                     int chars, carried;
                 } columns[] = {{"INCIDENT", kIncidentLeft, gCharsPerLine1, gPageCarry2[nPage]},
                                {"ACTION", kActionLeft, gCharsPerLine2, gPageCarry3[nPage]}};
-                for (const auto& c : columns) {
-                    const QString text = ColumnText(rs, c.field);
+                for (int i = 0; i < 2; ++i) {
+                    const auto& c = columns[i];
+                    const QString& text =
+                        mContinued[i].Get(rs.AbsolutePosition(), [&] { return ColumnText(rs, c.field); });
                     if (text.isEmpty())
                         continue;
-                    const QString rest = GetMultiString(text, GetStringLines(text, c.chars) - c.carried, c.chars);
+                    const int lines = GetStringLines(text, c.chars);
+                    const int first = std::max(0, lines - c.carried);
                     float top = y;
-                    PrintMultiString(rest, gOffsetX + c.x, top, c.chars);
-                    end = std::max(end, y + float(GetStringLines(rest, c.chars)) * lh);
+                    PrintMultiStringFrom(text, first, gOffsetX + c.x, top, c.chars);
+                    // A column with nothing left to show still takes its one empty line.
+                    end = std::max(end, y + float(first < lines ? lines - first : 1) * lh);
                 }
                 rs.MoveNext();
                 y = end;

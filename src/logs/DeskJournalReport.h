@@ -1,4 +1,6 @@
 #pragma once
+#include "print/textwrap.h"
+
 #include <QList>
 #include <QString>
 
@@ -35,4 +37,5 @@ public:
 
 private:
     QList<int> mEntryNumbers; // by position in gPrintRS
+    ContinuedText mContinued[2]; // the row split over pages: incident, action
 };

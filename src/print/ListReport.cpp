@@ -1,5 +1,4 @@
 #include "print/ListReport.h"
-#include "core/data/apperror.h"
 #include "core/data/clock.h"
 #include "core/data/errorreport.h"
 #include "core/data/general.h"
@@ -10,6 +9,7 @@
 #include "print/frmPrintPreview.h"
 #include "print/listpagination.h"
 #include "print/pagedispatch.h"
+#include "print/pagetables.h"
 #include "print/printprimitives.h"
 #include "print/printstate.h"
 #include "print/textwrap.h"
@@ -80,8 +80,7 @@ void ListReport::PrintContents(int nPage, int) {
         float y = kFirstRowY;
         if (!gPrintRS || gPrintRS->RecordCount() < 1)
             return;
-        if (nPage < 1 || nPage > kMaxListPages)
-            throw AppError(9, "Subscript out of range");
+        CheckTablePage(nPage);
         Recordset& rs = *gPrintRS;
         rs.Move(gPageBookmark[nPage]);
         int done = 0;

@@ -9,6 +9,7 @@
 #include "print/frmPrintPreview.h"
 #include "print/listpagination.h"
 #include "print/pagedispatch.h"
+#include "print/pagetables.h"
 #include "print/printprimitives.h"
 #include "print/printstate.h"
 #include "print/textwrap.h"
@@ -128,10 +129,9 @@ int RosterListLayout::GetTotalPagesTraffic(int nHeight) {
             y += t * L;
             // A record that does not fit starts the next page, which counts as every page does.
             if (y > nHeight && n > 0) {
-                if (page + 1 > kMaxListPages)
-                    throw AppError(9, "Subscript out of range");
+                const int next = NextTablePage(page);
                 gPageRecords[page] = n;
-                ++page;
+                page = next;
                 gPageCarry1[page] = gPageCarry2[page] = gPageCarry3[page] = 0;
                 gPageBookmark[page] = rs.AbsolutePosition();
                 y = 1 - L + t * L;
@@ -204,8 +204,8 @@ void RosterListLayout::PrintContents(int nPage, int) {
         float y = m_design.firstRowY;
         const int count = gPrintRS ? gPrintRS->RecordCount() : 0;
         if (count > 0) {
-            if (nPage < 0 || nPage > kMaxListPages)
-                throw AppError(9, "Subscript out of range");
+            if (nPage != 0)
+                CheckTablePage(nPage);
             Recordset& rs = *gPrintRS;
             rs.Move(gPageBookmark[nPage]);
             int done = 0;

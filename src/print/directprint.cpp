@@ -8,6 +8,7 @@
 #include "core/security/sitedata.h"
 #include "core/ui/windowroutines.h"
 #include "print/PrinterTarget.h"
+#include "print/printprogress.h"
 #include "print/printstate.h"
 #include "print/vbround.h"
 
@@ -93,7 +94,7 @@ void PrintMultiLineString(const QString& text) {
         if (titleEnd < 0)
             throw AppError(5, "Invalid procedure call or argument");
         const QString title = TrimBlanksRight(rest.left(titleEnd));
-        QString body = rest.mid(titleEnd + kMarker.size());
+        const QString body = rest.mid(titleEnd + kMarker.size());
 
         double fontSize = 10;
         gDirectLeft = VbRound((printer.ScaleWidth() - printer.TextWidth(body)) / 2);
@@ -104,16 +105,17 @@ void PrintMultiLineString(const QString& text) {
         }
         PrintTableTitle(title);
         if (!body.isEmpty()) {
+            PrintProgress progress(QApplication::activeWindow(), 0);
             int y = VbRound(printer.CurrentY);
-            while (true) {
-                const qsizetype end = body.indexOf(gCrLf);
+            for (qsizetype start = 0;;) {
+                const qsizetype end = body.indexOf(gCrLf, start);
                 if (end < 0) {
-                    if (!body.isEmpty())
-                        PrintAt(printer, gDirectLeft, y, body);
+                    if (start < body.size())
+                        PrintAt(printer, gDirectLeft, y, body.mid(start));
                     break;
                 }
-                PrintAt(printer, gDirectLeft, y, body.left(end));
-                body.remove(0, end + 2);
+                PrintAt(printer, gDirectLeft, y, body.mid(start, end - start));
+                start = end + 2;
                 y += gDirectLineHeight;
                 if (y <= bottom)
                     continue;
@@ -121,6 +123,11 @@ void PrintMultiLineString(const QString& text) {
                 printer.Print("(continued)");
                 printer.NewPage();
                 ++page;
+                if (!progress.Page(page)) {
+                    printer.KillDoc();
+                    HourglassOff();
+                    return;
+                }
                 PrintPageHeader(page);
                 printer.Print(QString());
                 PrintTableTitle(title);

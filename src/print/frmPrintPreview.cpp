@@ -9,6 +9,7 @@
 #include "print/PrinterTarget.h"
 #include "print/frmPrintSet.h"
 #include "print/pagedispatch.h"
+#include "print/printprogress.h"
 #include "print/printstate.h"
 
 #include <QEvent>
@@ -238,6 +239,9 @@ void frmPrintPreview::done(int result) {
 }
 
 void frmPrintPreview::Form_Resize() {
+    // The pages go to the printer meanwhile; the sheet is laid out again when they are done.
+    if (gPrinting)
+        return;
     Guarded("PrintPreview - Form_Resize", [this] { LayOut(); });
 }
 
@@ -424,8 +428,14 @@ void frmPrintPreview::PrintPages(int from, int to) {
     PrinterTarget& printer = Printer();
     printer.SetOrientation(1);
     const int copies = gPrintCopies;
+    PrintProgress progress(this, copies * (to - from + 1));
+    int printed = 0;
     for (int copy = 1; copy <= copies; ++copy) {
         for (int page = from; page <= to; ++page) {
+            if (!progress.Page(++printed)) {
+                printer.KillDoc();
+                return;
+            }
             PrintVornForm(gReportNo, page);
             if (printer.Failed()) {
                 // The failure to open the printer has been reported where it happened.
@@ -436,9 +446,9 @@ void frmPrintPreview::PrintPages(int from, int to) {
         }
     }
     // A report that drew nothing on its pages began no document.
-    const bool printed = printer.DocumentOpen();
+    const bool drawn = printer.DocumentOpen();
     printer.EndDoc();
-    if (!printed)
+    if (!drawn)
         NothingToPrint();
 }
 

@@ -5,6 +5,7 @@
 #include "core/data/general.h"
 #include "core/data/state.h"
 #include "print/frmPrintPreview.h"
+#include "print/pagetables.h"
 #include "print/printstate.h"
 #include "print/textwrap.h"
 #include "print/vbround.h"
@@ -19,12 +20,6 @@ QString WrappedText(const QString& text) {
 }
 
 namespace {
-
-int NewPage(int page) {
-    if (page + 1 > kMaxListPages)
-        throw AppError(9, "Subscript out of range");
-    return page + 1;
-}
 
 // Lines of a page body of height H with line pitch lh, as the running height counts them.
 int LinesPerBody(float H, float lh) {
@@ -53,7 +48,7 @@ private:
     // `shown` records.
     void breakBefore(int record, int shown) {
         gPageRecords[page] = shown;
-        page = NewPage(page);
+        page = NextTablePage(page);
         gPageBookmark[page] = record;
         gPageCarry1[page] = gPageCarry2[page] = gPageCarry3[page] = 0;
     }

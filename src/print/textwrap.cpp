@@ -5,21 +5,23 @@
 #include "print/printprimitives.h"
 #include "print/printstate.h"
 
+#include <array>
+#include <memory>
+
 namespace {
 
 // Width that callers pass to PrintString when they do not centre.
 constexpr int kUnusedWidth = 88;
 
 // 0-based index of the first line break at or after `from`, -1 when there is none. Both breaks are
-// two characters long.
+// two characters long and end in a line feed, so one look for the line feeds finds either.
 qsizetype NextBreak(const QString& text, qsizetype from = 0) {
-    const qsizetype crlf = text.indexOf(gCrLf, from);
-    const qsizetype soft = text.indexOf(gSoftLineBreak, from);
-    if (crlf < 0)
-        return soft;
-    if (soft < 0)
-        return crlf;
-    return std::min(crlf, soft);
+    for (qsizetype at = text.indexOf(u'\n', from + 1); at >= 0; at = text.indexOf(u'\n', at + 1)) {
+        const QChar before = text.at(at - 1);
+        if (before == u'\r' || before == gSoftLineBreak.front())
+            return at - 1;
+    }
+    return -1;
 }
 
 // Length of the first line of a paragraph longer than nChars.
@@ -48,6 +50,67 @@ bool BareBreakAt(const QString& text, qsizetype i) {
     return text[i] == u'\r' && (i + 1 == text.size() || text[i + 1] != u'\n');
 }
 
+// A text's lines as the page methods cut them: its paragraphs, each cut into lines of at most
+// nChars characters; the last paragraph counts even when it is empty.
+class LineCuts {
+public:
+    LineCuts(const QString& stored, int nChars, bool blanksOnly);
+    int Count() const { return int(m_lines.size()); }
+    QStringView Line(int i) const;
+
+private:
+    QString m_text; // with PrintedLineBreaks
+    QList<std::pair<qsizetype, qsizetype>> m_lines; // start and length in m_text
+};
+
+// The wraps asked for last. A page method asks for the wrap of the same text on every page that
+// shows part of it, so a long text is wrapped once for the whole printout.
+std::shared_ptr<const LineCuts> Wrapped(const QString& stored, int nChars, bool blanksOnly) {
+    struct Entry {
+        QString stored;
+        int nChars = -1;
+        bool blanksOnly = false;
+        std::shared_ptr<const LineCuts> wrap;
+    };
+    static std::array<Entry, 4> cache;
+    static size_t next = 0;
+    for (Entry& e : cache) {
+        if (!e.wrap || e.nChars != nChars || e.blanksOnly != blanksOnly)
+            continue;
+        if (e.stored.isSharedWith(stored))
+            return e.wrap;
+        if (e.stored == stored) {
+            // The copy asked for now is the one that the next pages ask for again.
+            e.stored = stored;
+            return e.wrap;
+        }
+    }
+    Entry& e = cache[next++ % cache.size()];
+    e = {stored, nChars, blanksOnly, std::make_shared<const LineCuts>(stored, nChars, blanksOnly)};
+    return e.wrap;
+}
+
+LineCuts::LineCuts(const QString& stored, int nChars, bool blanksOnly) : m_text(PrintedLineBreaks(stored)) {
+    qsizetype start = 0;
+    for (;;) {
+        const qsizetype brk = NextBreak(m_text, start);
+        const qsizetype end = brk >= 0 ? brk : m_text.size();
+        while (end - start > nChars) {
+            const qsizetype cut = CutLength(QStringView(m_text).mid(start, end - start), nChars, blanksOnly);
+            m_lines.append({start, cut});
+            start += cut;
+        }
+        m_lines.append({start, end - start});
+        if (brk < 0)
+            return;
+        start = brk + 2;
+    }
+}
+
+QStringView LineCuts::Line(int i) const {
+    return QStringView(m_text).mid(m_lines[i].first, m_lines[i].second);
+}
+
 } // namespace
 
 QString PrintedLineBreaks(const QString& text) {
@@ -57,6 +120,7 @@ QString PrintedLineBreaks(const QString& text) {
     if (first == text.size())
         return text;
     QString result = text.left(first);
+    result.reserve(text.size() + text.size() / 16);
     for (qsizetype i = first; i < text.size(); ++i) {
         if (BareBreakAt(text, i))
             result += gCrLf;
@@ -86,14 +150,7 @@ int GetLongStringLine(const QString& paragraph, int nChars) {
 
 int GetStringLines(const QString& stored, int nChars) {
     try {
-        const QString text = PrintedLineBreaks(stored);
-        int count = 1;
-        qsizetype start = 0;
-        for (qsizetype brk = NextBreak(text); brk >= 0; brk = NextBreak(text, start)) {
-            count += 1 + CountCuts(QStringView(text).mid(start, brk - start), nChars);
-            start = brk + 2;
-        }
-        return count + CountCuts(QStringView(text).mid(start), nChars);
+        return Wrapped(stored, nChars, false)->Count();
     } catch (...) {
         ReportError("Print - GetStringLines");
         return 0;
@@ -101,43 +158,26 @@ int GetStringLines(const QString& stored, int nChars) {
 }
 
 void PrintMultiString(const QString& stored, float x, float& y, int nChars) {
+    if (stored.isEmpty())
+        return;
+    PrintMultiStringFrom(stored.startsWith(u'\n') ? stored.mid(1) : stored, 0, x, y, nChars);
+}
+
+void PrintMultiStringFrom(const QString& stored, int first, float x, float& y, int nChars) {
     try {
-        if (stored.isEmpty() || !gPrintTarget)
+        if (!gPrintTarget)
             return;
-        QString rest = PrintedLineBreaks(stored.startsWith(u'\n') ? stored.mid(1) : stored);
-        const float step = gLineHeight;
-        const float bottom = gFrameHeight - step;
-        bool underline = gPrintTarget->FontUnderline;
-        auto dropUnderline = [&] {
-            if (underline) {
-                gPrintTarget->FontUnderline = false;
-                underline = false;
-            }
-        };
-        // Prints the cut lines of a paragraph; false when the bottom was reached.
-        auto printCuts = [&](QString& paragraph) {
-            while (paragraph.size() > nChars) {
-                const qsizetype cut = CutLength(paragraph, nChars, false);
-                if (y >= bottom)
-                    return false;
-                PrintString(paragraph.left(cut), x, y, kUnusedWidth, false);
-                dropUnderline();
-                y += step;
-                paragraph.remove(0, cut);
-            }
-            return true;
-        };
-        for (qsizetype brk = NextBreak(rest); brk >= 0; brk = NextBreak(rest)) {
-            QString paragraph = rest.left(brk);
-            if (!printCuts(paragraph) || y >= bottom)
+        const auto wrap = Wrapped(stored, nChars, false);
+        const float bottom = gFrameHeight - gLineHeight;
+        for (int i = std::max(first, 0); i < wrap->Count(); ++i) {
+            if (y >= bottom)
                 return;
-            PrintString(paragraph, x, y, kUnusedWidth, false);
-            dropUnderline();
-            rest.remove(0, brk + 2);
-            y += step;
+            PrintString(wrap->Line(i).toString(), x, y, kUnusedWidth, false);
+            if (i + 1 == wrap->Count())
+                return;
+            gPrintTarget->FontUnderline = false;
+            y += gLineHeight;
         }
-        if (printCuts(rest) && y < bottom)
-            PrintString(rest, x, y, kUnusedWidth, false);
     } catch (...) {
         ReportError("Print - PrintMultiString");
     }
@@ -156,102 +196,46 @@ QStringList CutAtBlanks(QString paragraph, int nChars) {
 
 void PrintMulString(const QString& stored, float x, float& y, int nChars, int n) {
     try {
-        const QString text = PrintedLineBreaks(stored);
         if (!gPrintTarget)
             return;
+        const auto wrap = Wrapped(stored, nChars, true);
+        const int count = wrap->Count();
         const int first = (n - 1) * gLinesPerPage;
-        const int last = n * gLinesPerPage - 1;
-        const float step = gLineHeight + 1;
-        bool underline = gPrintTarget->FontUnderline;
-        int lineNo = 0;
-        // Numbers one line, prints it when it falls on the page, and advances y after it unless it
-        // is the text's final piece.
-        auto line = [&](const QString& piece, bool finalPiece) {
-            const bool onPage = lineNo >= first && lineNo <= last;
-            if (onPage)
-                PrintString(piece, x, y, kUnusedWidth, false);
-            ++lineNo;
-            if (finalPiece)
+        const int last = std::min(n * gLinesPerPage, count) - 1;
+        // Only the text's first line keeps the underline that the caller set.
+        if (first > 0 && count > 1)
+            gPrintTarget->FontUnderline = false;
+        for (int i = std::max(first, 0); i <= last; ++i) {
+            PrintString(wrap->Line(i).toString(), x, y, kUnusedWidth, false);
+            if (i + 1 == count)
                 return;
-            if (onPage)
-                y += step;
-            if (underline) {
-                gPrintTarget->FontUnderline = false;
-                underline = false;
-            }
-        };
-        auto paragraphLines = [&](const QString& paragraph, bool lastParagraph) {
-            const QStringList pieces = CutAtBlanks(paragraph, nChars);
-            for (qsizetype i = 0; i < pieces.size(); ++i)
-                line(pieces[i], lastParagraph && i == pieces.size() - 1);
-        };
-        QString rest = text;
-        for (qsizetype brk = NextBreak(rest); brk >= 0; brk = NextBreak(rest)) {
-            paragraphLines(rest.left(brk), false);
-            rest.remove(0, brk + 2);
-            if (lineNo > last)
-                return;
+            y += gLineHeight + 1;
+            gPrintTarget->FontUnderline = false;
         }
-        paragraphLines(rest, true);
+        if (count > 1)
+            gPrintTarget->FontUnderline = false;
     } catch (...) {
         ReportError("Print - PrintMulString");
     }
 }
 
 int PrintedLineCount(const QString& stored, int nChars) {
-    const QString text = PrintedLineBreaks(stored);
-    int count = 0;
-    qsizetype start = 0;
-    for (qsizetype brk = NextBreak(text); brk >= 0; brk = NextBreak(text, start)) {
-        count += int(CutAtBlanks(text.mid(start, brk - start), nChars).size());
-        start = brk + 2;
-    }
-    return count + int(CutAtBlanks(text.mid(start), nChars).size());
-}
-
-QString GetMultiString(const QString& stored, int nLines, int nChars) {
-    try {
-        const QString text = PrintedLineBreaks(stored);
-        if (nLines <= 0)
-            return text;
-        int count = 0;
-        qsizetype start = 0;
-        while (true) {
-            const qsizetype brk = NextBreak(text, start);
-            const qsizetype end = brk >= 0 ? brk : text.size();
-            qsizetype lineStart = start;
-            while (end - lineStart > nChars) {
-                lineStart += CutLength(QStringView(text).mid(lineStart, end - lineStart), nChars, false);
-                if (++count == nLines)
-                    return text.mid(lineStart);
-            }
-            if (brk < 0)
-                return QString();
-            start = brk + 2;
-            if (++count == nLines)
-                return text.mid(start);
-        }
-    } catch (...) {
-        ReportError("Print - GetMultiString");
-        return QString();
-    }
+    return Wrapped(stored, nChars, true)->Count();
 }
 
 QStringList WrappedLines(const QString& stored, int nChars) {
-    const QString text = PrintedLineBreaks(stored);
+    const auto wrap = Wrapped(stored, nChars, false);
     QStringList lines;
-    qsizetype start = 0;
-    for (;;) {
-        const qsizetype brk = NextBreak(text, start);
-        QStringView paragraph = QStringView(text).mid(start, (brk >= 0 ? brk : text.size()) - start);
-        while (paragraph.size() > nChars) {
-            const qsizetype cut = CutLength(paragraph, nChars, false);
-            lines.append(paragraph.left(cut).toString());
-            paragraph = paragraph.mid(cut);
-        }
-        lines.append(paragraph.toString());
-        if (brk < 0)
-            return lines;
-        start = brk + 2;
+    lines.reserve(wrap->Count());
+    for (int i = 0; i < wrap->Count(); ++i)
+        lines.append(wrap->Line(i).toString());
+    return lines;
+}
+
+const QString& ContinuedText::Get(int row, const std::function<QString()>& make) {
+    if (row < 0 || row != m_row) {
+        m_text = make();
+        m_row = row;
     }
+    return m_text;
 }

@@ -1,10 +1,10 @@
 #include "roster/frmAddTraffic.h"
-#include "core/data/apperror.h"
 #include "core/data/errorreport.h"
 #include "core/data/general.h"
 #include "core/data/recordset.h"
 #include "core/ui/textcontrol.h"
 #include "core/ui/textlimit.h"
+#include "core/ui/valuelimits.h"
 #include "roster/officerlookup.h"
 
 #include <QComboBox>
@@ -20,7 +20,6 @@ constexpr int kAddTrafficHelpId = 4452;
 constexpr int kOfficerTyped = 27;
 constexpr int kOfficerStored = 25;
 constexpr int kPointsLength = 5;
-constexpr int kMaxPoints = 32767; // the column holds a 16-bit number
 
 } // namespace
 
@@ -31,7 +30,8 @@ frmAddTraffic::frmAddTraffic(QWidget* parent)
     txtTraffic[0] = textBox("txtTraffic_0", 20);
     txtTraffic[1] = textBox("txtTraffic_1", 25);
     txtTraffic[2] = textBox("txtTraffic_2", 25);
-    txtTraffic[4] = textBox("txtTraffic_4", kPointsLength, true);
+    txtTraffic[4] = textBox("txtTraffic_4", kPointsLength);
+    NumberBox(txtTraffic[4], "Points", kPointsLength, kMaxInteger, kAddTrafficHelpId);
     txtTraffic[4]->setAlignment(Qt::AlignCenter);
     txtTraffic_3 = new LimitedTextEdit(250, kAddTrafficHelpId, this);
     txtTraffic_3->setObjectName("txtTraffic_3");
@@ -86,10 +86,7 @@ void frmAddTraffic::ReadDataToControls(Recordset& rs) {
 }
 
 void frmAddTraffic::WriteFields(Recordset& rs) {
-    // Checked before the row is touched: points that the column cannot hold store nothing.
-    const qint64 points = txtTraffic[4]->text().toLongLong();
-    if (points > kMaxPoints)
-        throw AppError(6, "Overflow");
+    const int points = txtTraffic[4]->text().toInt();
     WriteDate(rs, "DATE", txtAdd1[0]);
     WriteTime(rs, "TIME", txtAdd1[1]);
     rs.setField("CIT_NO", TextValue(txtTraffic[0]->text()));
@@ -97,5 +94,5 @@ void frmAddTraffic::WriteFields(Recordset& rs) {
     rs.setField("LOCATION", TextValue(txtTraffic[2]->text()));
     rs.setField("REMARKS", TextValue(StoredLines(txtTraffic_3->toPlainText())));
     rs.setField("OFFICER", TextValue(cmbTraffic_0->currentText().left(kOfficerStored)));
-    rs.setField("POINTS", int(points));
+    rs.setField("POINTS", points);
 }

@@ -2,6 +2,7 @@
 #include "core/data/errorreport.h"
 #include "core/data/general.h"
 #include "core/data/recordset.h"
+#include "core/ui/valuelimits.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -34,7 +35,8 @@ const char* const kStyles[] = {"Sedan (2dr)",     "Sedan (4dr)", "Pickup", "Moto
 frmAddVehicle::frmAddVehicle(QWidget* parent)
     : RowDetailDialog(Register::Vehicle, "AddVehicle", "VEHICLE DESCRIPTION", kAddVehicleHelpId, parent) {
     for (int i = 0; i < int(txtVehicle.size()); ++i)
-        txtVehicle[i] = textBox(QString("txtVehicle_%1").arg(i), kAddVehicleFields[i].length, i == 1 || i == 2);
+        txtVehicle[i] = textBox(QString("txtVehicle_%1").arg(i), kAddVehicleFields[i].length, i == 2);
+    YearMonthBox(txtVehicle[1], "Expiration", kAddVehicleHelpId);
     cmbVehicle[0] = freeCombo("cmbVehicle_0", kMakeLength);
     cmbVehicle[1] = freeCombo("cmbVehicle_1", kColorLength);
     txtAdd1_0 = dateBox("txtAdd1_0");

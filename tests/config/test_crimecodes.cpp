@@ -1,4 +1,5 @@
 #include "listfixture.h"
+#include "support/discardanswer.h"
 #include "support/modal.h"
 
 #include "core/data/database.h"
@@ -167,7 +168,7 @@ TEST_F(CrimeCodes, FreeTextAndFlagsAreStoredAsTheReadersExpect) {
         clear(d, "cmbAdd_2");
         type(d, "cmbAdd_2", "Government");
         clear(d, "cmbAdd_3");
-        type(d, "cmbAdd_3", "x");
+        type(d, "cmbAdd_3", "n");
         clear(d, "cmbAdd_4");
         type(d, "cmbAdd_4", "y");
         clear(d, "cmbAdd_5");
@@ -181,13 +182,17 @@ TEST_F(CrimeCodes, FreeTextAndFlagsAreStoredAsTheReadersExpect) {
     EXPECT_TRUE(shown.isEmpty());
 }
 
-TEST_F(CrimeCodes, AGroupThatIsNoListRowCountsAsEmpty) {
+// A group that is no row of the list is refused: on leaving the box, which gets back what it held,
+// and as an empty group on closing.
+TEST_F(CrimeCodes, AGroupThatIsNoListRowIsRefused) {
     openCodes();
     const struct {
         const char* name;
         bool byTab; // leaving the group, or the close box at once
         QString left;
-    } cases[] = {{"tab", true, ""}, {"close box", false, "D"}};
+        const char* message;
+    } cases[] = {{"tab", true, "", "Reporting group must be chosen from the list."},
+                 {"close box", false, "D", "Reporting Group cannot be empty."}};
     for (const auto& c : cases) {
         shown.clear();
         QString left;
@@ -201,10 +206,11 @@ TEST_F(CrimeCodes, AGroupThatIsNoListRowCountsAsEmpty) {
                 d->close();
             left = text(d, "cmbAdd_1");
             stayed = d->isVisible();
+            AnswerDiscard();
             QTest::keyClick(d, Qt::Key_Escape);
         });
         ASSERT_EQ(shown.size(), 1) << c.name;
-        EXPECT_EQ(shown[0].text, "Reporting Group cannot be empty.") << c.name;
+        EXPECT_EQ(shown[0].text, c.message) << c.name;
         EXPECT_EQ(left, c.left) << c.name;
         EXPECT_TRUE(stayed) << c.name;
         EXPECT_EQ(count("ZZ3"), 0) << c.name;
@@ -238,6 +244,7 @@ TEST_F(CrimeCodes, ACodeOrSortOrderInUseIsRefusedOnLeavingAndOnClosing) {
             answer();
             d->close();
             stayed = d->isVisible();
+            AnswerDiscard();
             QTest::keyClick(d, Qt::Key_Escape);
         });
         ASSERT_EQ(shown.size(), 2);
@@ -277,6 +284,7 @@ TEST_F(CrimeCodes, ANullSortOrderDoesNotLetATypedZeroPassUntested) {
         type(d, "txtAdd_1", "0");
         answer();
         tab();
+        AnswerDiscard();
         QTest::keyClick(d, Qt::Key_Escape);
     });
     ASSERT_EQ(shown.size(), 1);
@@ -298,6 +306,7 @@ TEST_F(CrimeCodes, ACodeStoredElsewhereAfterTheDialogOpenedIsRefusedAtOk) {
         answer();
         Modal::click(d, "cmdOK");
         stayed = d->isVisible();
+        AnswerDiscard();
         QTest::keyClick(d, Qt::Key_Escape);
     });
     ASSERT_EQ(shown.size(), 1);
@@ -318,6 +327,7 @@ TEST_F(CrimeCodes, TheSortOrderBoxTakesTwoDigitsOnly) {
         texts << box->text();
         QTest::keyClick(box, Qt::Key_Return); // Enter leaves the focus here
         texts << QApplication::focusWidget()->objectName();
+        AnswerDiscard();
         QTest::keyClick(d, Qt::Key_Escape);
     });
     EXPECT_EQ(texts, (QStringList{"12", "", "txtAdd_1"}));

@@ -1,4 +1,5 @@
 #include "listfixture.h"
+#include "support/discardanswer.h"
 #include "support/modal.h"
 
 #include "core/data/clock.h"
@@ -93,6 +94,7 @@ TEST_F(LeaveList, AnEmptyListHasOnlyAddUntilARowIsStored) {
     dialog(w, "cmdAdd", [](QWidget* d) { Modal::click(d, "cmdOK"); }); // no change: nothing stored
     dialog(w, "cmdAdd", [](QWidget* d) {
         tick(d, "chkLeave_1");
+        AnswerDiscard();
         Modal::click(d, "cmdCancel");
     });
     EXPECT_TRUE(stored().isEmpty());
@@ -200,10 +202,7 @@ TEST_F(LeaveList, TheEntryDialogChecksTimesAndDays) {
         EXPECT_EQ(text(d, "txtAdd1_1"), "0930");
         type(d, "txtAdd_0", "DOE");
         type(d, "txtAdd_4", "40000");
-        Modal::next([&](QWidget* box) {
-            shown.append({box->windowTitle(), qobject_cast<QMessageBox*>(box)->text(), 0});
-            Modal::click(box, "OK");
-        });
+        answer();
         Modal::click(d, "cmdOK");
         EXPECT_TRUE(d->isVisible());
         EXPECT_EQ(text(d, "txtAdd_0"), "DOE");
@@ -215,7 +214,8 @@ TEST_F(LeaveList, TheEntryDialogChecksTimesAndDays) {
     ASSERT_EQ(shown.size(), 3);
     for (int i : {0, 1})
         EXPECT_EQ(shown[i].text, "Invalid time or format.  Please input as hhmm.");
-    EXPECT_TRUE(shown[2].text.contains("AddLeave - WriteBackData")) << shown[2].text.toStdString();
+    EXPECT_EQ(shown[2].title, "Data Error");
+    EXPECT_EQ(shown[2].text, "# of days must be a number from 0 to 32767.");
     EXPECT_EQ(stored().join('\n').toStdString(),
               "2024-03-05|1899-12-30 09:30:00|<null>|<null>|DOE|<null>|<null>|12|<null>|<null>|N1234-");
 }

@@ -1,4 +1,5 @@
 #include "listfixture.h"
+#include "support/discardanswer.h"
 #include "support/modal.h"
 #include "support/rightletters.h"
 
@@ -143,6 +144,7 @@ TEST_F(LocationWindow, AnEmptyTableDisablesTheRowButtonsOfItsOwnWindowOnly) {
     // A cancelled Add leaves them disabled.
     expectDialog([](QWidget* d) {
         QTest::keyClicks(d->findChild<QLineEdit*>("txtAdd_0"), "x");
+        AnswerDiscard();
         Modal::click(d, "cmdCancel");
     });
     locations->findChild<QPushButton*>("cmdAdd")->click();

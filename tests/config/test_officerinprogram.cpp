@@ -5,50 +5,18 @@
 #include "support/filequery.h"
 #include "support/runningprogram.h"
 
-#include "core/app/frmMDIMain.h"
-#include "core/app/startup.h"
 #include "core/data/state.h"
 #include "core/security/workgroup.h"
 #include "core/ui/DataGrid.h"
 #include "icr/editor/frmICRAdd.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QListWidget>
-#include <QMenuBar>
-#include <QWindow>
-#include <QTest>
 
 namespace {
 
 class OfficerInProgram : public RunningProgram {
 protected:
-    // Leaves the program and signs on anew with the name and password typed into the log-in window.
-    void signOnAs(const QString& name, const QString& password) {
-        User::menu("File/Exit");
-        ASSERT_TRUE(Main(folder->path()));
-        QWidget* login = nullptr;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->objectName() == "frmPass" && w->isVisible())
-                login = w;
-        ASSERT_NE(login, nullptr);
-        User::type(User::find(login, "txtName"), name);
-        User::key(login, Qt::Key_Return);
-        if (!password.isEmpty())
-            User::type(User::find(login, "txtPass"), password);
-        User::key(login, Qt::Key_Return);
-        // The main window is shown and laid out: its icon bar below the menus.
-        ASSERT_TRUE(QTest::qWaitFor(
-            [] {
-                frmMDIMain* main = frmMDIMain::instance();
-                QWidget* first = main ? main->findChild<QWidget*>("cmdVorn0") : nullptr;
-                return main && main->isVisible() && main->windowHandle() && main->windowHandle()->isExposed() &&
-                       first && first->isVisible() &&
-                       first->mapTo(main, QPoint()).y() > main->menuBar()->geometry().bottom();
-            },
-            10000))
-            << "the sign-on did not open the main window laid out";
-    }
     // Every right held, one account and table a line; a table without a right holds none.
     std::string permissions() {
         return QueryFile(folder->file("trelkano.mdw"),
@@ -97,7 +65,7 @@ TEST_F(OfficerInProgram, AnOfficerAddsAReportAndThePermissionsWindowShowsTheRigh
     User::menu("Configure/Security/Users");
     ASSERT_TRUE(User::dialogsDone());
 
-    signOnAs("patrol", "2468");
+    ASSERT_TRUE(signOnAgain("patrol", "2468"));
     // The roster is not the officers' to read: its look-up stays empty and finds nobody by the SSN.
     User::menu("VORNA/ICRs...");
     QWidget* list = User::activeWindow();
@@ -118,7 +86,7 @@ TEST_F(OfficerInProgram, AnOfficerAddsAReportAndThePermissionsWindowShowsTheRigh
     EXPECT_EQ(value("SELECT count(*) FROM tblICR"), "1");
     EXPECT_EQ(rows("SELECT SSN, LastName FROM tblPeople"), QStringList{"123-45-6789|COMPTON"});
 
-    signOnAs("admin", "");
+    ASSERT_TRUE(signOnAgain("admin", ""));
     EXPECT_EQ(ownRights("patrol", "tblOffense"), Rights::Read | Rights::Update | Rights::Insert | Rights::Delete);
     EXPECT_EQ(ownRights("patrol", "tblICR"), Rights::Read | Rights::Update | Rights::Insert);
     EXPECT_EQ(ownRights("patrol", "tblPERSONNEL"), 0u);

@@ -1,4 +1,5 @@
 #include "listfixture.h"
+#include "support/discardanswer.h"
 #include "support/modal.h"
 
 #include "core/data/database.h"
@@ -115,6 +116,7 @@ TEST_F(Officers, TheWindowOrdersByTheJoinedNamesAndFollowsTheRowCount) {
     opened.clear();
     expectDialog([](QWidget* d) {
         type(d, "txtAdd_0", "Nobody");
+        AnswerDiscard();
         Modal::click(d, "cmdCancel");
     });
     QTest::keyClick(w->grid(), Qt::Key_A, Qt::ControlModifier);
@@ -155,10 +157,12 @@ TEST_F(Officers, TheDialogStoresWhatWasTypedAndOnlyWhenSomethingChanged) {
     // Esc in the combo, and Esc anywhere, write nothing.
     dialog(w, "cmdAdd", [](QWidget* d) {
         type(d, "cmbPerAdd_0", "Base");
+        AnswerDiscard();
         QTest::keyClick(d->findChild<QComboBox*>("cmbPerAdd_0"), Qt::Key_Escape);
     });
     dialog(w, "cmdAdd", [](QWidget* d) {
         type(d, "txtAdd_0", "Doe");
+        AnswerDiscard();
         QTest::keyClick(d, Qt::Key_Escape);
     });
     EXPECT_TRUE(stored().isEmpty());

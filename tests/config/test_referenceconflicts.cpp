@@ -1,4 +1,5 @@
 #include "listfixture.h"
+#include "support/discardanswer.h"
 #include "support/modal.h"
 
 #include "core/data/database.h"
@@ -73,6 +74,7 @@ TEST_F(LocationConflicts, ALockedRowIsNamedAndNotWritten) {
     editMeanwhile("BEGIN IMMEDIATE", "cmdOK", [&](QWidget* d) {
         stillOpen = d->isVisible();
         onOther("ROLLBACK");
+        AnswerDiscard();
         Modal::click(d, "cmdCancel");
     });
     ASSERT_EQ(shown.size(), 1);

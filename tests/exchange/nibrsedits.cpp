@@ -214,6 +214,8 @@ private:
             }
         }
         const int base = level * 100;
+        static const QRegularExpression ori("^[A-Z0-9]{9}$");
+        expect(ori.match(line.at(17, 9)).hasMatch(), 952, line, "ORI " + line.at(17, 9));
         if (level <= 6) {
             expect(!line.blank(17, 9), base + 1, line, "ORI");
             expect(!line.blank(26, 12), base + 1, line, "incident number");
@@ -223,6 +225,7 @@ private:
         case 1: {
             expect(!line.blank(38, 8) && isDate(line.at(38, 8)), 105, line, "incident date");
             expect(line.at(38, 8) <= m_lastDay, 170, line, "incident date after the month of submission");
+            expect(line.at(38, 8) >= "19910101", 172, line, "incident date before 1991");
             expect(line.blank(46, 1) || line.at(46, 1) == "R", 151, line, "report date indicator");
             expect(line.blank(47, 2) || (line.at(47, 2) >= "00" && line.at(47, 2) <= "23"), 152, line, "hour");
             const QString cleared = line.at(49, 1);
@@ -254,11 +257,14 @@ private:
             expect(noDuplicates(activities), 206, line, "criminal activity");
             expect(!activities.contains("N") || activities.size() == 1, 207, line, "criminal activity N with others");
             static const QSet<QString> activityOffenses = Codes("250 280 35A 35B 39C 370 520 720");
+            static const QSet<QString> criminalOffenses = Codes("250 280 35A 35B 39C 370 520");
             static const QSet<QString> gangOffenses = Codes("09A 09B 100 11A 11B 11C 11D 120 13A 13B 13C");
             for (const QString& activity : activities) {
-                const bool gang = activity == "J" || activity == "G" || activity == "N";
-                expect(activityOffenses.contains(code) || (gang && gangOffenses.contains(code)), 219, line,
-                       "criminal activity " + activity);
+                const bool gang = QString("JGN").contains(activity), animals = QString("AFIS").contains(activity);
+                expect(gang      ? gangOffenses.contains(code)
+                       : animals ? code == "720"
+                                 : criminalOffenses.contains(code),
+                       219, line, "criminal activity " + activity);
             }
             expect(!activityOffenses.contains(code) || !activities.isEmpty(), 220, line, "criminal activity missing");
             static const QSet<QString> weaponOffenses =

@@ -145,15 +145,27 @@ TEST_F(CompactRepair, RepairOfADamagedPageKeepsTheReadableRows) {
     }
     const QByteArray damaged = FileBytes(gDbPath);
 
-    run("mnuToolsRepair", [&] { answerMessage(true); });
+    run("mnuToolsRepair", [&] {
+        answerMessage(true);
+        answerMessage(true);
+    });
 
-    EXPECT_EQ(messages, QStringList{confirmation("Repairing VORNA database", 2197)});
+    const int left = rows(gDbPath, "SELECT count(*) FROM COMMLOG").constFirst().toInt();
+    EXPECT_EQ(messages,
+              (QStringList{"Repairing VORNA database: VORNADB.MDB has been copied to " +
+                               QDir::toNativeSeparators(backup) +
+                               ".  \r\nThat copy is damaged; no copy that passes the integrity check is kept.  "
+                               "\r\nPress OK to start. (2197)",
+                           QString("Repairing VORNA database: Rows that could not be recovered:\r\nCOMMLOG: %1 of %2 "
+                                   "rows\r\nThe copy made before the repair is in %3. (2197)")
+                               .arg(kEntries - left)
+                               .arg(kEntries)
+                               .arg(QDir::toNativeSeparators(backup))}));
     EXPECT_TRUE(errors.isEmpty());
     EXPECT_EQ(status(), "Repair database successful.");
     EXPECT_EQ(FileBytes(backup), damaged);
     EXPECT_FALSE(QFile::exists(target));
     EXPECT_EQ(rows(gDbPath, "PRAGMA quick_check"), QStringList{"ok"});
-    const int left = rows(gDbPath, "SELECT count(*) FROM COMMLOG").constFirst().toInt();
     EXPECT_LT(left, kEntries);
     EXPECT_GT(left, kEntries - 40);
     EXPECT_EQ(rows(gDbPath, QString("SELECT count(*) FROM COMMLOG WHERE rowid IN (1, %1)").arg(kEntries)),

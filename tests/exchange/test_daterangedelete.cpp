@@ -59,7 +59,7 @@ TEST_F(DateRangeDeletion, WithoutTheDeleteRightNothingIsDeleted) {
     });
     EXPECT_EQ(errors, QStringList{"UtDeDJ - cmdOk_Click"});
     EXPECT_EQ(incidents(), QStringList({"before", "first", "last", "after"}));
-    EXPECT_EQ(status(), "Deleting data from DeskJournal table, please wait.....");
+    EXPECT_EQ(status(), "");
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 #include "support/filesizelimit.h"
 #include "support/runningprogram.h"
 
+#include "core/app/frmMDIMain.h"
+
 #include "core/data/database.h"
 #include "core/data/state.h"
 
@@ -194,6 +196,8 @@ TEST_F(ExportsInTheProgram, AKilledExportsWorkFilesGoAtTheNextWriteIntoItsFolder
         << report.toStdString();
     EXPECT_EQ(FileBytes(chosen), earlier);
     EXPECT_EQ(QDir(elsewhere.path()).entryList({"*.txt*.part*"}, QDir::Files | QDir::Hidden), QStringList());
+    // The message line no longer says that it is exporting.
+    EXPECT_EQ(User::text(frmMDIMain::instance(), "panMsg"), "");
 }
 
 } // namespace

@@ -13,7 +13,10 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QHeaderView>
+#include <QRegularExpression>
 #include <QTableView>
 #include <cmath>
 
@@ -458,24 +461,114 @@ protected:
         offense(22, 1, "23H", {{"Location", 99}});
         property(221, "36", 7, Dollars(10));
         business(22, "23H");
+
+        // Reports 23 to 33: what the FBI's edits refuse beyond the stored data's own faults. Report
+        // 23's only arrestee has no arrest row; 24's only offense is on no list; 25's stolen item is
+        // worth more than the file's nine digits.
+        report(23, "31-0023");
+        offense(23, 1, "90E", {});
+        person(23, 231, "A", With(Adult("Una", "Vale", "30", "F"), {{"SequenceNo", "1"}}));
+        report(24, "31-0024");
+        offense(24, 1, "ZZZ", {});
+        report(25, "31-0025");
+        offense(25, 1, "23H", {});
+        property(251, "36", 7, Dollars(1234567890));
+        business(25, "23H");
+        // 26: a Group B offense in a Group A incident; 27: a criminal activity (P) and a weapon (12)
+        // that a theft takes none of. Both are written without them.
+        report(26, "31-0026");
+        offense(26, 1, "13A", {{"Weapon1", "12"}});
+        offense(26, 2, "90Z", {});
+        person(26, 261, "V", With(Adult("Vic", "Wahl", "40", "M"), {{"SequenceNo", "1"}, {"OtherType", "I"}}));
+        links(261, {{"Offense01", "90Z"}, {"Offense02", "13A"}});
+        report(27, "31-0027");
+        offense(27, 1, "23H", {{"Activity1", 12}, {"Weapon1", "12"}});
+        property(271, "36", 7, Dollars(10));
+        business(27, "23H");
+        // 28 and 29: the criminal activity of a drug offense and the weapon of an aggravated assault
+        // missing; 30 and 31: incident dates after the month of submission and before 1991; 32 and
+        // 33: a justifiable homicide with another offense and with an arrest.
+        report(28, "31-0028");
+        offense(28, 1, "35A", {{"Location", 23}});
+        property(281, "10", 6, QVariant(), {{"Drug1", "A"}, {"DrugQty1", 1}, {"DrugUnits1", "GM"}});
+        person(28, 281, "V", {{"SequenceNo", "1"}, {"OtherType", "S"}});
+        links(281, {{"Offense01", "35A"}});
+        report(29, "31-0029");
+        offense(29, 1, "13A", {});
+        person(29, 291, "V", With(Adult("Zoe", "Bell", "28", "F"), {{"SequenceNo", "1"}, {"OtherType", "I"}}));
+        links(291, {{"Offense01", "13A"}});
+        for (const auto& [id, date] : {std::pair{30, "2031-01-01"}, {31, "1990-12-31"}}) {
+            report(id, QString("31-%1").arg(id, 4, 10, QChar('0')), {{"StartDate", date}});
+            offense(id, 1, "23H", {});
+            property(id * 10 + 1, "36", 7, Dollars(10));
+            person(id, id * 100 + 1, "V", {{"SequenceNo", "1"}, {"OtherType", "B"}});
+            links(id * 100 + 1, {{"Offense01", "23H"}});
+        }
+        report(32, "31-0032");
+        offense(32, 1, "09C", {{"Weapon1", "12"}, {"Circumstance1", "20"}, {"AddlCircumstances", "A"}});
+        offense(32, 2, "13A", {{"Weapon1", "12"}});
+        person(32, 321, "V", With(Adult("Wes", "Yost", "35", "M"), {{"SequenceNo", "1"}, {"OtherType", "I"}}));
+        links(321, {{"Offense01", "09C"}, {"Offense02", "13A"}});
+        report(33, "31-0033");
+        offense(33, 1, "09C", {{"Weapon1", "12"}, {"Circumstance1", "20"}, {"AddlCircumstances", "A"}});
+        person(33, 331, "V", With(Adult("Xia", "Zorn", "35", "F"), {{"SequenceNo", "1"}, {"OtherType", "I"}}));
+        person(33, 332, "A", With(Adult("Yul", "Abel", "30", "M"), {{"SequenceNo", "1"}}));
+        links(331, {{"Offense01", "09C"}});
+        arrest(332, {{"ArrestNo", "31-A-0033"},
+                     {"ArrestDate", "2030-11-06"},
+                     {"Type", "O"},
+                     {"Multiple", "N"},
+                     {"OffenseCode", "09C"},
+                     {"ArmedWith1", "01"}});
+
+        // 34: a whole report but for the site's seven-character ORI, which the FBI does not take.
+        report(34, "31-0034", {{"ORI", "VA12345"}});
+        offense(34, 1, "23H", {});
+        property(341, "36", 7, Dollars(10));
+        business(34, "23H");
+    }
+
+    // Marks the reports of those incident numbers (as the list shows them, in capitals) in the ICR
+    // list, which is closed again for the ICR utilities.
+    static void markInList(const QSet<QString>& numbers) {
+        User::menu("VORNA/ICRs...");
+        QWidget* list = User::activeWindow();
+        ASSERT_NE(list, nullptr);
+        auto* grid = User::find<QTableView>(list, "grdMain");
+        ASSERT_NE(grid, nullptr);
+        const QAbstractItemModel* model = grid->model();
+        ASSERT_EQ(model->rowCount(), 34);
+        // The mark boxes are the column shown first.
+        const int marks = grid->horizontalHeader()->logicalIndex(0);
+        int marked = 0;
+        for (int row = 0; row < model->rowCount(); ++row)
+            for (int column = 0; column < model->columnCount(); ++column)
+                if (numbers.contains(model->index(row, column).data().toString().toUpper())) {
+                    User::clickCell(grid, row, marks);
+                    ++marked;
+                    break;
+                }
+        EXPECT_EQ(marked, numbers.size());
+        User::press(list, "cmdExit");
+    }
+    static QSet<QString> Numbers(int first, int last) {
+        QSet<QString> numbers;
+        for (int id = first; id <= last; ++id)
+            numbers.insert(QString("31-%1").arg(id, 4, 10, QChar('0')));
+        return numbers;
+    }
+    // Picks December 2030 in the NIBRS dialog and presses OK.
+    static void pickDecember2030(QWidget* d) {
+        User::choose(User::find<QComboBox>(d, "cmbMonth"), "12");
+        User::choose(User::find<QComboBox>(d, "cmbYear"), "2030");
+        User::press(d, "cmdOK");
     }
 };
 
 } // namespace
 
 TEST_F(NibrsExportedFile, EveryWrittenIncidentPassesTheFbiEditsAndEveryReportLeftOutIsNamed) {
-    // The reports marked in the ICR list, which is closed again for the ICR utilities.
-    User::menu("VORNA/ICRs...");
-    QWidget* list = User::activeWindow();
-    ASSERT_NE(list, nullptr);
-    auto* grid = User::find<QTableView>(list, "grdMain");
-    ASSERT_NE(grid, nullptr);
-    ASSERT_EQ(grid->model()->rowCount(), 22);
-    // The mark boxes are the column shown first.
-    const int marks = grid->horizontalHeader()->logicalIndex(0);
-    for (int row = 0; row < 22; ++row)
-        User::clickCell(grid, row, marks);
-    User::press(list, "cmdExit");
+    markInList(Numbers(1, 33) - QSet<QString>{"31-0002"} + QSet<QString>{"31-B002"});
 
     // A late submission: December 2030, picked from the lists in June 2031.
     const QString file = folder->file("NI203012.PRN");
@@ -509,6 +602,12 @@ TEST_F(NibrsExportedFile, EveryWrittenIncidentPassesTheFbiEditsAndEveryReportLef
             .arg(id, 4, 10, QChar('0'))
             .arg(reason);
     };
+    const auto without = [](int id, const QString& entry, const QString& reason) {
+        return QString("ICR %1 (incident number 31-%2) is written without %3:\n%4.")
+            .arg(id)
+            .arg(id, 4, 10, QChar('0'))
+            .arg(entry, reason);
+    };
     EXPECT_EQ(
         notes,
         QStringList(
@@ -528,8 +627,30 @@ TEST_F(NibrsExportedFile, EveryWrittenIncidentPassesTheFbiEditsAndEveryReportLef
                 leftOut(20, "the victim Sue Tate's relationship \"HR\" to suspect 01 is not on the FBI's list"),
                 leftOut(21, "the property code \"99\" of loss type 7 is not on the FBI's list"),
                 leftOut(22, "offense 23H has no location of a NIBRS location type"),
+                leftOut(23, "it reports Group B offenses only, and none of its arrestees has a dated arrest record"),
+                leftOut(24, "none of its offenses (ZZZ) is on a list of NIBRS offenses"),
+                leftOut(25, "the value \"1234567890\" of Value 1 does not fit its 9 characters"),
+                without(26, "offense 90Z", "it is a Group B offense, which an incident does not report"),
+                without(27, "the criminal activity P of offense 23H", "offense 23H takes no such activity"),
+                without(27, "the weapon or force 12 of offense 23H", "offense 23H takes no weapon or force"),
+                leftOut(28, "offense 35A has no type of criminal activity"),
+                leftOut(29, "offense 13A has no type of weapon or force"),
+                leftOut(30, "its incident date 01/01/2031 is after the month of submission 12/2030"),
+                leftOut(31, "its incident date 12/31/1990 is before 01/01/1991, when the FBI began to take NIBRS data"),
+                leftOut(32, "it reports a justifiable homicide (offense 09C) with other offenses, which the FBI takes "
+                            "on an incident of their own only"),
+                leftOut(33, "it reports a justifiable homicide (offense 09C) with an arrest, which the FBI does not "
+                            "take"),
             })
             .join('\n'));
+    // The written and the named reports are the marked ones, each once.
+    QList<int> named;
+    static const QRegularExpression leftOutNote("^ICR (\\d+) .* is left out of the NIBRS file:$");
+    for (const QString& line : notes.split('\n'))
+        if (const QRegularExpressionMatch m = leftOutNote.match(line); m.hasMatch())
+            named << m.captured(1).toInt();
+    QSet<int> namedOnce(named.begin(), named.end());
+    EXPECT_EQ(namedOnce.size(), named.size());
 
     const QStringList lines = QString::fromLatin1(FileBytes(file)).split("\r\n", Qt::SkipEmptyParts);
     ASSERT_FALSE(lines.isEmpty());
@@ -546,14 +667,103 @@ TEST_F(NibrsExportedFile, EveryWrittenIncidentPassesTheFbiEditsAndEveryReportLef
     }
     EXPECT_EQ(levels, QSet<QString>({"1", "2", "3", "4", "5", "6", "7"}));
     EXPECT_EQ(incidents, QSet<QString>({"31-0001", "31-B002", "31-0003", "31-0004", "31-0005", "31-0006", "31-0007",
-                                        "31-0008", "31-A-0009", "31-A-0010", "31-A-0011"}));
+                                        "31-0008", "31-A-0009", "31-A-0010", "31-A-0011", "31-0026", "31-0027"}));
+    // Report 2's number is in capitals; reports 9 and 10 are the Group B arrests by their arrest
+    // numbers.
+    QSet<int> written = {2, 9, 10};
+    for (const QString& number : incidents)
+        if (number.mid(3).toInt() > 0)
+            written.insert(number.mid(3).toInt());
+    EXPECT_FALSE(written.intersects(namedOnce));
+    QSet<int> marked;
+    for (int id = 1; id <= 33; ++id)
+        marked.insert(id);
+    EXPECT_EQ(written + namedOnce, marked);
     EXPECT_EQ(NibrsEditErrors(lines, "12", "2030").join("\n").toStdString(), "");
+    // Written without its Group B offense, criminal activity and weapon.
+    EXPECT_EQ(lines.filter("00632I122030    VA012340031-0026     ").size(), 1);
+    EXPECT_EQ(lines.filter("00632I122030    VA012340031-0027     23HCN  13" + QString(15, ' ') + "88").size(), 1);
+}
+
+TEST_F(NibrsExportedFile, AnOriOfOtherThanNineLettersAndDigitsKeepsTheExportFromStarting) {
+    markInList({"31-0001", "31-0034"});
+    QString refusal;
+    bool open = false;
+    User::nextDialog([&](QWidget* d) {
+        // The message, not the file dialog, which is closed so that the test ends.
+        User::nextDialog([&](QWidget* message) {
+            if (message->objectName() != "frmMsgBox") {
+                ADD_FAILURE() << "the export started: " << message->objectName().toStdString();
+                User::closeBox(message);
+                return;
+            }
+            refusal = User::text(message, "lblmsg");
+            User::press(message, "cmdOK");
+        });
+        pickDecember2030(d);
+        open = d->isVisible();
+        User::press(d, "cmdCancel");
+    });
+    User::menu("Tools/ICR Utilities/NIBRS...");
+    EXPECT_TRUE(User::dialogsDone());
+    EXPECT_TRUE(open);
+    EXPECT_EQ(refusal, "The NIBRS file takes an ORI of nine letters and digits only.\nThese marked reports have "
+                       "another:\nICR 34 (incident number 31-0034): \"VA12345\"\nA report's ORI is set in the \"ORI "
+                       "Number:\" box of the ICR editor;\na new report takes the ORI set in Configure > Program "
+                       "Defaults > Site Data and Report Routing.\nNo NIBRS file was written.");
+    EXPECT_TRUE(QDir(folder->path()).entryList({"*.PRN", "*.prn"}).isEmpty());
+}
+
+TEST_F(NibrsExportedFile, WhenEveryMarkedReportIsLeftOutNoFileIsLeftAndTheMessageSaysSo) {
+    markInList({"31-0023", "31-0024"});
+    const QString file = folder->file("NI203012.PRN");
+    QString notes;
+    User::nextDialog(pickDecember2030);
+    User::nextDialog([&](QWidget* d) {
+        User::retype(User::find(d, "fileNameEdit"), file);
+        User::key(d, Qt::Key_Return);
+    });
+    User::nextDialog([&](QWidget* d) {
+        notes = User::text(d, "lblmsg");
+        User::press(d, "cmdOK");
+    });
+    User::menu("Tools/ICR Utilities/NIBRS...");
+    EXPECT_TRUE(User::dialogsDone());
+    EXPECT_EQ(notes, "No incident was written: no NIBRS file was made.\n"
+                     "ICR 23 (incident number 31-0023) is left out of the NIBRS file:\nit reports Group B offenses "
+                     "only, and none of its arrestees has a dated arrest record.\n"
+                     "ICR 24 (incident number 31-0024) is left out of the NIBRS file:\nnone of its offenses (ZZZ) is "
+                     "on a list of NIBRS offenses.");
+    EXPECT_FALSE(QFile::exists(file));
+}
+
+// The edit check finds an ORI of other than nine letters and digits in every segment, and a
+// property offense without its property segment.
+TEST(NibrsAccepted, TheEditCheckKnowsTheOriAndThePropertySegmentRules) {
+    const NibrsRow theft = Offense("1", "23H", {{"AC", "C"}, {"Location", "5"}});
+    const NibrsRow store{{"PersonID", "61"}, {"SequenceNo", "1"}, {"OtherType", "B"}, {"Offense01", "23H"}};
+    const NibrsRow report = With(kReport, {{"Cleared", ""}});
+    const auto errors = [&](const NibrsRow& report, const QList<NibrsRow>& property) {
+        const Written w = Write([&](const NibrsWriter& writer, QByteArray& out) {
+            writer.ExportSegment1(out, report, {theft});
+            writer.ExportSegment2(out, report, {theft});
+            writer.ExportSegment3(out, report, {theft}, property);
+            writer.ExportSegment4(out, report, {theft}, {store});
+            writer.ExportSegment5(out, report, {});
+        });
+        return NibrsEditErrors(w.lines, "06", "2031").join("\n").toStdString();
+    };
+    const QList<NibrsRow> stolen = {Item("7", "36", "10")};
+    EXPECT_EQ(errors(report, stolen), "");
+    EXPECT_EQ(errors(With(report, {{"ORI", "VA12345"}}), stolen),
+              QString("952: 24-000117: ORI VA12345  \n").repeated(5).chopped(1).toStdString());
+    EXPECT_EQ(errors(report, {}), "074: 24-000117: property segment missing");
 }
 
 TEST(NibrsAccepted, WhatNoFileCanGiveAsTheEditsWantItKeepsTheReportOut) {
     struct Incident {
         NibrsRow report = kReport;
-        QList<NibrsRow> offenses = {Offense("1", "13B", {{"AC", "C"}, {"Location", "5"}})};
+        QList<NibrsRow> offenses = {Offense("1", "13B", {{"AC", "C"}, {"Location", "5"}, {"Weapon1", "40"}})};
         QList<NibrsRow> property;
         QList<NibrsRow> victims = {Individual({})};
         QList<NibrsRow> persons = {
@@ -585,6 +795,21 @@ TEST(NibrsAccepted, WhatNoFileCanGiveAsTheEditsWantItKeepsTheReportOut) {
                                           "hyphens"},
         {report({{"StartDate", ""}, {"ReceivedDate", ""}}), "it has no incident date"},
         {report({{"ClearedDate", ""}}), "it is cleared exceptionally without a date of the clearance"},
+        {report({{"StartDate", "2031-07-01"}}),
+         "its incident date 07/01/2031 is after the month of submission 06/2031"},
+        {report({{"StartDate", ""}, {"ReceivedDate", "2031-07-01"}}),
+         "its incident date 07/01/2031 is after the month of submission 06/2031"},
+        {report({{"StartDate", "1990-12-31"}}),
+         "its incident date 12/31/1990 is before 01/01/1991, when the FBI began to take NIBRS data"},
+        {offense({{"Weapon1", ""}}), "offense 13B has no type of weapon or force"},
+        {offense({{"OffenseCode", "35A"}, {"Weapon1", ""}}), "offense 35A has no type of criminal activity"},
+        {[](Incident& i) {
+             i.offenses = {Offense("1", "09C", {{"AC", "C"}, {"Location", "5"}, {"Weapon1", "12"}}),
+                           Offense("2", "13B", {{"AC", "C"}, {"Location", "5"}, {"Weapon1", "40"}})};
+             i.victims[0].insert("Offense02", "09C");
+         },
+         "it reports a justifiable homicide (offense 09C) with other offenses, which the FBI takes on an incident of "
+         "their own only"},
         {offense({{"Location", "99"}}), "offense 13B has no location of a NIBRS location type"},
         {offense({{"AC", ""}}), "offense 13B is marked neither attempted nor completed"},
         {offense({{"OffenseCode", "220"}, {"Location", "17"}, {"Entered", "A"}}),
@@ -611,6 +836,12 @@ TEST(NibrsAccepted, WhatNoFileCanGiveAsTheEditsWantItKeepsTheReportOut) {
         {persons({{{"PersonID", "62"}, {"Type", "O"}, {"FirstName", "Al"}, {"LastName", "Bunn"}}}),
          "the suspect Al Bunn has no number from 1 to 99"},
         {persons({arrested}), ""},
+        {[&](Incident& i) {
+             i.offenses[0].insert("OffenseCode", "09C");
+             i.victims[0].insert("Offense01", "09C");
+             i.persons = {arrested};
+         },
+         "it reports a justifiable homicide (offense 09C) with an arrest, which the FBI does not take"},
         {persons({With(arrested, {{"ArrestDate", ""}})}), "the arrestee Cy has no arrest date"},
         {persons({With(arrested, {{"Multiple", ""}})}), "the arrestee Cy has no multiple arrestee segments indicator"},
         {persons({With(arrested, {{"ArmedWith1", ""}})}), "the arrestee Cy is recorded neither armed nor unarmed"},
@@ -623,8 +854,9 @@ TEST(NibrsAccepted, WhatNoFileCanGiveAsTheEditsWantItKeepsTheReportOut) {
         Incident incident;
         c.change(incident);
         EXPECT_EQ(NibrsIncidentLeftOut(incident.report, incident.offenses, incident.property, incident.victims,
-                                       incident.persons, kLookups),
-                  c.reason);
+                                       incident.persons, kLookups, "06", "2031")
+                      .toStdString(),
+                  c.reason.toStdString());
     }
     // A Group B arrest: only its arrestees, of which one without an arrest row is no reason.
     EXPECT_EQ(NibrsArrestLeftOut({With(arrested, {{"Multiple", ""}}), {{"PersonID", "64"}, {"SequenceNo", "3"}}}), "");

@@ -2,6 +2,7 @@
 #include "support/filebytes.h"
 #include "support/filesizelimit.h"
 #include "support/modal.h"
+#include "support/qtprinters.h"
 
 #include "core/app/frmMDIMain.h"
 #include "core/data/apperror.h"
@@ -41,10 +42,10 @@ protected:
                        const QVariant& startDate = "2031-06-01") {
         seed("tblICR", {"IncidID", "ORI", "IncidNo", "ReportType", "StartDate"}, {{id, ori, incidNo, type, startDate}});
     }
-    // An offense completed at location 5.
+    // An offense completed at location 5; an aggravated assault with a handgun.
     static void offense(int incidId, int offenseId, int no, const QString& code) {
-        seed("tblOffense", {"IncidID", "OffenseID", "OffenseNo", "OffenseCode", "AC", "Location"},
-             {{incidId, offenseId, no, code, "C", 5}});
+        seed("tblOffense", {"IncidID", "OffenseID", "OffenseNo", "OffenseCode", "AC", "Location", "Weapon1"},
+             {{incidId, offenseId, no, code, "C", 5, code == "13A" ? QVariant("12") : QVariant()}});
     }
     // An individual victim of the offenses with those codes.
     static void victim(int incidId, int personId, const QString& sequenceNo, const QStringList& codes) {
@@ -69,9 +70,10 @@ protected:
     // Writes the file of the reports and notes the segment errors and the notes; the lines without
     // their ends.
     QStringList write(const QList<qint64>& ids, const QString& file = "out.prn") {
-        EXPECT_TRUE(WriteNibrsFile(
+        const int written = WriteNibrsFile(
             path(file), "06", "2031", ids, [this](const QString& tag) { errors << tag; },
-            [this](const QString& note) { notes << note; }));
+            [this](const QString& note) { notes << note; });
+        EXPECT_EQ(QFile::exists(path(file)), written > 0);
         const QByteArray bytes = FileBytes(path(file));
         EXPECT_TRUE(bytes.isEmpty() || bytes.endsWith("\r\n"));
         return QString::fromLatin1(bytes).split("\r\n", Qt::SkipEmptyParts);
@@ -136,24 +138,38 @@ TEST_F(NibrsFileTest, ReportsAreClassifiedAndWrittenInOriIncidentAndTypeOrder) {
         const char* what;
         QList<qint64> ids;
         QStringList keys;
+        QStringList notes;
     };
     const QList<Case> cases = {
-        {"an A and a B offense", {1}, {"1 A-B 20310601", "2 A-B", "2 A-B", "4 A-B", "5 A-B"}},
-        {"B without a dated arrest, missing codes, no offenses", {2, 4, 5}, {}},
+        {"an A and a B offense",
+         {1},
+         {"1 A-B 20310601", "2 A-B", "4 A-B", "5 A-B"},
+         {"ICR 1 (incident number A-B) is written without offense 90Z:\nit is a Group B offense, which an incident "
+          "does not report."}},
+        {"B without a dated arrest, missing codes, no offenses",
+         {2, 4, 5},
+         {},
+         {"ICR 2 (incident number B-NOARREST) is left out of the NIBRS file:\nit reports Group B offenses only, and "
+          "none of its arrestees has a dated arrest record.",
+          "ICR 4 (incident number MISSING) is left out of the NIBRS file:\nnone of its offenses (999, without a code) "
+          "is on a list of NIBRS offenses.",
+          "ICR 5 (incident number NO-OFFENSE) is left out of the NIBRS file:\nit has no offense."}},
         {"initial and supplemental",
          {6, 7, 8},
          {"1 ZZZ 20310303", "2 ZZZ", "4 ZZZ", "5 ZZZ", "1 SUP 20310101", "2 SUP", "4 SUP", "5 SUP", "1 SUP 20310202",
-          "2 SUP", "4 SUP", "5 SUP"}},
+          "2 SUP", "4 SUP", "5 SUP"},
+         {}},
     };
     for (const Case& c : cases) {
         QFile::remove(path("out.prn"));
+        notes.clear();
         EXPECT_EQ(Keys(write(c.ids)), c.keys) << c.what;
-        EXPECT_TRUE(QFile::exists(path("out.prn"))) << c.what;
+        EXPECT_EQ(notes, c.notes) << c.what;
     }
     EXPECT_EQ(errors, QStringList());
-    EXPECT_EQ(notes, QStringList());
-    EXPECT_FALSE(WriteNibrsFile(
-        path("none.prn"), "06", "2031", {700, 701}, [](const QString&) {}, [](const QString&) {}));
+    EXPECT_EQ(WriteNibrsFile(
+                  path("none.prn"), "06", "2031", {700, 701}, [](const QString&) {}, [](const QString&) {}),
+              0);
     EXPECT_FALSE(QFile::exists(path("none.prn")));
 }
 
@@ -186,8 +202,8 @@ TEST_F(NibrsFileTest, FifteenHundredMarkedReportsGiveFifteenHundredAdministrativ
     ExecuteSQL("WITH RECURSIVE n(i) AS (SELECT 1000 UNION ALL SELECT i + 1 FROM n WHERE i < 2499) "
                "INSERT INTO tblICR (IncidID, ORI, IncidNo, ReportType, StartDate) "
                "SELECT i, 'VA0000001', 'N' || i, 1, '2031-06-01' FROM n");
-    ExecuteSQL("INSERT INTO tblOffense (IncidID, OffenseID, OffenseNo, OffenseCode, AC, Location) "
-               "SELECT IncidID, IncidID, 1, '13A', 'C', 5 FROM tblICR");
+    ExecuteSQL("INSERT INTO tblOffense (IncidID, OffenseID, OffenseNo, OffenseCode, AC, Location, Weapon1) "
+               "SELECT IncidID, IncidID, 1, '13A', 'C', 5, '12' FROM tblICR");
     ExecuteSQL("INSERT INTO tblPeople (IncidID, PersonID, Type, SequenceNo, OtherType) "
                "SELECT IncidID, IncidID, 'V', '1', 'I' FROM tblICR");
     ExecuteSQL("INSERT INTO tblPeopleOffense (PersonID, Offense01) SELECT IncidID, '13A' FROM tblICR");
@@ -243,6 +259,7 @@ TEST_F(NibrsFileTest, DialogTakesMonthAndYearAndOffersTheFileName) {
 
         answerFile(existing);
         answerMessage(true);
+        answerMessage();
         Modal::click(d, "cmdOK");
         shown = status();
         closed = !d->isVisible();
@@ -257,7 +274,10 @@ TEST_F(NibrsFileTest, DialogTakesMonthAndYearAndOffersTheFileName) {
     EXPECT_EQ(messages,
               QStringList({"NIBRS Crime Data Submission: Month and Year cannot be null. (2192)",
                            "NIBRS Crime Data Submission: " + existing + " already exists.  Overwrite it? (2192)",
-                           "NIBRS Crime Data Submission: " + existing + " already exists.  Overwrite it? (2192)"}));
+                           "NIBRS Crime Data Submission: " + existing + " already exists.  Overwrite it? (2192)",
+                           "NIBRS Crime Data Submission: ICR 2 (incident number B) is left out of the NIBRS file:\nit "
+                           "has no offense.\nICR 3 (incident number C) is left out of the NIBRS file:\nit has no "
+                           "offense. (2192)"}));
     EXPECT_EQ(proposals, QStringList({"NI203106.PRN", "NI203106.PRN", "NI203106.PRN"}));
     EXPECT_TRUE(openAfterCancel);
     EXPECT_TRUE(closed);
@@ -267,18 +287,18 @@ TEST_F(NibrsFileTest, DialogTakesMonthAndYearAndOffersTheFileName) {
     EXPECT_TRUE(bytes.startsWith("00871I062031    VA0000001A           20310601"));
 }
 
-TEST_F(NibrsFileTest, OverlongValuesAreReportedAndTheRestIsWritten) {
-    report(11, "VA01234", "CLEARED");
+TEST_F(NibrsFileTest, AValueTooLongForItsFieldLeavesItsReportOutNamedWithoutAnErrorBox) {
+    report(11, "VA0123400", "CLEARED");
     ExecuteSQL("UPDATE tblICR SET Cleared = 12 WHERE IncidID = 11");
-    offense(11, 111, 1, "13A");
-    victim(11, 111, "1", {"13A"});
     report(12, "VA0000001", "VALUE");
-    offense(12, 121, 1, "13A");
-    victim(12, 121, "1", {"13A"});
-    ExecuteSQL("UPDATE tblOffense SET Activity1 = 8 WHERE OffenseID = 121");
+    report(13, "VA0000001", "FINE");
+    for (int id : {11, 12, 13}) {
+        offense(id, id * 10 + 1, 1, "13A");
+        victim(id, id * 10 + 1, "1", {"13A"});
+    }
     seed("tblProperty", {"OffenseID", "PropertyCode", "LossType", "Value", "Recovered"},
          {{121, "01", 5, qint64(1000000), "2031-06-02"}, {121, "01", 7, qint64(12345678900000), QVariant()}});
-    mark({11, 12});
+    mark({11, 12, 13});
     const QString file = path("NI203106.PRN");
     QString shown;
     bool closed = false;
@@ -290,28 +310,18 @@ TEST_F(NibrsFileTest, OverlongValuesAreReportedAndTheRestIsWritten) {
         },
         [&] {
             answerFile(file);
-            answerError();
-            answerError();
-            answerError();
+            answerMessage();
         });
     EXPECT_TRUE(Modal::allDone());
-    EXPECT_EQ(errors, QStringList({"UtExR4 - ExportSegment2", "UtExR4 - ExportSegment3", "UtExR4 - ExportSegment1"}));
+    EXPECT_EQ(errors, QStringList());
+    EXPECT_EQ(messages, QStringList({"NIBRS Crime Data Submission: ICR 12 (incident number VALUE) is left out of the "
+                                     "NIBRS file:\nthe value \"1234567890\" of Value 1 does not fit its 9 "
+                                     "characters.\nICR 11 (incident number CLEARED) is left out of the NIBRS "
+                                     "file:\nthe value \"12\" of Cleared does not fit its 1 character. (2192)"}));
     EXPECT_EQ(shown, "Export complete.");
     EXPECT_TRUE(closed);
-
-    const QByteArray bytes = FileBytes(file);
-    ASSERT_TRUE(bytes.endsWith("\r\n"));
-    EXPECT_EQ(bytes.count("\r\n"), bytes.count('\n'));
-    QStringList shapes;
-    for (const QString& line : QString::fromLatin1(bytes).split("\r\n", Qt::SkipEmptyParts)) {
-        EXPECT_EQ(QString::number(line.size()).rightJustified(4, '0'), line.left(4));
-        shapes << line.mid(4, 1) + " " + line.mid(16, 21);
-    }
-    // Report 12 (its ORI sorts first): administrative and recovered property; report 11: its offense;
-    // both their victim and unknown offender.
-    EXPECT_EQ(shapes, QStringList({"1 VA0000001VALUE       ", "3 VA0000001VALUE       ", "4 VA0000001VALUE       ",
-                                   "5 VA0000001VALUE       ", "2 VA01234  CLEARED     ", "4 VA01234  CLEARED     ",
-                                   "5 VA01234  CLEARED     "}));
+    EXPECT_EQ(Keys(QString::fromLatin1(FileBytes(file)).split("\r\n", Qt::SkipEmptyParts)),
+              QStringList({"1 FINE 20310601", "2 FINE", "4 FINE", "5 FINE"}));
 }
 
 TEST_F(NibrsFileTest, AFailedWriteIsTheDriversErrorAndNoSuccessFollows) {
@@ -341,7 +351,8 @@ TEST_F(NibrsFileTest, AFailedWriteIsTheDriversErrorAndNoSuccessFollows) {
     }
     EXPECT_EQ(errors, QStringList({"UtExR4 - cmdOk_Click"}));
     EXPECT_TRUE(open);
-    EXPECT_EQ(shown, "Exporting data to " + path("full.prn") + ", please wait.....");
+    // The message line no longer says that it is exporting.
+    EXPECT_EQ(shown, "");
     EXPECT_EQ(FileBytes(path("full.prn")), "an earlier file");
 }
 
@@ -356,10 +367,15 @@ TEST_F(NibrsFileTest, OnlyDeletedReportsMarkedWritesNoFileAndCloses) {
             shown = status();
             closed = !d->isVisible();
         },
-        [&] { answerFile(file); });
+        [&] {
+            answerFile(file);
+            answerMessage();
+        });
     EXPECT_TRUE(Modal::allDone());
     EXPECT_FALSE(QFile::exists(file));
-    EXPECT_EQ(shown, "Export complete.");
+    EXPECT_EQ(shown, "No incident was written: no NIBRS file was made.");
+    EXPECT_EQ(messages,
+              QStringList({"NIBRS Crime Data Submission: No incident was written: no NIBRS file was made. (2192)"}));
     EXPECT_TRUE(closed);
 }
 
@@ -408,14 +424,13 @@ TEST_F(NibrsFileTest, GroupAIncidentsGetTheirPersonsAndGroupBArrestsTheirArreste
     openFromMenu([&](QWidget* d) { Modal::click(d, "cmdOK"); },
                  [&] {
                      answerFile(path("NI203106.PRN"));
-                     answerError();
                      answerMessage();
                  });
     EXPECT_TRUE(Modal::allDone());
-    // Person 301's number is too long for the offender segments; arrestee 303 has no arrest row.
-    EXPECT_EQ(errors, QStringList({"UtExR4 - ExportSegment5"}));
-    EXPECT_EQ(messages, QStringList({"NIBRS Crime Data Submission: The arrestee person 303 of ICR 3 (incident number "
-                                     "C) has no arrest record and is left out of the NIBRS file. (2192)"}));
+    // Person 301's number is too long for the offender segments, which leaves its report out.
+    EXPECT_EQ(errors, QStringList());
+    EXPECT_EQ(messages, QStringList({"NIBRS Crime Data Submission: ICR 3 (incident number C) is left out of the NIBRS "
+                                     "file:\nthe value \"123\" of SequenceNo does not fit its 2 characters. (2192)"}));
 
     const QStringList lines = QString::fromLatin1(FileBytes(path("NI203106.PRN"))).split("\r\n", Qt::SkipEmptyParts);
     const QHash<QString, int> lengths = {{"1", 87}, {"2", 63},  {"3", 307}, {"4", 129},
@@ -429,13 +444,14 @@ TEST_F(NibrsFileTest, GroupAIncidentsGetTheirPersonsAndGroupBArrestsTheirArreste
                       (level.toInt() >= 4 ? " " + line.mid(37, level == "4" ? 3 : 2) : QString());
     }
     EXPECT_EQ(shapes, QStringList({"1 A", "2 A", "3 A", "4 A 001", "4 A 002", "5 A 01", "5 A 02", "6 A 02", "7 X201 01",
-                                   "7 X202 02", "1 C", "2 C", "4 C 001"}));
+                                   "7 X202 02"}));
     EXPECT_EQ(lines[8].mid(39, 8), "20310603");
     EXPECT_EQ(lines[9].mid(39, 8), "20310604");
 }
 
 TEST_F(NibrsFileTest, VictimLinksAndArrestRowsAreReadFromTheDatabase) {
     report(1, "VA0000001", "L");
+    seed("tblTypeCrime", {"Code", "\"Group\""}, {{"X'Y", "A"}});
     offense(1, 11, 1, "13A");
     offense(1, 12, 2, "X'Y");
     ExecuteSQL("UPDATE tblOffense SET Circumstance1 = '05', AddlCircumstances = 'b' WHERE OffenseID = 12");
@@ -473,8 +489,8 @@ TEST_F(NibrsFileTest, EachReportOfALongFileGetsOnlyItsOwnRows) {
     const QString numbers = "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 250) ";
     ExecuteSQL(numbers + "INSERT INTO tblICR (IncidID, ORI, IncidNo, ReportType, StartDate) "
                          "SELECT i, 'VA0000001', printf('R%03d', i), 1, '2031-06-01' FROM n");
-    ExecuteSQL(numbers + "INSERT INTO tblOffense (IncidID, OffenseID, OffenseNo, OffenseCode, AC, Location) "
-                         "SELECT i, i, 1, '13A', 'C', 5 FROM n");
+    ExecuteSQL(numbers + "INSERT INTO tblOffense (IncidID, OffenseID, OffenseNo, OffenseCode, AC, Location, Weapon1) "
+                         "SELECT i, i, 1, '13A', 'C', 5, '12' FROM n");
     ExecuteSQL(numbers + "INSERT INTO tblProperty (OffenseID, PropertyCode, LossType, Value) "
                          "SELECT i, '77', 7, i * 10000 FROM n WHERE i % 5 = 0");
     ExecuteSQL(numbers + "INSERT INTO tblPeople (IncidID, PersonID, Type, OtherType, SequenceNo, Age1) "

@@ -226,4 +226,23 @@ TEST_F(IcrRunning, TheQueryResultLeavesTheOffenderBoxesWhole) {
     ASSERT_TRUE(User::dialogsDone());
 }
 
+// Every stored offense row is printed, two of one number (data of earlier editions) included: the
+// second takes the next place of the form.
+TEST_F(IcrRunning, EveryOffenseRowIsPrintedThoughTwoShareANumber) {
+    const qint64 id = store("INSERT INTO tblICR (IncidNo, ORI, ReportType) VALUES (?, 'ORI', 1)", {kIncidNo});
+    const std::pair<int, const char*> offenses[] = {{1, "Placeone"}, {2, "Placetwo"}, {2, "Placeagain"}};
+    for (const auto& [number, address] : offenses)
+        store("INSERT INTO tblOffense (IncidID, OffenseNo, OffenseCode, Address) VALUES (?, ?, '220', ?)",
+              {id, number, address});
+    QWidget* list = openList();
+    PrintNextPreviewToPdf(pdf());
+    User::press(list, "cmdPrint");
+    ASSERT_TRUE(User::dialogsDone());
+    QStringList printed;
+    for (const PdfWord& w : PdfWords(pdf()))
+        if (w.text.startsWith("Place"))
+            printed << QString("%1:%2").arg(w.page).arg(w.text);
+    EXPECT_EQ(printed.join(' ').toStdString(), "1:Placeone 1:Placetwo 1:Placeagain");
+}
+
 } // namespace

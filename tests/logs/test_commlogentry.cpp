@@ -1,4 +1,5 @@
 #include "logfixture.h"
+#include "support/discardanswer.h"
 #include "support/modal.h"
 
 #include "core/data/clock.h"
@@ -101,6 +102,7 @@ TEST_F(CommLogEntry, TheTimeBoxCompletesSixDigitsAndRefusesAnInvalidTime) {
             shown = Box(d, "txtAdd1_1")->displayText();
             if (c.refused) {
                 focusKept = QTest::qWaitFor([&] { return d->focusWidget() == Box(d, "txtAdd1_1"); });
+                AnswerDiscard();
                 return Modal::click(d, "cmdCancel");
             }
             QTest::keyClicks(Message(d), "TIMED");
@@ -123,8 +125,16 @@ TEST_F(CommLogEntry, ANewEntryIsStoredByOkOrTheCloseBoxOnlyWhenSomethingChanged)
         {"OK untouched", false, [](QWidget* d) { Modal::click(d, "cmdOK"); }},
         {"OK after typing", true, [](QWidget* d) { Modal::click(d, "cmdOK"); }},
         {"close box after typing", true, [](QWidget* d) { d->close(); }},
-        {"Cancel after typing", false, [](QWidget* d) { Modal::click(d, "cmdCancel"); }},
-        {"Esc after typing", false, [](QWidget* d) { QTest::keyClick(d, Qt::Key_Escape); }},
+        {"Cancel after typing", false,
+         [](QWidget* d) {
+             AnswerDiscard();
+             Modal::click(d, "cmdCancel");
+         }},
+        {"Esc after typing", false,
+         [](QWidget* d) {
+             AnswerDiscard();
+             QTest::keyClick(d, Qt::Key_Escape);
+         }},
     };
     for (const auto& [name, stores, close] : cases) {
         SCOPED_TRACE(name.toStdString());
@@ -297,6 +307,7 @@ TEST_F(CommLogEntry, QuickTextIsAddedAtTheMessageEndWithinTheColumnsLength) {
                 QTest::keyClick(combo, Qt::Key_Return);
             }
             shown = Message(d)->toPlainText();
+            AnswerDiscard();
             Modal::click(d, "cmdCancel");
         });
         EXPECT_EQ(shown, after);

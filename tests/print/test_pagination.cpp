@@ -100,6 +100,8 @@ TEST_F(PaginationTest, ThreeThousandPagesIsTheLimit) {
     });
     EXPECT_EQ(PaginateList(220, 100, 0, Column(Rows(3000 * 44 + 1))), 0);
     EXPECT_TRUE(message.contains("Print - GetTotalPages")) << message.toStdString();
+    // The box says why in words.
+    EXPECT_TRUE(message.contains("The printout needs more than 3000 pages")) << message.toStdString();
 }
 
 // Which lines of which records the pages show, and how often, when their page methods follow the

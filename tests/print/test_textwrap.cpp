@@ -55,14 +55,10 @@ TEST(LongStringLine, CountsTheCutsOfOneParagraph) {
     EXPECT_EQ(GetLongStringLine(QString(31, 'x'), 10), 3);
 }
 
-TEST(MultiString, SkipsLinesAsPrintMultiStringCutsThem) {
+TEST(WrappedLines, CutAsPrintMultiStringCutsThem) {
     const QString text = "abcd,efghijklmn\r\nsecond" + gSoftLineBreak + "third";
-    EXPECT_EQ(GetMultiString(text, 0, 10), text);
-    EXPECT_EQ(GetMultiString(text, 1, 10), "efghijklmn\r\nsecond" + gSoftLineBreak + "third");
-    EXPECT_EQ(GetMultiString(text, 2, 10), "second" + gSoftLineBreak + "third");
-    EXPECT_EQ(GetMultiString(text, 3, 10), "third");
-    EXPECT_EQ(GetMultiString("one\r\ntwo", 1, 10), "two");
-    EXPECT_EQ(GetMultiString("last paragraph is long", 1, 10), "paragraph is long");
+    EXPECT_EQ(WrappedLines(text, 10), (QStringList{"abcd,", "efghijklmn", "second", "third"}));
+    EXPECT_EQ(WrappedLines("last paragraph is long", 10), (QStringList{"last ", "paragraph ", "is long"}));
 }
 
 class WrapTest : public PrintTest {

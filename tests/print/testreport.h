@@ -60,7 +60,10 @@ public:
         };
         if (gPageCarry1[page] >= 1) {
             const QString& text = m_rows.at(record);
-            printRecord(GetMultiString(text, GetStringLines(text, chars) - gPageCarry1[page], chars));
+            float top = y;
+            PrintMultiStringFrom(text, GetStringLines(text, chars) - gPageCarry1[page], gOffsetX, top, chars);
+            y += gPageCarry1[page] * gLineHeight;
+            ++record, ++onPage;
         }
         while (record < m_rows.size() && onPage < gPageRecords[page])
             printRecord(m_rows.at(record));

@@ -463,6 +463,9 @@ void Walker::pressDataFreeButtons(const QString& path, QWidget* window) {
 void Walker::closeDialog(const QString& path, QWidget* dialog) {
     QPointer<QWidget> d(dialog);
     QPushButton* closer = Closer(dialog);
+    // Leaving a window that the walk changed asks whether to drop the change: the walk drops it.
+    if (dialog->objectName() == "frmMsgBox" && User::text(dialog, "lblmsg") == "Discard the change?")
+        closer = Usable(dialog, "cmdOK");
     if (closer)
         User::press(closer);
     else

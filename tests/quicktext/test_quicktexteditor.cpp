@@ -1,4 +1,5 @@
 #include "qtfixture.h"
+#include "support/discardanswer.h"
 #include "support/modal.h"
 
 #include "core/data/database.h"
@@ -48,6 +49,7 @@ TEST_F(Editor, TheCodeBoxCapitalisesTypedLettersTakesTenAndRefusesAPasteThatDoes
         Paste(Code(d), "12345678");
         EXPECT_TRUE(QTest::qWaitFor([&] { return !shown.isEmpty(); }));
         afterLongPaste = Code(d)->text();
+        AnswerDiscard();
         Modal::click(d, "cmdCancel");
     });
     click(w, "cmdAdd");
@@ -94,6 +96,7 @@ TEST_F(Editor, ATextTooLongForItsColumnIsRefusedByTheDataLayerAndTheDialogStaysO
         });
         Modal::click(d, "cmdOK");
         open = d->isVisible();
+        AnswerDiscard();
         Modal::click(d, "cmdCancel");
     });
     click(w, "cmdAdd");
@@ -149,12 +152,14 @@ INSTANTIATE_TEST_SUITE_P(Closing, NewEntry,
                                            CloseCase{"Cancel",
                                                      [](QWidget* d) {
                                                          kTyped(d);
+                                                         AnswerDiscard();
                                                          Modal::click(d, "cmdCancel");
                                                      },
                                                      {}},
                                            CloseCase{"Esc",
                                                      [](QWidget* d) {
                                                          kTyped(d);
+                                                         AnswerDiscard();
                                                          QTest::keyClick(Text(d), Qt::Key_Escape);
                                                      },
                                                      {}},

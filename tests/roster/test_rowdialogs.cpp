@@ -1,4 +1,5 @@
 #include "rosterfixture.h"
+#include "support/discardanswer.h"
 #include "support/modal.h"
 
 #include "core/data/database.h"
@@ -201,6 +202,7 @@ TEST_F(RowDialogs, OkUntouchedAndCancelAndEscWriteNothingTheCloseBoxWritesTheCha
         for (const auto& discard : discards) {
             show(c.form, *rs, [&](QWidget* d) {
                 Modal::setText(d, c.box, "NEW");
+                AnswerDiscard();
                 discard(d);
                 EXPECT_TRUE(QTest::qWaitFor([d] { return !d->isVisible(); })) << form;
             });
@@ -259,6 +261,7 @@ TEST_F(RowDialogs, TimesAreCompletedOrRefusedAndEmptiedDatesAndTimesKeepTheStore
             note();
             Modal::click(d, "cmdPrint");
             EXPECT_TRUE(d->isVisible());
+            AnswerDiscard();
             Modal::click(d, "cmdCancel");
         });
         ASSERT_EQ(shown.size(), 4);
@@ -311,7 +314,7 @@ TEST_F(RowDialogs, CitationPointsOfficersAndEnter) {
         EXPECT_EQ(d->focusWidget(), box(d, "txtTraffic_4"));
 
         Modal::setText(d, "txtTraffic_0", "C2");
-        Modal::setText(d, "txtTraffic_4", "40000");
+        type(d, "txtTraffic_4", "40000");
         note();
         Modal::click(d, "cmdOK");
         EXPECT_TRUE(d->isVisible());
@@ -322,7 +325,7 @@ TEST_F(RowDialogs, CitationPointsOfficersAndEnter) {
         Modal::click(d, "cmdOK");
     });
     ASSERT_EQ(shown.size(), 1);
-    EXPECT_TRUE(shown[0].text.contains("AddTraffic - WriteBackData")) << shown[0].text.toStdString();
+    EXPECT_EQ(shown[0].text, "Points must be a number from 0 to 32767.");
     EXPECT_EQ(stored("TRAFFIC", "POINTS"), "0");
     EXPECT_EQ(stored("TRAFFIC", "CIT_NO"), "C2");
     EXPECT_EQ(stored("TRAFFIC", "REMARKS"), "A\r\nB");
@@ -416,6 +419,7 @@ TEST_F(RowDialogs, AnEmptyRecordsetOpensEmptyAndItsChangesFailWithTheDialogOpen)
         EXPECT_EQ(box(d, "txtVehicle_0")->text(), "D2");
         note();
         Modal::click(d, "cmdPrint");
+        AnswerDiscard();
         Modal::click(d, "cmdCancel");
     });
     ASSERT_EQ(shown.size(), 2);

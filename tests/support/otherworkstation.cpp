@@ -2,8 +2,10 @@
 
 #include "core/data/database.h"
 #include "core/data/dberror.h"
+#include "core/data/definedtables.h"
 #include "core/data/tabledefs.h"
 #include "core/security/session.h"
+#include "core/security/workgroup.h"
 
 #include <QThread>
 #include <gtest/gtest.h>
@@ -43,4 +45,26 @@ TEST(OtherWorkstation, SignsOnAndWorks) {
         CloseSession();
         QThread::msleep(30);
     }
+}
+
+AdministratorWorkstation::AdministratorWorkstation(const QString& programFolder, const QString& user,
+                                                   const QString& group)
+    : ChildTest("AdministratorWorkstation.ChangesAnAccount", programFolder, user + '\t' + group) {}
+
+TEST(AdministratorWorkstation, ChangesAnAccount) {
+    const auto role = ChildTest::enter();
+    if (!role)
+        GTEST_SKIP() << "run as a child process by tests of several workstations";
+    ReadStructureData();
+    const QString user = role->section('\t', 0, 0);
+    const QString group = role->section('\t', 1);
+    OpenSession("admin", "");
+    if (group.isEmpty())
+        gCatalog->DropUser(user);
+    else
+        gCatalog->LeaveGroup(user, group, DefinedTables());
+    ChildTest::say("done");
+    while (!ChildTest::stopAsked())
+        QThread::msleep(20);
+    CloseSession();
 }

@@ -12,3 +12,11 @@ public:
     enum class Work { Idle, Write };
     OtherWorkstation(const QString& programFolder, Work work);
 };
+
+// An administrator at another workstation: signs on as admin, takes the user out of the group as
+// the Users window does (with no group, deletes the user), says "done" and stays signed on until
+// it is stopped.
+class AdministratorWorkstation : public ChildTest {
+public:
+    AdministratorWorkstation(const QString& programFolder, const QString& user, const QString& group = {});
+};

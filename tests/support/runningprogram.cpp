@@ -59,16 +59,27 @@ void RunningProgram::SetUp() {
     if (HasFatalFailure())
         return;
     // The second start shows the log-in window; the account signs on.
-    ASSERT_TRUE(Main(folder->path()));
+    ASSERT_TRUE(startAndSignOn(account, password, 10000)) << "the sign-on did not open the main window laid out";
+}
+
+bool RunningProgram::startAndSignOn(const QString& name, const QString& password, int waitMs) {
+    if (!Main(folder->path()))
+        return false;
     QWidget* login = topLevel("frmPass");
-    ASSERT_NE(login, nullptr) << "no log-in window";
-    User::type(User::find(login, "txtName"), account);
+    EXPECT_NE(login, nullptr) << "no log-in window";
+    if (!login)
+        return false;
+    User::type(User::find(login, "txtName"), name);
     User::key(login, Qt::Key_Return);
     if (!password.isEmpty())
         User::type(User::find(login, "txtPass"), password);
     User::key(login, Qt::Key_Return);
-    ASSERT_TRUE(QTest::qWaitFor([] { return laidOut(frmMDIMain::instance()); }, 10000))
-        << "the sign-on did not open the main window laid out";
+    return QTest::qWaitFor([] { return laidOut(frmMDIMain::instance()); }, waitMs);
+}
+
+bool RunningProgram::signOnAgain(const QString& name, const QString& password, int waitMs) {
+    User::menu("File/Exit");
+    return startAndSignOn(name, password, waitMs);
 }
 
 void RunningProgram::TearDown() {

@@ -23,9 +23,17 @@ protected:
     QString account = "admin";
     QString password;
 
+    // Leaves the program through File > Exit, starts it again and signs on with the name and
+    // password typed into its log-in window; true once the main window is up and laid out, false
+    // when it is not after `waitMs`.
+    bool signOnAgain(const QString& name, const QString& password, int waitMs = 10000);
+
     // The rows of a query on the program's database, read on a connection of its own, as the texts
     // of their values joined by "|".
     QStringList rows(const QString& sql, const QVariantList& binds = {});
     // The first value of the first row of a query ("" when there is none).
     QString value(const QString& sql, const QVariantList& binds = {});
+
+private:
+    bool startAndSignOn(const QString& name, const QString& password, int waitMs);
 };

@@ -178,12 +178,17 @@ void sendKey(QWidget* control, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt
         QTest::keyClick(to, key, modifiers);
 }
 
+// A letter beyond the English ones arrives as a keyboard of its language sends it: its text on a
+// key of no name of its own.
 void keys(QWidget* control, const QString& text) {
-    for (const QChar ch : text) {
+    for (const char32_t ch : text.toUcs4()) {
         QWidget* to = keyTarget(control);
         if (!to)
             return;
-        QTest::keyClick(to, ch.toLatin1());
+        if (ch < 0x80)
+            QTest::keyClick(to, char(ch));
+        else
+            QTest::sendKeyEvent(QTest::Click, to, Qt::Key_unknown, QString::fromUcs4(&ch, 1), Qt::NoModifier);
     }
 }
 

@@ -212,6 +212,16 @@ void frmPass::CheckPass() {
     gIsAdminAccount = false;
     QString password = txtPass->text();
     const QString typed = txtName->text();
+    // Every sign-on writes into the database: one that cannot be written is named, and the program ends.
+    try {
+        CheckWritable(gDbPath);
+    } catch (const AppError& e) {
+        ShowDataAlert(e.description() + gCrLf + "Please ask your program administrator for the right to change it.  " +
+                          "V*O*R*N*A will now end.",
+                      "File Error", 1000);
+        EndProgram();
+        return;
+    }
     const std::function<void()> steps[] = {
         // Sign on and open the shared connection; the password is not kept.
         [&] {
@@ -270,15 +280,11 @@ void frmPass::CheckPass() {
                 // Either way the program ends: a database that cannot be repaired cannot be logged
                 // in to either.
                 try {
-                    QMXRepairDatabase();
-                    ShowDataAlert("Please restart V*O*R*N*A now.", "Repair Complete", 2197);
+                    if (const std::optional<QString> lost = QMXRepairDatabase())
+                        ShowDataAlert(*lost + "Please restart V*O*R*N*A now.", "Repair Complete", 2197);
                 } catch (const AppError& failure) {
-                    if (failure.number() == kErrInUse) {
-                        endInUse(failure.number());
-                        return;
-                    }
-                    // A file refused by the repair was neither copied nor changed.
-                    ShowRepairFailed(failure, failure.number() != kErrNoProgramDatabase);
+                    endInUse(failure.number());
+                    return;
                 } catch (...) {
                     ReportError("Pass - cmdOk_Click");
                 }

@@ -18,6 +18,7 @@
 #include "core/ui/dialogowner.h"
 #include "core/ui/screenfit.h"
 #include "core/ui/textstartrule.h"
+#include "core/ui/typingrule.h"
 #include "core/ui/wheelrule.h"
 #include "core/ui/frmMsgBox.h"
 #include "core/ui/programicon.h"
@@ -135,6 +136,7 @@ bool Main(const QString& programFolder) {
     InstallDialogOwnerRule();
     InstallTextStartRule();
     InstallScreenFitRule();
+    InstallTypingRule();
     WidenDropDownLists();
     QApplication::setWindowIcon(ProgramIcon());
     try {
@@ -210,11 +212,7 @@ bool Main(const QString& programFolder) {
         HourglassOff();
         return true;
     } catch (...) {
-        if (gRepairing) {
-            ShowOk("Please restart V*O*R*N*A now.", "Repair Complete");
-        } else {
-            ReportError("MStart - Main");
-        }
+        ReportError("MStart - Main");
         HourglassOff();
         return false;
     }

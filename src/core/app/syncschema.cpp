@@ -1,5 +1,6 @@
 #include "core/app/syncschema.h"
 #include "core/app/frmStart.h"
+#include "core/app/repair.h"
 #include "core/app/startupnotices.h"
 #include "core/data/dberror.h"
 #include "core/data/general.h"
@@ -27,6 +28,10 @@ void ShowFailure(int number, const QString& description, int tableIndex) {
     case kErrInUse:
         HourglassOff();
         ShowSyncMessage("The database is being used by another user.  Please wait.", "Data Alert");
+        break;
+    case kErrNoProgramDatabase:
+        HourglassOff();
+        ShowRefusal(AppError(number, description), std::nullopt, "upgraded", "Upgrade Failed", 1000);
         break;
     case kErrNoPermission:
         HourglassOff();

@@ -39,6 +39,9 @@ QSqlDatabase OpenConnection(const QString& name, const QString& path, OpenMode m
             if (!db.open())
                 throw DbErrorFrom(db.lastError());
             Exec(db, QStringLiteral("PRAGMA foreign_keys=OFF"), kErrInUse);
+            // A row that REPLACE removes fires the delete triggers, so that the text indexes that
+            // they keep lose it too.
+            Exec(db, QStringLiteral("PRAGMA recursive_triggers=ON"), kErrInUse);
             if (mode == OpenMode::Exclusive) {
                 // In exclusive locking mode the lock taken by the transaction is kept after it ends.
                 Exec(db, QStringLiteral("PRAGMA locking_mode=EXCLUSIVE"), kErrInUse);

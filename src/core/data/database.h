@@ -20,8 +20,8 @@ int BusyTimeout();
 
 enum class OpenMode { Shared, Exclusive };
 
-// Opens a connection of that name on a SQLite file with the busy timeout and foreign keys off,
-// and checks that the file is a readable database. Exclusive holds the file locked against every
+// Opens a connection of that name on a SQLite file with the busy timeout, foreign keys off and
+// recursive triggers on, and checks that the file is a readable database. Exclusive holds the file locked against every
 // other connection until it is closed; when another connection holds it that way, or a shared
 // open meets an exclusive holder, the error is kErrInUse. A connection that is open but idle holds
 // no lock at all: only the presence lock tells whether another workstation uses the file.

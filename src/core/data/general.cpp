@@ -209,6 +209,12 @@ bool FileExists(const QString& path) {
     return info.exists() && info.isFile();
 }
 
+bool FileWritable(const QString& path) {
+    const QFileInfo info(path);
+    const QFileDevice::Permissions write = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    return info.isWritable() && (info.permissions() & write);
+}
+
 QString ProgramFile(const QString& name) {
     const QDir dir(gAppPath);
     if (dir.exists(name))

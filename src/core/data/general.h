@@ -22,6 +22,9 @@ bool IsDate(const QString& text);
 QDate DateValue(const QString& text);
 
 bool FileExists(const QString& path);
+// False when the file is marked read-only (no one has the right to write it), or this process may
+// not write it.
+bool FileWritable(const QString& path);
 // The path of a file of the program folder, whose name is matched without regard to case; the
 // name as given under gAppPath when no such file is there.
 QString ProgramFile(const QString& name);

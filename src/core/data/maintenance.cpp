@@ -1,5 +1,6 @@
 #include "core/data/maintenance.h"
 #include "core/data/apperror.h"
+#include "core/data/diskfull.h"
 #include "core/data/general.h"
 #include "core/data/tabledefs.h"
 #include "core/data/tablerights.h"
@@ -86,6 +87,8 @@ MaintenanceConnection::MaintenanceConnection(const QString& path, const QString&
     db.setConnectOptions("QSQLITE_BUSY_TIMEOUT=1000");
     if (!db.open())
         ThrowSqlError(db.lastError());
+    // As on the shared connection: a row that REPLACE removes fires the delete triggers.
+    ExecSql(db, "PRAGMA recursive_triggers = ON");
     if (exclusive) {
         // In exclusive locking mode the lock that a write transaction takes is kept until the close.
         ExecSql(db, "PRAGMA main.locking_mode = EXCLUSIVE");
@@ -147,9 +150,10 @@ void CopyDatabaseInto(const QSqlDatabase& db, const QString& target) {
     const QString work = FreshWorkFile(target);
     try {
         ExecSql(db, "VACUUM INTO ?", {work});
-    } catch (...) {
+    } catch (const AppError& e) {
         QFile::remove(work);
-        throw;
+        QFile::remove(work + "-journal");
+        throw FileWriteError(target, e);
     }
     PutInPlace(work, target);
 }
@@ -162,28 +166,39 @@ QString EarlierBackupPath() {
     return ProgramFile("VORNABAK.OLD");
 }
 
-void WriteBackup(const std::function<void(const QString& work)>& writeCopy) {
+QString WriteBackup(const std::function<void(const QString& work)>& writeCopy) {
     const QString backup = BackupPath();
+    const QString earlier = EarlierBackupPath();
     const QString work = FreshWorkFile(backup);
     try {
         writeCopy(work);
+    } catch (const AppError& e) {
+        QFile::remove(work);
+        throw FileWriteError(backup, e);
     } catch (...) {
         QFile::remove(work);
         throw;
     }
-    if (QFileInfo(backup).isFile()) {
+    const bool whole = PassesIntegrityCheck(work);
+    // A damaged copy never pushes out the last copy that passed the check: the backup it would
+    // replace is kept as the earlier one only when it passes, else the earlier one stays.
+    const bool keepBackup = QFileInfo(backup).isFile() && (whole || PassesIntegrityCheck(backup));
+    if (keepBackup) {
         std::error_code error;
-        std::filesystem::rename(backup.toStdString(), EarlierBackupPath().toStdString(), error);
+        std::filesystem::rename(backup.toStdString(), earlier.toStdString(), error);
         if (error) {
             QFile::remove(work);
-            throw AppError(kErrNoPermission, "Cannot replace the file " + EarlierBackupPath() + ".");
+            throw AppError(kErrNoPermission, "Cannot replace the file " + earlier + ".");
         }
     }
     PutInPlace(work, backup);
+    if (whole)
+        return backup;
+    return keepBackup || PassesIntegrityCheck(earlier) ? earlier : QString();
 }
 
-void BackUpDatabaseFile(const QString& database) {
-    WriteBackup([&](const QString& work) {
+QString BackUpDatabaseFile(const QString& database) {
+    return WriteBackup([&](const QString& work) {
         if (!QFile::copy(database, work))
             throw AppError(75, "Path/File access error: " + BackupPath());
     });
@@ -201,6 +216,9 @@ void ReplaceDatabaseFile(const QString& work, const QString& path) {
         if (QFile::exists(path + suffix) && !QFile::remove(path + suffix))
             throw AppError(75, "Path/File access error: " + path + suffix);
     }
+    // The new file keeps the rights that the one it replaces gave.
+    if (QFileInfo(path).isFile() && !QFile::setPermissions(work, QFile::permissions(path)))
+        throw AppError(75, "Path/File access error: " + work);
     std::error_code error;
     std::filesystem::rename(work.toStdString(), path.toStdString(), error);
     if (error)
@@ -227,12 +245,40 @@ QList<ColumnInfo> StoredColumns(const QSqlDatabase& db, const QString& schema, c
     return columns;
 }
 
-AppError NoDefinedTablesError() {
-    return AppError(kErrNoProgramDatabase, "The database file holds none of V*O*R*N*A's tables: it is empty or "
-                                           "another program's file.");
+namespace {
+
+AppError NotProgramDatabase(const QString& path, const QString& what) {
+    return AppError(kErrNoProgramDatabase, "The database file " + QDir::toNativeSeparators(path) + " " + what);
 }
 
-void CheckWholeDatabase(const QSqlDatabase& db, const QString& path) {
+quint32 BigEndian(const QByteArray& bytes, int offset, int size) {
+    quint32 value = 0;
+    for (int i = 0; i < size; ++i)
+        value = value << 8 | quint8(bytes[offset + i]);
+    return value;
+}
+
+} // namespace
+
+void CheckDatabaseFileHeader(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw AppError(kErrNoPermission, "The database file " + QDir::toNativeSeparators(path) + " cannot be read.");
+    const qint64 size = file.size();
+    if (size == 0)
+        throw NotProgramDatabase(path, "is empty: it holds none of V*O*R*N*A's tables.");
+    const QByteArray header = file.read(100);
+    if (!header.startsWith(QByteArray("SQLite format 3", 16)))
+        throw NotProgramDatabase(path, "holds none of V*O*R*N*A's tables: it is another program's file.");
+    const qint64 pageSize = header.size() < 100 ? 0 : BigEndian(header, 16, 2) == 1 ? 65536 : BigEndian(header, 16, 2);
+    // The page count of the header holds when the change counter beside it is that of the last write.
+    const bool countValid = header.size() == 100 && BigEndian(header, 24, 4) == BigEndian(header, 92, 4);
+    const qint64 pages = countValid ? BigEndian(header, 28, 4) : 0;
+    if (pageSize < 512 || size < pageSize || size < pages * pageSize || (!countValid && size % pageSize != 0))
+        throw NotProgramDatabase(path, "is cut short: it ends before its last page.");
+}
+
+void CheckWholeDatabase(const QSqlDatabase& db, const QString& path, RequiredTables required) {
     QList<bool> held(kTableCount, false);
     QSqlQuery tables = Run(db, "SELECT name FROM main.sqlite_master WHERE type = 'table'", {});
     while (tables.next()) {
@@ -240,27 +286,38 @@ void CheckWholeDatabase(const QSqlDatabase& db, const QString& path) {
         if (index >= 0)
             held[index] = true;
     }
-    const qsizetype missing = held.indexOf(false);
-    if (missing < 0)
-        return;
     if (!held.contains(true))
-        throw NoDefinedTablesError();
-    throw AppError(kErrNoProgramDatabase, "The database file " + QDir::toNativeSeparators(path) +
-                                              " is not a whole V*O*R*N*A database: it lacks the table " +
-                                              gTableDefs[missing].Name + ".");
+        throw NotProgramDatabase(path, "holds none of V*O*R*N*A's tables: it is another program's file.");
+    for (int i = 0; i < kTableCount; ++i) {
+        if (held[i])
+            continue;
+        // A database of an earlier edition lacks the tables added since, never those of the set-up.
+        if (required == RequiredTables::Every || ClassifyTable(gTableDefs[i].Name) == TableClass::ConfigurationTable)
+            throw NotProgramDatabase(path, "is not a whole V*O*R*N*A database: it lacks the table " +
+                                               gTableDefs[i].Name + ".");
+    }
 }
 
-void CheckWholeDatabaseFile(const QString& path) {
-    // An empty file is not opened: SQLite would take it for a new database.
-    if (QFileInfo(path).size() == 0)
-        throw NoDefinedTablesError();
+void CheckWholeDatabaseFile(const QString& path, RequiredTables required) {
+    CheckDatabaseFileHeader(path);
     try {
         MaintenanceConnection connection(path, "vorna_whole_check");
-        CheckWholeDatabase(connection.db(), path);
+        CheckWholeDatabase(connection.db(), path, required);
     } catch (const AppError& e) {
         if (e.number() == kErrCorrupt)
-            throw NoDefinedTablesError();
+            throw NotProgramDatabase(path, "cannot be read as a database: its list of tables is damaged.");
         throw;
+    }
+}
+
+bool PassesIntegrityCheck(const QString& path) {
+    if (!QFileInfo(path).isFile())
+        return false;
+    try {
+        MaintenanceConnection connection(path, "vorna_integrity_check");
+        return QueryValue(connection.db(), "PRAGMA integrity_check(1)").toString() == "ok";
+    } catch (const AppError&) {
+        return false;
     }
 }
 

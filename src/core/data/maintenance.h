@@ -57,32 +57,42 @@ void CopyDatabaseInto(const QSqlDatabase& db, const QString& target);
 QString BackupPath();
 QString EarlierBackupPath();
 // Makes a new backup: `writeCopy` writes the copy of the database into the work file that it is
-// given, beside the backup; when it has, an earlier backup takes the earlier backup's name
-// (replacing the one there: one generation is kept) and the copy the backup's name. A failure
-// leaves the backups as they were.
-void WriteBackup(const std::function<void(const QString& work)>& writeCopy);
+// given, beside the backup; when it has, the copy takes the backup's name, and the backup it
+// replaces becomes the earlier backup (replacing the one there: one generation is kept) unless the
+// new copy fails SQLite's integrity check and that backup fails it too: a damaged copy never
+// pushes out the last copy that passed. Returns that last good copy, the new backup or the earlier
+// one; empty when neither passes. A failure leaves the backups as they were ("Disk full" when
+// there was no room).
+QString WriteBackup(const std::function<void(const QString& work)>& writeCopy);
 // Makes a new backup in that way, a copy of the database file byte for byte.
-void BackUpDatabaseFile(const QString& database);
+QString BackUpDatabaseFile(const QString& database);
 // Compacts the database file source into the file target, replacing it.
 void CompactDatabase(const QString& source, const QString& target);
-// Gives the finished database file `work` the name `path` in one step, replacing that file; a
-// journal left beside `path` goes first, so that it is never played back into the new file. No
-// connection may have `path` open.
+// Gives the finished database file `work` the name `path` in one step, replacing that file, with
+// the permissions of the file it replaces; a journal left beside `path` goes first, so that it is
+// never played back into the new file. No connection may have `path` open.
 void ReplaceDatabaseFile(const QString& work, const QString& path);
 
 // The name of a stored table, looked up without regard to case in schema "main" or an alias;
 // empty when there is none.
 QString StoredTableName(const QSqlDatabase& db, const QString& schema, const QString& table);
-// The error (kErrNoProgramDatabase) of a database file that holds no table of the definition: an
-// empty file, or another program's database, is no database of this program to open or to repair.
-AppError NoDefinedTablesError();
-// Throws kErrNoProgramDatabase when the database of `db`, the file at `path`, lacks a table of the
-// definition: NoDefinedTablesError() when it holds none of them, else an error naming the file
-// and the first table it lacks.
-void CheckWholeDatabase(const QSqlDatabase& db, const QString& path);
-// The same for the file at `path`, read over a connection of its own and never written: an empty
-// file, and one whose list of tables cannot be read, hold none of the tables.
-void CheckWholeDatabaseFile(const QString& path);
+// Which tables of the definition a database of the program holds: every one, or, for a database
+// of an earlier edition that the upgrade brings to the definition, those of the set-up.
+enum class RequiredTables { Every, SetUp };
+// Throws kErrNoProgramDatabase, naming the file, when the database of `db`, the file at `path`,
+// holds none of the tables of the definition (another program's database) or lacks one that is
+// required (an export file; the first one lacked is named).
+void CheckWholeDatabase(const QSqlDatabase& db, const QString& path, RequiredTables required = RequiredTables::Every);
+// Throws kErrNoProgramDatabase, naming the file, when it is empty, is no SQLite file (another
+// program's), or ends before the last page its header counts (cut short).
+void CheckDatabaseFileHeader(const QString& path);
+// The check of a database file that the program is to repair, compact or upgrade, made before
+// anything is copied or written: the file's header, then its tables (CheckWholeDatabase), read
+// over a connection of its own and never written; a file whose list of tables cannot be read is
+// refused too.
+void CheckWholeDatabaseFile(const QString& path, RequiredTables required = RequiredTables::Every);
+// True when the file is an SQLite database that passes SQLite's integrity check.
+bool PassesIntegrityCheck(const QString& path);
 QList<ColumnInfo> StoredColumns(const QSqlDatabase& db, const QString& schema, const QString& table);
 // The last value given out by a table's autonumber key; 0 when it has given none.
 qint64 AutoNumberCounter(const QSqlDatabase& db, const QString& table);

@@ -4,7 +4,6 @@
 #include "core/data/maintenance.h"
 #include "core/data/textindex.h"
 
-#include <QFileInfo>
 #include <QScopeGuard>
 #include <QSqlError>
 #include <QSqlRecord>
@@ -34,7 +33,7 @@ struct SchemaEntry {
 // One table's rows, read in row-id order past damaged pages.
 class TableCopy {
 public:
-    explicit TableCopy(const QString& table) : m_table(Quoted(table)) {
+    explicit TableCopy(const QString& table) : m_name(table), m_table(Quoted(table)) {
         bool rowidAlias = false;
         QSqlQuery info = Exec(kSource, "PRAGMA table_info(" + m_table + ")");
         int keyColumns = 0;
@@ -54,23 +53,32 @@ public:
                    QStringList(targets.size(), "?").join(", ") + ")";
     }
 
-    void run() {
+    // Copies the readable rows; what could not be read when any was skipped.
+    std::optional<LostRows> run() {
+        const std::optional<qint64> held = heldRows();
         qint64 after = std::numeric_limits<qint64>::min();
+        bool skipped = false;
         for (;;) {
             if (copyFrom(after))
-                return;
+                break;
+            skipped = true;
             // The row after `after` cannot be read: skip the row alone when its key can be read,
             // else the damaged page it lies on.
             const auto next = nextRowid(after);
             if (!next)
                 after = pastDamage(after);
             else if (*next == kNone)
-                return;
+                break;
             else
                 after = *next;
             if (after == std::numeric_limits<qint64>::max())
-                return;
+                break;
         }
+        if (held && *held > m_copied)
+            return LostRows{m_name, *held - m_copied, *held};
+        if (skipped && !held)
+            return LostRows{m_name, -1, -1};
+        return std::nullopt;
     }
 
 private:
@@ -93,8 +101,19 @@ private:
                 values.append(rows.value(i));
             Exec(kTarget, m_insert, values);
             after = rows.value(0).toLongLong();
+            ++m_copied;
         }
         return !rows.lastError().isValid();
+    }
+
+    // The number of rows the damaged file holds, as SQLite counts them (over an index of the table
+    // when there is one, which a damaged page of the table itself leaves whole); nothing when
+    // that cannot be read either.
+    std::optional<qint64> heldRows() {
+        QSqlQuery count(QSqlDatabase::database(kSource, false));
+        if (count.exec("SELECT count(*) FROM " + m_table) && count.next())
+            return count.value(0).toLongLong();
+        return std::nullopt;
     }
 
     // The first row id after `after`: kNone at the end of the table, nothing when unreadable.
@@ -130,8 +149,10 @@ private:
         return base + good;
     }
 
+    QString m_name;
     QString m_table;
     QStringList m_columns;
+    qint64 m_copied = 0;
     bool m_withRowid = true;
     QString m_insert;
 };
@@ -162,7 +183,8 @@ void CopySequences() {
 }
 
 // Copies every readable row of the source connection's file into a new file.
-void CopyReadableRows(const QString& target) {
+QList<LostRows> CopyReadableRows(const QString& target) {
+    QList<LostRows> lost;
     const QList<SchemaEntry> schema = ReadSchema();
     OpenConnection(kTarget, target);
     const auto closeTarget = qScopeGuard([] { CloseConnection(kTarget); });
@@ -176,7 +198,8 @@ void CopyReadableRows(const QString& target) {
             continue;
         }
         Exec(kTarget, entry.sql);
-        TableCopy(entry.name).run();
+        if (const std::optional<LostRows> table = TableCopy(entry.name).run())
+            lost.append(*table);
     }
     if (sequences)
         CopySequences();
@@ -189,17 +212,18 @@ void CopyReadableRows(const QString& target) {
     if (version.next())
         Exec(kTarget, "PRAGMA user_version = " + QString::number(version.value(0).toLongLong()));
     transaction.Commit();
+    return lost;
 }
 
 } // namespace
 
-void RepairDatabaseFile(const QString& path, const QString& work) {
+QList<LostRows> RepairDatabaseFile(const QString& path, const QString& work) {
     // An empty file is refused unopened: its first write transaction would make it a new database.
-    if (QFileInfo(path).size() == 0)
-        throw NoDefinedTablesError();
+    CheckDatabaseFileHeader(path);
     OpenConnection(kSource, path, OpenMode::Exclusive);
     const auto closeSource = qScopeGuard([] { CloseConnection(kSource); });
     CheckWholeDatabase(QSqlDatabase::database(kSource, false), path);
-    CopyReadableRows(work);
+    const QList<LostRows> lost = CopyReadableRows(work);
     ReplaceDatabaseFile(work, path);
+    return lost;
 }

@@ -1,5 +1,13 @@
 #pragma once
+#include <QList>
 #include <QString>
+
+// The rows of one table that a repair could not read: `lost` of the `held` rows that the damaged
+// file counted, both -1 when it could not count them.
+struct LostRows {
+    QString table;
+    qint64 lost, held;
+};
 
 // Repairs a damaged database file in place: every row that can still be read goes into the new
 // file `work` with the same tables, indexes, views and triggers (the rows of damaged pages are
@@ -9,6 +17,7 @@
 // that no connection writes to it meanwhile (kErrInUse when another holds it); the caller makes
 // sure first that no other workstation has it open at all. Throws the data layer's errors,
 // kErrCorrupt when not even the file's list of tables can be read, kErrNoProgramDatabase when it
-// lacks tables of the definition (an empty file, another program's database, an export file): the
-// file is then left as it was and `work` may hold a part.
-void RepairDatabaseFile(const QString& path, const QString& work);
+// is empty, cut short or lacks tables of the definition (another program's database, an export
+// file): the file is then left as it was and `work` may hold a part. Returns the tables whose rows
+// were not all recovered.
+QList<LostRows> RepairDatabaseFile(const QString& path, const QString& work);

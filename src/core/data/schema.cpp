@@ -134,6 +134,10 @@ std::optional<SchemaFailure> BuildSchema(const std::function<void(double)>& prog
     int tableIndex = kTableCount;
     try {
         const QString templatePath = ProgramFile("stru2000.mdb");
+        // Only a database of the program, of this edition or an earlier one, is brought to the
+        // definition: nothing is written into another program's file or an export file.
+        if (gDbExisted)
+            CheckWholeDatabaseFile(gDbPath, RequiredTables::SetUp);
         // The whole sync is one transaction on a connection that holds the file for itself: a
         // failure leaves the database as it was.
         MaintenanceConnection connection(gDbPath, "vorna_schema", true);

@@ -71,12 +71,51 @@ bool IsClauseKeyword(const SqlToken& token) {
     return false;
 }
 
-bool UsesReplace(const QString& sql) {
-    const std::vector<SqlToken> t = ScanSql(sql);
-    for (size_t i = 0; i < t.size(); ++i) {
-        const bool keyword = t[i].is("REPLACE") && t[i].end - t[i].start == t[i].text.size();
-        if (keyword && !(i + 1 < t.size() && t[i + 1].text == QLatin1String("(")))
-            return true;
+namespace {
+
+bool Unquoted(const SqlToken& token) {
+    return token.end - token.start == token.text.size();
+}
+
+// The token after the parenthesis that opens at `open`; the end when it does not close.
+size_t AfterParentheses(const std::vector<SqlToken>& t, size_t open) {
+    for (size_t i = open + 1; i < t.size(); ++i) {
+        if (t[i].text == QLatin1String(")") && t[i].depth == t[open].depth)
+            return i + 1;
     }
-    return false;
+    return t.size();
+}
+
+// A name given to a common table expression: after WITH, RECURSIVE or a comma, the name, its
+// column list perhaps, AS, [NOT] MATERIALIZED perhaps, and the parenthesis of its SELECT. (A
+// named window of a WINDOW clause has that form too; it names no table either.)
+bool NamesCommonTable(const std::vector<SqlToken>& t, size_t i) {
+    if (i == 0 || !t[i].word ||
+        !(t[i - 1].is("WITH") || t[i - 1].is("RECURSIVE") || t[i - 1].text == QLatin1String(",")))
+        return false;
+    size_t j = i + 1;
+    if (j < t.size() && t[j].text == QLatin1String("("))
+        j = AfterParentheses(t, j);
+    if (j >= t.size() || !t[j].is("AS"))
+        return false;
+    ++j;
+    if (j < t.size() && t[j].is("NOT"))
+        ++j;
+    if (j < t.size() && t[j].is("MATERIALIZED"))
+        ++j;
+    return j < t.size() && t[j].text == QLatin1String("(");
+}
+
+} // namespace
+
+StatementShape ShapeOf(const QString& sql) {
+    const std::vector<SqlToken> t = ScanSql(sql);
+    StatementShape shape;
+    for (size_t i = 0; i < t.size(); ++i) {
+        if (t[i].is("REPLACE") && Unquoted(t[i]) && !(i + 1 < t.size() && t[i + 1].text == QLatin1String("(")))
+            shape.replaces = true;
+        if (NamesCommonTable(t, i))
+            shape.commonTables.append(t[i].text);
+    }
+    return shape;
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 // One word or punctuation character of SQL text. A word is a name (dotted parts joined, quotes
@@ -21,6 +22,12 @@ std::vector<SqlToken> ScanSql(const QString& sql);
 // True for the keywords that end a table name and its alias in a FROM clause.
 bool IsClauseKeyword(const SqlToken& token);
 
-// True when the statement replaces conflicting rows: REPLACE INTO, INSERT OR REPLACE, UPDATE OR
-// REPLACE (the keyword written without quotes, not the function replace()).
-bool UsesReplace(const QString& sql);
+// What the rights check needs to know of a statement before SQLite prepares it.
+struct StatementShape {
+    // It replaces conflicting rows: REPLACE INTO, INSERT OR REPLACE, UPDATE OR REPLACE (the keyword
+    // written without quotes, not the function replace()).
+    bool replaces = false;
+    // The names that its WITH clauses give to common table expressions.
+    QStringList commonTables;
+};
+StatementShape ShapeOf(const QString& sql);

@@ -1,6 +1,7 @@
 #include "core/data/tablerights.h"
 #include "core/data/database.h"
 #include "core/data/dberror.h"
+#include "core/data/definedtables.h"
 #include "core/data/guardedcopy.h"
 #include "core/data/sqlscan.h"
 #include "core/data/textindex.h"
@@ -12,11 +13,12 @@
 namespace {
 
 TableRightsHook gRightsHook;
-// The statement being prepared replaces conflicting rows.
-bool gReplacing = false;
-// The program is preparing a statement, with this text.
+// The program is preparing a statement, with this text and shape.
 bool gProgramPreparing = false;
 QString gPreparing;
+StatementShape gShape;
+// The table whose rows the program reads to delete them.
+QString gDeleting;
 // A text index that a trigger opens reads its settings next.
 bool gIndexOpening = false;
 int gTextIndexUpkeep = 0;
@@ -89,7 +91,15 @@ int Write(const QString& table, TableOp op) {
     if (IsEngineTable(table))
         return RefuseObject(table);
     const int answer = TableRight(table, op);
-    return answer == SQLITE_OK && gReplacing && op != TableOp::Delete ? TableRight(table, TableOp::Delete) : answer;
+    return answer == SQLITE_OK && gShape.replaces && op != TableOp::Delete ? TableRight(table, TableOp::Delete)
+                                                                           : answer;
+}
+
+// A name that the statement gives to a common table expression is no table of the database: what
+// it reads is checked table by table. A name of a defined table counts as that table.
+bool CommonTable(const QString& name, const char* database) {
+    return !(database && *database) && gShape.commonTables.contains(name, Qt::CaseInsensitive) &&
+           !DefinedTables().contains(name, Qt::CaseInsensitive);
 }
 
 // A trigger that keeps a text index, and not a name that the statement being prepared gives to
@@ -159,7 +169,10 @@ int Authorize(void* mainOnly, int action, const char* first, const char*, const 
         // The engine's tables and the tables that pragmas read describe the database; json_each
         // reads only the value it is given (a bound list of keys).
         if (IsEngineTable(name) || name.startsWith(QLatin1String("pragma_"), Qt::CaseInsensitive) ||
-            name.compare(QLatin1String("json_each"), Qt::CaseInsensitive) == 0)
+            name.compare(QLatin1String("json_each"), Qt::CaseInsensitive) == 0 || CommonTable(name, database))
+            return SQLITE_OK;
+        if (!gDeleting.isEmpty() && gDeleting.compare(name, Qt::CaseInsensitive) == 0 &&
+            TableRight(name, TableOp::Delete) == SQLITE_OK)
             return SQLITE_OK;
         return TableRight(name, TableOp::Select);
     case SQLITE_INSERT:
@@ -213,14 +226,15 @@ void GuardMainTableRights(const QSqlDatabase& db) {
 }
 
 PreparingStatement::PreparingStatement(const QSqlDatabase& db, const QString& sql) {
-    gReplacing = db.connectionName() == kSharedConnectionName && UsesReplace(sql);
+    gShape = ShapeOf(sql);
+    gShape.replaces = gShape.replaces && db.connectionName() == kSharedConnectionName;
     gProgramPreparing = true;
     gPreparing = sql;
     gIndexOpening = false;
 }
 
 PreparingStatement::~PreparingStatement() {
-    gReplacing = false;
+    gShape = {};
     gProgramPreparing = false;
     gPreparing.clear();
     gIndexOpening = false;
@@ -232,6 +246,14 @@ TextIndexUpkeep::TextIndexUpkeep() {
 
 TextIndexUpkeep::~TextIndexUpkeep() {
     --gTextIndexUpkeep;
+}
+
+ReadingToDelete::ReadingToDelete(const QString& table) {
+    gDeleting = table;
+}
+
+ReadingToDelete::~ReadingToDelete() {
+    gDeleting.clear();
 }
 
 AppError RefusedStatementError() {

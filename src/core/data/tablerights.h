@@ -9,8 +9,9 @@
 // account's hook is set, SQLite asks it, as it prepares each statement, about every table the
 // statement reads, inserts into, updates or deletes from, however the statement names it (joins,
 // subqueries, common table expressions, quoted names); a refusal fails the statement with the
-// "no permission" error of that operation before anything is read or written. A statement that
-// replaces conflicting rows (REPLACE) needs the delete right as well. For every account the shared
+// "no permission" error of that operation before anything is read or written; a name that the
+// statement gives to a common table expression is no table. A statement that replaces conflicting
+// rows (REPLACE) needs the delete right as well. For every account the shared
 // connection refuses what only the maintenance work does, on connections of its own: attaching
 // files, changing the schema, pragmas other than those that describe it, and writing the engine's
 // own tables. A text index of a table is read with the read right on its table, whatever names it,
@@ -46,6 +47,17 @@ public:
     ~TextIndexUpkeep();
     TextIndexUpkeep(const TextIndexUpkeep&) = delete;
     TextIndexUpkeep& operator=(const TextIndexUpkeep&) = delete;
+};
+
+// The program's reads of the rows of `table` that it chooses to delete (their count, the rows of a
+// DELETE's condition), allowed with the delete right on the table while it lives, as the delete
+// itself is.
+class ReadingToDelete {
+public:
+    explicit ReadingToDelete(const QString& table);
+    ~ReadingToDelete();
+    ReadingToDelete(const ReadingToDelete&) = delete;
+    ReadingToDelete& operator=(const ReadingToDelete&) = delete;
 };
 
 // The error of the statement that the rights check refused last.

@@ -4,12 +4,14 @@
 #include "core/data/maintenance.h"
 #include "core/data/tablerights.h"
 #include "core/data/tablesql.h"
+#include "core/data/textfold.h"
 
 #include <QList>
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -125,22 +127,82 @@ void MarkIncomplete(const QSqlDatabase& db, const TextIndex& index) {
     DropTriggers(db, index);
 }
 
-// The primary result code of SQLite for a damaged database file or text index.
-constexpr int kSqliteCorrupt = 11;
-
-bool Damaged(const QSqlError& error) {
-    return (error.nativeErrorCode().toInt() & 0xff) == kSqliteCorrupt;
+// The texts that the index, which folds the case of each letter alone, may hold where the search
+// finds the folded text `run`: a letter that the search folds otherwise may stand for what it folds
+// to, and at either end of the run for a part of it (ß for the "s" that begins or ends it). None
+// when there are more than `most`.
+std::optional<QStringList> IndexedForms(const QString& run, qsizetype most) {
+    const QList<FoldedOtherwise>& letters = LettersFoldedOtherwise();
+    QStringList forms;
+    bool tooMany = false;
+    const std::function<void(qsizetype, const QString&)> from = [&](qsizetype at, const QString& form) {
+        const QStringView rest = QStringView(run).mid(at);
+        if (tooMany || rest.isEmpty()) {
+            tooMany = tooMany || forms.size() == most;
+            if (!tooMany)
+                forms.append(form);
+            return;
+        }
+        from(at + 1, form + run[at]);
+        for (const FoldedOtherwise& letter : letters) {
+            if (rest.startsWith(letter.folded))
+                from(at + letter.folded.size(), form + letter.letter);
+            else if (QStringView(letter.folded).startsWith(rest))
+                from(run.size(), form + letter.letter);
+        }
+    };
+    from(0, QString());
+    for (const FoldedOtherwise& letter : letters) {
+        for (qsizetype part = 1; part < letter.folded.size(); ++part) {
+            if (run.startsWith(QStringView(letter.folded).mid(part)))
+                from(letter.folded.size() - part, letter.letter);
+        }
+    }
+    if (tooMany)
+        return std::nullopt;
+    forms.removeDuplicates();
+    return forms;
 }
 
-// The runs of three or more characters between the wildcards, each as a phrase of the index's
-// query language (a quoted text, its own quotes doubled).
-QStringList Phrases(const QString& pattern) {
-    QStringList phrases;
-    for (const QString& run : pattern.split(QRegularExpression("[%_]"), Qt::SkipEmptyParts)) {
-        if (run.toUcs4().size() >= 3)
-            phrases << '"' + QString(run).replace('"', "\"\"") + '"';
+qsizetype Characters(const QString& text) {
+    return text.toUcs4().size();
+}
+
+// The query of the index for a folded run between the wildcards: a phrase of each of its forms,
+// any of which the row's text holds. A long run, or one with too many forms, is looked for as its
+// two halves; a form shorter than three characters cannot be looked for, and its run narrows
+// nothing. A few queries narrow enough: the runs after them are left to the LIKE.
+void AddQuery(const QString& run, QStringList& queries) {
+    constexpr qsizetype kMostForms = 64;
+    constexpr qsizetype kLongestRun = 32;
+    constexpr qsizetype kMostQueries = 8;
+    const qsizetype length = Characters(run);
+    if (length < 3 || queries.size() == kMostQueries)
+        return;
+    const auto forms = length <= kLongestRun ? IndexedForms(run, kMostForms) : std::nullopt;
+    if (forms && std::all_of(forms->cbegin(), forms->cend(), [](const QString& f) { return Characters(f) >= 3; })) {
+        QStringList phrases;
+        for (const QString& form : *forms)
+            phrases << '"' + QString(form).replace('"', "\"\"") + '"';
+        queries << (phrases.size() == 1 ? phrases.front() : "(" + phrases.join(" OR ") + ")");
+        return;
     }
-    return phrases;
+    if (length < 6)
+        return;
+    const QList<uint> points = run.toUcs4();
+    const qsizetype half = points.size() / 2;
+    AddQuery(QString::fromUcs4(reinterpret_cast<const char32_t*>(points.constData()), half), queries);
+    AddQuery(QString::fromUcs4(reinterpret_cast<const char32_t*>(points.constData()) + half, points.size() - half),
+             queries);
+}
+
+// The queries of the index that every row the pattern matches meets: one for each run of three or
+// more characters between the wildcards, folded as the search folds it.
+QStringList Phrases(const QString& pattern) {
+    QStringList queries;
+    for (const QString& run : pattern.split(QRegularExpression("[%_]"), Qt::SkipEmptyParts))
+        AddQuery(FoldedText(run).toCaseFolded(), queries);
+    return queries;
 }
 
 } // namespace
@@ -204,40 +266,34 @@ std::optional<TextIndexCondition> NarrowedByTextIndex(const QSqlDatabase& db, co
     const QStringList phrases = Phrases(pattern);
     if (phrases.isEmpty() || !Complete(db, *index))
         return std::nullopt;
-    TextIndexCondition condition{QString("%1 IN (SELECT rowid FROM %2 WHERE %2 MATCH ?)")
-                                     .arg(QuoteName(index->key), QuoteName(index->name)),
-                                 {phrases.join(" AND ")}};
-    // The index is looked through once here: a damaged one is marked incomplete and the search
-    // reads every row. Any other failure is the search's own, met as it reads.
-    try {
-        QSqlQuery probe = PrepareBound(
-            db, QString("SELECT count(*) FROM %1 WHERE %1 MATCH ?").arg(QuoteName(index->name)), condition.binds);
-        if (probe.exec() || !Damaged(probe.lastError()))
-            return condition;
-    } catch (const AppError& e) {
-        if (e.number() != kErrCorrupt)
-            return condition;
-    }
+    return TextIndexCondition{QString("%1 IN (SELECT rowid FROM %2 WHERE %2 MATCH ?)")
+                                  .arg(QuoteName(index->key), QuoteName(index->name)),
+                              {phrases.join(" AND ")}};
+}
+
+bool SetAsideDamagedTextIndex(const QSqlDatabase& db, const QString& table, const AppError& error) {
+    const TextIndex* index = IndexOf(table);
+    if (!index || error.number() != kErrCorrupt || !Complete(db, *index))
+        return false;
     try {
         MarkIncomplete(db, *index);
     } catch (const AppError&) {
-        // Another station writes at the moment: a later search marks it.
+        // Another station writes at the moment: the search fails now, and a later one marks it.
+        return false;
     }
-    return std::nullopt;
+    return true;
 }
 
 QSqlQuery ExecWrite(const QSqlDatabase& db, const QString& sql, const QVariantList& binds, const QString& table) {
-    const TextIndex* index = IndexOf(table);
     try {
         QSqlQuery write = PrepareBound(db, sql, binds);
         if (write.exec())
             return write;
         throw DbErrorFrom(write.lastError(), table);
     } catch (const AppError& e) {
-        if (!index || e.number() != kErrCorrupt || !Complete(db, *index))
+        if (!SetAsideDamagedTextIndex(db, table, e))
             throw;
     }
-    MarkIncomplete(db, *index);
     QSqlQuery write = PrepareBound(db, sql, binds);
     if (!write.exec())
         throw DbErrorFrom(write.lastError(), table);

@@ -6,6 +6,8 @@
 #include <functional>
 #include <optional>
 
+class AppError;
+
 
 // The text indexes of the database: a trigram index over a long text column that a search looks
 // through for a text anywhere in it (the messages of the communications log), so that the search
@@ -33,17 +35,22 @@ bool IsTextIndexTrigger(const QString& object);
 
 // A further condition for a search of `column` of `table` with LIKE `pattern` (its % and _ the
 // wildcards, no escape character): the rows whose text holds every run of three or more
-// characters between the wildcards, whatever their case, as the text index finds them. It only
+// characters between the wildcards, folded as vorna_fold folds them, as the text index finds them
+// (a run that the index cannot tell with few enough texts narrows nothing). It only
 // narrows: every row that the LIKE matches meets it, and the LIKE itself still decides. Nothing
 // when the column has no complete text index in the database on `db`, or the pattern has no such
-// run; the LIKE alone then reads every row. An index that this look-up finds damaged is marked
-// incomplete: it is no longer used nor written until it is made afresh.
+// run; the LIKE alone then reads every row. A damaged index is met by the search's read itself.
 struct TextIndexCondition {
     QString sql;
     QVariantList binds;
 };
 std::optional<TextIndexCondition> NarrowedByTextIndex(const QSqlDatabase& db, const QString& table,
                                                       const QString& column, const QString& pattern);
+// After a read of `table` narrowed by its text index failed with `error`: when the error is the
+// damage of the file and the table's index is in use, the index is marked incomplete (no longer
+// used nor written until it is made afresh) and true says to read again, every row. False leaves
+// the error the caller's.
+bool SetAsideDamagedTextIndex(const QSqlDatabase& db, const QString& table, const AppError& error);
 
 // Prepares and runs the statement that writes rows of `table` on `db`, and gives it back run. When
 // it fails on a damaged text index of the table, the index is marked incomplete and the statement

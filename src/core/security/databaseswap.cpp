@@ -1,6 +1,7 @@
 #include "core/security/databaseswap.h"
 #include "core/data/apperror.h"
 #include "core/data/database.h"
+#include "core/data/diskfull.h"
 #include "core/data/errorreport.h"
 #include "core/data/general.h"
 #include "core/data/maintenance.h"
@@ -61,11 +62,15 @@ bool CompactSharedDatabase(const QString& errorTag) {
     const QString target = ProgramFile("tmp0y1zx.mdb");
     if (QFile::exists(target) && !QFile::remove(target))
         throw AppError(75, "Path/File access error: " + target);
-    CompactDatabase(gDbPath, target);
-    {
+    try {
+        CompactDatabase(gDbPath, target);
         // The compacted file's text indexes are made again from its rows.
         MaintenanceConnection compacted(target, "vorna_text_index");
         CreateTextIndexes(compacted.db());
+    } catch (const AppError& e) {
+        QFile::remove(target);
+        QFile::remove(target + "-journal");
+        throw FileWriteError(target, e);
     }
     return SwapInDatabase(target, errorTag);
 }

@@ -159,10 +159,6 @@ void Workgroup::requireAdministrator() const {
     throw NoPermission();
 }
 
-void Workgroup::changed() {
-    m_effective.clear();
-}
-
 void Workgroup::SignOn(const QString& name, const QString& password) {
     QSqlQuery query =
         Run(m_connection, "SELECT Name, PasswordHash FROM Accounts WHERE Name = ? AND IsGroup = 0", {name});
@@ -173,7 +169,7 @@ void Workgroup::SignOn(const QString& name, const QString& password) {
         throw AppError(3029, "Not a valid account name or password.");
     m_account = query.value(0).toString();
     m_signOnHash = hash;
-    changed();
+    m_sessionRights.reset();
 }
 
 bool Workgroup::SignOnPasswordIs(const QString& password) const {
@@ -260,7 +256,6 @@ void Workgroup::DeleteUser(const QString& name) {
     Run(m_connection, "DELETE FROM Permissions WHERE Account = ?", {account.name});
     Run(m_connection, "DELETE FROM Accounts WHERE Name = ?", {account.name});
     transaction.commit();
-    changed();
 }
 
 void Workgroup::DeleteGroup(const QString& name) {
@@ -271,7 +266,6 @@ void Workgroup::DeleteGroup(const QString& name) {
     Run(m_connection, "DELETE FROM Permissions WHERE Account = ?", {account.name});
     Run(m_connection, "DELETE FROM Accounts WHERE Name = ?", {account.name});
     transaction.commit();
-    changed();
 }
 
 void Workgroup::AddMember(const QString& user, const QString& group) {
@@ -279,7 +273,6 @@ void Workgroup::AddMember(const QString& user, const QString& group) {
     const Account u = require(user, false);
     const Account g = require(group, true);
     Run(m_connection, "INSERT OR IGNORE INTO Members (UserName, GroupName) VALUES (?, ?)", {u.name, g.name});
-    changed();
 }
 
 void Workgroup::RemoveMember(const QString& user, const QString& group) {
@@ -289,7 +282,6 @@ void Workgroup::RemoveMember(const QString& user, const QString& group) {
     QSqlQuery query = Run(m_connection, "DELETE FROM Members WHERE UserName = ? AND GroupName = ?", {u.name, g.name});
     if (query.numRowsAffected() == 0)
         throw AppError(3265, "Item not found in this collection.");
-    changed();
 }
 
 quint32 Workgroup::ownRights(const QString& account, const QString& table) const {
@@ -329,7 +321,6 @@ void Workgroup::SetPermissions(const QString& account, const QStringList& tables
     for (const QString& table : tables)
         writeRights(found->name, table, rights);
     transaction.commit();
-    changed();
 }
 
 void Workgroup::CopyGroupPermissions(const QString& group, const QString& user, const QStringList& tables,
@@ -340,7 +331,6 @@ void Workgroup::CopyGroupPermissions(const QString& group, const QString& user, 
     WorkgroupTransaction transaction(m_connection);
     copyRights(g.name, u.name, tables, replace);
     transaction.commit();
-    changed();
 }
 
 void Workgroup::MergeGroupPermissions(const QString& user, const QStringList& tables, bool resetFirst) {
@@ -349,7 +339,6 @@ void Workgroup::MergeGroupPermissions(const QString& user, const QStringList& ta
     WorkgroupTransaction transaction(m_connection);
     mergeRights(u.name, tables, resetFirst);
     transaction.commit();
-    changed();
 }
 
 void Workgroup::mergeRights(const QString& user, const QStringList& tables, bool resetFirst) {
@@ -372,19 +361,17 @@ void Workgroup::mergeRights(const QString& user, const QStringList& tables, bool
 bool Workgroup::Allows(const QString& table, quint32 wanted) const {
     if (m_account.isEmpty())
         return false;
-    const QString key = table.toLower();
-    auto it = m_effective.constFind(key);
-    if (it == m_effective.constEnd()) {
+    if (!m_sessionRights) {
+        QHash<QString, quint32> rights;
         QSqlQuery query = Run(m_connection,
-                              "SELECT Rights FROM Permissions WHERE TableName = ? AND (Account = ? OR Account IN "
-                              "(SELECT GroupName FROM Members WHERE UserName = ?))",
-                              {table, m_account, m_account});
-        quint32 rights = 0;
+                              "SELECT TableName, Rights FROM Permissions WHERE Account = ? OR Account IN "
+                              "(SELECT GroupName FROM Members WHERE UserName = ?)",
+                              {m_account, m_account});
         while (query.next())
-            rights |= static_cast<quint32>(query.value(0).toLongLong());
-        it = m_effective.insert(key, rights);
+            rights[query.value(0).toString().toLower()] |= static_cast<quint32>(query.value(1).toLongLong());
+        m_sessionRights = rights;
     }
-    return (*it & wanted) == wanted;
+    return (m_sessionRights->value(table.toLower()) & wanted) == wanted;
 }
 
 // The changes of the security windows.
@@ -419,7 +406,6 @@ void Workgroup::NewUser(const QString& name, const QString& password, const QStr
     Run(m_connection, "INSERT INTO Members (UserName, GroupName) VALUES (?, ?)", {name, users.name});
     mergeRights(name, tables, false);
     transaction.commit();
-    changed();
 }
 
 void Workgroup::NewGroup(const QString& name) {
@@ -443,7 +429,6 @@ void Workgroup::DropUser(const QString& name) {
     Run(m_connection, "DELETE FROM Permissions WHERE Account = ?", {user.name});
     Run(m_connection, "DELETE FROM Accounts WHERE Name = ?", {user.name});
     transaction.commit();
-    changed();
 }
 
 void Workgroup::DropGroup(const QString& name, const QStringList& tables) {
@@ -461,7 +446,6 @@ void Workgroup::DropGroup(const QString& name, const QStringList& tables) {
             mergeRights(member, tables, true);
     }
     transaction.commit();
-    changed();
 }
 
 void Workgroup::JoinGroup(const QString& user, const QString& group, const QStringList& tables) {
@@ -473,7 +457,6 @@ void Workgroup::JoinGroup(const QString& user, const QString& group, const QStri
     if (!IsAdminAccount(u.name))
         mergeRights(u.name, tables, false);
     transaction.commit();
-    changed();
 }
 
 void Workgroup::LeaveGroup(const QString& user, const QString& group, const QStringList& tables) {
@@ -490,7 +473,6 @@ void Workgroup::LeaveGroup(const QString& user, const QString& group, const QStr
     if (!IsAdminAccount(u.name))
         mergeRights(u.name, tables, true);
     transaction.commit();
-    changed();
 }
 
 void Workgroup::ClearPassword(const QString& user) {
@@ -530,5 +512,4 @@ void Workgroup::AssignGroupRights(const QString& group, const QList<RightsWrite>
             progress(i, int(members.size()));
     }
     transaction.commit();
-    changed();
 }

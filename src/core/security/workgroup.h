@@ -81,7 +81,9 @@ public:
     // become exactly what its groups give. All or none.
     void MergeGroupPermissions(const QString& user, const QStringList& tables, bool resetFirst);
     // True when the signed-on account holds every bit of the wanted rights on the table, by its own
-    // rights or through one of its groups.
+    // rights or through one of its groups. The rights of every table are read at once by the first
+    // question after the sign-on, once the sign-on has given the administrators their rights, and
+    // hold until the account signs on again, whatever is changed meanwhile here or elsewhere.
     bool Allows(const QString& table, quint32 wanted) const;
 
     // The changes of the security windows. Only the built-in account admin, signed on here, makes
@@ -123,7 +125,6 @@ private:
     std::optional<Account> find(const QString& name) const;
     Account require(const QString& name, bool isGroup) const;
     void requireAdministrator() const;
-    void changed();
     quint32 ownRights(const QString& account, const QString& table) const;
     void writeRights(const QString& account, const QString& table, quint32 rights);
     void copyRights(const QString& group, const QString& user, const QStringList& tables, bool replace);
@@ -133,7 +134,7 @@ private:
     QString m_connection;
     QString m_account;
     QString m_signOnHash;
-    mutable QHash<QString, quint32> m_effective;
+    mutable std::optional<QHash<QString, quint32>> m_sessionRights;
 };
 
 // The workgroup of the signed-on session, opened by the log-in.

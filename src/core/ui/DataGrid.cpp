@@ -131,6 +131,8 @@ public:
             auto* combo = new QComboBox(parent);
             combo->setEditable(true);
             combo->setInsertPolicy(QComboBox::NoInsert);
+            // Completing the typed text in the cell would put a row's other columns into it.
+            combo->setCompleter(nullptr);
             for (const QStringList& row : m_grid->m_dropDowns.value(index.column()))
                 combo->addItem(dropDownText(row), row.value(0));
             editor = combo;
@@ -391,6 +393,48 @@ std::optional<QString> DataGrid::listCode(int column, const QString& typed) cons
     return std::nullopt;
 }
 
+std::optional<QString> DataGrid::rowCode(int column, const QString& typed) const {
+    std::optional<QString> begun;
+    bool several = false;
+    for (const QStringList& row : m_dropDowns.value(column)) {
+        const QString code = row.value(0);
+        if (code.compare(typed, Qt::CaseInsensitive) == 0 || dropDownText(row).compare(typed, Qt::CaseInsensitive) == 0)
+            return code;
+        if (!code.startsWith(typed, Qt::CaseInsensitive))
+            continue;
+        if (!begun)
+            begun = code;
+        else if (begun->compare(code, Qt::CaseInsensitive) != 0)
+            several = true;
+    }
+    return several ? std::nullopt : begun;
+}
+
+void DataGrid::setColumnCheck(int column, std::function<QString(const QString&)> refusal) {
+    m_checks.insert(column, std::move(refusal));
+}
+
+void DataGrid::setYesNo(int column, const QString& name) {
+    m_yesNo.insert(column, name);
+}
+
+std::optional<int> DataGrid::yesNoValue(const QString& typed) {
+    const QString text = typed.trimmed();
+    for (const char* yes : {"Y", "Yes", "1", "True", "On"})
+        if (text.compare(yes, Qt::CaseInsensitive) == 0)
+            return 1;
+    for (const char* no : {"N", "No", "0", "False", "Off"})
+        if (text.compare(no, Qt::CaseInsensitive) == 0)
+            return 0;
+    return std::nullopt;
+}
+
+QVariant DataGrid::yesNoText(const QVariant& stored) {
+    if (stored.isNull() || stored.toString().isEmpty())
+        return {};
+    return stored.toBool() ? QStringLiteral("Yes") : QStringLiteral("No");
+}
+
 void DataGrid::setDropDown(int column, Recordset* rows) {
     QList<QStringList> cells;
     if (rows && rows->IsOpen()) {
@@ -445,6 +489,8 @@ QVariant DataGrid::cell(int row, int column) const {
             return QVariant();
         });
     }
+    if (m_yesNo.contains(column))
+        return yesNoText(stored(row, column));
     return stored(row, column);
 }
 
@@ -492,8 +538,16 @@ void DataGrid::setField(const QString& name, const QVariant& value) {
 bool DataGrid::editCell(int row, int column, const QVariant& typed) {
     if (!m_rs || !editable(row, column))
         return false;
+    ++m_edits;
     const QString name = m_rs->FieldNames().value(column);
     QVariant value = typed;
+    if (const auto check = m_checks.constFind(column); check != m_checks.constEnd()) {
+        const QString refusal = (*check)(typed.toString());
+        if (!refusal.isEmpty()) {
+            refuseTyped(refusal);
+            return false;
+        }
+    }
     if (m_listOnly.contains(column) && !typed.toString().isEmpty()) {
         const std::optional<QString> code = listCode(column, typed.toString());
         if (!code) {
@@ -502,16 +556,28 @@ bool DataGrid::editCell(int row, int column, const QVariant& typed) {
         }
         value = *code;
     }
+    if (m_yesNo.contains(column)) {
+        const std::optional<int> yes = yesNoValue(typed.toString());
+        if (!yes && !typed.toString().trimmed().isEmpty()) {
+            refuseTyped(m_yesNo.value(column) + " must be Yes or No.");
+            return false;
+        }
+        value = yes ? QVariant(*yes) : QVariant();
+    }
     bool done = false;
     Guarded(m_errorTag, [&] {
-        const QVariant old = cell(row, column);
+        const QVariant old = m_yesNo.contains(column) ? stored(row, column) : cell(row, column);
         if (old.toString() == value.toString())
             return;
         bool cancel = false;
         m_committing = value;
         emit BeforeColUpdate(column, old, cancel);
         m_committing.clear();
-        if (cancel || !startRow(row))
+        if (cancel) {
+            returnToCell(m_model->index(row, column));
+            return;
+        }
+        if (!startRow(row))
             return;
         if (const auto wording = m_wordings.constFind(column); wording != m_wordings.constEnd())
             wording->store(value);
@@ -549,12 +615,28 @@ bool DataGrid::DataChanged() const {
 
 void DataGrid::refuseTyped(const QString& message) {
     m_refusing = true;
+    const QModelIndex at = currentIndex();
     QTimer::singleShot(0, this, [this, message] {
         if (!gMsgBoxShown) {
             frmMsgBox box(this);
             box.Display(message, "Data Error", m_helpId, false, false, false, false);
         }
         m_refusing = false;
+    });
+    returnToCell(at);
+}
+
+// Whatever moved the user on from a refused cell (Enter, Tab, a click), the user stands on it
+// again once the refusal is done, so that the correction goes there; unless a cell was typed
+// into meanwhile.
+void DataGrid::returnToCell(const QModelIndex& cell) {
+    QTimer::singleShot(0, this, [this, at = QPersistentModelIndex(cell), edits = m_edits] {
+        if (!at.isValid() || !isVisible() || m_edits != edits)
+            return;
+        if (state() == EditingState && currentIndex() != at)
+            commitEdit();
+        setCurrentIndex(at);
+        setFocus(Qt::OtherFocusReason);
     });
 }
 

@@ -91,6 +91,13 @@ public:
     // begins with it, letter case aside; a text that matches no row is refused with "<name> must be
     // chosen from the list." and the cell keeps what it held.
     void setListOnly(int column, const QString& name);
+    // A Yes/No column: it shows Yes or No and takes Y, N, Yes, No, 1, 0, True, False, On or Off,
+    // letter case aside, stored as 1 or 0; an emptied cell holds none. Any other text is refused
+    // with "<name> must be Yes or No." and the cell keeps what it held.
+    void setYesNo(int column, const QString& name);
+    // A column whose typed text is checked before it is taken: refusal gives the message that
+    // refuses it ("" when the text fits); a refused text is not stored and the cell keeps what it held.
+    void setColumnCheck(int column, std::function<QString(const QString& typed)> refusal);
     using QTableView::edit;
     // A column whose cell the window words: show gives the cell's text from the row's fields (read
     // by name, as typed in the pending row), and a committed text goes to store, which puts what it
@@ -124,10 +131,15 @@ public:
     // Refuses what was typed into a cell: the message shows once the cell's editor has closed (a box
     // opening under the editor would take the focus from it while it commits). Until it has shown,
     // Update leaves the row pending, so that a move to another row stays on the row to be mended.
+    // The cell becomes current again, as after a change that BeforeColUpdate cancels.
     void refuseTyped(const QString& message);
 
     // The text of a drop-down row as the list shows it.
     static QString dropDownText(const QStringList& cells);
+    // The code of the drop-down row that a typed text names: the row whose code or shown text it
+    // is, else the row whose code alone begins with it, letter case aside; none when no code or
+    // more than one begins with it.
+    std::optional<QString> rowCode(int column, const QString& typed) const;
 
 signals:
     void BtnClick();
@@ -167,8 +179,13 @@ private:
     bool editCell(int row, int column, const QVariant& typed);
     // The code a coded column takes for a typed text; none when no row of its list matches.
     std::optional<QString> listCode(int column, const QString& typed) const;
+    // The stored 1 or 0 of a text typed into a Yes/No column; none for a text that is neither.
+    static std::optional<int> yesNoValue(const QString& typed);
+    static QVariant yesNoText(const QVariant& stored);
     // Takes the text of the cell being typed into into the row.
     void commitEdit();
+    // Makes the refused cell current again, after the events of the refusal.
+    void returnToCell(const QModelIndex& cell);
     void selectorPressed(int row);
     bool startRow(int row);
     void setField(const QString& name, const QVariant& value);
@@ -188,6 +205,8 @@ private:
     bool m_writing = false;
     bool m_refusing = false;
     bool m_quiet = false;
+    // The number of cells typed into, for returnToCell.
+    int m_edits = 0;
     int m_helpId = 1000;
     QString m_errorTag = QStringLiteral("DataGrid");
     // The fields typed into the pending row, in the order typed.
@@ -210,6 +229,8 @@ private:
     QList<DesignColumn> m_design;
     QHash<int, QList<QStringList>> m_dropDowns;
     QHash<int, QString> m_listOnly;
+    QHash<int, QString> m_yesNo;
+    QHash<int, std::function<QString(const QString&)>> m_checks;
     struct Wording {
         std::function<QVariant(const FieldReader&)> show;
         std::function<void(const QVariant&)> store;

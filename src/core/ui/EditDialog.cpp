@@ -3,6 +3,7 @@
 #include "core/data/general.h"
 #include "core/data/recordset.h"
 #include "core/ui/FieldCheck.h"
+#include "core/ui/discardquestion.h"
 #include "core/ui/help.h"
 #include "core/ui/inputbox.h"
 #include "core/ui/inputroutines.h"
@@ -16,6 +17,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScopedValueRollback>
 
 EditDialog::EditDialog(const QString& formName, QWidget* parent) : ProgramDialog(parent), m_formName(formName) {
     setObjectName("frm" + formName);
@@ -26,6 +28,8 @@ EditDialog::EditDialog(const QString& formName, QWidget* parent) : ProgramDialog
     setCancelButton(cmdCancel);
     connect(cmdOK, &QPushButton::clicked, this, &EditDialog::cmdOk_Click);
     connect(cmdCancel, &QPushButton::clicked, this, [this] {
+        if (m_typed && m_dirty && !DiscardConfirmed(this, helpId()))
+            return;
         m_cancelled = true;
         reject();
     });
@@ -53,6 +57,7 @@ void EditDialog::Display(Recordset* rs, int addflag) {
             return;
     }
     m_dirty = false;
+    m_typed = false;
     m_cancelled = false;
     exec();
 }
@@ -77,7 +82,11 @@ void EditDialog::bindText(QLineEdit* box, const QString& column) {
 
 void EditDialog::watch(QWidget* control) {
     m_inputs.append(control);
-    const auto changed = [this] { m_dirty = true; };
+    const auto changed = [this] {
+        m_dirty = true;
+        if (isVisible() && !m_reading)
+            m_typed = true;
+    };
     if (auto* box = qobject_cast<QLineEdit*>(control)) {
         connect(box, &QLineEdit::textChanged, this, changed);
         SelectAllOnFocus(box);
@@ -113,7 +122,10 @@ void EditDialog::showEvent(QShowEvent* event) {
 RecordConflict EditDialog::conflict() {
     RecordConflict answer(*m_rs, helpId(), errorTag("WriteBackData"));
     answer.refreshList = [this] { emit listRequeried(); };
-    answer.readBack = [this] { ReadDataToText(*m_rs); };
+    answer.readBack = [this] {
+        const QScopedValueRollback<bool> reading(m_reading, true);
+        ReadDataToText(*m_rs);
+    };
     answer.stayOnRow = !m_theirsAtFirstRow;
     answer.around = [this](const std::function<void()>& write) { WriteAttempt(write); };
     if (!m_deletedMessage.isEmpty()) {
@@ -134,8 +146,12 @@ bool EditDialog::SaveChanges() {
     m_rowGone = outcome == RecordConflict::Outcome::Deleted;
     if (m_rowGone)
         RowDeleted();
-    return outcome != RecordConflict::Outcome::Locked && outcome != RecordConflict::Outcome::Failed &&
-           outcome != RecordConflict::Outcome::Refused;
+    const bool written = outcome != RecordConflict::Outcome::Locked && outcome != RecordConflict::Outcome::Failed &&
+                         outcome != RecordConflict::Outcome::Refused;
+    // What was typed is stored: Cancel has nothing left to drop.
+    if (written)
+        m_typed = false;
+    return written;
 }
 
 void EditDialog::PageTo(int keyCode) {
@@ -145,7 +161,10 @@ void EditDialog::PageTo(int keyCode) {
         if (!SaveChanges())
             return;
         if (m_rowGone && m_rs->RecordCount() > 0)
-            Guarded(errorTag("ReadDataToText"), [this] { ReadDataToText(*m_rs); });
+            Guarded(errorTag("ReadDataToText"), [this] {
+                const QScopedValueRollback<bool> reading(m_reading, true);
+                ReadDataToText(*m_rs);
+            });
         m_rowGone = false;
         m_dirty = false;
     }
@@ -153,6 +172,8 @@ void EditDialog::PageTo(int keyCode) {
 }
 
 void EditDialog::Viewkey(int keyCode) {
+    const QScopedValueRollback<bool> reading(m_reading, true);
+    m_typed = false;
     Guarded(errorTag("Viewkey"), [this, keyCode] {
         Recordset& rs = *m_rs;
         if (keyCode == 33) {

@@ -13,7 +13,8 @@ class Recordset;
 // recordset: Display(rs, 1) adds a row, Display(rs, 2) edits the current row. Editing reads the row
 // again and fills the controls from it (ReadDataToText); filling counts as no change. OK and the close box write
 // the controls back (WriteBackData) when anything changed, answering other users' changes, locks
-// and deletions through RecordConflict; Cancel and Esc write nothing. A write that met a lock or
+// and deletions through RecordConflict; Cancel and Esc write nothing, and where the user typed
+// into the row shown they first ask "Discard the change?". A write that met a lock or
 // another error keeps the dialog open with the user's entries.
 //
 // A dialog of text boxes binds each box to its column (bindText); dialogs with other controls
@@ -109,6 +110,9 @@ private:
     Recordset* m_rs = nullptr;
     int m_mode = 1;
     bool m_dirty = false;
+    // The user changed an input of the row shown (a fill by the dialog does not count).
+    bool m_typed = false;
+    bool m_reading = false;
     bool m_cancelled = false;
     QString m_deletedMessage, m_deletedTitle;
     bool m_rowGone = false; // the last store found the row deleted by another user

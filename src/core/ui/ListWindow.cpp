@@ -1,9 +1,11 @@
 #include "core/ui/ListWindow.h"
 #include "core/ui/textcelldelegate.h"
+#include "core/data/apperror.h"
 #include "core/data/database.h"
 #include "core/data/dberror.h"
 #include "core/data/errorreport.h"
 #include "core/data/general.h"
+#include "core/data/textindex.h"
 #include "core/ui/EditDialog.h"
 #include "core/ui/ListGridModel.h"
 #include "core/ui/RecordConflict.h"
@@ -505,8 +507,18 @@ void ListWindow::ListFind(bool search) {
             q.finish();
             setRecordSource(KeySource(m_design.table, prompt.firstOf, key, m_sort));
         } else {
-            setRecordSource(FindSource(m_design.table, prompt.column, kind, typed, m_sort, m_design.condition,
-                                       search ? prompt.orColumn : QString()));
+            const auto read = [&] {
+                setRecordSource(FindSource(m_design.table, prompt.column, kind, typed, m_sort, m_design.condition,
+                                           search ? prompt.orColumn : QString()));
+            };
+            try {
+                read();
+            } catch (const AppError& e) {
+                // A text index damaged since it was made: set aside, and every row read instead.
+                if (!SetAsideDamagedTextIndex(Db(), m_design.table, e))
+                    throw;
+                read();
+            }
         }
         HourglassOff();
         const int found = m_data1.RecordCount();

@@ -2,6 +2,7 @@
 #include "core/data/blanks.h"
 #include "core/data/general.h"
 #include "core/data/recordset.h"
+#include "core/ui/FieldCheck.h"
 #include "core/ui/picklist.h"
 
 #include <QFocusEvent>
@@ -14,6 +15,7 @@ QuickTextPicker::QuickTextPicker(QWidget* parent) : QComboBox(parent) {
     installEventFilter(this);
     lineEdit()->installEventFilter(this);
     connect(this, &QComboBox::activated, this, &QuickTextPicker::cmbAdd_Click);
+    FieldCheck::Install(this, [this] { return NotInList(this); });
 }
 
 void QuickTextPicker::Load(int library) {
@@ -71,10 +73,6 @@ bool QuickTextPicker::eventFilter(QObject* watched, QEvent* event) {
     }
     case QEvent::MouseButtonPress:
         m_arrowBrowse = false;
-        break;
-    case QEvent::FocusOut:
-        if (watched == this && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
-            NotInList(this);
         break;
     default:
         break;

@@ -7,7 +7,7 @@
 
 // The QuickText pick list of an entry dialog (cmbAdd): the codes of one library of canned texts,
 // read in CODE order when the dialog loads. Typing completes a code (QuickText); leaving the list
-// empties a text that is no code (NotInList). A code is chosen by a click on its row, or by Enter
+// with a text that is no code is refused (NotInList). A code is chosen by a click on its row, or by Enter
 // after the arrow keys stepped to it: stepping alone chooses nothing. Enter always moves the focus
 // on and is never typed. The dialog inserts a chosen code's text by its own rule.
 class QuickTextPicker : public QComboBox {

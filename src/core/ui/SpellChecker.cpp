@@ -9,7 +9,9 @@
 #include "core/ui/textcontrol.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <algorithm>
 #include <hunspell/hunspell.hxx>
 
 SpellChecker::SpellChecker() = default;
@@ -29,11 +31,40 @@ void SpellChecker::loadMainDictionary() {
     const QString dic = ProgramFile(name + ".dic");
     if (name.isEmpty() || !FileExists(aff) || !FileExists(dic))
         throw AppError(53, "File not found: " + gAppPath + name + ".dic");
-    m_hunspell = std::make_unique<Hunspell>(QFile::encodeName(aff).constData(), QFile::encodeName(dic).constData());
-    m_utf8 = QString::fromStdString(m_hunspell->get_dict_encoding()).compare("UTF-8", Qt::CaseInsensitive) == 0;
+    auto hunspell = std::make_unique<Hunspell>(QFile::encodeName(aff).constData(), QFile::encodeName(dic).constData());
+    m_utf8 = QString::fromStdString(hunspell->get_dict_encoding()).compare("UTF-8", Qt::CaseInsensitive) == 0;
+    m_hunspell = std::move(hunspell);
+    CheckDictionary(aff, dic);
     m_mainDictionaryFolder = gAppPath;
     for (const QString& word : std::as_const(m_customWords))
         m_hunspell->add(toDictionary(word));
+}
+
+// A whole pair is text, and its checker knows the first word of letters of the word list, after
+// the line of its count; else every word would be flagged.
+void SpellChecker::CheckDictionary(const QString& aff, const QString& dic) {
+    for (const QString& path : {aff, dic}) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly) || file.readAll().contains('\0'))
+            DictionaryDamaged(path);
+    }
+    const QStringList lines = ReadTextLines(dic);
+    bool counted = false;
+    lines.value(0).trimmed().toInt(&counted);
+    QString first;
+    for (qsizetype i = 1; i < lines.size() && first.isEmpty(); ++i) {
+        const QString word = lines[i].section('/', 0, 0).trimmed();
+        if (!word.isEmpty() && std::all_of(word.begin(), word.end(), [](QChar ch) { return ch.isLetter(); }))
+            first = word;
+    }
+    if (!counted || first.isEmpty() || !m_hunspell->spell(toDictionary(first)))
+        DictionaryDamaged(dic);
+}
+
+void SpellChecker::DictionaryDamaged(const QString& path) {
+    m_hunspell.reset();
+    throw AppError(75, "The dictionary file " + QDir::toNativeSeparators(path) +
+                                              " is damaged: the spelling cannot be checked.");
 }
 
 std::string SpellChecker::toDictionary(const QString& word) const {

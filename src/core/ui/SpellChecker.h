@@ -33,7 +33,8 @@ public:
     void setEvents(std::function<void(int& response)> misspelled, std::function<void()> complete);
 
     // Checks the text of the box, which is the active control of the events. Returns 0, or kCancelled
-    // when the user cancelled. Throws AppError when the main dictionary cannot be loaded.
+    // when the user cancelled. Throws AppError when the main dictionary cannot be loaded or is
+    // damaged (naming the file).
     int check(QWidget* control);
 
     // What the events read.
@@ -51,6 +52,9 @@ public:
 
 private:
     void loadMainDictionary();
+    // Throws, naming the file, when the dictionary pair just loaded is damaged.
+    void CheckDictionary(const QString& aff, const QString& dic);
+    [[noreturn]] void DictionaryDamaged(const QString& path);
     void readCustomWords();
     std::string toDictionary(const QString& word) const;
     QString fromDictionary(const std::string& word) const;

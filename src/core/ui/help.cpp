@@ -1,8 +1,10 @@
 #include "core/ui/help.h"
 #include "core/data/general.h"
 #include "core/data/state.h"
+#include "core/ui/frmMsgBox.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QTextBrowser>
 #include <QUrl>
@@ -26,15 +28,23 @@ void ShowHelpFile(const QString& fileName, const QString& windowName, const QStr
     if (browser && browser->parentWidget() != owner)
         browser->setParent(owner, Qt::Window);
     if (!browser) {
+        const QString path = ProgramFile(fileName);
+        QFile file(path);
+        const QByteArray page = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        // A whole help file is one HTML page of text.
+        if (page.contains('\0') || !page.trimmed().endsWith("</html>")) {
+            frmMsgBox box;
+            box.Display("The help file " + QDir::toNativeSeparators(path) + " is damaged: it cannot be shown.", title, 0,
+                        false, false, false, false);
+            return;
+        }
         browser = new QTextBrowser(owner);
         browser->setWindowFlags(Qt::Window);
         browser->setObjectName(windowName);
         browser->setAttribute(Qt::WA_DeleteOnClose);
         browser->setWindowTitle(title);
         browser->resize(560, 480);
-        QFile file(ProgramFile(fileName));
-        if (file.open(QIODevice::ReadOnly))
-            browser->setHtml(QString::fromLatin1(file.readAll()));
+        browser->setHtml(QString::fromLatin1(page));
     }
     if (!anchor.isEmpty())
         browser->scrollToAnchor(anchor);

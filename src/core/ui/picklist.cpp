@@ -1,9 +1,13 @@
 #include "core/ui/picklist.h"
+#include "core/data/state.h"
+#include "core/ui/frmMsgBox.h"
 
 #include <QAbstractItemModel>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QStandardItemModel>
 #include <QStyle>
@@ -27,13 +31,22 @@ QString Cell(const QComboBox* combo, int row, int column) {
     return combo->model()->index(row, column, combo->rootModelIndex()).data().toString();
 }
 
-// Calls QuickText for each typed character key released without Shift, Ctrl or Alt.
+// Calls QuickText for each typed character key released without Shift, Ctrl or Alt, and keeps the
+// text the box held when the focus came into it.
 class TypeAhead : public QObject {
 public:
-    TypeAhead(QComboBox* combo, PickText kind) : QObject(combo), m_combo(combo), m_kind(kind) {}
+    TypeAhead(QComboBox* combo, PickText kind) : QObject(combo), m_combo(combo), m_kind(kind) {
+        setObjectName(kName);
+    }
+    static constexpr const char* kName = "pickListTypeAhead";
+
+    QString entered() const { return m_entered; }
 
 protected:
-    bool eventFilter(QObject*, QEvent* event) override {
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::FocusIn && watched == m_combo &&
+            static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
+            m_entered = m_combo->currentText();
         if (event->type() != QEvent::KeyRelease)
             return false;
         const auto* key = static_cast<QKeyEvent*>(event);
@@ -48,7 +61,41 @@ protected:
 private:
     QComboBox* m_combo;
     PickText m_kind;
+    QString m_entered;
 };
+
+// The caption of the box: the label that ends left of it on its line, else the nearest label
+// above it, else the title of the frame it stands in.
+QString BoxName(const QComboBox* combo) {
+    const QWidget* window = combo->window();
+    const QRect box(combo->mapTo(window, QPoint()), combo->size());
+    const QLabel* left = nullptr;
+    const QLabel* above = nullptr;
+    QRect leftAt, aboveAt;
+    for (const QLabel* label : window->findChildren<QLabel*>()) {
+        if (!label->isVisibleTo(window) || label->text().trimmed().isEmpty())
+            continue;
+        const QRect at(label->mapTo(window, QPoint()), label->size());
+        const int middle = at.center().y();
+        if (middle >= box.top() && middle <= box.bottom() && at.left() < box.left()) {
+            if (!left || at.left() > leftAt.left())
+                left = label, leftAt = at;
+        } else if (at.bottom() <= box.top() && at.right() >= box.left() && at.left() <= box.right()) {
+            if (!above || at.bottom() > aboveAt.bottom())
+                above = label, aboveAt = at;
+        }
+    }
+    QString name;
+    if (const QLabel* label = left ? left : above)
+        name = label->text();
+    else if (const auto* frame = qobject_cast<const QGroupBox*>(combo->parentWidget()))
+        name = frame->title();
+    name.remove('&');
+    name = name.simplified();
+    while (name.endsWith(':'))
+        name.chop(1);
+    return name.isEmpty() ? QStringLiteral("The entry") : name;
+}
 
 } // namespace
 
@@ -138,16 +185,28 @@ void QuickText1(QComboBox* combo, const QString& text) {
     }
 }
 
-void NotInList(QComboBox* combo) {
+bool NotInList(QComboBox* combo) {
     const QString text = combo->currentText();
     if (text.isEmpty())
-        return;
+        return true;
     const int column = SearchColumn(combo);
     const int rows = RowCount(combo->model());
     for (int row = 0; row < rows; ++row) {
         if (Cell(combo, row, column).compare(text, Qt::CaseInsensitive) == 0)
-            return;
+            return true;
     }
+    // A text the box held before, as stored, is no typing to refuse.
+    const auto* typeAhead =
+        static_cast<const TypeAhead*>(combo->findChild<QObject*>(TypeAhead::kName, Qt::FindDirectChildrenOnly));
+    const QString entered = typeAhead ? typeAhead->entered() : QString();
+    if (text == entered)
+        return true;
     gQuickTextLen = 0;
-    combo->setEditText(QString());
+    combo->setEditText(entered);
+    if (!gMsgBoxShown) {
+        frmMsgBox box(combo->window());
+        box.Display(BoxName(combo) + " must be chosen from the list.", "Data Error", 0, false, false, false, false);
+    }
+    combo->lineEdit()->selectAll();
+    return false;
 }

@@ -15,7 +15,8 @@ inline int gQuickTextLen = 0;
 enum class PickText { Rows, Free };
 
 // Makes an editable combo a pick list: no completer and no insertion of typed texts, QuickText
-// after each typed character, and a pick from the drop-down resets gQuickTextLen.
+// after each typed character, and a pick from the drop-down resets gQuickTextLen. The text the box
+// holds when the focus comes into it is kept for NotInList.
 void SetUpPickList(QComboBox* combo, PickText kind = PickText::Rows);
 // Fills a pick list with rows whose columns are separated by ";"; the box shows column 0.
 void SetPickRows(QComboBox* combo, const QStringList& rows);
@@ -28,5 +29,7 @@ void SetPickColumns(QComboBox* combo, const QList<QStringList>& rows);
 void QuickText(QComboBox* combo, PickText kind = PickText::Rows);
 // Makes the first row whose column 0 begins with the text the current row.
 void QuickText1(QComboBox* combo, const QString& text);
-// Empties a pick list's text that is none of its rows.
-void NotInList(QComboBox* combo);
+// The check of a pick list as the focus leaves it: a text that is none of its rows is refused with
+// "<box> must be chosen from the list." (the box named by its caption), and the box gets back the
+// text it held when the focus came into it, selected for the correction; false then.
+bool NotInList(QComboBox* combo);

@@ -12,10 +12,7 @@ CodePicker::CodePicker(ICRDetailDialog& dialog, QComboBox* combo, const QList<Co
     SetUpPickList(combo);
     SetRows(rows);
     dialog.watch(combo);
-    FieldCheck::Install(combo, [combo] {
-        NotInList(combo);
-        return true;
-    });
+    FieldCheck::Install(combo, [combo] { return NotInList(combo); });
 }
 
 void CodePicker::SetRows(const QList<CodeLetter>& rows) {

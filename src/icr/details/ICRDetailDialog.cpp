@@ -2,6 +2,7 @@
 #include "core/data/apperror.h"
 #include "core/data/errorreport.h"
 #include "core/data/recordset.h"
+#include "core/ui/discardquestion.h"
 #include "core/ui/FieldCheck.h"
 #include "core/ui/help.h"
 #include "core/ui/inputbox.h"
@@ -37,6 +38,8 @@ ICRDetailDialog::ICRDetailDialog(const QString& formName, const QString& caption
         accept();
     });
     connect(cmdCancel, &QPushButton::clicked, this, [this] {
+        if (m_dirty && !DiscardConfirmed(this, this->helpId()))
+            return;
         m_saveOnClose = false;
         reject();
     });
@@ -75,10 +78,8 @@ void ICRDetailDialog::watch(QWidget* input) {
     } else if (auto* combo = qobject_cast<QComboBox*>(input)) {
         connect(combo, &QComboBox::activated, this, changed);
         EscPressesCancel(combo, cmdCancel);
-        if (combo->lineEdit()) {
+        if (combo->lineEdit())
             connect(combo->lineEdit(), &QLineEdit::textEdited, this, changed);
-            SelectAllOnFocus(combo->lineEdit());
-        }
     } else if (auto* check = qobject_cast<QCheckBox*>(input)) {
         connect(check, &QCheckBox::clicked, this, changed);
         return; // a check box has no Enter handling

@@ -23,7 +23,7 @@ class Recordset;
 // enabling hang on the same signals; the filling sets their outcome itself.
 //
 // Ways out: OK runs the field check that is due (FieldCheck) and closes with the save flag on;
-// Cancel and Esc close with it off; the close box runs no check and closes with the flag as the
+// Cancel and Esc close with it off, after "Discard the change?" when the user changed something; the close box runs no check and closes with the flag as the
 // first showing left it (on), so that it saves like OK. Every way out unloads alike: the help id
 // goes back to 1000, WriteBackData runs when the save flag is on and something changed, and
 // Form_Unload closes the lookups. Errors are reported through ReportError under "<form name

@@ -60,8 +60,9 @@ frmDCircumstance::frmDCircumstance(QWidget* parent)
         SetUpPickList(combo);
         watch(combo);
         FieldCheck::Install(combo, [this, combo] {
-            Guarded(errorTag("cmbCircumstance_LostFocus"), [combo] { NotInList(combo); });
-            return true;
+            bool kept = true;
+            Guarded(errorTag("cmbCircumstance_LostFocus"), [&] { kept = NotInList(combo); });
+            return kept;
         });
         cmbCircumstance[i] = combo;
     }

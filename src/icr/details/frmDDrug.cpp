@@ -51,8 +51,9 @@ frmDDrug::frmDDrug(QWidget* parent)
         SetUpPickList(box);
         watch(box);
         FieldCheck::Install(box, [this, box] {
-            Guarded(errorTag("cmbDrug_LostFocus"), [box] { NotInList(box); });
-            return true;
+            bool kept = true;
+            Guarded(errorTag("cmbDrug_LostFocus"), [&] { kept = NotInList(box); });
+            return kept;
         });
         return box;
     };

@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <cmath>
 
 namespace {
@@ -89,8 +90,9 @@ frmDOArrest::frmDOArrest(QWidget* parent)
         combo->setObjectName("cmbArrest_" + QString::number(index));
         SetUpPickList(combo);
         FieldCheck::Install(combo, [this, combo] {
-            Guarded(errorTag("cmbArrest_LostFocus"), [combo] { NotInList(combo); });
-            return true;
+            bool kept = true;
+            Guarded(errorTag("cmbArrest_LostFocus"), [&] { kept = NotInList(combo); });
+            return kept;
         });
         return combo;
     };
@@ -154,6 +156,16 @@ std::optional<int> frmDOArrest::AgeOnIncident(const QString& incidentDate, const
     return int(std::floor(std::abs(birth->daysTo(*incident)) / 365.25));
 }
 
+bool frmDOArrest::IsJuvenile(const QString& incidentDate, const QString& birthDate, const QString& age,
+                             const QString& upperAge) {
+    if (const std::optional<int> years = AgeOnIncident(incidentDate, birthDate))
+        return *years < kJuvenileAge;
+    static const QRegularExpression number("^\\d{1,2}$");
+    const QString lower = age.trimmed(), upper = upperAge.trimmed();
+    return number.match(lower).hasMatch() && lower.toInt() >= 1 && lower.toInt() < kJuvenileAge &&
+           (upper.isEmpty() || (number.match(upper).hasMatch() && upper.toInt() < kJuvenileAge));
+}
+
 void frmDOArrest::Form_Load() {
     const Recordset& rs = callerRows();
     const bool onRow = rs.RecordCount() > 0 && !rs.IsBOF() && !rs.IsEOF();
@@ -199,11 +211,10 @@ void frmDOArrest::ReadDataToControls(Recordset& rs) {
     }
     txtArrest_4->setText(NullToEmpty(rs.field("ArmedWithOther")));
 
-    // The disposition is given only for an arrestee under 18 on the incident date; otherwise the
-    // list stays empty, so that a save stores none.
+    // The disposition is given only for an arrestee under 18; otherwise the list stays empty, so
+    // that a save stores none.
     QComboBox* disposition = cmbArrest.at(kDisposition);
-    const std::optional<int> age = AgeOnIncident(m_incidentDate, m_birthDate);
-    if (!age || *age >= kJuvenileAge) {
+    if (!IsJuvenile(m_incidentDate, m_birthDate, m_age, m_upperAge)) {
         disposition->setEnabled(false);
         disposition->setEditText(QString());
         return;

@@ -85,8 +85,9 @@ frmDOffender::frmDOffender(QWidget* parent)
         SetPickRows(combo, rows);
         watch(combo);
         FieldCheck::Install(combo, [this, combo] {
-            Guarded(errorTag("cmbOffender_Validate"), [combo] { NotInList(combo); });
-            return true;
+            bool kept = true;
+            Guarded(errorTag("cmbOffender_Validate"), [&] { kept = NotInList(combo); });
+            return kept;
         });
     }
     connect(cmbOffender_0, &QComboBox::activated, this,
@@ -95,7 +96,8 @@ frmDOffender::frmDOffender(QWidget* parent)
     // The line of the physical description, date of birth and age.
     const auto text = [this](int index, const QString& caption, int x, int y, int width, int maxLength) {
         OffenderCaption(Picture1, caption, x, y);
-        auto* box = Input<QLineEdit>(Picture1, "txtOffender_" + QString::number(index), x, y + kOffenderLabelHeight, width);
+        auto* box =
+            Input<QLineEdit>(Picture1, "txtOffender_" + QString::number(index), x, y + kOffenderLabelHeight, width);
         box->setMaxLength(maxLength);
         watch(box);
         return box;
@@ -113,10 +115,11 @@ frmDOffender::frmDOffender(QWidget* parent)
     OffenderCaption(Picture1, "DOB", 3180, lower);
     txtICR1_0 = Input<QLineEdit>(Picture1, "txtICR1_0", 3180, lower + kOffenderLabelHeight, 1200);
     OffenderCaption(Picture1, "Age", 4500, lower);
-    auto* age1 = Input<QComboBox>(Picture1, "cmbOffender_3", 4500, lower + kOffenderLabelHeight, 720);
+    cmbOffender_3 = Input<QComboBox>(Picture1, "cmbOffender_3", 4500, lower + kOffenderLabelHeight, 720);
     OffenderCaption(Picture1, "-", 5280, lower + kOffenderLabelHeight + 45);
-    auto* age2 = Input<QLineEdit>(Picture1, "txtOffender_20", 5400, lower + kOffenderLabelHeight, 420);
-    m_birth = std::make_unique<BirthAndAge>(*this, txtICR1_0, age1, age2, BirthAndAge::Codes::Suspect);
+    txtOffender_20 = Input<QLineEdit>(Picture1, "txtOffender_20", 5400, lower + kOffenderLabelHeight, 420);
+    m_birth =
+        std::make_unique<BirthAndAge>(*this, txtICR1_0, cmbOffender_3, txtOffender_20, BirthAndAge::Codes::Suspect);
     m_texts << text(21, "POB", 5940, lower, 1200, 20);
     // The count ends with the lines above it, its box as wide as its caption.
     QLabel* incidents = OffenderCaption(Picture1, "# of incidents", 7380, lower);
@@ -177,8 +180,8 @@ frmDOffender::frmDOffender(QWidget* parent)
     // The block keeps its own order from the last name to the zip code.
     QList<QWidget*> order = {m_block->text(0), cmbOffender_0, cmbOffender_1, m_block->text(1)};
     ChainTabOrder(order);
-    order = {m_block->lastInput(), m_texts.at(0), cmbOffender_8, m_texts.at(1), m_texts.at(2), txtICR1_0, age1, age2,
-             m_texts.at(3),        m_texts.at(4)};
+    order = {m_block->lastInput(), m_texts.at(0),  cmbOffender_8, m_texts.at(1), m_texts.at(2), txtICR1_0,
+             cmbOffender_3,        txtOffender_20, m_texts.at(3), m_texts.at(4)};
     order << codeCombos << txtOffender_23 << cmdOK << cmdCancel;
     for (QPushButton* button : std::as_const(cmdOffender))
         order << button;
@@ -268,7 +271,8 @@ void frmDOffender::cmdOffender_Click(int index) {
             dialog.Display(callerRows(), sNo(), pid);
         } else {
             frmDOArrest dialog(this);
-            dialog.Display(callerRows(), sNo(), pid, nID(), m_incidentDate, MaskedText(txtICR1_0));
+            dialog.Display(callerRows(), sNo(), pid, nID(), m_incidentDate, MaskedText(txtICR1_0),
+                           cmbOffender_3->currentText(), txtOffender_20->text());
         }
     });
 }

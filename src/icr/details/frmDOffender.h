@@ -48,6 +48,8 @@ private:
     QComboBox* cmbOffender_4;
     QComboBox* cmbOffender_8;
     QLineEdit* txtICR1_0;
+    QComboBox* cmbOffender_3;
+    QLineEdit* txtOffender_20;
     QLabel* SSPanel2;
     QPlainTextEdit* txtOffender_23;
     QList<QLineEdit*> m_texts; // hair, height, weight, POB, alias

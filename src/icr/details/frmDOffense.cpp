@@ -101,12 +101,13 @@ frmDOffense::frmDOffense(QWidget* parent)
     for (int i = 0; i < 8; ++i) {
         QComboBox* combo = cmbOffense[i];
         FieldCheck::Install(combo, [this, i, combo] {
-            Guarded(errorTag("cmbOffense_LostFocus"), [this, i, combo] {
-                if (i == 0)
+            bool kept = true;
+            Guarded(errorTag("cmbOffense_LostFocus"), [&] {
+                kept = NotInList(combo);
+                if (kept && i == 0)
                     statusRule();
-                NotInList(combo);
             });
-            return true;
+            return kept;
         });
     }
 
@@ -251,8 +252,9 @@ void frmDOffense::openDetail(int button) {
         frmDBurglary(this).Display(rs, sNo());
         break;
     case 1:
-        if (Dirty())
-            Guarded(errorTag("WriteBackData"), [this, &rs] { WriteBackData(rs); });
+        // What was typed is written first, and so is no longer a change for Cancel to drop.
+        if (Dirty() && Guarded(errorTag("WriteBackData"), [this, &rs] { WriteBackData(rs); }))
+            setDirty(false);
         // An offense without a code or status opens with empty texts, so with no loss types.
         frmDProperty(this).Display(rs, sNo(), offenseCode(), NullToEmpty(rs.field("AC")));
         break;

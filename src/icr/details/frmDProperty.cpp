@@ -206,6 +206,7 @@ void frmDProperty::setUpColumns() {
     g->setDropDown(kCode, propertyRows);
     g->setListOnly(kCode, "Property Code");
     g->setDropDown(kLossText, lossRows);
+    g->setListOnly(kLossText, "Loss Type");
     g->setDropDown(kColor, m_colors);
     g->setDropDown(kSUText, kSecured);
     g->setDropDown(kOwnerText, Words(kOwners));

@@ -63,8 +63,9 @@ frmDVictim::frmDVictim(QWidget* parent) : ICRDetailDialog("DVictim", "VICTIM DET
     connect(cmbVictim_0, &QComboBox::activated, this,
             [this] { EnableByType(GetTypeVictim(cmbVictim_0->currentText(), false)); });
     FieldCheck::Install(cmbVictim_0, [this] {
-        Guarded(errorTag("cmbVictim_Validate"), [this] { NotInList(cmbVictim_0); });
-        return true;
+        bool kept = true;
+        Guarded(errorTag("cmbVictim_Validate"), [&] { kept = NotInList(cmbVictim_0); });
+        return kept;
     });
     chkVictim = new QCheckBox("DD2701 issued:", fraVictim_0);
     chkVictim->setObjectName("chkVictim");

@@ -42,8 +42,9 @@ frmDWitness::frmDWitness(QWidget* parent)
     SetPickRows(cmbWitness_0, {kWitnessText, kSponsorText});
     watch(cmbWitness_0);
     FieldCheck::Install(cmbWitness_0, [this] {
-        Guarded(errorTag("cmbWitness_LostFocus"), [this] { NotInList(cmbWitness_0); });
-        return true;
+        bool kept = true;
+        Guarded(errorTag("cmbWitness_LostFocus"), [&] { kept = NotInList(cmbWitness_0); });
+        return kept;
     });
 
     chkWitness = new QCheckBox("DD2701 issued:", Picture1);

@@ -60,10 +60,7 @@ frmDetailAuthor::frmDetailAuthor(QWidget* parent)
     SetUpPickList(cmbAuthor);
     EnterMovesOn(cmbAuthor);
     connect(cmbAuthor, &QComboBox::activated, this, [this] { setDirty(); });
-    FieldCheck::Install(cmbAuthor, [this] {
-        NotInList(cmbAuthor);
-        return true;
-    });
+    FieldCheck::Install(cmbAuthor, [this] { return NotInList(cmbAuthor); });
     txtPassword = new QLineEdit(panel);
     txtPassword->setObjectName("txtPassword");
     txtPassword->setEchoMode(QLineEdit::Password);

@@ -117,9 +117,10 @@ void OffenseLinksDialog::Form_Load() {
     for (QComboBox* combo : std::as_const(cmbOf)) {
         SetUpChoiceOnlyList(*this, combo, lines);
         FieldCheck::Install(combo, [this, combo] {
+            bool kept = true;
             Guarded(errorTag(m_face == Face::Victim ? "cmbOf_LostFocus" : "cmbOf_Validate"),
-                    [combo] { NotInList(combo); });
-            return true;
+                    [&] { kept = NotInList(combo); });
+            return kept;
         });
     }
     if (!OpenOwnRow("tblPeopleOffense", LinksOwnColumns())) {

@@ -45,9 +45,18 @@ void DutyStations::Typed(const QString& dutyStation) {
         grid->setDropDown(column, rows());
 }
 
-QString DutyStations::Uic(const QString& dutyStation) const {
+std::optional<QString> DutyStations::Uic(const QString& dutyStation) const {
     for (const auto& row : m_command)
         if (row.first == dutyStation)
             return row.second;
-    return {};
+    return std::nullopt;
+}
+
+void TakeDutyStation(DataGrid* grid, const DutyStations& stations, int column) {
+    const QString typed = NullToEmpty(grid->value("DutyStation"));
+    const QString station = grid->rowCode(column, typed).value_or(typed);
+    if (station != typed)
+        grid->setValue("DutyStation", station);
+    if (const std::optional<QString> uic = stations.Uic(station))
+        grid->setValue("UIC", *uic);
 }

@@ -2,6 +2,7 @@
 #include <QList>
 #include <QPair>
 #include <QStringList>
+#include <optional>
 
 class DataGrid;
 
@@ -15,8 +16,8 @@ public:
     void Attach(DataGrid* grid, int column);
     // A typed duty station: one COMMAND does not hold is added to the drop-down once, whatever its case.
     void Typed(const QString& dutyStation);
-    // The UIC of a duty station of COMMAND; "" for any other.
-    QString Uic(const QString& dutyStation) const;
+    // The UIC of a duty station of COMMAND; none for any other.
+    std::optional<QString> Uic(const QString& dutyStation) const;
     const QStringList& Added() const { return m_added; }
 
 private:
@@ -26,3 +27,8 @@ private:
     QStringList m_added;
     QList<QPair<DataGrid*, int>> m_grids;
 };
+
+// After a duty station was typed into the grid's current row: a text that names a row of the
+// drop-down (DataGrid::rowCode) becomes that station as the list holds it, and a station of
+// COMMAND brings its UIC; any other text stays as typed and leaves the UIC as it is.
+void TakeDutyStation(DataGrid* grid, const DutyStations& stations, int column);

@@ -5,7 +5,7 @@
 #include "core/data/state.h"
 #include "core/security/rights.h"
 #include "core/ui/DataGrid.h"
-#include "core/ui/frmMsgBox.h"
+#include "core/ui/discardquestion.h"
 #include "core/ui/help.h"
 #include "core/ui/inputbox.h"
 #include "core/ui/inputroutines.h"
@@ -83,7 +83,7 @@ frmICRAdd::frmICRAdd(QWidget* parent) : ProgramDialog(parent) {
         connect(cmdOffender[i], &QPushButton::clicked, this, [this, i] { cmdOffender_Click(i); });
     connect(cmdOK, &QPushButton::clicked, this, [this] {
         m_saveOnClose = true;
-        if (QueryUnload())
+        if (QueryUnload(true))
             accept();
     });
     connect(cmdCancel, &QPushButton::clicked, this, [this] {
@@ -328,9 +328,7 @@ void frmICRAdd::DiscardChange() {
     m_closing = true;
     bool close = !m_changed;
     if (!close) {
-        frmMsgBox box;
-        box.Display("Discard the change?", "Warning", kHelpId, true, true, false, false);
-        close = box.ReturnMessage();
+        close = DiscardConfirmed(nullptr, kHelpId);
         if (close)
             m_changed = false;
     }
@@ -346,14 +344,19 @@ bool frmICRAdd::closeBox() {
     return QueryUnload();
 }
 
-// The close request of every way out: the closing check, then the unload.
-bool frmICRAdd::QueryUnload() {
+bool frmICRAdd::QueryUnload(bool byOk) {
     HourglassOn();
     m_closing = true;
     if (!m_discarding && !CheckORI()) {
-        m_closing = false;
-        HourglassOff();
-        return false;
+        if (byOk) {
+            m_closing = false;
+            HourglassOff();
+            return false;
+        }
+        // Cancel and the close box always leave: the report row is left as it was.
+        Tell("This report is closed without saving its changes.", "Data Alert");
+        m_discarding = true;
+        m_saveOnClose = false;
     }
     if (!Form_Unload()) {
         m_closing = false;

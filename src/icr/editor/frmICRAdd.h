@@ -73,7 +73,9 @@ private:
     void LoadRS(Recordset& data, const QString& table, const QString& sortColumn, const QString& condition);
     void cmdOffender_Click(int index);
     void DiscardChange();
-    bool QueryUnload();
+    // The closing check, then the unload. A number that the check refuses keeps the window open on
+    // OK; Cancel and the close box leave without saving the report row, after a message.
+    bool QueryUnload(bool byOk = false);
     // False when the report could not be saved: the window then stays open with every entry.
     bool Form_Unload();
     void CheckChange(int index);

@@ -10,7 +10,6 @@
 
 #include <QKeyEvent>
 #include <functional>
-#include <optional>
 #include <iterator>
 
 namespace {
@@ -22,23 +21,6 @@ enum Column { kNo = 0, kBasis, kCode, kDescription, kAC, kLocation, kAddress, kO
 
 QString Text(const QVariant& v) {
     return v.isNull() ? QString() : v.toString();
-}
-
-// The yes or no of a typed On Board cell: a number (0 no, any other yes) or the words; none for
-// any other text.
-std::optional<bool> OnBoardValue(const QString& typed) {
-    const QString text = typed.trimmed();
-    bool number = false;
-    const double n = text.toDouble(&number);
-    if (number)
-        return n != 0;
-    for (const char* yes : {"Yes", "True", "On"})
-        if (text.compare(yes, Qt::CaseInsensitive) == 0)
-            return true;
-    for (const char* no : {"No", "False", "Off"})
-        if (text.compare(no, Qt::CaseInsensitive) == 0)
-            return false;
-    return std::nullopt;
 }
 
 // The rows of a recordset as drop-down rows of two cells.
@@ -60,8 +42,8 @@ OffenseGrid::OffenseGrid(DataGrid* grid, QWidget* editor) : QObject(editor), m_g
                      {"OffenseDescription", 2430},
                      {"AC", 510},
                      {"Location", 795},
-                     {"Address", 2865},
-                     {"OnBoard", 300},
+                     {"Address", 2715},
+                     {"OnBoard", 450}, // wide enough for "Yes"
                      {{}, 270}});
     connect(grid, &DataGrid::KeyPress, this, [this](QKeyEvent* key, bool& drop) {
         Guarded("ICRAdd - dbgdOffense_KeyPress", [&] { KeyPress(key, drop); });
@@ -113,6 +95,7 @@ void OffenseGrid::Load(qint64 incidId, Recordset* locationTypes) {
         m_grid->setListOnly(m_grid->column("OffenseCode"), "Offense Code");
         m_grid->setListOnly(m_grid->column("AC"), "Status");
         m_grid->setListOnly(m_grid->column("Location"), "Location Type");
+        m_grid->setYesNo(m_grid->column("OnBoard"), "On Board");
     });
 }
 
@@ -172,16 +155,13 @@ void OffenseGrid::BeforeColUpdate(int gridColumn, bool& cancel) {
         return;
     }
     Recordset* rs = m_grid->recordset();
-    if (column == kOnBoard) {
-        // The cell holds a yes or no: the typed word goes in as its number, any other text is refused.
-        const QString typed = Text(m_grid->committing());
-        const std::optional<bool> onBoard = OnBoardValue(typed);
-        cancel = true;
-        if (!typed.trimmed().isEmpty() && !onBoard) {
-            m_grid->refuseTyped("On Board must be Yes or No.");
+    if (column == kNo) {
+        const int number = Text(m_grid->committing()).trimmed().toInt();
+        if (NumberUsed(number, row)) {
+            m_grid->refuseTyped(QString("Offense # %1 is already used in this report.").arg(number));
+            cancel = true;
             return;
         }
-        m_grid->setValue("OnBoard", onBoard ? QVariant(*onBoard ? 1 : 0) : QVariant());
     }
     if (column == kCode) {
         gICRListChanged = true;
@@ -210,6 +190,15 @@ void OffenseGrid::BeforeColUpdate(int gridColumn, bool& cancel) {
         if (column == kNo)
             cancel = true;
     }
+}
+
+bool OffenseGrid::NumberUsed(int number, int row) const {
+    const Recordset* rs = m_grid->recordset();
+    const int numberColumn = m_grid->column("OffenseNo");
+    for (int r = 0; r < rs->RecordCount(); ++r)
+        if (r != row && number != 0 && rs->ValueAt(r, numberColumn).toInt() == number)
+            return true;
+    return false;
 }
 
 void OffenseGrid::AfterColUpdate(int gridColumn) {

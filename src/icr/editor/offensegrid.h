@@ -28,6 +28,8 @@ private:
     void AfterColUpdate(int column);
     void BeforeUpdate();
     bool refuse(const QString& message);
+    // True when another offense row of the report holds the number.
+    bool NumberUsed(int number, int row) const;
 
     DataGrid* m_grid;
     QWidget* m_editor;

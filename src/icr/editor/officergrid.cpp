@@ -95,14 +95,15 @@ void OfficerGrid::showOfficers() {
 // A last name or duty station that the look-ups do not hold joins its drop-down; the commit goes on.
 void OfficerGrid::BeforeColUpdate(int column) {
     const QString name = m_grid->recordset()->FieldNames().value(column);
-    const QString text = NullToEmpty(m_grid->committing());
+    const QString typed = NullToEmpty(m_grid->committing());
     if (name == "DutyStation") {
         m_dutyChanged = true;
-        m_stations->Typed(text);
+        m_stations->Typed(m_grid->rowCode(column, typed).value_or(typed));
         return;
     }
-    if (name != "LastName" || text.isEmpty())
+    if (name != "LastName" || typed.isEmpty())
         return;
+    const QString text = m_grid->rowCode(column, typed).value_or(typed);
     for (const QStringList& officer : m_officers) {
         bool same = officer[0] == text;
         for (int i = 1; same && i < 4; ++i)
@@ -116,14 +117,24 @@ void OfficerGrid::BeforeColUpdate(int column) {
     }
 }
 
-// A last name of the officer list fills the row from the first officer of that name.
+// A last name that names an officer of the list (DataGrid::rowCode) fills the row from the first
+// officer of that name; the duty station typed takes its row of the list.
 void OfficerGrid::AfterColUpdate(int column) {
-    if (m_grid->recordset()->FieldNames().value(column) != "LastName")
+    const QString name = m_grid->recordset()->FieldNames().value(column);
+    if (name == "DutyStation") {
+        const QString typed = NullToEmpty(m_grid->value(name));
+        if (const std::optional<QString> station = m_grid->rowCode(column, typed); station && *station != typed)
+            m_grid->setValue(name, *station);
         return;
-    const QString text = NullToEmpty(m_grid->value("LastName"));
+    }
+    if (name != "LastName")
+        return;
+    const QString typed = NullToEmpty(m_grid->value("LastName"));
+    const QString text = m_grid->rowCode(column, typed).value_or(typed);
     for (const QStringList& officer : m_officers) {
         if (officer[0] != text)
             continue;
+        m_grid->setValue("LastName", text);
         for (int i = 1; i < kRowFields.size(); ++i)
             m_grid->setValue(kRowFields[i], officer[i]);
         m_dutyChanged = true;
@@ -138,6 +149,9 @@ void OfficerGrid::BeforeUpdate() {
         rs.setField("IncidID", m_incidId);
         rs.setField("Type", "P");
     }
-    if (m_dutyChanged)
-        rs.setField("UIC", m_stations->Uic(NullToEmpty(rs.field("DutyStation"))));
+    if (!m_dutyChanged)
+        return;
+    // A duty station that COMMAND does not hold leaves the UIC as it is.
+    if (const std::optional<QString> uic = m_stations->Uic(NullToEmpty(rs.field("DutyStation"))))
+        rs.setField("UIC", *uic);
 }

@@ -126,7 +126,7 @@ void PersonGrid::BeforeColUpdate(int column, bool& cancel) {
         return;
     }
     if (column == dutyColumn())
-        m_stations->Typed(text);
+        m_stations->Typed(m_grid->rowCode(column, text).value_or(text));
 }
 
 void PersonGrid::AfterColUpdate(int column) {
@@ -134,8 +134,8 @@ void PersonGrid::AfterColUpdate(int column) {
     const QString text = PersonGridText(m_grid->value(name));
     if (name == "SSN")
         LookUpSSN(m_grid, text, CopyKindOf(m_kind));
-    else if (column == dutyColumn() && !text.isEmpty())
-        m_grid->setValue("UIC", m_stations->Uic(text));
+    else if (column == dutyColumn())
+        TakeDutyStation(m_grid, *m_stations, column);
 }
 
 // The grid may already stand on the row the user moved to: the stamps go to the row being written.

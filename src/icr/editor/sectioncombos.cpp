@@ -73,7 +73,6 @@ void frmICRAdd::SetUpCombos() {
     }
     for (auto [index, combo] : cmbICR.asKeyValueRange()) {
         EnterMovesOn(combo);
-        SelectAllOnFocus(combo->lineEdit());
         combo->setCurrentIndex(-1);
         connect(combo, &QComboBox::editTextChanged, this, [this, index = index] {
             if (m_loading)
@@ -93,13 +92,7 @@ void frmICRAdd::SetUpCombos() {
                     txtNarrative->setPlainText(ShownLines(QuickTextOf(code)));
             });
         });
-        if (index <= 2) {
-            // A text that is none of the rows is emptied and keeps the focus, without a message.
-            FieldCheck::Install(combo, [combo = combo] {
-                const bool typed = !combo->currentText().isEmpty();
-                NotInList(combo);
-                return !typed || !combo->currentText().isEmpty();
-            });
-        }
+        if (index <= 2)
+            FieldCheck::Install(combo, [combo = combo] { return NotInList(combo); });
     }
 }

@@ -5,6 +5,7 @@
 #include "print/formmarks.h"
 #include "print/printprimitives.h"
 
+#include <algorithm>
 #include <QSqlQuery>
 #include <QStringList>
 #include <set>
@@ -89,17 +90,14 @@ void PrintInColumn(const QString& text, float x, float right, float top) {
 
 } // namespace
 
-QList<OffenseLine> OffensesNumbered(qint64 incidID, int first, int count) {
+QList<OffenseLine> OffensePlaces(qint64 incidID) {
     QSqlQuery q = Query("SELECT OffenseNo, AC, Basis, OffenseCode, OffenseDescription, Location, Address, OnBoard "
-                        "FROM tblOffense WHERE IncidID = ? AND OffenseNo >= ? AND OffenseNo <= ? "
-                        "ORDER BY OffenseNo, OffenseID",
-                        {incidID, first, first + count - 1});
+                        "FROM tblOffense WHERE IncidID = ? AND OffenseNo >= 1 ORDER BY OffenseNo, OffenseID",
+                        {incidID});
     QList<OffenseLine> offenses;
     while (q.next()) {
         OffenseLine o;
-        o.number = q.value(0).toInt();
-        if (!offenses.isEmpty() && offenses.last().number == o.number)
-            continue;
+        o.number = std::max(q.value(0).toInt(), offenses.isEmpty() ? 1 : offenses.last().number + 1);
         o.status = NullToEmpty(q.value(1)).toUpper();
         o.basis = NullToEmpty(q.value(2));
         o.code = NullToEmpty(q.value(3));
@@ -109,6 +107,14 @@ QList<OffenseLine> OffensesNumbered(qint64 incidID, int first, int count) {
         o.onBoard = q.value(7).toBool();
         offenses.append(o);
     }
+    return offenses;
+}
+
+QList<OffenseLine> OffensesNumbered(qint64 incidID, int first, int count) {
+    QList<OffenseLine> offenses;
+    for (const OffenseLine& o : OffensePlaces(incidID))
+        if (o.number >= first && o.number < first + count)
+            offenses.append(o);
     return offenses;
 }
 

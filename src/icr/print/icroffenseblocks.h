@@ -27,8 +27,11 @@ struct OffenseLine {
     bool onBoard = false;
 };
 
-// The incident's offenses numbered first to first + count - 1, by number; of two offenses of one
-// number the first stored.
+// The incident's offenses numbered from 1, each at the place of its number, by number and then as
+// stored; an offense whose number an earlier one holds already (data of earlier editions) takes the
+// next place after it, and the offenses after it move on as far as they must. `number` is the place.
+QList<OffenseLine> OffensePlaces(qint64 incidID);
+// Those at the places first to first + count - 1.
 QList<OffenseLine> OffensesNumbered(qint64 incidID, int first, int count);
 
 // The status block from (X, Y): a number over each group, the boxes at Y + 13 and Y + 17.875.

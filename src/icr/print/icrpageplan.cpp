@@ -85,10 +85,9 @@ int ICRPrint::GetICRPage(Recordset& rs) {
                 sPagePlan.append({Code(person), {person}});
         }
 
-        // Offense sheets up to the highest offense number or the count of offenses, whichever is more.
-        QSqlQuery offenses =
-            Query("SELECT COUNT(*), MAX(OffenseNo) FROM tblOffense WHERE IncidID = ?", {nPrintIncidID});
-        const int lastOffense = offenses.next() ? std::max(offenses.value(0).toInt(), offenses.value(1).toInt()) : 0;
+        // Offense sheets up to the last offense's place.
+        const QList<OffenseLine> offenses = OffensePlaces(nPrintIncidID);
+        const int lastOffense = offenses.isEmpty() ? 0 : offenses.last().number;
         for (int sheet = 2; lastOffense >= FirstOffenseOnSheet(sheet); ++sheet)
             sPagePlan.append(NumberedEntry('F', sheet));
 

@@ -4,6 +4,7 @@
 #include "core/data/recordset.h"
 #include "core/data/state.h"
 #include "core/security/rights.h"
+#include "core/ui/discardquestion.h"
 #include "core/ui/DataGrid.h"
 #include "core/ui/FieldCheck.h"
 #include "core/ui/ListWindow.h"
@@ -13,6 +14,7 @@
 #include "core/ui/twips.h"
 #include "core/ui/windowroutines.h"
 #include "print/printstate.h"
+#include "roster/deleteperson.h"
 #include "roster/editor/headingstrip.h"
 #include "roster/editor/lastindexgroup.h"
 #include "roster/rosterprint.h"
@@ -88,10 +90,7 @@ frmPersonnelAdd::frmPersonnelAdd(QWidget* parent) : ProgramDialog(parent) {
         if (FieldCheck::Passes(this))
             Close(true);
     });
-    connect(cmdCancel, &QPushButton::clicked, this, [this] {
-        m_bOK = false;
-        Close(false);
-    });
+    connect(cmdCancel, &QPushButton::clicked, this, [this] { Discard(); });
     connect(cmdPrint, &QPushButton::clicked, this, [this] { cmdPrint_Click(); });
     // The close writes the row being typed in a grid.
     for (DataGrid* g : grids()) {
@@ -221,6 +220,25 @@ bool frmPersonnelAdd::closeBox() {
 void frmPersonnelAdd::Close(bool save) {
     if (Form_Unload())
         done(save ? Accepted : Rejected);
+}
+
+void frmPersonnelAdd::Discard() {
+    bool registered = false;
+    for (DataGrid* g : grids())
+        registered = registered || g->Rows() > 0 || g->DataChanged();
+    const bool newPerson = m_addflag == 1;
+    const bool typed = m_bChanged || (newPerson && registered);
+    if (typed && !DiscardConfirmed(this, helpId()))
+        return;
+    m_bOK = false;
+    if (!Form_Unload())
+        return;
+    if (typed && newPerson) {
+        Roster::DeletePerson(*m_rs);
+        ReloadCaller();
+        MarkRosterWindows();
+    }
+    done(Rejected);
 }
 
 bool frmPersonnelAdd::Form_Unload() {

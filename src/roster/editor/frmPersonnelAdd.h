@@ -24,7 +24,8 @@ class QVBoxLayout;
 // are named "name_index" (txtPerAdd_3, cmbPerAdd_2, chkBranch_5).
 //
 // Closing: OK and the close box save the person's fields when something changed, Cancel and Esc
-// discard them; every way out first stores a row still pending in a register grid, in one
+// discard them, after "Discard the change?" when something was typed (a new person's register rows
+// count): a new person discarded so is removed with those rows; every way out first stores a row still pending in a register grid, in one
 // transaction with the person's row when that is saved. A save that meets another user's lock or
 // fails otherwise writes nothing and keeps the editor open with every entry, so that OK can be
 // tried again. After a save the other open roster windows are told to read their rows again.
@@ -80,6 +81,8 @@ private:
     void cmdPrint_Click();
     void CheckChange();
     void Close(bool save);
+    // Cancel and Esc.
+    void Discard();
     // False when the window must stay open (a save that wrote nothing, a grid row left pending).
     bool Form_Unload();
     bool SaveData();

@@ -4,30 +4,13 @@
 #include "core/ui/FieldCheck.h"
 #include "core/ui/inputbox.h"
 #include "core/ui/picklist.h"
+#include "core/ui/valuelimits.h"
 #include "roster/editor/frmPersonnelAdd.h"
 #include "roster/editor/lastindexgroup.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QValidator>
-
-namespace {
-
-// The number of dependants: up to five digits that the 16-bit column can hold.
-class DependantsValidator : public QValidator {
-public:
-    using QValidator::QValidator;
-    State validate(QString& input, int&) const override {
-        if (input.isEmpty())
-            return Acceptable;
-        bool number = false;
-        const int count = input.toInt(&number);
-        return number && input.size() <= 5 && count <= 32767 && count >= 0 ? Acceptable : Invalid;
-    }
-};
-
-} // namespace
 
 void frmPersonnelAdd::ConnectInputs() {
     for (QLineEdit* box : txtPerAdd + txtICR1) {
@@ -35,8 +18,7 @@ void frmPersonnelAdd::ConnectInputs() {
         SelectAllOnFocus(box);
         connect(box, &QLineEdit::textChanged, this, [this] { CheckChange(); });
     }
-    FilterKeys(txtPerAdd[15], 5, true);
-    txtPerAdd[15]->setValidator(new DependantsValidator(txtPerAdd[15]));
+    NumberBox(txtPerAdd[15], "# of dep.", 5, kMaxInteger, helpId());
     for (QLineEdit* box : txtICR1)
         FieldCheck::Install(box, [box] { return CheckDateBox(box); });
     txtPerAdd[6]->setEnabled(false);
@@ -79,17 +61,11 @@ void frmPersonnelAdd::SetUpCombos() {
         QComboBox* combo = cmbPerAdd[i];
         SetUpPickList(combo);
         SetPickRows(combo, lists[list++]);
-        // A text that is none of the rows is emptied and keeps the focus.
-        FieldCheck::Install(combo, [combo] {
-            const bool typed = !combo->currentText().isEmpty();
-            NotInList(combo);
-            return !typed || !combo->currentText().isEmpty();
-        });
+        FieldCheck::Install(combo, [combo] { return NotInList(combo); });
     }
     for (int i = 0; i < cmbPerAdd.size(); ++i) {
         QComboBox* combo = cmbPerAdd[i];
         EnterMovesOn(combo);
-        SelectAllOnFocus(combo->lineEdit());
         combo->installEventFilter(this);
         combo->lineEdit()->installEventFilter(this);
         combo->setCurrentIndex(-1);

@@ -8,6 +8,7 @@
 #include "core/ui/gridkeys.h"
 #include "core/ui/inputroutines.h"
 #include "core/ui/picklist.h"
+#include "core/ui/valuelimits.h"
 #include "roster/rowdialogs.h"
 
 #include <QApplication>
@@ -167,6 +168,12 @@ RegisterGrid::RegisterGrid(Kind kind, DataGrid* grid, RegisterGridsState& state,
                 m_grid->setValue("POINTS", text.isEmpty() ? QVariant() : QVariant(text.toInt()));
             });
     }
+    // A cell refuses what its column cannot hold: the points are a number of an Integer column, a
+    // decal's expiry a year and month.
+    if (const int points = IndexOf(design, "POINTS"); points >= 0)
+        grid->setColumnCheck(points, [](const QString& typed) { return NumberRefusal("Points", typed, kMaxInteger); });
+    if (const int expire = IndexOf(design, "EXPIRE"); expire >= 0)
+        grid->setColumnCheck(expire, [](const QString& typed) { return YearMonthRefusal("Expires", typed); });
     if (const int time = IndexOf(design, "TIME"); time >= 0) {
         grid->setColumnWording(
             time,

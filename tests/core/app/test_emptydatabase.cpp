@@ -5,6 +5,7 @@
 #include "core/data/state.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 
 namespace {
@@ -45,8 +46,8 @@ TEST_F(RunningProgram, AnEmptyDatabaseFileIsNeverTakenForANewOne) {
 
     EXPECT_EQ(titles, QStringList{"Repair Failed"});
     EXPECT_TRUE(failure.contains("Your V*O*R*N*A database could not be repaired:\r\n"
-                                 "The database file holds none of V*O*R*N*A's tables: it is empty or another "
-                                 "program's file.\r\nVORNADB.MDB is left as it was.\r\n"
+                                 "The database file " + QDir::toNativeSeparators(gDbPath) +
+                                 " is empty: it holds none of V*O*R*N*A's tables.\r\nVORNADB.MDB is left as it was.\r\n"
                                  "Please call your program administrator.  V*O*R*N*A will now end."))
         << failure.join('|').toStdString();
     EXPECT_EQ(FileBytes(gDbPath), QByteArray());

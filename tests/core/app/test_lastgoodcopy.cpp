@@ -2,6 +2,7 @@
 // whole database of the program, and a repair that copies keeps the earlier backup.
 #include "support/filebytes.h"
 #include "support/filequery.h"
+#include "support/filesizelimit.h"
 #include "support/runningprogram.h"
 
 #include "core/app/frmMDIMain.h"
@@ -11,6 +12,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMap>
 #include <QTest>
 #include <filesystem>
 
@@ -40,12 +44,25 @@ protected:
         User::key(login, Qt::Key_Return);
         User::key(login, Qt::Key_Return);
     }
-    // Notes the next message box and closes it with OK.
+    // Notes the next message box, error box or notice and closes it with OK.
     void noteMessage() {
         User::nextDialog([this](QWidget* d) {
-            shown << d->windowTitle() + ": " + User::text(d, "lblmsg");
-            User::press(d, "cmdOK");
+            const bool messageBox = d->findChild<QWidget*>("lblmsg");
+            shown << d->windowTitle() + ": " + (messageBox ? User::text(d, "lblmsg") : User::labels(d).join(" "));
+            User::press(d, d->findChild<QWidget*>("cmdOK") ? "cmdOK" : "OK");
         });
+    }
+    // Every file of the program folder with its bytes.
+    QMap<QString, QByteArray> folderBytes() const {
+        QMap<QString, QByteArray> files;
+        for (const QFileInfo& file : QDir(folder->path()).entryInfoList(QDir::Files | QDir::Hidden))
+            files[file.fileName()] = FileBytes(file.filePath());
+        return files;
+    }
+    // The refusal of a file by a command of the program.
+    QString refusal(const QString& title, const QString& undone, Found found) const {
+        return title + ": Your V*O*R*N*A database could not be " + undone + ":\r\n" + reasonFor(found) +
+               "\r\nVORNADB.MDB is left as it was.\r\nPlease call your program administrator.  V*O*R*N*A will now end.";
     }
     // Another tool puts a file in the database's place while the program runs.
     void replaceDatabase(const QByteArray& bytes) {
@@ -74,10 +91,18 @@ protected:
         return bytes;
     }
     QString reasonFor(Found found) const {
-        if (found == Found::ExportFile)
-            return "The database file " + QDir::toNativeSeparators(gDbPath) +
-                   " is not a whole V*O*R*N*A database: it lacks the table COMMAND.";
-        return "The database file holds none of V*O*R*N*A's tables: it is empty or another program's file.";
+        const QString file = "The database file " + QDir::toNativeSeparators(gDbPath);
+        switch (found) {
+        case Found::EmptyFile:
+            return file + " is empty: it holds none of V*O*R*N*A's tables.";
+        case Found::CutShort:
+            return file + " is cut short: it ends before its last page.";
+        case Found::ForeignDatabase:
+            return file + " holds none of V*O*R*N*A's tables: it is another program's file.";
+        case Found::ExportFile:
+            break;
+        }
+        return file + " is not a whole V*O*R*N*A database: it lacks the table COMMAND.";
     }
     // The database file holds `bytes`, the backup `backup`, and no other file was made.
     void expectNothingWritten(const QByteArray& bytes, const QByteArray& backup) {
@@ -100,10 +125,7 @@ std::string FoundName(const ::testing::TestParamInfo<Found>& info) {
 } // namespace
 
 TEST_P(NoWholeDatabase, IsRefusedBeforeAnythingIsCopiedAtStartUpAndFromTheMenu) {
-    const QString refusal = "Repair Failed: Your V*O*R*N*A database could not be repaired:\r\n" +
-                            reasonFor(GetParam()) +
-                            "\r\nVORNADB.MDB is left as it was.\r\n"
-                            "Please call your program administrator.  V*O*R*N*A will now end.";
+    const QString refusal = this->refusal("Repair Failed", "repaired", GetParam());
     User::menu("File/Exit");
     // The database and its last good copy.
     const QByteArray good = FileBytes(gDbPath);
@@ -132,6 +154,20 @@ TEST_P(NoWholeDatabase, IsRefusedBeforeAnythingIsCopiedAtStartUpAndFromTheMenu) 
     ASSERT_TRUE(User::dialogsDone());
     EXPECT_EQ(shown, QStringList{refusal});
     expectNothingWritten(found, good);
+
+    // Compact from the menu leaves every file of the folder as it was.
+    WriteBytes(gDbPath, good);
+    ASSERT_TRUE(Main(folder->path()));
+    signOn();
+    ASSERT_TRUE(QTest::qWaitFor([] { return frmMDIMain::instance() && frmMDIMain::instance()->isVisible(); }, 10000));
+    replaceDatabase(found);
+    const QMap<QString, QByteArray> before = folderBytes();
+    shown.clear();
+    noteMessage();
+    User::menu("Tools/Compact Database");
+    ASSERT_TRUE(User::dialogsDone());
+    EXPECT_EQ(shown, QStringList{this->refusal("Compact Failed", "compacted", GetParam())});
+    EXPECT_EQ(folderBytes(), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, NoWholeDatabase,
@@ -155,4 +191,220 @@ TEST_F(LastGoodCopy, ARepairKeepsTheEarlierBackupAndSaysWhereEachCopyIs) {
     EXPECT_EQ(FileBytes(folder->file("VORNABAK.MDB")), before);
     EXPECT_EQ(QueryFile(folder->file("VORNABAK.MDB"), "PRAGMA quick_check").rows, QStringList{"ok"});
     EXPECT_EQ(QueryFile(gDbPath, "PRAGMA quick_check").rows, QStringList{"ok"});
+}
+
+TEST_F(LastGoodCopy, TheUpgradeRefusesAFileThatIsNoDatabaseOfTheProgramWritingNothing) {
+    User::menu("File/Exit");
+    WriteBytes(folder->file("VORNABAK.MDB"), FileBytes(gDbPath));
+    const QByteArray backup = FileBytes(folder->file("VORNABAK.MDB"));
+    // The version file missing, or one of an earlier edition: the start brings the database to the
+    // definition, unless it is none of the program's.
+    const struct {
+        Found found;
+        QStringList versionFile;
+    } cases[] = {{Found::ForeignDatabase, {}}, {Found::ExportFile, {"2.18"}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.found));
+        const QByteArray found = bytesOf(c.found, backup);
+        WriteBytes(gDbPath, found);
+        QFile::remove(folder->file("version.mem"));
+        if (!c.versionFile.isEmpty())
+            WriteBytes(folder->file("version.mem"), c.versionFile.join("\r\n").toUtf8());
+        shown.clear();
+        noteMessage();
+        EXPECT_FALSE(Main(folder->path()));
+        ASSERT_TRUE(User::dialogsDone());
+        EXPECT_EQ(shown, QStringList{refusal("Upgrade Failed", "upgraded", c.found)});
+        EXPECT_EQ(FileBytes(gDbPath), found);
+        EXPECT_EQ(FileBytes(folder->file("VORNABAK.MDB")), backup);
+        EXPECT_FALSE(QFile::exists(folder->file("VORNABAK.OLD")));
+    }
+}
+
+namespace {
+
+constexpr int kEntries = 3000;
+
+// A communications log of many entries, with its last good copy in VORNABAK.MDB.
+class DamagedLog : public LastGoodCopy {
+protected:
+    void beforeStart() override {
+        store("WITH RECURSIVE i(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM i WHERE x < ?) "
+              "INSERT INTO COMMLOG (LOG_DATE, MESSAGE) SELECT '2024-01-30', printf('entry %0200d', x) FROM i",
+              {kEntries});
+    }
+    // The database's bytes with `count` pages of the log's rows in the middle written over.
+    QByteArray damagedLog(int count) const {
+        const QStringList pages = QueryFile(gDbPath, "SELECT pageno, pgsize FROM dbstat WHERE name = 'COMMLOG' AND "
+                                                     "pagetype = 'leaf' ORDER BY pageno")
+                                      .rows;
+        QByteArray bytes = FileBytes(gDbPath);
+        for (int i = 0; i < count; ++i) {
+            const QStringList page = pages.value(pages.size() / 2 + 3 * i).split('|');
+            const int size = page.value(1).toInt();
+            bytes.replace((page.value(0).toLongLong() - 1) * size, size, QByteArray(size, '\xff'));
+        }
+        return bytes;
+    }
+    QString path(const char* name) const { return QDir::toNativeSeparators(folder->file(name)); }
+    // The start-up repair's notice when it copied a damaged file and the last good copy is kept.
+    QString repairNotice() const {
+        return "Repairing V*O*R*N*A Database: Your V*O*R*N*A database is corrupt and will need to be repaired.\r\n"
+               "VORNADB.MDB has been copied to " +
+               path("VORNABAK.MDB") + ".  \r\nThat copy is damaged; the last good copy is kept in " +
+               path("VORNABAK.OLD") + ".  \r\nPress OK to start.";
+    }
+    // The message that the repair is done, naming the log's entries it could not recover.
+    QString repairComplete() const {
+        const int lost = kEntries - QueryFile(gDbPath, "SELECT count(*) FROM COMMLOG").rows.value(0).toInt();
+        return "Repair Complete: Rows that could not be recovered:\r\nCOMMLOG: " + QString::number(lost) + " of " +
+               QString::number(kEntries) + " rows\r\nThe copy made before the repair is in " + path("VORNABAK.MDB") +
+               ".\r\nPlease restart V*O*R*N*A now.";
+    }
+    // Starts the program on the damaged database: the log-in repairs it.
+    void startAndRepair() {
+        shown.clear();
+        ASSERT_TRUE(Main(folder->path()));
+        noteMessage();
+        noteMessage();
+        signOn();
+        ASSERT_TRUE(User::dialogsDone());
+        EXPECT_EQ(QueryFile(gDbPath, "PRAGMA quick_check").rows, QStringList{"ok"});
+        EXPECT_FALSE(QFile::exists(folder->file("tmp0y1zx.mdb")));
+    }
+};
+
+QString StatusLine() {
+    auto* panel = frmMDIMain::instance()->findChild<QLabel*>("panMsg");
+    return panel ? panel->text() : "<no message line>";
+}
+
+} // namespace
+
+TEST_F(DamagedLog, AFailedCompactThenAStartKeepTheLastGoodCopy) {
+    User::menu("File/Exit");
+    const QByteArray good = FileBytes(gDbPath);
+    WriteBytes(folder->file("VORNABAK.MDB"), good);
+    const QByteArray damaged = damagedLog(1);
+    ASSERT_TRUE(Main(folder->path()));
+    signOn();
+    ASSERT_TRUE(QTest::qWaitFor([] { return frmMDIMain::instance() && frmMDIMain::instance()->isVisible(); }, 10000));
+
+    // The database is damaged while the program runs: Compact copies it, and fails.
+    replaceDatabase(damaged);
+    noteMessage();
+    noteMessage();
+    User::menu("Tools/Compact Database");
+    ASSERT_TRUE(User::dialogsDone());
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_EQ(shown[0], "Compacting VORNA database: VORNADB.MDB has been copied to " + path("VORNABAK.MDB") +
+                            ".  \r\nThat copy is damaged; the last good copy is kept in " + path("VORNABAK.OLD") +
+                            ".  \r\nPress OK to start.");
+    EXPECT_TRUE(shown[1].contains("database disk image is malformed")) << shown[1].toStdString();
+    EXPECT_EQ(FileBytes(folder->file("VORNABAK.OLD")), good);
+    for (const char* name : {"tmp0y1zx.mdb", "tmp0y1zx.mdb-journal", "VORNABAK.MDB.new"})
+        EXPECT_FALSE(QFile::exists(folder->file(name))) << name;
+    ASSERT_TRUE(frmMDIMain::instance() && frmMDIMain::instance()->isVisible());
+    EXPECT_EQ(StatusLine(), "");
+    User::menu("File/Exit");
+
+    // The next start repairs it: the copy it makes is damaged too, and the last good copy stays.
+    startAndRepair();
+    EXPECT_EQ(shown, (QStringList{repairNotice(), repairComplete()}));
+    EXPECT_EQ(FileBytes(folder->file("VORNABAK.OLD")), good);
+}
+
+TEST_F(DamagedLog, ARepairKilledHalfWayThenAStartKeepTheLastGoodCopyAndNameTheRowsLost) {
+    User::menu("File/Exit");
+    const QByteArray good = FileBytes(gDbPath);
+    const QByteArray damaged = damagedLog(5);
+    // What a repair killed half-way leaves: the damaged database, its copy as the backup, the last
+    // good copy as the earlier backup, and a part of the new file.
+    WriteBytes(gDbPath, damaged);
+    WriteBytes(folder->file("VORNABAK.MDB"), damaged);
+    WriteBytes(folder->file("VORNABAK.OLD"), good);
+    WriteBytes(folder->file("tmp0y1zx.mdb"), good.left(8192));
+
+    startAndRepair();
+    EXPECT_EQ(shown, (QStringList{repairNotice(), repairComplete()}));
+    EXPECT_EQ(FileBytes(folder->file("VORNABAK.OLD")), good);
+    EXPECT_EQ(FileBytes(folder->file("VORNABAK.MDB")), damaged);
+}
+
+TEST_F(LastGoodCopy, AReadOnlyDatabaseIsRefusedByCompactAndRepairAndNamedAtSignOn) {
+    // A file that its owner alone may read and write keeps those rights through Compact and Repair.
+    ASSERT_TRUE(QFile::setPermissions(gDbPath, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    const QFileDevice::Permissions ownerOnly = QFile::permissions(gDbPath);
+    for (const char* command : {"Tools/Compact Database", "Tools/Repair Database"}) {
+        SCOPED_TRACE(command);
+        noteMessage();
+        User::menu(command);
+        ASSERT_TRUE(User::dialogsDone());
+        EXPECT_EQ(QFile::permissions(gDbPath), ownerOnly);
+    }
+    QFile::remove(folder->file("VORNABAK.MDB"));
+    QFile::remove(folder->file("VORNABAK.OLD"));
+
+    const QString readOnly = "The database file " + QDir::toNativeSeparators(gDbPath) +
+                             " is read-only: V*O*R*N*A cannot write to it.";
+    ASSERT_TRUE(QFile::setPermissions(gDbPath, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    const QFileDevice::Permissions mode = QFile::permissions(gDbPath);
+    const QByteArray bytes = FileBytes(gDbPath);
+    for (const char* command : {"Tools/Compact Database", "Tools/Repair Database"}) {
+        SCOPED_TRACE(command);
+        shown.clear();
+        noteMessage();
+        User::menu(command);
+        ASSERT_TRUE(User::dialogsDone());
+        ASSERT_EQ(shown.size(), 1);
+        EXPECT_TRUE(shown[0].contains(readOnly)) << shown[0].toStdString();
+        EXPECT_EQ(QFile::permissions(gDbPath), mode);
+        EXPECT_EQ(FileBytes(gDbPath), bytes);
+        EXPECT_FALSE(QFile::exists(folder->file("VORNABAK.MDB")));
+    }
+
+    User::menu("File/Exit");
+    shown.clear();
+    ASSERT_TRUE(Main(folder->path()));
+    noteMessage();
+    signOn();
+    ASSERT_TRUE(User::dialogsDone());
+    EXPECT_EQ(shown, QStringList{"File Error: " + readOnly +
+                                 "\r\nPlease ask your program administrator for the right to change it.  "
+                                 "V*O*R*N*A will now end."});
+    EXPECT_FALSE(frmMDIMain::instance() && frmMDIMain::instance()->isVisible());
+    EXPECT_EQ(QFile::permissions(gDbPath), mode);
+}
+
+TEST_F(DamagedLog, OnAFullDiskCompactAndTheStartUpRepairSayTheDiskIsFull) {
+    const QString full = "Disk full: there is no room left on the disk to write " + path("VORNABAK.MDB");
+    {
+        const FileSizeLimit limit(2000);
+        noteMessage();
+        User::menu("Tools/Compact Database");
+        ASSERT_TRUE(User::dialogsDone());
+    }
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].contains(full)) << shown[0].toStdString();
+    EXPECT_EQ(StatusLine(), "");
+    for (const char* name : {"VORNABAK.MDB", "VORNABAK.MDB.new", "tmp0y1zx.mdb"})
+        EXPECT_FALSE(QFile::exists(folder->file(name))) << name;
+
+    // A repair that fails is never called complete.
+    User::menu("File/Exit");
+    const QByteArray damaged = damagedLog(1);
+    WriteBytes(gDbPath, damaged);
+    shown.clear();
+    ASSERT_TRUE(Main(folder->path()));
+    noteMessage();
+    {
+        const FileSizeLimit limit(2000);
+        signOn();
+        ASSERT_TRUE(User::dialogsDone());
+    }
+    EXPECT_EQ(shown, QStringList{"Repair Failed: Your V*O*R*N*A database could not be repaired:\r\n" + full +
+                                 "\r\nVORNADB.MDB is left as it was.\r\n"
+                                 "Please call your program administrator.  V*O*R*N*A will now end."});
+    EXPECT_EQ(FileBytes(gDbPath), damaged);
+    EXPECT_FALSE(QFile::exists(folder->file("VORNABAK.MDB")));
 }

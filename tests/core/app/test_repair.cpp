@@ -133,7 +133,9 @@ TEST_F(RepairTest, ALogInOnADamagedDatabaseRepairsItAndAsksForARestart) {
     ASSERT_TRUE(Modal::allDone());
     EXPECT_TRUE(notice.contains("Your V*O*R*N*A database is corrupt and will need to be repaired.\r\n"
                                 "VORNADB.MDB has been copied to " +
-                                QDir::toNativeSeparators(folder->file("VORNABAK.MDB")) + ".  \r\nPress OK to start."))
+                                QDir::toNativeSeparators(folder->file("VORNABAK.MDB")) +
+                                ".  \r\nThat copy is damaged; no copy that passes the integrity check is kept.  "
+                                "\r\nPress OK to start."))
         << notice.join('|').toStdString();
     EXPECT_FALSE(pass.isVisible());
     EXPECT_FALSE(frmStart::instance() && frmStart::instance()->isVisible());
@@ -174,8 +176,8 @@ TEST_F(RepairTest, ARefusedRepairCopiesNothingAndEndsTheProgram) {
 }
 
 TEST_F(RepairTest, AFileThatIsNoWholeDatabaseOfTheProgramIsRefusedBeforeAnythingIsCopied) {
-    const QString noTables =
-        "The database file holds none of V*O*R*N*A's tables: it is empty or another program's file.";
+    const QString file = "The database file " + QDir::toNativeSeparators(gDbPath);
+    const QString noTables = file + " holds none of V*O*R*N*A's tables: it is another program's file.";
     const QString foreign = folder->file("foreign.db");
     OpenConnection("build", foreign);
     Exec("CREATE TABLE notes (line TEXT)");
@@ -191,10 +193,10 @@ TEST_F(RepairTest, AFileThatIsNoWholeDatabaseOfTheProgramIsRefusedBeforeAnything
         QByteArray bytes;
         QString description;
     } cases[] = {
-        {"an empty file", {}, noTables},
+        {"an empty file", {}, file + " is empty: it holds none of V*O*R*N*A's tables."},
         {"another program's database", notes, noTables},
         {"a text file", QByteArray("notes\r\n").repeated(1000), noTables},
-        {"a file cut short", FileBytes(gDbPath).left(30 * kPageSize), noTables},
+        {"a file cut short", FileBytes(gDbPath).left(30 * kPageSize), file + " is cut short: it ends before its last page."},
         {"a database with a table of the program", FileBytes(foreign),
          "The database file " + QDir::toNativeSeparators(gDbPath) +
              " is not a whole V*O*R*N*A database: it lacks the table " + gTableDefs[0].Name + "."},

@@ -2,6 +2,7 @@
 
 #include "core/data/dberror.h"
 #include "core/data/recordset.h"
+#include "core/data/tabledefs.h"
 
 #include <QFile>
 
@@ -77,6 +78,71 @@ TEST_F(TableRights, EveryStatementFormNeedsTheRightOfEachTableItUses) {
     // replace() is a function, not the REPLACE of a conflict.
     withoutRight("STATUS", TableOp::Delete);
     EXPECT_EQ(ErrorOf([&] { ExecuteSQL("UPDATE STATUS SET TEXT = replace(TEXT, 'O', 'o')"); }), 0);
+}
+
+// A name that a statement gives to a common table expression is no table: the statement needs the
+// rights of the tables that the expression reads, and no more. A defined table's name given to an
+// expression counts as that table.
+TEST_F(TableRights, ACommonTableExpressionNeedsTheRightsOfTheTablesItReads) {
+    ReadStructureData();
+    bool readsLocation = true;
+    SetTableRightsHook([&](const QString& t, TableOp) { return (t == "LOCATION" && readsLocation) || t == "STATUS"; });
+    struct Case {
+        const char* sql;
+        const char* count;
+        bool readsLocation;
+    };
+    const Case cases[] = {
+        {"WITH c AS (SELECT CODE FROM LOCATION GROUP BY CODE) SELECT count(*) FROM c", "3", true},
+        {"WITH c(x) AS MATERIALIZED (SELECT PLACE FROM LOCATION), \"d\" AS (SELECT x FROM c) SELECT count(*) FROM d",
+         "3", true},
+        {"WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < 5) SELECT count(*) FROM n", "5",
+         false},
+        {"WITH s AS (SELECT CODE FROM STATUS GROUP BY CODE) SELECT count(*) FROM s", "1", false},
+        {"WITH LOCATION AS (SELECT 1 AS x) SELECT count(*) FROM LOCATION", "1", true},
+        {"SELECT count(*) FROM LOCATION, (WITH LOCATION AS (SELECT 1) SELECT * FROM LOCATION)", "3", true},
+    };
+    for (const bool right : {true, false}) {
+        readsLocation = right;
+        for (const Case& c : cases) {
+            QString count;
+            const int error = ErrorOf([&] {
+                QSqlQuery q = Query(c.sql);
+                count = q.next() ? q.value(0).toString() : QString();
+            });
+            if (right || !c.readsLocation) {
+                EXPECT_EQ(error, 0) << c.sql;
+                EXPECT_EQ(count, c.count) << c.sql;
+            } else {
+                EXPECT_EQ(error, kErrNoReadPermission) << c.sql;
+            }
+        }
+    }
+}
+
+// The program's own reads of the rows it deletes need the delete right alone while it reads to
+// delete them; other tables, and the same reads at other times, need the read right.
+TEST_F(TableRights, TheRowsThatTheProgramDeletesAreReadWithTheDeleteRight) {
+    SetTableRightsHook([](const QString& t, TableOp o) { return t == "LOCATION" && o == TableOp::Delete; });
+    const QString count = "SELECT count(*) FROM LOCATION WHERE CODE <> 'CCC'";
+    const QString deleting =
+        "DELETE FROM main.LOCATION WHERE rowid IN (SELECT rowid FROM LOCATION WHERE CODE <> 'CCC' LIMIT 1)";
+    EXPECT_EQ(ErrorOf([&] { Query(count).finish(); }), kErrNoReadPermission);
+    EXPECT_EQ(ErrorOf([&] { ExecuteSQL(deleting); }), kErrNoReadPermission);
+    {
+        const ReadingToDelete reading("Location");
+        EXPECT_EQ(ErrorOf([&] {
+                      QSqlQuery q = Query(count);
+                      EXPECT_TRUE(q.next() && q.value(0).toInt() == 2);
+                  }),
+                  0);
+        for (int part = 0; part < 2; ++part)
+            EXPECT_EQ(ErrorOf([&] { ExecuteSQL(deleting); }), 0);
+        EXPECT_EQ(ErrorOf([&] { ExecuteSQL("DELETE FROM LOCATION WHERE CODE IN (SELECT CODE FROM STATUS)"); }),
+                  kErrNoReadPermission);
+    }
+    EXPECT_EQ(ErrorOf([&] { ExecuteSQL("DELETE FROM LOCATION WHERE CODE = 'CCC'"); }), kErrNoReadPermission);
+    EXPECT_EQ(scalar("SELECT group_concat(CODE) FROM LOCATION"), "CCC");
 }
 
 // Attached files, the schema, writing pragmas and the engine's own tables belong to the maintenance

@@ -5,6 +5,7 @@
 #include "core/data/tablerights.h"
 #include "core/data/tabledefs.h"
 #include "core/data/tablesql.h"
+#include "core/data/textfold.h"
 #include "core/data/textindex.h"
 
 #include "support/dbfixture.h"
@@ -38,8 +39,8 @@ protected:
 
     // The keys of the rows that the LIKE pattern gives, in the log's order, read by every row or
     // narrowed by the index where it can narrow.
-    QList<qint64> found(const QString& pattern, bool narrowed) {
-        QString sql = "SELECT vorna_rowid FROM COMMLOG WHERE MESSAGE LIKE ?";
+    QList<qint64> found(const QString& pattern, bool narrowed, bool folded = false) {
+        QString sql = "SELECT vorna_rowid FROM COMMLOG WHERE " + (folded ? FoldedLike("MESSAGE") : "MESSAGE LIKE ?");
         QVariantList binds{pattern};
         if (const auto condition = NarrowedByTextIndex(Db(), "COMMLOG", "MESSAGE", pattern); narrowed && condition) {
             sql += " AND " + condition->sql;
@@ -72,6 +73,26 @@ TEST_F(TextIndexTest, NarrowedSearchGivesTheRowsOfTheScanInTheirOrder) {
     for (const QString pattern : {"%ab%", "%", "%_%", "%t_7", "%🚓🚓%"})
         EXPECT_FALSE(NarrowedByTextIndex(Db(), "COMMLOG", "MESSAGE", pattern)) << pattern.toStdString();
     EXPECT_FALSE(NarrowedByTextIndex(Db(), "COMMLOG", "UNIT_TO", "%gate%"));
+}
+
+// The search folds each letter as its capital (ß as SS, ı as I, ﬁ as FI): the index, which folds the
+// case of each letter alone, still finds every row that the folded search matches.
+TEST_F(TextIndexTest, NarrowedFoldedSearchGivesTheRowsOfTheFoldedScan) {
+    for (const char* message : {"ışık yok", "IŞIK VAR", "ﬁle closed", "official file", "isik"})
+        add(message, 30);
+    const QList<std::pair<QString, int>> patterns = {
+        {"%STRASSE%", 2}, {"%straße%", 2}, {"%stras%", 2},  {"%ASSE Ü%", 2}, {"%sse%", 2},
+        {"%IŞIK%", 2},    {"%ışık%", 2},   {"%işik v%", 1}, {"%FILE%", 2},   {"%ﬁle c%", 1},
+    };
+    for (const auto& [pattern, rows] : patterns) {
+        EXPECT_EQ(found(pattern, true, true), found(pattern, false, true)) << pattern.toStdString();
+        EXPECT_EQ(found(pattern, false, true).size(), rows) << pattern.toStdString();
+    }
+    EXPECT_TRUE(NarrowedByTextIndex(Db(), "COMMLOG", "MESSAGE", "%STRASSE%"));
+    // A pasted text of any length narrows by its first runs.
+    const QStringList narrowing = {"%IŞIK%", "%this%", "%visitor sign-in sheet%", "%" + QString(30000, 'a') + "%"};
+    for (const QString& pattern : narrowing)
+        EXPECT_TRUE(NarrowedByTextIndex(Db(), "COMMLOG", "MESSAGE", pattern)) << pattern.left(30).toStdString();
 }
 
 TEST_F(TextIndexTest, TriggersKeepTheIndexInStepWithEveryWriter) {
@@ -193,6 +214,23 @@ TEST_F(TextIndexTest, AnyWriteOfTheTableKeepsTheIndexWhateverElseTheAccountMayDo
     expectInStep(0);
 }
 
+// The row that a REPLACE removes leaves the index with it, whichever form the statement takes.
+TEST_F(TextIndexTest, EveryFormOfReplaceKeepsTheIndexInStep) {
+    SetTableRightsHook([](const QString& table, TableOp) { return table == "COMMLOG"; });
+    for (const QString sql : {
+             "UPDATE OR REPLACE COMMLOG SET vorna_rowid = 2 WHERE vorna_rowid = 1",
+             "REPLACE INTO COMMLOG (vorna_rowid, LOG_DATE, MESSAGE) VALUES (3, '2026-03-05', 'gate replaced')",
+             "INSERT OR REPLACE INTO COMMLOG (vorna_rowid, LOG_DATE, MESSAGE) VALUES (4, '2026-03-05', 'lot 9')",
+         }) {
+        EXPECT_EQ(ErrorOf([&] { ExecuteSQL(sql); }), 0) << sql.toStdString();
+        EXPECT_EQ(
+            ErrorOf([&] { onOther("INSERT INTO COMMLOG_text (COMMLOG_text, rank) VALUES ('integrity-check', 1)"); }), 0)
+            << sql.toStdString();
+        expectSameRowsAsTheScan(patterns + QStringList{"%replaced%", "%lot 9%"});
+    }
+    EXPECT_EQ(found("%gate%", true).size(), 2);
+}
+
 TEST_F(TextIndexTest, AChangedRowIdMovesTheRowInTheIndex) {
     ExecuteSQL("UPDATE COMMLOG SET rowid = 500 WHERE MESSAGE = 'lot_7 checked'");
     onOther("UPDATE COMMLOG SET \"VORNA_ROWID\" = 501 WHERE MESSAGE = 'a-b-c radio'");
@@ -228,6 +266,14 @@ TEST_F(TextIndexTest, ADamagedIndexIsSetAsideByTheSearchOrTheWriteThatMeetsIt) {
     ASSERT_TRUE(NarrowedByTextIndex(Db(), "COMMLOG", "MESSAGE", "%gate%"));
 
     onOther("UPDATE COMMLOG_text_data SET block = x'0102030405060708'");
+    // The search's own read meets the damage; the index set aside, the search reads every row.
+    bool setAside = false;
+    try {
+        found("%gate%", true);
+    } catch (const AppError& e) {
+        setAside = SetAsideDamagedTextIndex(Db(), "COMMLOG", e);
+    }
+    EXPECT_TRUE(setAside);
     EXPECT_FALSE(NarrowedByTextIndex(Db(), "COMMLOG", "MESSAGE", "%gate%"));
     EXPECT_FALSE(TextIndexesComplete(Db()));
     expectSameRowsAsTheScan(patterns);

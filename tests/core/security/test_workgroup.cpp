@@ -2,6 +2,8 @@
 #include "support/programfolder.h"
 
 #include "core/data/apperror.h"
+#include "core/data/definedtables.h"
+#include "core/data/tabledefs.h"
 #include "core/security/workgroup.h"
 
 #include <QDir>
@@ -129,6 +131,52 @@ TEST_F(WorkgroupTest, RightsOfTheSessionAreItsOwnAndItsGroups) {
     EXPECT_FALSE(bob.Allows("COMMLOG", Rights::Read));
     // Only the account's own rights are its permissions.
     EXPECT_EQ(bob.GetPermissions("bob", "JOURNAL"), Rights::Read);
+}
+
+// The rights of a session are read at its sign-on for every table: a membership taken away or the
+// account deleted meanwhile at another workstation counts from the next sign-on, for the tables
+// the session had asked about and for the others alike.
+TEST_F(WorkgroupTest, ASessionKeepsTheRightsOfItsSignOnOnEveryTable) {
+    ReadStructureData();
+    admin->AddUser("bob", "1");
+    for (const char* group : {"Users", "Dispatch"})
+        admin->AddMember("bob", group);
+    admin->SetPermissions("Dispatch", {"COMMLOG", "JOURNAL"},
+                          Rights::Read | Rights::Insert | Rights::Update | Rights::Delete);
+    admin->SetPermissions("Users", {"QTCL", "STATUS"}, Rights::Read);
+    admin->SetPermissions("bob", "LEAVE", Rights::Read | Rights::Update);
+    // Each table's rights a word: "t" or "f" for read, insert, update and delete.
+    const auto answers = [](const Workgroup& account) {
+        QStringList words;
+        for (const QString& table : DefinedTables()) {
+            QString word;
+            for (quint32 right : {Rights::Read, Rights::Insert, Rights::Update, Rights::Delete})
+                word += account.Allows(table, right) ? 't' : 'f';
+            words << table + ' ' + word;
+        }
+        return words.join(", ").toStdString();
+    };
+    const auto rightsOfASignOn = [&] {
+        Workgroup bob(path);
+        bob.SignOn("bob", "1");
+        return answers(bob);
+    };
+    const std::string atSignOn = rightsOfASignOn();
+    EXPECT_NE(atSignOn.find("JOURNAL tttt"), std::string::npos);
+    EXPECT_NE(atSignOn.find("LEAVE tftf"), std::string::npos);
+    Workgroup session(path);
+    session.SignOn("bob", "1");
+    EXPECT_TRUE(session.Allows("COMMLOG", Rights::Insert));
+
+    admin->LeaveGroup("bob", "Dispatch", DefinedTables());
+    EXPECT_EQ(answers(session), atSignOn);
+    const std::string afterLeaving = rightsOfASignOn();
+    EXPECT_NE(afterLeaving.find("JOURNAL ffff"), std::string::npos);
+    EXPECT_NE(afterLeaving.find("QTCL tfff"), std::string::npos);
+
+    admin->DropUser("bob");
+    EXPECT_EQ(answers(session), atSignOn);
+    EXPECT_EQ(ErrorOf([&] { Workgroup(path).SignOn("bob", "1"); }), 3029);
 }
 
 TEST_F(WorkgroupTest, OnlyAdministratorsChangeTheWorkgroup) {

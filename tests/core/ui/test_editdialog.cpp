@@ -1,3 +1,4 @@
+#include "support/discardanswer.h"
 #include "support/dbfixture.h"
 #include "support/modal.h"
 
@@ -110,6 +111,7 @@ TEST_F(EditDialogTest, AddWritesCapitalsAndNullForAnEmptyBoxCancelAddsNothing) {
     Recordset rs("select * from LOCATION order by CODE");
     open(rs, 1, [&](QWidget* d) {
         QTest::keyClicks(d->findChild<QLineEdit*>("txtAdd_0"), "ddd");
+        AnswerDiscard();
         Modal::click(d, "cmdCancel");
     });
     EXPECT_TRUE(cancelled);
@@ -117,6 +119,7 @@ TEST_F(EditDialogTest, AddWritesCapitalsAndNullForAnEmptyBoxCancelAddsNothing) {
 
     open(rs, 1, [&](QWidget* d) {
         QTest::keyClicks(d->findChild<QLineEdit*>("txtAdd_0"), "ddd");
+        AnswerDiscard();
         QTest::keyClick(d, Qt::Key_Escape);
     });
     EXPECT_EQ(rows(), 3);

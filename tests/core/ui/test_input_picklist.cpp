@@ -1,4 +1,5 @@
 #include "core/ui/picklist.h"
+#include "support/modal.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -105,16 +106,23 @@ TEST_F(PickList, QuickText1FindsTheRowOfAKnownText) {
     EXPECT_EQ(combo.currentIndex(), 1);
 }
 
-TEST_F(PickList, NotInListEmptiesOnlyTextsThatAreNoRow) {
+// A text that is no row is refused, and the box gets back what it held when the focus came in.
+TEST_F(PickList, NotInListRefusesOnlyTextsThatAreNoRow) {
     combo.setEditText("BRAVO");
-    NotInList(&combo);
+    EXPECT_TRUE(NotInList(&combo));
     EXPECT_EQ(combo.currentText(), "BRAVO");
     combo.setEditText("");
-    NotInList(&combo);
+    EXPECT_TRUE(NotInList(&combo));
     EXPECT_EQ(combo.currentText(), "");
     gQuickTextLen = 2;
     combo.setEditText("ZULU");
-    NotInList(&combo);
+    QString refused;
+    Modal::next([&refused](QWidget* d) {
+        refused = Modal::text(d, "lblmsg");
+        Modal::click(d, "cmdOK");
+    });
+    EXPECT_FALSE(NotInList(&combo));
+    EXPECT_EQ(refused, "The entry must be chosen from the list.");
     EXPECT_EQ(combo.currentText(), "");
     EXPECT_EQ(gQuickTextLen, 0);
 }

@@ -1,4 +1,5 @@
 #include "detailfixture.h"
+#include "support/discardanswer.h"
 #include "support/modal.h"
 
 #include "core/data/clock.h"
@@ -133,6 +134,7 @@ TEST_F(BirthAndCodes, AgesOutsideTheirRangesAreRefused) {
         answer();
         Enter(d, "txtVictim_17", "1");
         ASSERT_TRUE(QTest::qWaitFor([this] { return messages.size() == 2; }));
+        AnswerDiscard();
         Modal::click(d, "cmdCancel");
     });
     ASSERT_EQ(messages.size(), 2);
@@ -142,13 +144,16 @@ TEST_F(BirthAndCodes, AgesOutsideTheirRangesAreRefused) {
     EXPECT_EQ(messages[1].helpId, 4336);
 }
 
-TEST_F(BirthAndCodes, CodePickerWritesUnknownForAnEmptyOrForeignText) {
-    const QVariantMap emptied = run({{"Sex", "M"}}, [](QWidget* d) {
+// A foreign text is refused and the stored code kept.
+TEST_F(BirthAndCodes, CodePickerRefusesAForeignTextAndKeepsTheStoredCode) {
+    const QVariantMap refused = run({{"Sex", "M"}}, [](QWidget* d) {
+        const QString stored = Edit(d, "cmbVictim_3")->text();
+        Modal::next([](QWidget* box) { Modal::click(box, "cmdOK"); });
         Enter(d, "cmbVictim_3", "zz");
-        EXPECT_EQ(Edit(d, "cmbVictim_3")->text(), "");
+        EXPECT_TRUE(QTest::qWaitFor([&] { return Edit(d, "cmbVictim_3")->text() == stored; }));
         Modal::click(d, "cmdOK");
     });
-    EXPECT_EQ(emptied["Sex"].toString(), "U");
+    EXPECT_EQ(refused["Sex"].toString(), "M");
     const QVariantMap picked = run({{"Sex", QVariant()}, {"SequenceNo", "0"}}, [](QWidget* d) {
         Enter(d, "cmbVictim_3", "f");
         Modal::click(d, "cmdOK");

@@ -1,4 +1,5 @@
 #include "offensefixture.h"
+#include "support/discardanswer.h"
 #include "support/modal.h"
 
 #include "core/data/database.h"
@@ -138,8 +139,18 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         WayOut{"Ok", [](QWidget* d) { Modal::click(d, "cmdOK"); }, true},
         WayOut{"CloseBox", [](QWidget* d) { d->close(); }, true},
-        WayOut{"Cancel", [](QWidget* d) { Modal::click(d, "cmdCancel"); }, false},
-        WayOut{"Esc", [](QWidget* d) { QTest::keyClick(child<QWidget>(d, "txtOffense_0"), Qt::Key_Escape); }, false}),
+        WayOut{"Cancel",
+               [](QWidget* d) {
+                   AnswerDiscard();
+                   Modal::click(d, "cmdCancel");
+               },
+               false},
+        WayOut{"Esc",
+               [](QWidget* d) {
+                   AnswerDiscard();
+                   QTest::keyClick(child<QWidget>(d, "txtOffense_0"), Qt::Key_Escape);
+               },
+               false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(OffenseTest, ASaveOverARowChangedMeanwhileIsReportedAndWritesNoColumn) {

@@ -1,4 +1,5 @@
 #include "offensefixture.h"
+#include "support/discardanswer.h"
 #include "support/modal.h"
 
 #include "core/data/database.h"
@@ -215,6 +216,7 @@ TEST_F(DrugTest, CancelOrReadOnlyLeavesNoDrugRow) {
         EXPECT_EQ(Modal::text(d, "txtDrug_1"), "Drugs/Narcotics");
         EXPECT_EQ(subDialogChild<QLineEdit>(d, "txtDrugQty_0")->placeholderText(), "0.000");
         pickText(subDialogChild<QComboBox>(d, "cmbDrugType_0"), "Marijuana");
+        AnswerDiscard();
         Modal::click(d, "cmdCancel");
     });
     gICREditable = false;

@@ -1,4 +1,5 @@
 #include "detailfixture.h"
+#include "support/discardanswer.h"
 #include "support/modal.h"
 
 #include "core/data/database.h"
@@ -101,12 +102,24 @@ INSTANTIATE_TEST_SUITE_P(
         PersonWayOut{"OkUnchanged", false, [](QWidget* d) { Modal::click(d, "cmdOK"); }, false},
         PersonWayOut{"OkChanged", true, [](QWidget* d) { Modal::click(d, "cmdOK"); }, true},
         PersonWayOut{"CloseBoxChanged", true, [](QWidget* d) { d->close(); }, true},
-        PersonWayOut{"CancelChanged", true, [](QWidget* d) { Modal::click(d, "cmdCancel"); }, false},
+        PersonWayOut{"CancelChanged", true,
+                     [](QWidget* d) {
+                         AnswerDiscard();
+                         Modal::click(d, "cmdCancel");
+                     },
+                     false},
         PersonWayOut{"EscChanged", true,
-               [](QWidget* d) { QTest::keyClick(personChild<QWidget>(d, "txtComplainant_1"), Qt::Key_Escape); }, false},
+                     [](QWidget* d) {
+                         AnswerDiscard();
+                         QTest::keyClick(personChild<QWidget>(d, "txtComplainant_1"), Qt::Key_Escape);
+                     },
+                     false},
         PersonWayOut{"EscInDutyStationChanged", true,
-               [](QWidget* d) { QTest::keyClick(personChild<QComboBox>(d, "cmbComplainant")->lineEdit(), Qt::Key_Escape); },
-               false}),
+                     [](QWidget* d) {
+                         AnswerDiscard();
+                         QTest::keyClick(personChild<QComboBox>(d, "cmbComplainant")->lineEdit(), Qt::Key_Escape);
+                     },
+                     false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct BranchCase {
@@ -191,6 +204,7 @@ TEST_F(PersonDialogs, EmptySequenceNumberKeepsTheFocusAndEscStillCancels) {
         ASSERT_TRUE(QTest::qWaitFor([this] { return !messages.isEmpty(); }));
         EXPECT_TRUE(QTest::qWaitFor([&] { return d->focusWidget() == sequence; }));
         EXPECT_EQ(last->text(), "Doey"); // the message's closing read nothing again
+        AnswerDiscard();
         QTest::keyClick(sequence, Qt::Key_Escape);
     });
     ASSERT_EQ(messages.size(), 1);
@@ -231,6 +245,7 @@ TEST_F(PersonDialogs, KeyFiltersOfSequenceSsnAndUic) {
             QTest::keyClicks(box, c.keys);
             EXPECT_EQ(box->text(), c.result) << c.box << " " << c.start << " + " << c.keys;
         }
+        AnswerDiscard();
         Modal::click(d, "cmdCancel");
     });
 }
@@ -251,6 +266,7 @@ TEST_F(PersonDialogs, WitnessTypeShowsSponsorAndCompletesWhatIsTyped) {
         QTest::keyClick(edit, 'p');
         EXPECT_EQ(edit->text(), "Sponsor");
         EXPECT_EQ(edit->selectedText(), "onsor");
+        AnswerDiscard();
         Modal::click(d, "cmdCancel");
     });
 }
@@ -292,15 +308,16 @@ INSTANTIATE_TEST_SUITE_P(
                      personChild<QCheckBox>(d, "chkWitness")->click();
                  },
                  "W"},
-        TypeCase{"TextOutsideTheListEmptiedOnLeaving", "S",
+        TypeCase{"TextOutsideTheListRefusedOnLeaving", "S",
                  [](QWidget* d) {
                      auto* combo = personChild<QComboBox>(d, "cmbWitness_0");
+                     const QString stored = combo->currentText();
+                     Modal::next([](QWidget* box) { Modal::click(box, "cmdOK"); });
                      personType(combo->lineEdit(), "zz");
                      QTest::keyClick(combo->lineEdit(), Qt::Key_Tab);
-                     QTest::qWait(20);
-                     EXPECT_EQ(combo->currentText(), "");
+                     EXPECT_TRUE(QTest::qWaitFor([&] { return combo->currentText() == stored; }));
                  },
-                 "W"}),
+                 "S"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PersonDialogs, SubmittedReportDisablesEveryInputAndWritesNothing) {

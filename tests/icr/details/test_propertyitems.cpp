@@ -276,11 +276,14 @@ TEST_F(PropertyItems, AReadOnlyReportRefusesAddingChangingAndDeleting) {
 
 TEST_F(PropertyItems, AnOffenseWithoutStatusOffersNoLossTypesAndOneWithoutIdTakesNoItems) {
     ExecuteSQL("UPDATE tblOffense SET AC = NULL");
-    openItems([](QWidget*, DataGrid* g) {
+    openItems([this](QWidget*, DataGrid* g) {
         EXPECT_TRUE(Commit(g, 0, "PropertyCode", "01"));
-        EXPECT_TRUE(Commit(g, 0, "Lost Type", "Stolen"));
+        answer();
+        EXPECT_FALSE(Commit(g, 0, "Lost Type", "Stolen"));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return messages.size() == 1; }));
         EXPECT_TRUE(g->value("LossType").isNull());
     });
+    EXPECT_EQ(messages.value(0).text, "Loss Type must be chosen from the list.");
     // The offense row as a grid holds it before it is stored: no id, so no new items.
     Recordset rs("SELECT * FROM tblOffense WHERE OffenseID = ?", {offenseId});
     rs.AddNew();

@@ -1,4 +1,5 @@
 #include "detailfixture.h"
+#include "support/discardanswer.h"
 #include "support/modal.h"
 #include "support/pdftext.h"
 #include "support/printfixture.h"
@@ -383,6 +384,7 @@ TEST_F(Statements, ARowLockedOrDeletedByAnotherUserKeepsTheDialogOpenWithItsText
                 ExecuteSQL("ROLLBACK", {}, other);
                 Modal::click(d, "cmdOK");
             } else {
+                AnswerDiscard();
                 Modal::click(d, "cmdCancel");
             }
         });

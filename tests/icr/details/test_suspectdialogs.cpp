@@ -1,4 +1,5 @@
 #include "detailfixture.h"
+#include "support/discardanswer.h"
 #include "support/modal.h"
 
 #include "core/data/database.h"
@@ -114,6 +115,8 @@ protected:
                     before(d);
                 Modal::next(action);
                 suspectChild<QPushButton>(d, "cmdOffender_" + QString::number(button))->click();
+                if (before)
+                    AnswerDiscard();
                 Modal::click(d, "cmdCancel");
             },
             reportDate);
@@ -170,15 +173,18 @@ INSTANTIATE_TEST_SUITE_P(
                                       pick(combo(d, "cmbOffender_0"), "Arrestee");
                                   },
                                   {{"Type", "A"}, {"Sex", QVariant()}, {"OtherType", "C"}}},
-                      SuspectCase{"ForeignInvolvementIsEmptiedAndPrincipal",
+                      SuspectCase{"ForeignInvolvementIsRefusedAndTheStoredOneKept",
                                   {{"Type", "A"}, {"Sex", "F"}, {"OtherType", "S"}},
                                   [](QWidget* d) {
+                                      const QString stored = combo(d, "cmbOffender_1")->currentText();
+                                      Modal::next([](QWidget* box) { Modal::click(box, "cmdOK"); });
                                       enter(d, "cmbOffender_1", "Zoo");
-                                      EXPECT_EQ(combo(d, "cmbOffender_1")->currentText(), "");
+                                      EXPECT_TRUE(QTest::qWaitFor(
+                                          [&] { return combo(d, "cmbOffender_1")->currentText() == stored; }));
                                       pick(combo(d, "cmbOffender_4"), "Male");
                                       enter(d, "cmbOffender_8", "AMBER");
                                   },
-                                  {{"Type", "A"}, {"Sex", "M"}, {"OtherType", "P"}, {"Eye", "AMBER"}}}),
+                                  {{"Type", "A"}, {"Sex", "M"}, {"OtherType", "S"}, {"Eye", "AMBER"}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SuspectDialogs, SexRowsFollowTheStoredAndThePickedType) {
@@ -194,6 +200,7 @@ TEST_F(SuspectDialogs, SexRowsFollowTheStoredAndThePickedType) {
             EXPECT_EQ(rows(sex), "Male|Female");
             pick(combo(d, "cmbOffender_0"), "Offender/Suspect");
             EXPECT_EQ(rows(sex), "Male|Female|Unknown");
+            AnswerDiscard();
             Modal::click(d, "cmdCancel");
         });
     }
@@ -461,8 +468,10 @@ TEST_F(SuspectDialogs, ArrestInputsAreStoredAsCodesAndEmptyOnesAsNull) {
         pick(combo(d, "cmbArrest_0"), "13A - Assault");
         pick(combo(d, "cmbArrest_1"), "Taken Into Custody");
         enter(d, "txtICR1_0", "20180305");
+        // A text that is none of the rows is refused, and the stored choice is kept.
+        Modal::next([](QWidget* box) { Modal::click(box, "cmdOK"); });
         enter(d, "cmbArrest_2", "Bogus");
-        EXPECT_EQ(combo(d, "cmbArrest_2")->currentText(), "");
+        EXPECT_TRUE(QTest::qWaitFor([&] { return combo(d, "cmbArrest_2")->currentText() == "Count Arrestee"; }));
         pick(combo(d, "cmbArrest_3"), "Knife");
         Modal::click(d, "cmdOK");
     });
@@ -471,7 +480,7 @@ TEST_F(SuspectDialogs, ArrestInputsAreStoredAsCodesAndEmptyOnesAsNull) {
     EXPECT_EQ(arrest["OffenseCode"].toString(), "13A");
     EXPECT_EQ(arrest["Type"].toString(), "T");
     EXPECT_EQ(arrest["ArrestDate"].toDate(), QDate(2018, 3, 5));
-    EXPECT_TRUE(arrest["Multiple"].isNull());
+    EXPECT_EQ(arrest["Multiple"].toString(), "C");
     EXPECT_EQ(arrest["ArmedWith1"].toString(), "12");
     EXPECT_TRUE(arrest["ArmedWith2"].isNull());
     EXPECT_TRUE(arrest["Dispostion"].isNull());

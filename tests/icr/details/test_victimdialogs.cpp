@@ -1,4 +1,5 @@
 #include "detailfixture.h"
+#include "support/discardanswer.h"
 #include "support/modal.h"
 
 #include "core/data/clock.h"
@@ -111,6 +112,7 @@ TEST_F(VictimDialogs, InjuriesButtonFollowsTheStoredAndThePickedType) {
             EXPECT_TRUE(injuries->isEnabled());
             victimPick(victimCombo(d, "cmbVictim_0"), "Government");
             EXPECT_FALSE(injuries->isEnabled());
+            AnswerDiscard();
             Modal::click(d, "cmdCancel");
         });
     }
@@ -150,12 +152,16 @@ INSTANTIATE_TEST_SUITE_P(Victim, VictimWrites,
                                                          victimEnter(d, "cmbVictim_3", "");
                                                      },
                                                      {{"OtherType", "I"}, {"Sex", "U"}, {"Age1", "40"}}},
-                                           WriteCase{"ForeignTypeIsEmptied",
+                                           WriteCase{"ForeignTypeIsRefusedAndTheStoredOneKept",
                                                      [](QWidget* d) {
+                                                         const QString stored = victimCombo(d, "cmbVictim_0")->currentText();
+                                                         Modal::next([](QWidget* box) { Modal::click(box, "cmdOK"); });
                                                          victimEnter(d, "cmbVictim_0", "Zoo");
-                                                         EXPECT_EQ(victimCombo(d, "cmbVictim_0")->currentText(), "");
+                                                         EXPECT_TRUE(QTest::qWaitFor([&] {
+                                                             return victimCombo(d, "cmbVictim_0")->currentText() == stored;
+                                                         }));
                                                      },
-                                                     {{"OtherType", "I"}}},
+                                                     {{"OtherType", "B"}}},
                                            WriteCase{"PickedTypeFemaleAndNewborn",
                                                      [](QWidget* d) {
                                                          victimPick(victimCombo(d, "cmbVictim_0"), "Government");
@@ -176,6 +182,7 @@ TEST_F(VictimDialogs, AgeCountsYearsOf365AndAQuarterDaysEitherWay) {
         answer();
         QTest::keyClick(victimCombo(d, "cmbVictim_2")->lineEdit(), Qt::Key_Tab);
         ASSERT_TRUE(QTest::qWaitFor([this] { return messages.size() == 1; }));
+        AnswerDiscard();
         Modal::click(d, "cmdCancel");
     });
     ASSERT_EQ(messages.size(), 1);
@@ -349,6 +356,7 @@ TEST_F(VictimDialogs, RelationshipSlotsAreStoredByPositionAndCancelKeepsTheAdded
     throughButton(2, [](QWidget* d) {
         EXPECT_EQ(d->windowTitle(), " RELATIONSHIP TO SUSPECTS  - " + kIncidNo);
         victimPick(victimCombo(d, "cmbKin_0"), "1 - Al B Cole");
+        AnswerDiscard();
         Modal::click(d, "cmdCancel");
     });
     const QList<QVariantMap> added = offenseRows(victimId);

@@ -1,8 +1,8 @@
 // The incident report editor as a user meets it: a report added from the ICR list, typed into the
 // grids' cells, the detail dialogs opened by the rows' buttons, and everything found in the
 // database after the editor's OK.
-#include "support/runningprogram.h"
 #include "icradd.h"
+#include "support/runningprogram.h"
 
 #include "core/data/database.h"
 #include "core/data/recordset.h"
@@ -84,7 +84,7 @@ TEST_F(IcrEditorInProgram, EveryGridShowsItsDesignedColumnsAndNoKeys) {
          {450, 1275, 540, 1425, 1395, 1050, 2265, 270}},
         {"dbgdOffense",
          {"OffenseNo", "Basis", "OffenseCode", "OffenseDescription", "AC", "Location", "Address", "OnBoard", ""},
-         {270, 495, 765, 2430, 510, 795, 2865, 300, 270}},
+         {270, 495, 765, 2430, 510, 795, 2715, 450, 270}},
         {"dbgdOfficer",
          {"SequenceNo", "LastName", "FirstName", "MiddleName", "Grade", "DutyStation", "BadgeNo"},
          {360, 1725, 1635, 240, 1065, 2385, 1320}},
@@ -225,6 +225,35 @@ TEST_F(IcrEditorInProgram, WhatIsTypedInTheGridsAndTheirDialogsIsStored) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(rows(c.sql).join(" / ").toStdString(), c.expected.join(" / ").toStdString()) << c.sql;
+}
+
+// The disposition of an arrestee under 18 is taken as soon as the age is typed in the suspect
+// dialog, before the suspect is saved; an adult's is not.
+TEST_F(IcrEditorInProgram, TheDispositionIsTakenOfASuspectWhoseAgeTypedIsUnder18) {
+    QStringList enabled;
+    addReport([&](frmICRAdd* w) {
+        for (const auto& [row, age] : {std::pair{0, "17"}, {1, "30"}}) {
+            TypeInCell(w->dbgdSuspect, row, "SequenceNo", QString::number(row + 1));
+            TypeInCell(w->dbgdSuspect, row, "LastName", QString("AGED") + age);
+            OkAfter("frmDOffender", [&, age](QWidget* d) {
+                User::retype(User::find(d, "cmbOffender_3"), age);
+                OkAfter("frmDOArrest", [&, age](QWidget* arrest) {
+                    auto* disposition = User::find<QComboBox>(arrest, "cmbArrest_5");
+                    enabled << QString("%1 %2").arg(age).arg(disposition->isEnabled());
+                    if (disposition->isEnabled())
+                        User::choose(disposition, "Handled Within Department");
+                });
+                User::press(d, "cmdOffender_2");
+            });
+            PressRowButton(w->dbgdSuspect, row);
+        }
+    });
+    EXPECT_EQ(enabled, QStringList({"17 1", "30 0"}));
+    EXPECT_EQ(rows("SELECT p.LastName, p.Age1, a.Dispostion FROM tblPeople p JOIN tblPeopleArrest a USING (PersonID) "
+                   "ORDER BY p.LastName")
+                  .join(" / ")
+                  .toStdString(),
+              "AGED17|17|H / AGED30|30|");
 }
 
 // The incident number is stored in capitals as the ORI is; only an individual or a law enforcement

@@ -105,21 +105,30 @@ TEST_F(FieldCheckTest, AnInitialReportKeepsItsIncidentNumberToItself) {
     seed("tblICR", {{"IncidNo", "240001200002"}, {"ORI", "N1"}, {"ReportType", 1}});
     seed("tblICR", {{"IncidNo", "2400'1200003"}, {"ORI", "N1"}, {"ReportType", 2}});
 
-    // An 11-digit number is refused on OK and on Cancel; Esc leaves without the check.
-    for (const char* button : {"cmdOK", "cmdCancel"}) {
-        SCOPED_TRACE(button);
-        shown.clear();
-        edit(id, "ANN", [&](frmICRAdd* w) {
-            Box(w, "txtICR_1")->setText("24000120000");
-            answer();
-            Modal::click(w, button);
-            EXPECT_TRUE(w->isVisible());
-            answer("cmdOK");
-            QTest::keyClick(w, Qt::Key_Escape);
-            EXPECT_FALSE(w->isVisible());
-        });
-        EXPECT_EQ(shown, QStringList({"Data Error: Incident # must be 12 digits.", "Warning: Discard the change?"}));
-    }
+    // An 11-digit number is refused on OK; Esc leaves without the check. Cancel leaves after the
+    // refusal, without saving the report row.
+    shown.clear();
+    edit(id, "ANN", [&](frmICRAdd* w) {
+        Box(w, "txtICR_1")->setText("24000120000");
+        answer();
+        Modal::click(w, "cmdOK");
+        EXPECT_TRUE(w->isVisible());
+        answer("cmdOK");
+        QTest::keyClick(w, Qt::Key_Escape);
+        EXPECT_FALSE(w->isVisible());
+    });
+    EXPECT_EQ(shown, QStringList({"Data Error: Incident # must be 12 digits.", "Warning: Discard the change?"}));
+    shown.clear();
+    edit(id, "ANN", [&](frmICRAdd* w) {
+        Box(w, "txtICR_1")->setText("24000120000");
+        answer();
+        answer();
+        Modal::click(w, "cmdCancel");
+        EXPECT_FALSE(w->isVisible());
+    });
+    EXPECT_EQ(shown, QStringList({"Data Error: Incident # must be 12 digits.",
+                                  "Data Alert: This report is closed without saving its changes."}));
+    EXPECT_EQ(Stored(id, "IncidNo"), "240001200001");
 
     // Its own number is no conflict; another Initial report's is, unless this one is supplemental.
     shown.clear();

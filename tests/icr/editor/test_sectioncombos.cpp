@@ -51,12 +51,19 @@ TEST_F(SectionComboTest, CombosShowTheStoredCodesCompleteTypedOnesAndRefuseOther
         QTest::keyClicks(Combo(w, 0)->lineEdit(), "s");
         EXPECT_EQ(Combo(w, 0)->currentText(), "S");
 
+        // A text that is none of the rows is refused, and the box gets back what it held.
         Enter(w, Combo(w, 1));
+        QString refused;
+        Modal::next([&refused](QWidget* d) {
+            refused = Modal::text(d, "lblmsg");
+            Modal::click(d, "cmdOK");
+        });
         QTest::keyClicks(Combo(w, 1)->lineEdit(), "ZZ");
         QTest::keyClick(Combo(w, 1)->lineEdit(), Qt::Key_Tab);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return Combo(w, 1)->hasFocus() || Combo(w, 1)->lineEdit()->hasFocus(); }));
-        EXPECT_EQ(Combo(w, 1)->currentText(), "");
-        Combo(w, 1)->setCurrentIndex(0);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !refused.isEmpty(); }));
+        EXPECT_EQ(refused, "General incident location must be chosen from the list.");
+        EXPECT_TRUE(QTest::qWaitFor([&] { return w->focusWidget() == Combo(w, 1); }));
+        EXPECT_EQ(Combo(w, 1)->currentText(), "N1: North gate");
 
         // A QuickText code fills the narrative only while it is blank.
         auto* narrative = w->findChild<QPlainTextEdit*>("txtICR_12");

@@ -108,8 +108,6 @@ TEST_F(TypingKept, ACodedCellTakesOnlyACodeOfItsList) {
         {"dbgdOffense", "AC", "2", "Status must be chosen from the list.", "A"},
         {"dbgdOffense", "Location", "ZZ", "Location Type must be chosen from the list.", ""},
         {"dbgdOffense", "OffenseCode", "ZZZ", "Offense Code must be chosen from the list.", ""},
-        {"dbgdOffense", "OnBoard", "Y", "On Board must be Yes or No.", "0"},
-        {"dbgdOffense", "OnBoard", "yes", "", "1"},
     };
     QStringList messages;
     addReport([&](frmICRAdd* w) {
@@ -147,6 +145,73 @@ TEST_F(TypingKept, ACodedCellTakesOnlyACodeOfItsList) {
         EXPECT_EQ(rows(sql, {number}).join(" / ").toStdString(), c.stored) << c.grid << " " << c.typed;
         EXPECT_EQ(messages.value(i).toStdString(), c.message) << c.grid << " " << c.typed;
     }
+}
+
+// A Yes/No cell takes the letters, the words and 1 or 0, letter case aside, and shows Yes or No; any
+// other text is refused and the row keeps the column's own No.
+TEST_F(TypingKept, AYesNoCellTakesTheLettersWordsAndDigits) {
+    struct Case {
+        const char* typed;
+        const char* message; // "" for none
+        const char* shown;
+        const char* stored;
+    };
+    const Case cases[] = {
+        {"Y", "", "Yes", "1"},   {"n", "", "No", "0"},    {"yes", "", "Yes", "1"}, {"NO", "", "No", "0"},
+        {"1", "", "Yes", "1"},   {"0", "", "No", "0"},    {"True", "", "Yes", "1"}, {"off", "", "No", "0"},
+        {"x", "On Board must be Yes or No.", "", "0"},
+    };
+    QStringList messages, shown;
+    addReport([&](frmICRAdd* w) {
+        DataGrid* g = w->dbgdOffense;
+        for (int row = 0; row < int(std::size(cases)); ++row) {
+            const Case& c = cases[row];
+            KeptTypeInto(g, row, "OffenseNo", QString::number(row + 1));
+            QString message;
+            if (*c.message)
+                KeptAnswer(message);
+            User::typeInCell(g, row, g->column("OnBoard"), c.typed);
+            User::key(g, Qt::Key_Return);
+            if (*c.message)
+                KeptAnswered(message);
+            messages << message;
+            shown << g->model()->index(row, g->column("OnBoard")).data().toString();
+        }
+    });
+    for (int row = 0; row < int(std::size(cases)); ++row) {
+        const Case& c = cases[row];
+        EXPECT_EQ(messages.value(row).toStdString(), c.message) << c.typed;
+        EXPECT_EQ(shown.value(row).toStdString(), c.shown) << c.typed;
+        EXPECT_EQ(rows("SELECT ifnull(OnBoard, '') FROM tblOffense WHERE OffenseNo = ?", {row + 1}),
+                  QStringList{c.stored})
+            << c.typed;
+    }
+}
+
+// An offense number names one offense of the report: a number already used is refused, on the add
+// line and in a stored row alike, and the rows keep their own.
+TEST_F(TypingKept, AnOffenseNumberAlreadyUsedIsRefused) {
+    QString refusedNew, refusedStored;
+    addReport([&](frmICRAdd* w) {
+        DataGrid* g = w->dbgdOffense;
+        const auto number = [g](int row, const QString& typed) {
+            User::typeInCell(g, row, g->column("OffenseNo"), typed);
+            User::key(g, Qt::Key_Return);
+        };
+        number(0, "1");
+        KeptAnswer(refusedNew);
+        number(1, "1");
+        KeptAnswered(refusedNew);
+        number(1, "2");
+        KeptAnswer(refusedStored);
+        number(0, "2");
+        KeptAnswered(refusedStored);
+        EXPECT_EQ(g->model()->index(0, g->column("OffenseNo")).data().toString(), "1");
+    });
+    const QStringList messages{refusedNew, refusedStored};
+    EXPECT_EQ(messages, QStringList({"Offense # 1 is already used in this report.",
+                                     "Offense # 2 is already used in this report."}));
+    EXPECT_EQ(rows("SELECT OffenseNo FROM tblOffense ORDER BY OffenseID"), QStringList({"1", "2"}));
 }
 
 // The wheel turned over a drop-down that the user is not in scrolls the page and leaves the
@@ -243,6 +308,69 @@ TEST_F(TypingKept, ThePropertyItemsKeepWhatIsTypedWhenClosedByTheCloseBox) {
     });
     EXPECT_EQ(rows("SELECT PropertyCode, Value FROM tblProperty"), QStringList{"04|1000000"});
     EXPECT_EQ(refused, "Property Code must be chosen from the list.");
+}
+
+// The Loss Type cell takes a loss type of the offense by the first letters of its text; a text that
+// begins none, its number too, is refused and not stored.
+TEST_F(TypingKept, TheLossTypeCellTakesOnlyALossTypeOfItsList) {
+    QString refused, shown;
+    addReport([&](frmICRAdd* w) {
+        DataGrid* offenses = w->dbgdOffense;
+        User::typeInCell(offenses, 0, offenses->column("OffenseNo"), "1");
+        User::typeInCell(offenses, 0, offenses->column("OffenseCode"), "23C");
+        User::typeInCell(offenses, 0, offenses->column("AC"), "c");
+        User::nextDialog([&](QWidget* offense) {
+            User::nextDialog([&](QWidget* d) {
+                auto* g = d->findChild<DataGrid*>("grdProperty");
+                User::typeInCell(g, 0, g->column("PropertyCode"), "03");
+                User::typeInCell(g, 0, g->column("Lost Type"), "s");
+                User::typeInCell(g, 1, g->column("PropertyCode"), "04");
+                KeptAnswer(refused);
+                User::typeInCell(g, 1, g->column("Lost Type"), "7");
+                KeptAnswered(refused);
+                shown = g->model()->index(1, g->column("Lost Type")).data().toString();
+                User::closeBox(d);
+            });
+            User::press(offense, "cmdOffense_1");
+            User::press(offense, "cmdOK");
+        });
+        User::clickCell(offenses, 0, offenses->rowButtonColumn());
+    });
+    EXPECT_EQ(refused, "Loss Type must be chosen from the list.");
+    EXPECT_EQ(shown, "");
+    EXPECT_EQ(rows("SELECT PropertyCode, ifnull(LossType, '') FROM tblProperty ORDER BY PropertyCode"),
+              QStringList({"03|7", "04|"}));
+}
+
+// Esc in a detail dialog in which something was typed asks before it drops it: No keeps the dialog
+// with the text, Yes closes it and nothing of it is stored.
+TEST_F(TypingKept, EscInADetailDialogAsksBeforeItDropsWhatWasTyped) {
+    QStringList asked;
+    QString kept;
+    addReport([&](frmICRAdd* w) {
+        DataGrid* g = w->dbgdComplainant;
+        User::typeInCell(g, 0, g->column("SequenceNo"), "1");
+        User::typeInCell(g, 0, g->column("LastName"), "COMPTON");
+        User::nextDialog([&](QWidget* d) {
+            auto* address = User::find<QLineEdit>(d, "txtComplainant_12");
+            User::retype(address, "1 MAIN ST");
+            for (const char* answer : {"cmdCancel", "cmdOK"}) {
+                User::nextDialog([&asked, answer](QWidget* box) {
+                    asked << User::text(box, "lblmsg");
+                    User::press(box, answer);
+                });
+                User::key(d, Qt::Key_Escape);
+                if (QString(answer) == "cmdCancel") {
+                    EXPECT_TRUE(d->isVisible());
+                    kept = address->text();
+                }
+            }
+        });
+        User::clickCell(g, 0, g->rowButtonColumn());
+    });
+    EXPECT_EQ(asked, QStringList({"Discard the change?", "Discard the change?"}));
+    EXPECT_EQ(kept, "1 MAIN ST");
+    EXPECT_EQ(rows("SELECT LastName, ifnull(Address, '') FROM tblPeople WHERE Type = 'C'"), QStringList{"COMPTON|"});
 }
 
 // A comment typed into the new line of the reviewing comments is stored when the dialog is closed

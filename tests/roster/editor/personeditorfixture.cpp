@@ -1,4 +1,5 @@
 #include "personeditorfixture.h"
+#include "support/discardanswer.h"
 
 #include "core/app/frmMDIMain.h"
 #include "core/data/database.h"
@@ -62,9 +63,13 @@ QString PersonEditorTest::stored(qint64 pid, const QString& column) {
 void PersonEditorTest::edit(qint64 pid, const std::function<void(frmPersonnelAdd*)>& act, int nPersonnel) {
     Recordset rs("SELECT * FROM tblPERSONNEL WHERE PID = ?", {pid});
     Modal::next([&](QWidget* d) {
-        act(static_cast<frmPersonnelAdd*>(d));
-        if (d->isVisible())
+        auto* editor = static_cast<frmPersonnelAdd*>(d);
+        act(editor);
+        if (d->isVisible()) {
+            if (editor->changed())
+                AnswerDiscard();
             Modal::click(d, "cmdCancel");
+        }
     });
     frmPersonnelAdd editor;
     editor.Display(rs, 2, nPersonnel, QString::number(pid));

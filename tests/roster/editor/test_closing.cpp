@@ -1,4 +1,5 @@
 #include "personeditorfixture.h"
+#include "support/discardanswer.h"
 
 #include "core/data/database.h"
 #include "core/data/recordset.h"
@@ -30,12 +31,22 @@ TEST_F(PersonEditorTest, OkAndTheCloseBoxSaveACancelAndEscDiscardAndNoChangeWrit
     const Way ways[] = {
         {"a change, OK", true, [](frmPersonnelAdd* w) { Modal::click(w, "cmdOK"); }, "Mine"},
         {"a change, the close box", true, [](frmPersonnelAdd* w) { w->close(); }, "Mine"},
-        {"a change, Cancel", true, [](frmPersonnelAdd* w) { Modal::click(w, "cmdCancel"); }, "Old"},
-        {"a change, Esc", true, [](frmPersonnelAdd* w) { QTest::keyClick(Box(w, "txtPerAdd_0"), Qt::Key_Escape); },
+        {"a change, Cancel", true,
+         [](frmPersonnelAdd* w) {
+             AnswerDiscard();
+             Modal::click(w, "cmdCancel");
+         },
+         "Old"},
+        {"a change, Esc", true,
+         [](frmPersonnelAdd* w) {
+             AnswerDiscard();
+             QTest::keyClick(Box(w, "txtPerAdd_0"), Qt::Key_Escape);
+         },
          "Old"},
         {"a change, Esc in a combo", true,
          [](frmPersonnelAdd* w) {
              Focus(w, Combo(w, 2));
+             AnswerDiscard();
              QTest::keyClick(Combo(w, 2)->lineEdit(), Qt::Key_Escape);
          },
          "Old"},

@@ -1,4 +1,5 @@
 #include "personeditorfixture.h"
+#include "support/discardanswer.h"
 
 #include "core/data/database.h"
 
@@ -68,10 +69,18 @@ TEST_F(PersonEditorTest, CombosPickTypeAheadAndRefuseAndBoxesCheckTheirEntries) 
 
         QComboBox* race = Combo(w, 4);
         Focus(w, race);
+        QString refused;
+        Modal::next([&refused](QWidget* d) {
+            refused = Modal::text(d, "lblmsg");
+            Modal::click(d, "cmdOK");
+        });
         QTest::keyClicks(race->lineEdit(), "Zz");
         Focus(w, Box(w, "txtPerAdd_0"));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !refused.isEmpty(); }));
+        EXPECT_EQ(refused, "Race must be chosen from the list.");
         EXPECT_EQ(race->currentText(), "");
-        EXPECT_EQ(w->focusWidget(), race) << "the focus stays after the text is emptied";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return w->focusWidget() == race; }))
+            << "the focus stays after the text is refused";
 
         QComboBox* eyes = Combo(w, 3);
         Focus(w, eyes);
@@ -87,9 +96,17 @@ TEST_F(PersonEditorTest, CombosPickTypeAheadAndRefuseAndBoxesCheckTheirEntries) 
         EXPECT_EQ(dependants->text(), "32767");
         QTest::keyClick(dependants, Qt::Key_Backspace);
         EXPECT_EQ(dependants->text(), "3276");
+        // A number that the column cannot hold is refused whole on leaving the box.
         dependants->clear();
         QTest::keyClicks(dependants, "40000");
-        EXPECT_EQ(dependants->text(), "4000");
+        EXPECT_EQ(dependants->text(), "40000");
+        answer();
+        Focus(w, Box(w, "txtPerAdd_0"));
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !shown.isEmpty(); }));
+        EXPECT_EQ(shown.value(0).toStdString(), "Data Error: # of dep. must be a number from 0 to 32767.");
+        EXPECT_TRUE(QTest::qWaitFor([&] { return w->focusWidget() == dependants; }));
+        dependants->clear();
+        shown.clear();
 
         // A one-digit month and day are completed on leaving; an impossible date keeps OK and the
         // close box in the editor.
@@ -112,6 +129,7 @@ TEST_F(PersonEditorTest, CombosPickTypeAheadAndRefuseAndBoxesCheckTheirEntries) 
         w->close();
         EXPECT_TRUE(w->isVisible());
         EXPECT_EQ(w->focusWidget(), departure);
+        AnswerDiscard();
         Modal::click(w, "cmdCancel");
         EXPECT_FALSE(w->isVisible());
     });

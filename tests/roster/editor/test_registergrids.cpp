@@ -1,4 +1,5 @@
 #include "personeditorfixture.h"
+#include "support/discardanswer.h"
 
 #include "core/data/database.h"
 #include "core/data/recordset.h"
@@ -314,6 +315,7 @@ TEST_F(RegisterGridsTest, CancelInTheEditorKeepsTheGridRows) {
     edit(pid, [&](frmPersonnelAdd* w) {
         Box(w, "txtPerAdd_0")->setText("Mine");
         Type(w, w->dbgdInterview, 0, "SITUATION", "loitering");
+        AnswerDiscard();
         Modal::click(w, "cmdCancel");
         EXPECT_FALSE(w->isVisible());
     });

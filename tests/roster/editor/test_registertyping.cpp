@@ -4,11 +4,13 @@
 // closes the editor.
 #include "support/runningprogram.h"
 #include "rosteredit.h"
+#include "support/typingover.h"
 
 #include "core/ui/DataGrid.h"
 #include "roster/editor/frmPersonnelAdd.h"
 
 #include <QPushButton>
+#include <QTest>
 #include <functional>
 
 namespace {
@@ -87,6 +89,70 @@ TEST_F(RegisterTypingInProgram, EnterSelectorAndCloseBoxKeepWhatIsTyped) {
     });
     EXPECT_EQ(rows("SELECT REG_NO, ifnull(DESCRIP, ''), ifnull(SERIAL_NO, '') FROM WEAPONS"), QStringList{"R200||"});
     EXPECT_EQ(rows("SELECT SITUATION FROM INTERVW"), QStringList{"LOITERING"});
+}
+
+// A drop-down box of the editor typed over takes the row typed, or keeps its value and the focus.
+TEST_F(RegisterTypingInProgram, ADropDownBoxTypedOverTakesTheRowTypedOrKeepsItsValue) {
+    edit([&](frmPersonnelAdd* editor) {
+        auto* sex = User::find<QComboBox>(editor, "cmbPerAdd_2");
+        User::reveal(sex);
+        TypeOverABox(sex, "Female", "Male", "Sex must be chosen from the list.");
+        User::reveal(editor->cmdOK);
+        User::press(editor->cmdOK);
+    });
+    EXPECT_EQ(rows("SELECT SEX FROM tblPERSONNEL"), QStringList{"F"});
+}
+
+// After a refused time the user stands in the time cell: the correction goes there, and the
+// values typed after it go to their own cells.
+TEST_F(RegisterTypingInProgram, TheCorrectionOfARefusedTimeGoesIntoItsCell) {
+    QString refused;
+    edit([&](frmPersonnelAdd* editor) {
+        auto* traffic = User::find<DataGrid>(editor, "dbgdTraffic");
+        OverAnswer(refused);
+        User::typeInCell(traffic, 0, traffic->column("TIME"), "2460");
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !refused.isEmpty(); }, 5000)) << "no message";
+        User::keys(traffic, "1230");
+        User::key(traffic, Qt::Key_Return);
+        User::keys(traffic, "C100");
+        User::key(traffic, Qt::Key_Return);
+        User::reveal(editor->cmdOK);
+        User::press(editor->cmdOK);
+    });
+    EXPECT_EQ(refused, "Invalid time or format.  Please input as hhmm.");
+    EXPECT_EQ(rows("SELECT TIME, CIT_NO, ifnull(OFFENSE, '') FROM TRAFFIC"),
+              QStringList{"1899-12-30 12:30:00|C100|"});
+}
+
+// A vehicle's expiry takes a year and month (yymm): a date typed in full is refused with a message
+// naming the cell and nothing of it is stored; so are citation points that the column cannot hold.
+TEST_F(RegisterTypingInProgram, ACellRefusesWhatItsColumnCannotHold) {
+    QStringList refused;
+    const auto answer = [&refused] {
+        User::nextDialog([&refused](QWidget* box) {
+            refused << User::text(box, "lblmsg");
+            User::press(box, "cmdOK");
+        });
+    };
+    edit([&](frmPersonnelAdd* editor) {
+        auto* vehicles = User::find<DataGrid>(editor, "dbgdVehicles");
+        User::typeInCell(vehicles, 0, vehicles->column("VehPlate"), "ABC123");
+        answer();
+        User::typeInCell(vehicles, 0, vehicles->column("EXPIRE"), "2026/13/01");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return refused.size() == 1; }, 5000));
+        EXPECT_EQ(vehicles->model()->index(0, vehicles->column("EXPIRE")).data().toString(), "");
+        auto* citations = User::find<DataGrid>(editor, "dbgdTraffic");
+        User::typeInCell(citations, 0, citations->column("CIT_NO"), "C1");
+        answer();
+        User::typeInCell(citations, 0, citations->column("POINTS"), "99999");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return refused.size() == 2; }, 5000));
+        User::reveal(editor->cmdOK);
+        User::press(editor->cmdOK);
+    });
+    EXPECT_EQ(refused, QStringList({"Expires must be a year and month as yymm.",
+                                    "Points must be a number from 0 to 32767."}));
+    EXPECT_EQ(rows("SELECT VehPlate, ifnull(EXPIRE, '') FROM tblVEHICLE"), QStringList{"ABC123|"});
+    EXPECT_EQ(rows("SELECT CIT_NO, ifnull(POINTS, '') FROM TRAFFIC"), QStringList{"C1|"});
 }
 
 } // namespace
