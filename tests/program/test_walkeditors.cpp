@@ -56,7 +56,8 @@ protected:
     // the control that has the focus on until OK, and once round from OK to OK, then Shift+Tab
     // once round; every grid is passed each way. Ctrl+Tab and Ctrl+Shift+Tab leave each grid from
     // its first cell. Then the editor is looked at: each box the focus left shows its start.
-    void tabThroughEditOf(const QString& menuItem, const QString& rowText, const QString& path) {
+    void tabThroughEditOf(const QString& menuItem, const QString& rowText, const QString& path,
+                          const QString& closer = "cmdCancel") {
         QWidget* list = openListAt(menuItem, rowText);
         User::nextDialog([&](QWidget* editor) {
             QList<DataGrid*> grids;
@@ -112,8 +113,8 @@ protected:
                 }
             }
             walker().look(path + " tabbed through", editor);
-            User::reveal(User::find(editor, "cmdCancel"));
-            User::press(editor, "cmdCancel");
+            User::reveal(User::find(editor, closer));
+            User::press(editor, closer);
         });
         User::press(list, "cmdEdit");
         EXPECT_TRUE(User::dialogsDone());
@@ -238,7 +239,8 @@ TEST_F(WalkPersonEditor, EveryRowButtonAndWhatItOpens) {
 }
 
 TEST_F(WalkPersonEditor, TabLeavesEveryGrid) {
-    tabThroughEditOf("VORNA/Personnel/Personnel Roster...", "Carmichael", "person editor");
+    // The editor is left by its OK, which asks nothing.
+    tabThroughEditOf("VORNA/Personnel/Personnel Roster...", "Carmichael", "person editor", "cmdOK");
 }
 
 } // namespace
