@@ -42,9 +42,10 @@ protected:
         if (!box || InCell(box))
             return false;
         if (event->type() == QEvent::Polish) {
-            // A text put into a box moves its cursor behind the text.
+            // A text put into a box moves its cursor behind the text; a selection made for the
+            // next typing stays.
             connect(box, &QLineEdit::cursorPositionChanged, box, [box](int, int now) {
-                if (now != 0)
+                if (now != 0 && !box->hasSelectedText())
                     ShowStart(box);
             });
             ShowStart(box);
