@@ -21,6 +21,7 @@
 #include <QStyleOptionSlider>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 #include <QWheelEvent>
 #include <QWindow>
 #include <QtTest/qtestspontaneevent.h>
@@ -428,6 +429,38 @@ void closeBox(QWidget* window) {
         sub->close(); // what its close box does
     else
         frame->windowHandle()->close(); // the window system's close event, as from the title bar
+}
+
+void contextMenu(QWidget* control, const QString& caption) {
+    const QPoint at = control->rect().center();
+    QWidget* hit = reached(control, at);
+    if (!hit)
+        return;
+    // The menu runs a loop of its own until an item is chosen, so the choice is made from inside it.
+    bool chosen = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* open = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!open || !open->isVisible())
+            return;
+        poll.stop();
+        QAction* action = nullptr;
+        for (QAction* a : open->actions())
+            if (!a->isSeparator() && shown(a->text()).section('\t', 0, 0) == caption)
+                action = a;
+        if (usable(action, caption)) {
+            QTest::mouseMove(open, open->actionGeometry(action).center());
+            chosen = click(open, open->actionGeometry(action).center());
+        }
+        closeMenus();
+    });
+    poll.start(20);
+    // Sent to the window as the window system sends it, which makes the context menu event of it.
+    QWidget* window = hit->window();
+    QTest::mouseClick(window->windowHandle(), Qt::RightButton, {}, control->mapTo(window, at));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return chosen || !poll.isActive(); }, 3000) && chosen)
+        << "no context menu with " << caption.toStdString() << " opened on " << named(control);
+    poll.stop();
 }
 
 void reveal(QWidget* control) {

@@ -59,6 +59,9 @@ void wheel(QWidget* control, int notches);
 // or the main window itself.
 void closeBox(QWidget* window);
 
+// Right-clicks the control and chooses the item of the context menu that opens ("Paste").
+void contextMenu(QWidget* control, const QString& caption);
+
 // Opens a drop-down list with the mouse on its arrow and takes the row showing that text with the
 // arrow keys and Return.
 void choose(QComboBox* box, const QString& text);

@@ -6,8 +6,11 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPointer>
 #include <QRegularExpression>
+
+#include <memory>
 
 namespace {
 
@@ -41,6 +44,19 @@ void TypeText(QObject* receiver, QLineEdit* box, const QString& text) {
     }
 }
 
+// The box's own context menu, its Paste typing the clipboard's text as Ctrl+V does.
+void ShowContextMenu(QLineEdit* box, QPoint at) {
+    const std::unique_ptr<QMenu> menu(box->createStandardContextMenu());
+    for (QAction* paste : menu->actions()) {
+        if (paste->text().section('\t', 0, 0) != QLineEdit::tr("&Paste"))
+            continue;
+        QObject::disconnect(paste, &QAction::triggered, nullptr, nullptr);
+        QObject::connect(paste, &QAction::triggered, box,
+                         [box] { TypeText(box, box, QGuiApplication::clipboard()->text()); });
+    }
+    menu->exec(at);
+}
+
 class TypingRule : public QObject {
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -63,6 +79,13 @@ protected:
             if (!box || box->isReadOnly())
                 return false;
             TypeText(watched, box, QGuiApplication::clipboard()->text());
+            return true;
+        }
+        case QEvent::ContextMenu: {
+            QLineEdit* box = qobject_cast<QLineEdit*>(watched);
+            if (!box || box->isReadOnly() || box->contextMenuPolicy() != Qt::DefaultContextMenu)
+                return false;
+            ShowContextMenu(box, static_cast<QContextMenuEvent*>(event)->globalPos());
             return true;
         }
         default:

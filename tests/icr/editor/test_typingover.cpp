@@ -108,7 +108,9 @@ TEST_F(TypingOver, APasteIsTakenAsTyped) {
         User::type(w->txtICR[0], "");
         for (int i = 0; i < 9; ++i)
             User::key(w->txtICR[0], Qt::Key_Backspace);
-        paste(w->txtICR[0], "n1234-5678xyz");
+        // The box's own context menu pastes as Ctrl+V does.
+        QGuiApplication::clipboard()->setText("n1234-5678xyz");
+        User::contextMenu(w->txtICR[0], "Paste");
         User::key(w->txtICR[0], Qt::Key_Tab);
         DataGrid* g = w->dbgdComplainant;
         User::typeInCell(g, 0, g->column("SequenceNo"), "1");
