@@ -3,6 +3,10 @@
 #include "core/data/tabledefs.h"
 #include "core/security/workgroup.h"
 
+#include "core/ui/DataGrid.h"
+
+#include <QApplication>
+#include <QSet>
 #include <QTableView>
 
 // The two editors walked to the last level: the incident report editor on a report with a row in
@@ -48,6 +52,76 @@ protected:
         EXPECT_GE(walker().visited().size(), dialogs);
     }
 
+    // Opens the editor of the list's row and goes through it with the keyboard alone: Tab from
+    // the control that has the focus on until OK, and once round from OK to OK, then Shift+Tab
+    // once round; every grid is passed each way. Ctrl+Tab and Ctrl+Shift+Tab leave each grid from
+    // its first cell. Then the editor is looked at: each box the focus left shows its start.
+    void tabThroughEditOf(const QString& menuItem, const QString& rowText, const QString& path,
+                          const QString& closer = "cmdCancel") {
+        QWidget* list = openListAt(menuItem, rowText);
+        User::nextDialog([&](QWidget* editor) {
+            QList<DataGrid*> grids;
+            for (DataGrid* grid : editor->findChildren<DataGrid*>()) {
+                if (grid->isVisibleTo(editor) && grid->isEnabled())
+                    grids << grid;
+            }
+            ASSERT_FALSE(grids.isEmpty());
+            QWidget* ok = User::find(editor, "cmdOK");
+            const auto gridOf = [&](QWidget* focus) -> DataGrid* {
+                for (DataGrid* grid : grids) {
+                    if (focus && (focus == grid || grid->isAncestorOf(focus)))
+                        return grid;
+                }
+                return nullptr;
+            };
+            // Presses the key until the focus is on OK; the grids passed on the way.
+            const auto tabToOk = [&](Qt::KeyboardModifiers modifiers, const QString& way) {
+                QSet<DataGrid*> passed;
+                for (int press = 0; press < 3000; ++press) {
+                    User::key(editor, Qt::Key_Tab, modifiers);
+                    QWidget* focus = QApplication::focusWidget();
+                    if (focus == ok)
+                        return passed;
+                    if (DataGrid* grid = gridOf(focus))
+                        passed << grid;
+                }
+                ADD_FAILURE() << path.toStdString() << ": " << way.toStdString() << " does not reach OK; the focus stays on "
+                              << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString()
+                                                              : std::string("nothing"));
+                return passed;
+            };
+            tabToOk(Qt::NoModifier, "Tab");
+            for (const auto& [modifiers, way] : {std::pair(Qt::KeyboardModifiers(Qt::NoModifier), "Tab"),
+                                                 std::pair(Qt::KeyboardModifiers(Qt::ShiftModifier), "Shift+Tab")}) {
+                const QSet<DataGrid*> passed = tabToOk(modifiers, way);
+                for (DataGrid* grid : grids)
+                    EXPECT_TRUE(passed.contains(grid)) << path.toStdString() << ": " << way << " never reaches "
+                                                       << grid->objectName().toStdString();
+            }
+            for (DataGrid* grid : grids) {
+                for (const auto modifiers : {Qt::KeyboardModifiers(Qt::ControlModifier),
+                                             Qt::KeyboardModifiers(Qt::ControlModifier | Qt::ShiftModifier)}) {
+                    int column = 0;
+                    while (column < grid->model()->columnCount() &&
+                           (grid->isColumnHidden(column) || grid->isButton(column)))
+                        ++column;
+                    User::clickCell(grid, 0, column);
+                    User::key(grid, Qt::Key_Tab, modifiers);
+                    EXPECT_NE(gridOf(QApplication::focusWidget()), grid)
+                        << path.toStdString() << ": " << (modifiers & Qt::ShiftModifier ? "Ctrl+Shift+Tab" : "Ctrl+Tab")
+                        << " stays in " << grid->objectName().toStdString();
+                }
+            }
+            walker().look(path + " tabbed through", editor);
+            User::reveal(User::find(editor, closer));
+            User::press(editor, closer);
+        });
+        User::press(list, "cmdEdit");
+        EXPECT_TRUE(User::dialogsDone());
+        User::press(list, "cmdExit");
+        expectWalked();
+    }
+
     // A report with a row in each grid: offenses of burglary (with a property item), of drugs
     // (with a drug), of aggravated assault and of damage (with a long description).
     void storeReport(const QString& submitted) {
@@ -58,7 +132,7 @@ protected:
             return store("INSERT INTO tblPeople (IncidID, Type, SequenceNo, SSN, LastName, FirstName, Grade, "
                          "DutyStation, BadgeNo, DOB, Sex, Race, Ethnicity, Residency, Incidents, OtherType) VALUES "
                          "(?, ?, '1', '222-33-4444', ?, 'Pat', 'SGT', 'Alpha Station', '1234567890', '1990-06-30', "
-                         "'U', 'W', 'N', 'R', 1234, 'I')",
+                         "'U', 'W', 'N', 'N', 1234, 'I')",
                          {id, type, last});
         };
         for (const QString& type : {"C", "V", "S", "O", "P"}) {
@@ -134,6 +208,10 @@ TEST_F(WalkReadOnlyIcrEditor, PasswordPrompt) {
     expectWalked(1);
 }
 
+TEST_F(WalkIcrEditor, TabLeavesEveryGrid) {
+    tabThroughEditOf("VORNA/ICRs...", kWalkIncidNo, "ICR editor");
+}
+
 class WalkPersonEditor : public WalkEditors {
 protected:
     void beforeStart() override {
@@ -158,6 +236,11 @@ protected:
 
 TEST_F(WalkPersonEditor, EveryRowButtonAndWhatItOpens) {
     walkEditOf("VORNA/Personnel/Personnel Roster...", "Carmichael", "person editor", 5);
+}
+
+TEST_F(WalkPersonEditor, TabLeavesEveryGrid) {
+    // The editor is left by its OK, which asks nothing.
+    tabThroughEditOf("VORNA/Personnel/Personnel Roster...", "Carmichael", "person editor", "cmdOK");
 }
 
 } // namespace

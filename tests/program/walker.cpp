@@ -12,6 +12,7 @@
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -125,6 +126,51 @@ bool HasMinMaxButtons(QWidget* window) {
     return (flags & Qt::WindowType_Mask) == Qt::Window && !(flags & Qt::CustomizeWindowHint);
 }
 
+// The controls of the window that lie outside the screen's free area, where no user reaches them:
+// a control that a pane clips (one scrolled inside it) is reached where the pane lies.
+QStringList OffScreenControls(QWidget* window) {
+    QStringList faults;
+    const QRect screen = window->screen()->availableGeometry();
+    for (QWidget* control : window->findChildren<QWidget*>()) {
+        if (control->isWindow() || control->window() != window || !control->isVisibleTo(window) ||
+            control->focusPolicy() == Qt::NoFocus)
+            continue;
+        QWidget* reached = control;
+        for (QWidget* w = control->parentWidget(); w && w != window; w = w->parentWidget()) {
+            if (!w->rect().contains(QRect(reached->mapTo(w, QPoint()), reached->size())))
+                reached = w;
+        }
+        const QRect at(reached->mapToGlobal(QPoint()), reached->size());
+        if (!screen.contains(at))
+            faults << QString("%1.%2: lies at %3,%4 %5 x %6, outside the screen")
+                          .arg(window->objectName(), control->objectName().isEmpty() ? control->metaObject()->className()
+                                                                                    : control->objectName())
+                          .arg(at.x())
+                          .arg(at.y())
+                          .arg(at.width())
+                          .arg(at.height());
+    }
+    return faults;
+}
+
+// The text boxes of the window that would show a text longer than themselves from their cursor,
+// not from its start, though the focus is elsewhere.
+QStringList StartsHidden(QWidget* window) {
+    QStringList faults;
+    for (QLineEdit* box : window->findChildren<QLineEdit*>()) {
+        auto* combo = qobject_cast<QComboBox*>(box->parentWidget());
+        const QWidget* focus = QApplication::focusWidget();
+        if (box->window() != window || !box->isVisibleTo(window) || box->displayText().isEmpty() ||
+            box->cursorPosition() == 0 || focus == box || (combo && focus == combo) ||
+            qobject_cast<QAbstractItemView*>(box->parentWidget() ? box->parentWidget()->parentWidget() : nullptr))
+            continue;
+        faults << QString("%1.%2: would show a longer text from its cursor at %3, not from its start")
+                      .arg(window->objectName(), combo ? combo->objectName() : box->objectName())
+                      .arg(box->cursorPosition());
+    }
+    return faults;
+}
+
 QList<QWidget*> ShownTopLevels() {
     QList<QWidget*> shown;
     for (QWidget* w : QApplication::topLevelWidgets()) {
@@ -202,6 +248,7 @@ void Walker::dialogOpened(QWidget* dialog) {
     m_level = level + 1;
     m_path.append(Title(dialog));
     const QPointer<QWidget> alive(dialog);
+    m_open.append(alive);
     const QString here = m_path.join(" > ");
     if (level == 0 && !m_deep && !IsMessageBox(dialog))
         pressDataFreeButtons(here, dialog);
@@ -223,6 +270,7 @@ void Walker::dialogOpened(QWidget* dialog) {
     }
     if (alive && dialog->isVisible())
         closeDialog(here, dialog);
+    m_open.removeLast();
     m_path.removeLast();
     m_level = level;
 }
@@ -232,7 +280,7 @@ void Walker::look(const QString& path, QWidget* window) {
     m_visited << path + " > " + Title(window);
     if (IsQtDialog(window))
         return;
-    for (const QString& fault : LayoutFaults(window))
+    for (const QString& fault : LayoutFaults(window) + OffScreenControls(window) + StartsHidden(window))
         m_faults << path + ": " + fault;
     if (window->objectName() == "frmICRAdd") {
         for (const QString& fault : HeadingFaults(window))
@@ -247,6 +295,7 @@ void Walker::lookAtDialog(const QString& path, QWidget* dialog) {
         return;
     if (HasMinMaxButtons(dialog))
         m_faults << path + ": " + Title(dialog) + " has a minimise or maximise button";
+    checkOwner(path, dialog);
     const QRect screen = dialog->screen()->geometry();
     const QRect frame = dialog->frameGeometry();
     if (!screen.contains(frame))
@@ -254,6 +303,17 @@ void Walker::lookAtDialog(const QString& path, QWidget* dialog) {
     const QPoint off = frame.center() - screen.center();
     if (std::abs(off.x()) > 2 || std::abs(off.y()) > 2)
         m_faults << path + ": " + Title(dialog) + QString(" stands %1,%2 off the screen's centre").arg(off.x()).arg(off.y());
+}
+
+// The window system keeps a dialog with the window it was opened from: the dialog being walked,
+// or the main window.
+void Walker::checkOwner(const QString& path, QWidget* dialog) {
+    QWidget* opener = m_open.isEmpty() ? frmMDIMain::instance() : m_open.last().data();
+    const QWindow* owner = dialog->windowHandle() ? dialog->windowHandle()->transientParent() : nullptr;
+    if (opener && owner != opener->windowHandle())
+        m_faults << path + ": " + Title(dialog) + " belongs to " +
+                        (owner ? owner->objectName() + " \"" + owner->title() + "\"" : QString("no window")) +
+                        ", not to " + Title(opener);
 }
 
 // Looks at the headings of each grid that has labels for them, as it opens and at each click on
@@ -463,6 +523,8 @@ void Walker::walkNewTopLevels(const QString& path, const QList<QWidget*>& before
         look(path, w);
         if (qobject_cast<QDialog*>(w) && w->objectName() != "frmPrintPreview" && HasMinMaxButtons(w))
             m_faults << path + ": " + Title(w) + " has a minimise or maximise button";
+        if (qobject_cast<QDialog*>(w))
+            checkOwner(path, w);
         QPointer<QWidget> window(w);
         User::closeBox(w);
         if (!QTest::qWaitFor([&] { return !window || !window->isVisible(); }, 2000))

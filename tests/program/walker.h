@@ -17,7 +17,8 @@ class QWidget;
 // another), presses the buttons of it that need no data (Add, Find, Search, Print) and looks at
 // what those open, then closes everything the way a user does (Close, Cancel or Esc) and checks
 // that no child window or dialog is left behind. Every dialog met must lack minimise and maximise
-// buttons (the print preview has them) and stand centred on the screen, whole.
+// buttons (the print preview has them), stand centred on the screen, whole, and belong to the
+// window it was opened from (the main window, or the dialog being walked).
 //
 // Walked in depth (walkDeep), an editor opened on filled rows is gone through to the last level:
 // its drop-down boxes and its grids' drop-down cells are opened and their rows looked at, its
@@ -52,6 +53,7 @@ private:
     void dialogOpened(QWidget* dialog);
     void pressDataFreeButtons(const QString& path, QWidget* window);
     void lookAtDialog(const QString& path, QWidget* dialog);
+    void checkOwner(const QString& path, QWidget* dialog);
     void scrollHeadedGrids(const QString& path, QWidget* window);
     void openDropDowns(const QString& path, QWidget* window);
     void openCellDropDowns(const QString& path, QWidget* window);
@@ -65,6 +67,7 @@ private:
     QTimer m_timer;
     QList<QPointer<QWidget>> m_seen;
     QStringList m_path; // what opened the dialogs now being walked
+    QList<QPointer<QWidget>> m_open; // the dialogs now being walked, the last opened last
     int m_level = 0;    // 0 while walking what a menu item or icon opened, 1 one level down, ...
     bool m_walking = false;
     bool m_deep = false;

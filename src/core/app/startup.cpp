@@ -15,6 +15,9 @@
 #include "core/security/sitefile.h"
 #include "core/ui/dropdownwidth.h"
 #include "core/ui/errorbox.h"
+#include "core/ui/dialogowner.h"
+#include "core/ui/screenfit.h"
+#include "core/ui/textstartrule.h"
 #include "core/ui/typingrule.h"
 #include "core/ui/wheelrule.h"
 #include "core/ui/frmMsgBox.h"
@@ -130,6 +133,9 @@ bool CheckFiles() {
 bool Main(const QString& programFolder) {
     InstallErrorBox();
     InstallWheelRule();
+    InstallDialogOwnerRule();
+    InstallTextStartRule();
+    InstallScreenFitRule();
     InstallTypingRule();
     WidenDropDownLists();
     QApplication::setWindowIcon(ProgramIcon());

@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QStyleOptionComboBox>
 #include <QHeaderView>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
@@ -186,14 +187,15 @@ public:
         QStyledItemDelegate::setModelData(editor, model, index);
     }
 
-    // Enter takes the cell's text into the row and moves on to the next cell as Tab does; Esc
-    // takes it into the row and goes on to the window.
+    // Enter takes the cell's text into the row and moves on to the next cell as Tab does; Esc, and
+    // a Tab that leaves the grid, take it into the row and go on to the window.
     bool eventFilter(QObject* object, QEvent* event) override {
         auto* editor = qobject_cast<QWidget*>(object);
         if (editor && event->type() == QEvent::KeyPress) {
             const auto* key = static_cast<QKeyEvent*>(event);
             const int pressed = key->key();
-            if (pressed == Qt::Key_Return || pressed == Qt::Key_Enter || pressed == Qt::Key_Escape) {
+            if (pressed == Qt::Key_Return || pressed == Qt::Key_Enter || pressed == Qt::Key_Escape ||
+                m_grid->tabOut(key)) {
                 emit commitData(editor);
                 emit closeEditor(editor, NoHint);
                 QKeyEvent again(QEvent::KeyPress, pressed, key->modifiers());
@@ -821,7 +823,47 @@ bool DataGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event
     return QTableView::edit(index, trigger, event);
 }
 
+// Tab and Shift+Tab go from cell to cell and leave the grid past its last cell (the add line's,
+// where it has one) or before its first; Ctrl+Tab and Ctrl+Shift+Tab leave it from any cell.
+std::optional<bool> DataGrid::tabOut(const QKeyEvent* key) {
+    if (key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab)
+        return {};
+    const bool forwards = key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier);
+    const QModelIndex at = currentIndex();
+    const QModelIndex next = moveCursor(forwards ? MoveNext : MovePrevious, Qt::NoModifier);
+    if ((key->modifiers() & Qt::ControlModifier) || !at.isValid() || !next.isValid())
+        return forwards;
+    const auto place = [this](const QModelIndex& index) {
+        return std::pair(index.row(), horizontalHeader()->visualIndex(index.column()));
+    };
+    // Past the last cell the grid's own Tab would go round to its first.
+    if (forwards ? place(next) <= place(at) : place(next) >= place(at))
+        return forwards;
+    return {};
+}
+
+// Tabbed into, the grid starts at its first cell; tabbed into backwards, at its last.
+void DataGrid::focusInEvent(QFocusEvent* event) {
+    const bool forwards = event->reason() == Qt::TabFocusReason;
+    if ((forwards || event->reason() == Qt::BacktabFocusReason) && m_model->rowCount() > 0) {
+        const QHeaderView* header = horizontalHeader();
+        for (int i = 0; i < header->count(); ++i) {
+            const int column = header->logicalIndex(forwards ? i : header->count() - 1 - i);
+            if (!isColumnHidden(column)) {
+                setCurrentIndex(m_model->index(forwards ? 0 : m_model->rowCount() - 1, column));
+                break;
+            }
+        }
+    }
+    QTableView::focusInEvent(event);
+}
+
 void DataGrid::keyPressEvent(QKeyEvent* event) {
+    if (const std::optional<bool> forwards = tabOut(event)) {
+        event->accept();
+        QWidget::focusNextPrevChild(*forwards);
+        return;
+    }
     const int key = event->key();
     const bool changes =
         !event->text().isEmpty() || key == Qt::Key_Delete || key == Qt::Key_Backspace || key == Qt::Key_F2;

@@ -20,9 +20,11 @@ class QKeyEvent;
 // delete question, and a click on a row's record selector (the strip left of the row) makes that row current.
 // With all three rights off the grid drops every key that would change something.
 //
-// Enter moves on to the next cell as Tab does. A cell still being typed into is taken into the row
-// by every way out: leaving it, Update (which the window's close calls), and Esc, which then goes
-// on to the window.
+// Enter moves on to the next cell as Tab does. Tab leaves the grid for the next control from the
+// last cell, Shift+Tab for the one before from the first; with Ctrl they leave it from any cell.
+// Tabbed into, the grid starts at its first cell, and at its last when tabbed into backwards.
+// A cell still being typed into is taken into the row by every way out: leaving it, Update (which
+// the window's close calls), and Esc, which then goes on to the window.
 //
 // A window may give the grid its design: the columns it shows, in their order and widths; the
 // recordset's other fields (its keys among them) are then hidden and out of the user's reach.
@@ -155,6 +157,7 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
@@ -189,6 +192,8 @@ private:
     void deleteCurrentRow();
     void followFocus(QWidget* old, QWidget* now);
     bool inside(const QWidget* widget) const;
+    // The way a Tab key leaves the grid (true: on to the next control), none when it stays inside.
+    std::optional<bool> tabOut(const QKeyEvent* key);
     bool noRights() const { return !m_allowAddNew && !m_allowDelete && !m_allowUpdate; }
 
     Recordset* m_rs = nullptr;

@@ -56,7 +56,6 @@ void EditDialog::Display(Recordset* rs, int addflag) {
         if (!read)
             return;
     }
-    ShowTextStarts(this);
     m_dirty = false;
     m_typed = false;
     m_cancelled = false;

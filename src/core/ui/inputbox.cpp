@@ -64,8 +64,17 @@ void Rewrite(QLineEdit* box, const QString& text) {
 
 void SelectAllOnFocus(QLineEdit* box) {
     new BoxFilter(box, [box](QEvent* event) {
+        // Selected once the focus has settled, unless it has moved on meanwhile.
         if (event->type() == QEvent::FocusIn)
-            QMetaObject::invokeMethod(box, &QLineEdit::selectAll, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                box,
+                [box] {
+                    // The focus of its window, which need not be the active one yet.
+                    const QWidget* focus = box->window()->focusWidget();
+                    if (focus && (focus == box || focus == box->parentWidget()))
+                        box->selectAll();
+                },
+                Qt::QueuedConnection);
         return false;
     });
 }

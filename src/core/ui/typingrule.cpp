@@ -1,4 +1,5 @@
 #include "core/ui/typingrule.h"
+#include "core/ui/programrule.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -100,10 +101,5 @@ private:
 } // namespace
 
 void InstallTypingRule() {
-    static QPointer<TypingRule> rule;
-    if (rule)
-        return;
-    rule = new TypingRule;
-    rule->setParent(qApp);
-    qApp->installEventFilter(rule);
+    InstallProgramRule<TypingRule>();
 }

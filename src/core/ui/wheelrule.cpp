@@ -1,9 +1,9 @@
 #include "core/ui/wheelrule.h"
+#include "core/ui/programrule.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
-#include <QPointer>
 #include <QWheelEvent>
 
 namespace {
@@ -43,10 +43,5 @@ protected:
 } // namespace
 
 void InstallWheelRule() {
-    static QPointer<WheelRule> rule;
-    if (rule)
-        return;
-    rule = new WheelRule;
-    rule->setParent(qApp);
-    qApp->installEventFilter(rule);
+    InstallProgramRule<WheelRule>();
 }

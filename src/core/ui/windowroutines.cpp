@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QScreen>
 #include <QWidget>
@@ -51,13 +50,6 @@ void WidenToText(QWidget* control) {
     const int need = control->sizeHint().width();
     if (control->width() < need)
         control->resize(need, control->height());
-}
-
-void ShowTextStarts(QWidget* window) {
-    for (QLineEdit* box : window->findChildren<QLineEdit*>()) {
-        if (!box->hasFocus())
-            box->setCursorPosition(0);
-    }
 }
 
 void WidenAround(QWidget* window, int margin) {

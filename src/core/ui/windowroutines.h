@@ -16,9 +16,6 @@ bool FormOpened(const QString& name);
 // Widens a control whose width would cut its text at its own font to the width the text needs;
 // its left edge stays.
 void WidenToText(QWidget* control);
-// Puts the cursor of each text box of the window that has not the focus (drop-down boxes'
-// included) before its text, so that a text longer than its box shows its start.
-void ShowTextStarts(QWidget* window);
 // Widens a window so that each of its controls ends at least `margin` pixels before its right edge.
 void WidenAround(QWidget* window, int margin);
 // Closes a form shown as a child window of the main window together with its frame, or the form

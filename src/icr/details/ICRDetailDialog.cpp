@@ -103,7 +103,6 @@ void ICRDetailDialog::Form_Activate() {
         return;
     m_firstActivation = false;
     Guarded(errorTag("ReadDataToControls"), [this] { ReadDataToControls(*m_data); });
-    ShowTextStarts(this);
     m_dirty = false;
     m_saveOnClose = true;
 }

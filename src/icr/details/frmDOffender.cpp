@@ -141,9 +141,9 @@ frmDOffender::frmDOffender(QWidget* parent)
         int x, width;
     };
     const CodeBox codeBoxes[] = {{4, "Sex", "Sex", &kSexLetters, GetSex, 1920, 1320},
-                                 {5, "Race", "Race", &kRaceLetters, GetRace, 3360, 1800},
-                                 {6, "Ethnicity", "Ethnicity", &kEthnicityLetters, GetEthnicity, 5280, 1680},
-                                 {7, "Resident status", "Residency", &kResidencyLetters, GetResidency, 7080, 1320}};
+                                 {5, "Race", "Race", &kRaceLetters, GetRace, 3360, 1620},
+                                 {6, "Ethnicity", "Ethnicity", &kEthnicityLetters, GetEthnicity, 5040, 1680},
+                                 {7, "Resident status", "Residency", &kResidencyLetters, GetResidency, 6840, 1560}};
     QList<QWidget*> codeCombos;
     for (const CodeBox& box : codeBoxes) {
         OffenderCaption(Picture1, box.caption, box.x, codesTop);

@@ -96,16 +96,17 @@ frmDVictim::frmDVictim(QWidget* parent) : ICRDetailDialog("DVictim", "VICTIM DET
         int x, y;
     };
     const CodeBox codeBoxes[] = {{3, "Sex:", "Sex", &kSexLetters, GetSex, 120, 540},
-                                 {4, "Race:", "Race", &kRaceLetters, GetRace, 3240, 540},
+                                 {4, "Race:", "Race", &kRaceLetters, GetRace, 3600, 540},
                                  {6, "Resident status:", "Residency", &kResidencyLetters, GetResidency, 120, 960},
-                                 {5, "Ethnicity:", "Ethnicity", &kEthnicityLetters, GetEthnicity, 3240, 960}};
+                                 {5, "Ethnicity:", "Ethnicity", &kEthnicityLetters, GetEthnicity, 3600, 960}};
     QWidget* previous = txtVictim_18;
     for (const CodeBox& box : codeBoxes) {
         VictimCaption(fraVictim_1, box.caption, box.x, box.y);
-        // The lists of the left column stand right of its longest caption, "Resident status:".
+        // The lists of the left column stand right of its longest caption, "Resident status:", as
+        // wide as their longest row, "Nonresident".
         const bool left = box.x == 120;
         auto* combo = VictimInput<QComboBox>(fraVictim_1, "cmbVictim_" + QString::number(box.index),
-                                       box.x + (left ? 1680 : 1320), box.y, left ? 1380 : 1680);
+                                       box.x + (left ? 1680 : 1320), box.y, 1680);
         m_codes.emplace_back(box.column, std::make_unique<CodePicker>(*this, combo, *box.rows, box.mapper));
         setTabOrder(previous, combo);
         previous = combo;

@@ -166,6 +166,8 @@ void frmICRAdd::buildPage() {
 
     picMain = new QScrollArea(this);
     picMain->setObjectName("picMain");
+    // The page scrolls to the control that takes the focus; it takes none itself.
+    picMain->setFocusPolicy(Qt::NoFocus);
     picMain->verticalScrollBar()->setObjectName("VScroll1");
     picMain->horizontalScrollBar()->setObjectName("HScroll1");
     picMain->setWidgetResizable(false);
@@ -203,6 +205,8 @@ void frmICRAdd::buildPage() {
         QFrame* p = section(0, "SECTION I.  ADMINISTRATIVE");
         auto* grid = new QGridLayout(p);
         cmbICR[0] = new QComboBox(p);
+        // Typable from the start, so that its text box stands next to it in the tab order.
+        cmbICR[0]->setEditable(true);
         cmbICR[0]->setObjectName("cmbICR_0");
         grid->addLayout(Row({Caption("ORI Number:", p), textBox(p, 0, 9), Caption("Incident #:", p), textBox(p, 1, 12),
                              Caption("Status code:", p), cmbICR[0]}),
@@ -257,6 +261,7 @@ void frmICRAdd::buildPage() {
         layout->addLayout(Row({Caption("Time(s) of incident", p), Caption("From:", p), maskedBox(p, 4),
                                Caption("To:", p), maskedBox(p, 5)}));
         cmbICR[1] = new QComboBox(p);
+        cmbICR[1]->setEditable(true);
         cmbICR[1]->setObjectName("cmbICR_1");
         cmbICR[1]->setMinimumWidth(Twips(4000));
         layout->addLayout(Row({Caption("General incident location", p), cmbICR[1]}));
@@ -299,11 +304,13 @@ void frmICRAdd::buildPage() {
         QFrame* p = section(7, "SECTION IX.  NARRATIVE");
         auto* layout = new QVBoxLayout(p);
         cmbICR[2] = new QComboBox(p);
+        cmbICR[2]->setEditable(true);
         cmbICR[2]->setObjectName("cmbICR_2");
         cmbICR[2]->setMinimumWidth(Twips(4000));
         layout->addLayout(Row({Caption("QuickText:", p), cmbICR[2], sectionButton(p, 2, "Spell Check")}));
         txtNarrative = new QPlainTextEdit(p);
         txtNarrative->setObjectName("txtICR_12");
+        txtNarrative->setTabChangesFocus(true);
         txtNarrative->setMinimumHeight(Twips(4000));
         layout->addWidget(txtNarrative);
     }
@@ -327,6 +334,7 @@ void frmICRAdd::buildPage() {
         for (auto [index, caption, date] : {std::tuple{4, "Reporting Official (Name, rank, title)", 6},
                                             std::tuple{5, "Approving Official (Name, rank, title)", 7}}) {
             cmbICR[index] = new QComboBox(p);
+            cmbICR[index]->setEditable(true);
             cmbICR[index]->setObjectName(Indexed("cmbICR", index));
             cmbICR[index]->setMinimumWidth(Twips(5000));
             layout->addWidget(Caption(caption, p));

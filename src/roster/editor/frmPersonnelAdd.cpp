@@ -184,7 +184,6 @@ void frmPersonnelAdd::Form_Activate() {
             ReadDataToControls(*m_rs);
         registerGrids[RegisterGrid::Vehicles]->ClearNewMakes();
     });
-    ShowTextStarts(this);
     m_bChanged = false;
     m_bFirstTime = false;
     m_bOK = true;

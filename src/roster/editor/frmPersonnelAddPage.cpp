@@ -60,6 +60,8 @@ private:
 void frmPersonnelAdd::buildPage() {
     picMain = new QScrollArea(this);
     picMain->setObjectName("picMain");
+    // The page scrolls to the control that takes the focus; it takes none itself.
+    picMain->setFocusPolicy(Qt::NoFocus);
     picMain->verticalScrollBar()->setObjectName("VScroll1");
     picMain->horizontalScrollBar()->setObjectName("HScroll1");
     // The page is as wide as its contents need, and as the window when that is wider.
@@ -163,6 +165,8 @@ QWidget* frmPersonnelAdd::personPanel() {
     for (int i = 0; i < 6; ++i) {
         auto* combo = new QComboBox(p);
         combo->setObjectName(Indexed("cmbPerAdd", i));
+        // Typable from the start, so that its text box stands next to it in the tab order.
+        combo->setEditable(true);
         cmbPerAdd << combo;
     }
     const auto group = [p](const QString& caption, const QString& name, const QStringList& captions,

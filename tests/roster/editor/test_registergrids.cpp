@@ -361,8 +361,8 @@ TEST_F(RegisterGridsTest, UnderAnotherUsersLockTheRowAndThePersonWaitAndAreWritt
         EXPECT_EQ(g->value("VehPlate").toString(), "ABC");
 
         Box(w, "txtPerAdd_0")->setText("Mine");
-        // Clicking OK takes the focus out of the grid, which tries its row again, and then saves.
-        answer();
+        // OK saves the person with the row, which meets the lock once (scrolling the page to OK
+        // leaves the focus in the grid).
         answer();
         Modal::click(w, "cmdOK");
         EXPECT_TRUE(w->isVisible());
@@ -375,7 +375,7 @@ TEST_F(RegisterGridsTest, UnderAnotherUsersLockTheRowAndThePersonWaitAndAreWritt
         Modal::click(w, "cmdOK");
         EXPECT_FALSE(w->isVisible());
     });
-    EXPECT_EQ(shown, QStringList({locked, locked, locked}));
+    EXPECT_EQ(shown, QStringList({locked, locked}));
     EXPECT_EQ(vehicles(), 1);
     EXPECT_EQ(stored(pid, "LastName"), "Mine");
     EXPECT_EQ(errors(), QStringList());

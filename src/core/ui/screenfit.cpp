@@ -1,0 +1,93 @@
+#include "core/ui/screenfit.h"
+#include "core/ui/programrule.h"
+
+#include <QApplication>
+#include <QLayout>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
+#include <QWindow>
+
+namespace {
+
+// Puts the dialog's controls on a page of their own, scrolled inside the dialog.
+void ScrollControls(QWidget* dialog) {
+    auto* page = new QWidget;
+    page->setObjectName("screenPage");
+    const QSize size = dialog->size();
+    if (QLayout* layout = dialog->layout())
+        page->setLayout(layout);
+    for (QWidget* control : dialog->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (control->isWindow())
+            continue;
+        const bool shown = !control->isHidden();
+        control->setParent(page);
+        control->setVisible(shown);
+    }
+    const QSize whole = size.expandedTo(page->minimumSizeHint());
+    page->resize(whole);
+    page->setMinimumSize(whole);
+    auto* area = new QScrollArea(dialog);
+    area->setObjectName("screenArea");
+    area->setFrameShape(QFrame::NoFrame);
+    area->setFocusPolicy(Qt::NoFocus);
+    area->setWidget(page);
+    auto* outer = new QVBoxLayout(dialog);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(area);
+    area->show();
+}
+
+void FitToScreen(QWidget* dialog) {
+    const QScreen* screen = dialog->screen();
+    if (!screen)
+        return;
+    const QMargins frame = dialog->windowHandle() ? dialog->windowHandle()->frameMargins() : QMargins();
+    const QSize room = screen->availableGeometry().size().shrunkBy(frame);
+    const QSize size = dialog->size();
+    if (size.width() <= room.width() && size.height() <= room.height())
+        return;
+    // A layout that can give its controls less room scrolls them itself.
+    QLayout* layout = dialog->layout();
+    const bool scrollsItself = layout && layout->minimumSize().width() <= room.width() &&
+                               layout->minimumSize().height() <= room.height();
+    if (!scrollsItself)
+        ScrollControls(dialog);
+    const int bar = dialog->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, dialog);
+    const bool tall = size.height() > room.height();
+    const bool wide = size.width() > room.width();
+    const QSize fit(std::min(size.width() + (tall && !scrollsItself ? bar : 0), room.width()),
+                    std::min(size.height() + (wide && !scrollsItself ? bar : 0), room.height()));
+    dialog->setMinimumSize(0, 0);
+    dialog->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    dialog->resize(fit);
+    dialog->setFixedSize(fit);
+    // Centred with its frame on the free area.
+    const QRect area = screen->availableGeometry();
+    dialog->move(area.x() + (area.width() - fit.width() - frame.left() - frame.right()) / 2,
+                 area.y() + (area.height() - fit.height() - frame.top() - frame.bottom()) / 2);
+}
+
+class ScreenFitRule : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Show || !watched->isWidgetType())
+            return false;
+        auto* dialog = static_cast<QWidget*>(watched);
+        // A window that can be maximised is sized by the user and the window system.
+        if (!dialog->isWindow() || dialog->windowType() != Qt::Dialog ||
+            (dialog->windowFlags() & Qt::WindowMaximizeButtonHint))
+            return false;
+        // Once the dialog has taken the size it shows at.
+        QMetaObject::invokeMethod(
+            dialog, [dialog] { FitToScreen(dialog); }, Qt::QueuedConnection);
+        return false;
+    }
+};
+
+} // namespace
+
+void InstallScreenFitRule() {
+    InstallProgramRule<ScreenFitRule>();
+}
