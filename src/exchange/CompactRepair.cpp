@@ -58,6 +58,14 @@ bool AcceptedFile(const RebuildDesign& design) {
     return true;
 }
 
+// The rows that a repair could not recover, when it lost any.
+void ShowLostRows(const QString& lost, const RebuildDesign& design) {
+    if (lost.isEmpty())
+        return;
+    frmMsgBox box;
+    box.Display(lost.trimmed(), design.title, design.helpId, false, false, false, false);
+}
+
 } // namespace
 
 void RebuildDatabase(RebuildKind kind) {
@@ -65,7 +73,7 @@ void RebuildDatabase(RebuildKind kind) {
     const bool repair = kind == RebuildKind::Repair;
     ExclusiveCommand command{design.commandTag, design.helpId, {}};
     if (repair)
-        command.repairCorrupt = [] { SalvageDatabase(); };
+        command.repairCorrupt = [&design] { ShowLostRows(SalvageDatabase(), design); };
     RunExclusive(command, [&] {
         if (!AcceptedFile(design))
             return false;
@@ -85,10 +93,7 @@ void RebuildDatabase(RebuildKind kind) {
         }
         ShowStatus(design.success);
         HourglassOff();
-        if (!lost.isEmpty()) {
-            frmMsgBox box;
-            box.Display(lost.trimmed(), design.title, design.helpId, false, false, false, false);
-        }
+        ShowLostRows(lost, design);
         return true;
     });
 }

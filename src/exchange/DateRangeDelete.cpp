@@ -40,18 +40,23 @@ void DateRangeDelete::run() {
         HourglassOn();
         const QString table = QuoteName(kind.table);
         Transaction transaction;
-        // An account that may delete the entries may count and choose them for the delete.
-        const ReadingToDelete reading(kind.table);
-        QSqlQuery count = Query("SELECT count(*) FROM " + table + " WHERE " + range.sql, range.binds);
-        const qint64 total = count.next() ? count.value(0).toLongLong() : 0;
-        count.finish();
+        // An account that may delete the entries may count and choose them for the delete; only these
+        // statements read so, not what runs while the windows repaint between the parts.
+        qint64 total = 0;
+        {
+            const ReadingToDelete reading(kind.table);
+            QSqlQuery count = Query("SELECT count(*) FROM " + table + " WHERE " + range.sql, range.binds);
+            total = count.next() ? count.value(0).toLongLong() : 0;
+        }
         // A part at a time, the count shown after each and the windows repainted meanwhile.
         const QString part = "DELETE FROM " + table + " WHERE rowid IN (SELECT rowid FROM " + table + " WHERE " +
                              range.sql + " LIMIT " + QString::number(kRowsAPart) + ")";
         for (qint64 deleted = 0; deleted < total;) {
-            QSqlQuery write = ExecWrite(Db(), part, range.binds, kind.table);
-            const int rows = write.numRowsAffected();
-            write.finish();
+            int rows = 0;
+            {
+                const ReadingToDelete reading(kind.table);
+                rows = ExecWrite(Db(), part, range.binds, kind.table).numRowsAffected();
+            }
             deleted += rows;
             ShowStatus(m_utility.progressText + " " + QString::number(deleted) + " of " + QString::number(total) +
                        " deleted");

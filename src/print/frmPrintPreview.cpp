@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <utility>
 
 namespace {
 
@@ -240,8 +241,10 @@ void frmPrintPreview::done(int result) {
 
 void frmPrintPreview::Form_Resize() {
     // The pages go to the printer meanwhile; the sheet is laid out again when they are done.
-    if (gPrinting)
+    if (gPrinting) {
+        m_resizedWhilePrinting = true;
         return;
+    }
     Guarded("PrintPreview - Form_Resize", [this] { LayOut(); });
 }
 
@@ -416,12 +419,19 @@ void frmPrintPreview::cmdPrint_Click() {
         Printer().KillDoc();
         gPrinting = false;
         gPrintTarget = picPrint;
+        LayOutAfterPrinting();
         ReportError("PrintPreview - cmdprint_Click");
         return;
     }
     gPrintTarget = picPrint;
     gPrinting = false;
+    LayOutAfterPrinting();
     HourglassOff();
+}
+
+void frmPrintPreview::LayOutAfterPrinting() {
+    if (std::exchange(m_resizedWhilePrinting, false))
+        Form_Resize();
 }
 
 void frmPrintPreview::PrintPages(int from, int to) {

@@ -33,6 +33,8 @@ protected:
 private:
     void Form_Load();
     void Form_Resize();
+    // The layout that a resize while printing put off.
+    void LayOutAfterPrinting();
     void LayOut();
     void ZoomIn();
     void ZoomOut();
@@ -61,6 +63,7 @@ private:
     bool m_firstLayout = true;
     bool m_zoomed = false;
     bool m_printerSize = false;
+    bool m_resizedWhilePrinting = false;
     double m_referenceHeight = 0;
     // The sheet's scale (its extent in its own units, millimetres at design).
     double m_sheetScaleWidth = 0;

@@ -19,6 +19,8 @@ int NextTablePage(int page) {
 }
 
 void CheckTablePage(int page) {
-    if (page < 1 || page > kMaxListPages)
+    if (page < 1)
+        throw AppError(9, "Subscript out of range");
+    if (page > kMaxListPages)
         TooManyPages();
 }

@@ -67,11 +67,13 @@ protected:
                 m_clicked = combo;
             return false;
         case QEvent::MouseButtonRelease:
-            if (QComboBox* combo = EditableCombo(watched); combo && combo == m_clicked) {
-                m_clicked = nullptr;
-                if (!combo->lineEdit()->hasSelectedText())
-                    combo->lineEdit()->selectAll();
-            }
+            // The release of the click that gave the focus; one that went elsewhere (to the list
+            // that a click on the arrow opened) ends it too, so a later click places the cursor.
+            if (!watched->isWidgetType() || !m_clicked)
+                return false;
+            if (QComboBox* combo = EditableCombo(watched); combo == m_clicked && !combo->lineEdit()->hasSelectedText())
+                combo->lineEdit()->selectAll();
+            m_clicked = nullptr;
             return false;
         case QEvent::KeyPress: {
             auto* key = static_cast<QKeyEvent*>(event);

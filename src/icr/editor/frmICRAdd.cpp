@@ -347,6 +347,7 @@ bool frmICRAdd::closeBox() {
 bool frmICRAdd::QueryUnload(bool byOk) {
     HourglassOn();
     m_closing = true;
+    const bool discarding = m_discarding, saveOnClose = m_saveOnClose;
     if (!m_discarding && !CheckORI()) {
         if (byOk) {
             m_closing = false;
@@ -359,7 +360,10 @@ bool frmICRAdd::QueryUnload(bool byOk) {
         m_saveOnClose = false;
     }
     if (!Form_Unload()) {
+        // The editor stays open as it was, so that its OK checks the number again.
         m_closing = false;
+        m_discarding = discarding;
+        m_saveOnClose = saveOnClose;
         return false;
     }
     return true;

@@ -186,7 +186,11 @@ void OffenseGrid::BeforeColUpdate(int gridColumn, bool& cancel) {
     }
     const QString number = Text(column == kNo ? m_grid->committing() : m_grid->value("OffenseNo")).trimmed();
     if (number.toInt() == 0 && refuse("# cannot be 0.")) {
-        m_grid->setValue("OffenseNo", 1);
+        // 1, or the first number that no other offense of the report holds.
+        int first = 1;
+        while (NumberUsed(first, row))
+            ++first;
+        m_grid->setValue("OffenseNo", first);
         if (column == kNo)
             cancel = true;
     }
@@ -195,8 +199,10 @@ void OffenseGrid::BeforeColUpdate(int gridColumn, bool& cancel) {
 bool OffenseGrid::NumberUsed(int number, int row) const {
     const Recordset* rs = m_grid->recordset();
     const int numberColumn = m_grid->column("OffenseNo");
+    if (number == 0)
+        return false;
     for (int r = 0; r < rs->RecordCount(); ++r)
-        if (r != row && number != 0 && rs->ValueAt(r, numberColumn).toInt() == number)
+        if (r != row && rs->ValueAt(r, numberColumn).toInt() == number)
             return true;
     return false;
 }

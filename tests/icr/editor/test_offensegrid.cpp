@@ -35,7 +35,7 @@ TEST_F(EditorTest, OffenseGridRefusesAndCompletesWhatIsCommitted) {
          "09A"},
         {"the assault code forces completed", 1, 0, "OffenseCode", "13B", "", "AC", "C"},
         {"a # of 0 becomes 1 with the message", 1, 0, "OffenseNo", "0", "# cannot be 0.", "OffenseNo", 1},
-        {"a new row without a # gets 1", 1, -1, "Basis", "F", "# cannot be 0.", "OffenseNo", 1},
+        {"a new row without a # gets 1", 0, -1, "Basis", "F", "# cannot be 0.", "OffenseNo", 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

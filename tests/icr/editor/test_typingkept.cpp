@@ -214,6 +214,25 @@ TEST_F(TypingKept, AnOffenseNumberAlreadyUsedIsRefused) {
     EXPECT_EQ(rows("SELECT OffenseNo FROM tblOffense ORDER BY OffenseID"), QStringList({"1", "2"}));
 }
 
+// A number 0 refused takes the first number that no other offense holds, not one already used.
+TEST_F(TypingKept, AZeroOffenseNumberTakesTheFirstNumberNotUsed) {
+    QString refused;
+    addReport([&](frmICRAdd* w) {
+        DataGrid* g = w->dbgdOffense;
+        const auto number = [g](int row, const QString& typed) {
+            User::typeInCell(g, row, g->column("OffenseNo"), typed);
+            User::key(g, Qt::Key_Return);
+        };
+        number(0, "1");
+        number(1, "2");
+        KeptAnswer(refused);
+        number(2, "0");
+        KeptAnswered(refused);
+    });
+    EXPECT_EQ(refused.toStdString(), "# cannot be 0.");
+    EXPECT_EQ(rows("SELECT OffenseNo FROM tblOffense ORDER BY OffenseID"), QStringList({"1", "2", "3"}));
+}
+
 // The wheel turned over a drop-down that the user is not in scrolls the page and leaves the
 // drop-down as it was; in the drop-down that has the focus it changes the choice.
 TEST_F(TypingKept, TheWheelChangesOnlyTheDropDownThatHasTheFocus) {
