@@ -19,7 +19,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QTime>
 
 namespace {
@@ -132,7 +131,6 @@ void frmAddLeave::buildFields() {
     Label(this, "lblAdd_4", kFields[4].label, 2400, 900, 1100);
     QLineEdit* days = box(4, 3600, 900, 900);
     NumberBox(days, "# of days", kFields[4].length, kMaxInteger, kAddLeaveHelpId);
-    days->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]*"), days));
     masked(1, 1380, "Time:");
     Label(this, "lblAdd_5", kFields[5].label, 2400, 1380, 1300);
     TypeUpperCase(box(5, 3720, 1380, 1700));

@@ -7,6 +7,7 @@
 #include "core/ui/help.h"
 #include "core/ui/inputbox.h"
 #include "core/ui/inputroutines.h"
+#include "core/ui/picklist.h"
 #include "core/ui/picturebutton.h"
 #include "core/ui/windowroutines.h"
 #include "icr/details/persondetailrow.h"
@@ -129,4 +130,16 @@ qint64 ICRDetailDialog::callerPersonId() const {
     if (personId.isNull())
         throw AppError(94, "Invalid use of Null");
     return personId.toLongLong();
+}
+
+void ICRDetailDialog::checkListOnly(QComboBox* box, const QString& procedure, std::function<void()> taken) {
+    FieldCheck::Install(box, [this, box, procedure, taken = std::move(taken)] {
+        bool kept = true;
+        Guarded(errorTag(procedure), [&] {
+            kept = NotInList(box);
+            if (kept && taken)
+                taken();
+        });
+        return kept;
+    });
 }

@@ -2,9 +2,11 @@
 #include "core/ui/ProgramDialog.h"
 
 #include <QVariantMap>
+#include <functional>
 #include <memory>
 
 class PersonDetailRow;
+class QComboBox;
 class QPushButton;
 class Recordset;
 
@@ -42,6 +44,9 @@ public:
     void setDirty(bool dirty = true) { m_dirty = dirty; }
     bool Dirty() const { return m_dirty; }
     QString errorTag(const QString& procedure) const { return m_formName + " - " + procedure; }
+    // The drop-down takes only a row of its list when the focus leaves it: any other text is refused
+    // there (NotInList); `taken` runs after a text it takes. `procedure` names the check in an error.
+    void checkListOnly(QComboBox* box, const QString& procedure, std::function<void()> taken = {});
 
 protected:
     // Person dialogs show a light blue background, the sub-dialogs of a person a yellow one.

@@ -2,7 +2,6 @@
 #include "core/data/errorreport.h"
 #include "core/data/general.h"
 #include "core/data/recordset.h"
-#include "core/ui/FieldCheck.h"
 #include "core/ui/picklist.h"
 #include "core/ui/twips.h"
 
@@ -59,11 +58,7 @@ frmDCircumstance::frmDCircumstance(QWidget* parent)
         combo->setGeometry(Twips(at.x()), Twips(at.y()), Twips(at.width()), Twips(at.height()));
         SetUpPickList(combo);
         watch(combo);
-        FieldCheck::Install(combo, [this, combo] {
-            bool kept = true;
-            Guarded(errorTag("cmbCircumstance_LostFocus"), [&] { kept = NotInList(combo); });
-            return kept;
-        });
+        checkListOnly(combo, "cmbCircumstance_LostFocus");
         cmbCircumstance[i] = combo;
     }
     cmdOK->setGeometry(Twips(2610), Twips(2655), Twips(945), Twips(435));

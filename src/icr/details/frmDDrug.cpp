@@ -6,7 +6,6 @@
 #include "core/data/general.h"
 #include "core/data/storedcodes.h"
 #include "core/security/rights.h"
-#include "core/ui/FieldCheck.h"
 #include "core/ui/RecordConflict.h"
 #include "core/ui/inputbox.h"
 #include "core/ui/picklist.h"
@@ -50,11 +49,7 @@ frmDDrug::frmDDrug(QWidget* parent)
         box->setGeometry(Twips(left), Twips(top), Twips(width), Twips(315));
         SetUpPickList(box);
         watch(box);
-        FieldCheck::Install(box, [this, box] {
-            bool kept = true;
-            Guarded(errorTag("cmbDrug_LostFocus"), [&] { kept = NotInList(box); });
-            return kept;
-        });
+        checkListOnly(box, "cmbDrug_LostFocus");
         return box;
     };
 

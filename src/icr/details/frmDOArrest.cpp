@@ -89,11 +89,7 @@ frmDOArrest::frmDOArrest(QWidget* parent)
         auto* combo = new QComboBox(Picture1);
         combo->setObjectName("cmbArrest_" + QString::number(index));
         SetUpPickList(combo);
-        FieldCheck::Install(combo, [this, combo] {
-            bool kept = true;
-            Guarded(errorTag("cmbArrest_LostFocus"), [&] { kept = NotInList(combo); });
-            return kept;
-        });
+        checkListOnly(combo, "cmbArrest_LostFocus");
         return combo;
     };
     for (int i = kOffense; i <= kDisposition; ++i)

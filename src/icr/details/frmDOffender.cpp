@@ -4,7 +4,6 @@
 #include "core/data/general.h"
 #include "core/data/recordset.h"
 #include "core/data/storedcodes.h"
-#include "core/ui/FieldCheck.h"
 #include "core/ui/inputbox.h"
 #include "core/ui/picklist.h"
 #include "core/ui/textcontrol.h"
@@ -84,11 +83,7 @@ frmDOffender::frmDOffender(QWidget* parent)
         SetUpPickList(combo);
         SetPickRows(combo, rows);
         watch(combo);
-        FieldCheck::Install(combo, [this, combo] {
-            bool kept = true;
-            Guarded(errorTag("cmbOffender_Validate"), [&] { kept = NotInList(combo); });
-            return kept;
-        });
+        checkListOnly(combo, "cmbOffender_Validate");
     }
     connect(cmbOffender_0, &QComboBox::activated, this,
             [this] { Guarded(errorTag("cmbOffender_Click"), [this] { showSexRows(cmbOffender_0->currentText()); }); });

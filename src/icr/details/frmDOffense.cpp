@@ -3,7 +3,6 @@
 #include "core/data/errorreport.h"
 #include "core/data/general.h"
 #include "core/data/recordset.h"
-#include "core/ui/FieldCheck.h"
 #include "core/ui/picklist.h"
 #include "core/ui/twips.h"
 #include "core/ui/windowroutines.h"
@@ -99,16 +98,10 @@ frmDOffense::frmDOffense(QWidget* parent)
 
     SetPickRows(cmbOffense[0], {kAttempted, kCompleted});
     for (int i = 0; i < 8; ++i) {
-        QComboBox* combo = cmbOffense[i];
-        FieldCheck::Install(combo, [this, i, combo] {
-            bool kept = true;
-            Guarded(errorTag("cmbOffense_LostFocus"), [&] {
-                kept = NotInList(combo);
-                if (kept && i == 0)
-                    statusRule();
-            });
-            return kept;
-        });
+        std::function<void()> taken;
+        if (i == 0)
+            taken = [this] { statusRule(); };
+        checkListOnly(cmbOffense[i], "cmbOffense_LostFocus", taken);
     }
 
     const QStringList buttons = {"Burglary / B&&E ", "Section IV. Property", "Drug involvement",

@@ -5,7 +5,6 @@
 #include "core/data/general.h"
 #include "core/data/recordset.h"
 #include "core/data/storedcodes.h"
-#include "core/ui/FieldCheck.h"
 #include "core/ui/picklist.h"
 #include "core/ui/textcontrol.h"
 #include "core/ui/twips.h"
@@ -62,11 +61,7 @@ frmDVictim::frmDVictim(QWidget* parent) : ICRDetailDialog("DVictim", "VICTIM DET
     watch(cmbVictim_0);
     connect(cmbVictim_0, &QComboBox::activated, this,
             [this] { EnableByType(GetTypeVictim(cmbVictim_0->currentText(), false)); });
-    FieldCheck::Install(cmbVictim_0, [this] {
-        bool kept = true;
-        Guarded(errorTag("cmbVictim_Validate"), [&] { kept = NotInList(cmbVictim_0); });
-        return kept;
-    });
+    checkListOnly(cmbVictim_0, "cmbVictim_Validate");
     chkVictim = new QCheckBox("DD2701 issued:", fraVictim_0);
     chkVictim->setObjectName("chkVictim");
     chkVictim->setLayoutDirection(Qt::RightToLeft);

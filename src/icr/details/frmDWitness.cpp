@@ -3,7 +3,6 @@
 #include "core/data/general.h"
 #include "core/data/recordset.h"
 #include "core/data/storedcodes.h"
-#include "core/ui/FieldCheck.h"
 #include "core/ui/picklist.h"
 #include "core/ui/twips.h"
 
@@ -41,11 +40,7 @@ frmDWitness::frmDWitness(QWidget* parent)
     SetUpPickList(cmbWitness_0);
     SetPickRows(cmbWitness_0, {kWitnessText, kSponsorText});
     watch(cmbWitness_0);
-    FieldCheck::Install(cmbWitness_0, [this] {
-        bool kept = true;
-        Guarded(errorTag("cmbWitness_LostFocus"), [&] { kept = NotInList(cmbWitness_0); });
-        return kept;
-    });
+    checkListOnly(cmbWitness_0, "cmbWitness_LostFocus");
 
     chkWitness = new QCheckBox("DD2701 issued:", Picture1);
     chkWitness->setObjectName("chkWitness");

@@ -3,7 +3,6 @@
 #include "core/data/errorreport.h"
 #include "core/data/general.h"
 #include "core/data/recordset.h"
-#include "core/ui/FieldCheck.h"
 #include "core/ui/picklist.h"
 #include "core/ui/twips.h"
 #include "icr/details/ChoiceOnlyList.h"
@@ -116,12 +115,7 @@ void OffenseLinksDialog::Form_Load() {
     q.finish();
     for (QComboBox* combo : std::as_const(cmbOf)) {
         SetUpChoiceOnlyList(*this, combo, lines);
-        FieldCheck::Install(combo, [this, combo] {
-            bool kept = true;
-            Guarded(errorTag(m_face == Face::Victim ? "cmbOf_LostFocus" : "cmbOf_Validate"),
-                    [&] { kept = NotInList(combo); });
-            return kept;
-        });
+        checkListOnly(combo, m_face == Face::Victim ? "cmbOf_LostFocus" : "cmbOf_Validate");
     }
     if (!OpenOwnRow("tblPeopleOffense", LinksOwnColumns())) {
         for (QComboBox* combo : std::as_const(cmbOf))

@@ -159,7 +159,7 @@ RegisterGrid::RegisterGrid(Kind kind, DataGrid* grid, RegisterGridsState& state,
                 m_grid->setValue("DATE1", text.isEmpty() ? QVariant() : QVariant(DateToStored(DateValue(text))));
             });
     }
-    // The points are typed as text, digits only.
+    // The points are typed as text, digits only, and refused past what their Integer column holds.
     if (const int points = IndexOf(design, "POINTS"); points >= 0) {
         grid->setColumnWording(
             points, [](const DataGrid::FieldReader& f) { return Text(f("POINTS")); },
@@ -167,11 +167,9 @@ RegisterGrid::RegisterGrid(Kind kind, DataGrid* grid, RegisterGridsState& state,
                 const QString text = Text(typed).trimmed();
                 m_grid->setValue("POINTS", text.isEmpty() ? QVariant() : QVariant(text.toInt()));
             });
-    }
-    // A cell refuses what its column cannot hold: the points are a number of an Integer column, a
-    // decal's expiry a year and month.
-    if (const int points = IndexOf(design, "POINTS"); points >= 0)
         grid->setColumnCheck(points, [](const QString& typed) { return NumberRefusal("Points", typed, kMaxInteger); });
+    }
+    // A decal's expiry is a year and month.
     if (const int expire = IndexOf(design, "EXPIRE"); expire >= 0)
         grid->setColumnCheck(expire, [](const QString& typed) { return YearMonthRefusal("Expires", typed); });
     if (const int time = IndexOf(design, "TIME"); time >= 0) {
