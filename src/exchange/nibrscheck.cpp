@@ -37,9 +37,9 @@ bool IsClearedExceptionally(const NibrsRow& report) {
     return cleared.size() == 1 && cleared >= "A" && cleared <= "E";
 }
 
-// The offenses that must have a criminal activity, and those that take a weapon or force and must
-// have one.
-const QSet<QString> kActivityRequired = {"250", "280", "35A", "35B", "39C", "370", "520", "720"};
+// The offenses that take a criminal activity of type B to U (and must have one, as animal cruelty,
+// 720, must have its own A, F, I or S), and those that take a weapon or force and must have one.
+const QSet<QString> kCriminalActivityOffenses = {"250", "280", "35A", "35B", "39C", "370", "520"};
 const QSet<QString> kWeaponOffenses = {"09A", "09B", "09C", "100", "11A", "11B", "11C", "11D",
                                        "120", "13A", "13B", "210", "520", "64A", "64B"};
 
@@ -48,10 +48,9 @@ const QSet<QString> kWeaponOffenses = {"09A", "09B", "09C", "100", "11A", "11B",
 bool TakesActivity(const QString& offenseCode, const QString& activity) {
     if (activity.size() != 1)
         return true;
-    static const QSet<QString> criminal = {"250", "280", "35A", "35B", "39C", "370", "520"};
     static const QSet<QString> gang = {"09A", "09B", "100", "11A", "11B", "11C", "11D", "120", "13A", "13B", "13C"};
     if (QStringLiteral("BCDEOPTU").contains(activity))
-        return criminal.contains(offenseCode);
+        return kCriminalActivityOffenses.contains(offenseCode);
     if (QStringLiteral("JGN").contains(activity))
         return gang.contains(offenseCode);
     if (QStringLiteral("AFIS").contains(activity))
@@ -103,7 +102,7 @@ QString OffenseLeftOut(const NibrsRow& offense, const NibrsLookups& lookups) {
                 return false;
         return true;
     };
-    if (kActivityRequired.contains(code) && none("Activity"))
+    if ((kCriminalActivityOffenses.contains(code) || code == "720") && none("Activity"))
         return name + " has no type of criminal activity";
     if (kWeaponOffenses.contains(code) && none("Weapon"))
         return name + " has no type of weapon or force";

@@ -133,13 +133,17 @@ void Write(QIODevice& file, QByteArray& lines, const QString& path) {
     lines.clear();
 }
 
+// The marked reports in the order that the file writes them.
+QSqlQuery MarkedReports(const QString& columns, const IdSet& marked) {
+    return Query("SELECT " + columns + " FROM tblICR WHERE IncidID IN " + marked.sql +
+                     " ORDER BY ORI, IncidNo, ReportType, IncidID",
+                 marked.binds);
+}
+
 } // namespace
 
 QStringList NibrsOriFaults(const QList<qint64>& incidents) {
-    const IdSet marked = BoundIdSet(incidents);
-    QSqlQuery q = Query("SELECT IncidID, IncidNo, ORI FROM tblICR WHERE IncidID IN " + marked.sql +
-                            " ORDER BY ORI, IncidNo, ReportType, IncidID",
-                        marked.binds);
+    QSqlQuery q = MarkedReports("IncidID, IncidNo, ORI", BoundIdSet(incidents));
     static const QRegularExpression ori("^[A-Z0-9]{9}$");
     QStringList faults;
     while (q.next())
@@ -153,9 +157,7 @@ QStringList NibrsOriFaults(const QList<qint64>& incidents) {
 int WriteNibrsFile(const QString& path, const QString& month, const QString& year, const QList<qint64>& incidents,
                    const NibrsWriter::ErrorCallback& onSegmentError, const NibrsWriter::NoteCallback& onNote) {
     const IdSet marked = BoundIdSet(incidents);
-    QSqlQuery selection = Query("SELECT IncidID FROM tblICR WHERE IncidID IN " + marked.sql +
-                                    " ORDER BY ORI, IncidNo, ReportType, IncidID",
-                                marked.binds);
+    QSqlQuery selection = MarkedReports("IncidID", marked);
     QList<qint64> ids;
     while (selection.next())
         ids << selection.value(0).toLongLong();
