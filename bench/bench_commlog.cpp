@@ -110,11 +110,12 @@ void BM_FindDateBareQuery(benchmark::State& state) {
 void BM_PrintDay(benchmark::State& state) {
     frmCommunication window; // registers the page method of report 1
     QTemporaryDir dir;
-    Printer().Device().setOutputFileName(dir.filePath("day.pdf"));
+    const QString pdf = dir.filePath("day.pdf");
     const QString day = kFoundDay.toString("yyyy/MM/dd");
     const SqlCondition where = PeriodFilter(kCommLogColumns, {day, "00:00:00", day, "23:59:59"});
     int pages = 0;
     for (auto _ : state) {
+        Printer().PrintToFile(pdf);
         gPrintRS = std::make_unique<Recordset>(
             "Select * from COMMLOG where " + where.sql + " order by LOG_DATE asc,LOG_TIME asc;", where.binds);
         gReportNo = 1;

@@ -69,10 +69,11 @@ BENCHMARK(PagePlan)->Unit(benchmark::kMillisecond);
 void AllPages(benchmark::State& state) {
     QTemporaryDir folder;
     RegisterDataSheetReport();
-    Printer().Device().setOutputFileName(folder.filePath("sheet.pdf"));
+    const QString pdf = folder.filePath("sheet.pdf");
     gPrintTarget = &Printer();
     int pages = 0;
     for (auto _ : state) {
+        Printer().PrintToFile(pdf);
         OpenRecordsets();
         PrintVornForm(30, 1);
         pages = gTotalPages;

@@ -117,11 +117,12 @@ void BM_PrintReportIntoPdf(benchmark::State& state) {
     QTemporaryDir folder;
     ReportPrint print;
     PrinterTarget& printer = Printer();
-    printer.Device().setOutputFileName(folder.filePath("report.pdf"));
+    const QString pdf = folder.filePath("report.pdf");
     gPrintTarget = &printer;
     gPrinting = true;
     int pages = 0;
     for (auto _ : state) {
+        Printer().PrintToFile(pdf);
         gTotalPages = 0;
         printer.SetOrientation(1);
         for (int page = 1; page == 1 || page <= gTotalPages; ++page) {

@@ -60,10 +60,11 @@ void FillLeave() {
 void BM_CountPagesAndDrawTheLast(benchmark::State& state) {
     frmLeave window; // registers the page method of report 13
     QTemporaryDir dir;
-    Printer().Device().setOutputFileName(dir.filePath("leave.pdf"));
+    const QString pdf = dir.filePath("leave.pdf");
     const SqlCondition where = PeriodFilter({"DATE", "TIME"}, {"", "", "", ""});
     int pages = 0;
     for (auto _ : state) {
+        Printer().PrintToFile(pdf);
         gPrintRS = std::make_unique<Recordset>(frmLeave::ReportSql(where), where.binds);
         gReportNo = kReportNo;
         gTotalPages = 0;

@@ -26,13 +26,14 @@ void LongEntry(benchmark::State& state) {
     ExecuteSQL("INSERT INTO JOURNAL (JRN_DATE, JRN_TIME, INCIDENT, ACTION) VALUES (?, ?, ?, ?)",
                {"2024-05-01", "1899-12-30 08:00:00", Entry(int(state.range(0))), "Logged."});
     QTemporaryDir folder;
-    Printer().Device().setOutputFileName(folder.filePath("journal.pdf"));
+    const QString pdf = folder.filePath("journal.pdf");
     DeskJournalReport report;
     RegisterPagePrintMethod(2, [&](int a, int b) { report.PrintDesk(a, b); }, &report);
     gPrintTarget = &Printer();
     gPrinting = true;
     int pages = 0;
     for (auto _ : state) {
+        Printer().PrintToFile(pdf);
         gPrintRS = std::make_unique<Recordset>("select * from JOURNAL order by JRN_DATE asc, JRN_TIME asc");
         gTotalPages = 0;
         PrintVornForm(2, 1);

@@ -93,11 +93,12 @@ BENCHMARK(BM_DrawPageOnPicture)->Unit(benchmark::kMillisecond);
 
 void BM_DrawPageIntoPdf(benchmark::State& state) {
     QTemporaryDir folder;
-    Printer().Device().setOutputFileName(folder.filePath("page.pdf"));
+    const QString pdf = folder.filePath("page.pdf");
     gPrintTarget = &Printer();
     SetUpReport();
     PaginateList(225, 150, 0, Records());
     for (auto _ : state) {
+        Printer().PrintToFile(pdf);
         DrawPage(1000);
         Printer().EndDoc();
     }

@@ -34,9 +34,10 @@ struct RosterPrintout {
     RosterPrintout() {
         const RecordSource source = PersonnelListSource(filters, "LastName, FirstName");
         gPrintRS = std::make_unique<Recordset>(source.sql, source.binds);
-        Printer().Device().setOutputFileName(folder.filePath("roster.pdf"));
         gPrintTarget = &Printer();
     }
+    // The next document goes to the printout's file.
+    void toFile() { Printer().PrintToFile(folder.filePath("roster.pdf")); }
     ~RosterPrintout() {
         gPrintTarget = nullptr;
         gPrintRS.reset();
@@ -47,6 +48,7 @@ struct RosterPrintout {
 void FirstPage(benchmark::State& state) {
     RosterPrintout printout;
     for (auto _ : state) {
+        printout.toFile();
         gTotalPages = 0;
         PrintVornForm(14, 1);
         Printer().EndDoc();
@@ -59,6 +61,7 @@ void AllPages(benchmark::State& state) {
     RosterPrintout printout;
     int pages = 0;
     for (auto _ : state) {
+        printout.toFile();
         gTotalPages = 0;
         PrintVornForm(14, 1);
         pages = gTotalPages;

@@ -3,7 +3,7 @@
 #include "core/security/programfiles.h"
 #include "core/security/userfile.h"
 #include "core/ui/frmMsgBox.h"
-#include "core/ui/printer.h"
+#include "print/PrintSystem.h"
 #include "print/printstate.h"
 
 #include <QDir>
@@ -13,6 +13,7 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QStandardPaths>
+#include <QTemporaryFile>
 
 namespace {
 
@@ -45,35 +46,41 @@ QString AskPdfFile(QWidget* parent) {
     }
 }
 
+// Why a printer takes no printout, naming it.
+QString NotPrinted(const QString& printer, PrintSystem::PrinterState state) {
+    using State = PrintSystem::PrinterState;
+    const QString named = "The printer \"" + printer + "\" ";
+    switch (state) {
+    case State::Missing:
+        return named + "is not installed: nothing was printed.";
+    case State::Refusing:
+        return named + "does not accept print jobs: nothing was printed.";
+    case State::Unreachable:
+        return named + "cannot be reached: its print server does not answer. Nothing was printed.";
+    default:
+        return named + "did not take the printout: nothing was printed.";
+    }
+}
+
 } // namespace
 
-PrinterTarget::PrinterTarget() : m_printer(ProgramPrinter()) {
+PrinterTarget::PrinterTarget() {
     InstallFontSubstitutes();
-    PrepareDevice();
-    m_printer.setPageOrientation(QPageLayout::Portrait);
 }
 
-// US Letter at the text resolution, measured from the sheet's corner; Print Setup may have chosen
-// another device since.
+QString PrinterTarget::PrinterName() const {
+    return m_printerName ? *m_printerName : CurrentPrintSystem().DefaultPrinter();
+}
+
+void PrinterTarget::SetPrinterName(const QString& name) {
+    m_printerName = name;
+}
+
+// US Letter at the text resolution, measured from the sheet's corner.
 void PrinterTarget::PrepareDevice() {
-    if (m_pdf) {
-        m_pdf->setResolution(kTextDpi);
-        m_pdf->setPageMargins(QMarginsF(), QPageLayout::Millimeter);
-    } else {
-        m_printer.setResolution(kTextDpi);
-        m_printer.setFullPage(true);
-    }
-    Paper().setPageSize(QPageSize(QPageSize::Letter));
-}
-
-QPagedPaintDevice& PrinterTarget::Paper() {
-    if (m_pdf)
-        return *m_pdf;
-    return m_printer;
-}
-
-int PrinterTarget::Resolution() const {
-    return m_pdf ? m_pdf->resolution() : m_printer.resolution();
+    m_pdf->setResolution(kTextDpi);
+    m_pdf->setPageMargins(QMarginsF(), QPageLayout::Millimeter);
+    m_pdf->setPageSize(QPageSize(QPageSize::Letter));
 }
 
 PrinterTarget::~PrinterTarget() {
@@ -90,11 +97,11 @@ double PrinterTarget::ScaleHeight() const {
 }
 
 double PrinterTarget::TwipsPerPixelX() const {
-    return 1440.0 / Resolution();
+    return 1440.0 / kTextDpi;
 }
 
 double PrinterTarget::PixelsPerUnit() const {
-    return Resolution() / 25.4;
+    return kTextDpi / 25.4;
 }
 
 QPointF PrinterTarget::Origin() const {
@@ -109,19 +116,24 @@ void PrinterTarget::SetOrientation(int orientation) {
 }
 
 void PrinterTarget::ApplyPageLayout() {
-    Paper().setPageOrientation(m_orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
+    m_pdf->setPageOrientation(m_orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
     m_pageOrientation = m_orientation;
 }
 
 void PrinterTarget::StartDoc() {
     if (m_painter.isActive() || m_failed)
         return;
-    PrepareDevice();
-    ApplyPageLayout();
-    if (!m_painter.begin(&Paper())) {
+    try {
+        if (!m_pdf)
+            OpenPrinterDocument();
+        PrepareDevice();
+        ApplyPageLayout();
+        if (!m_painter.begin(m_pdf.get()))
+            throw AppError(482, "Printer error");
+    } catch (...) {
         m_failed = true;
         m_discard.begin(&m_discardImage);
-        throw AppError(482, "Printer error");
+        throw;
     }
     m_painter.setRenderHint(QPainter::Antialiasing);
     m_pagePending = false;
@@ -135,7 +147,7 @@ QPainter& PrinterTarget::BeginDrawing() {
         StartDoc();
     } else if (m_pagePending) {
         ApplyPageLayout();
-        Paper().newPage();
+        m_pdf->newPage();
         m_pagePending = false;
     }
     return m_painter;
@@ -148,40 +160,73 @@ void PrinterTarget::NewPage() {
     if (m_pagePending) {
         // The page ended before held nothing: it still goes to paper as a blank sheet.
         ApplyPageLayout();
-        Paper().newPage();
+        m_pdf->newPage();
     }
     m_pagePending = true;
+}
+
+void PrinterTarget::OpenPrinterDocument() {
+    const QString printer = PrinterName();
+    if (printer.isEmpty())
+        throw AppError(482, "Printer error");
+    const PrintSystem::PrinterState state = CurrentPrintSystem().StateOf(printer);
+    if (state != PrintSystem::PrinterState::Ready && state != PrintSystem::PrinterState::Paused)
+        throw AppError(482, NotPrinted(printer, state));
+    auto job = std::make_unique<QTemporaryFile>(QDir::temp().filePath("vorna-print-XXXXXX.pdf"));
+    if (!job->open())
+        throw AppError(482, "Printer error");
+    m_pdf = std::make_unique<QPdfWriter>(job.get());
+    m_job = std::move(job);
 }
 
 void PrinterTarget::EndDoc() {
     const bool ended = m_painter.isActive() && m_painter.end();
     std::unique_ptr<UserFile> file = std::move(m_file);
+    std::unique_ptr<QTemporaryFile> job = std::move(m_job);
     m_pdf.reset();
     Reset();
-    if (ended && file)
+    if (!ended)
+        return;
+    if (file)
         file->commit();
+    else if (job && job->flush())
+        HandOver(job->fileName());
+    else if (job)
+        throw AppError(482, NotPrinted(PrinterName(), PrintSystem::PrinterState::Ready));
+}
+
+void PrinterTarget::HandOver(const QString& pdfFile) {
+    PrintSystem& system = CurrentPrintSystem();
+    const QString printer = PrinterName();
+    const int job = system.Submit(printer, pdfFile, "V*O*R*N*A");
+    if (job == 0)
+        throw AppError(482, NotPrinted(printer, system.StateOf(printer)));
+    const PrintSystem::JobState state = system.StateOfJob(printer, job);
+    if (state == PrintSystem::JobState::Ended)
+        throw AppError(482, NotPrinted(printer, PrintSystem::PrinterState::Ready));
+    if (state == PrintSystem::JobState::Held || system.StateOf(printer) == PrintSystem::PrinterState::Paused) {
+        frmMsgBox notice;
+        notice.Display("The printer \"" + printer +
+                           "\" is paused: it holds the printout and prints it when it is resumed.",
+                       "Print", 1000, false, false, false, false);
+    }
 }
 
 void PrinterTarget::KillDoc() {
-    if (m_painter.isActive()) {
-        if (!m_pdf)
-            m_printer.abort();
-        if (m_painter.isActive())
-            m_painter.end();
-        if (!m_printer.outputFileName().isEmpty() && !m_pdf)
-            QFile::remove(m_printer.outputFileName());
-    }
+    if (m_painter.isActive())
+        m_painter.end();
     m_pdf.reset();
     m_file.reset();
+    m_job.reset();
     Reset();
 }
 
 void PrinterTarget::PrintToFile(const QString& path) {
     m_pdf.reset();
+    m_job.reset();
     m_file = std::make_unique<UserFile>(path);
     // A writer of its own for each file: one whose write failed writes nothing more.
     m_pdf = std::make_unique<QPdfWriter>(&m_file->device());
-    PrepareDevice();
 }
 
 void PrinterTarget::Reset() {
@@ -197,8 +242,7 @@ PrinterTarget& Printer() {
 }
 
 bool PrinterReady(QWidget* parent) {
-    QPrinter& device = Printer().Device();
-    if (device.outputFormat() == QPrinter::NativeFormat)
+    if (!Printer().PrinterName().isEmpty())
         return true;
     const QString file = AskPdfFile(parent);
     if (file.isEmpty())

@@ -4,15 +4,18 @@
 #include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrinter>
 #include <memory>
+#include <optional>
 
+class QTemporaryFile;
 class UserFile;
 
-// The printer as a print target: a QPrinter on US Letter at 600 dpi (a CUPS printer, or a PDF
-// file), measured in millimetres from the top left corner of the printable area, which is centred
-// on the sheet. A document begins with the first drawing and every page takes the orientation that
-// is set when it begins, so one document may hold portrait and landscape pages.
+// The printer as a print target: a PDF document on US Letter at 600 dpi, for a printer of the print
+// system (printsystem.h) or for a PDF file, measured in millimetres from the top left corner of the
+// printable area, which is centred on the sheet. A document begins with the first drawing and every
+// page takes the orientation that is set when it begins, so one document may hold portrait and
+// landscape pages. A document for a printer is drawn whole into a work file first and handed to the
+// print system only by EndDoc: a printout abandoned before sends the printer nothing.
 class PrinterTarget : public PrintTarget {
 public:
     PrinterTarget();
@@ -28,13 +31,21 @@ public:
     int Orientation() const { return m_orientation; }
     void SetOrientation(int orientation);
 
-    // True after the printer could not be opened (AppError 482 from the first drawing); the rest
-    // of that printout goes nowhere until EndDoc or KillDoc.
+    // The printer that printouts go to: the one chosen in Print Setup, until then the print
+    // system's default; "" for a PDF file, whose name is asked for at each printout.
+    QString PrinterName() const;
+    void SetPrinterName(const QString& name);
+
+    // True after the printer could not be opened (AppError 482 from the first drawing: none is
+    // chosen, or the print system's printer is missing, refuses jobs or cannot be reached, the
+    // error naming it); the rest of that printout goes nowhere until EndDoc or KillDoc.
     bool Failed() const { return m_failed; }
     // Ends the page; the next drawing begins a new one (no blank sheet follows the last page).
     void NewPage();
-    // Ends the document and hands it to the printer, or puts the file in place; nothing when none
-    // was begun.
+    // Ends the document and puts the file in place, or hands it to the print system as one job;
+    // nothing when none was begun. A printout is done only when the print system took it: where it
+    // did not, AppError 482 names the printer and says that nothing was printed; a printer that
+    // holds the job (paused) is named in a message that says so.
     void EndDoc();
     // Abandons the document begun.
     void KillDoc();
@@ -44,23 +55,22 @@ public:
     void PrintToFile(const QString& path);
     bool DocumentOpen() const { return m_painter.isActive(); }
 
-    QPrinter& Device() { return m_printer; }
-
 protected:
     double PixelsPerUnit() const override;
     QPointF Origin() const override;
     QPainter& BeginDrawing() override;
 
 private:
-    // What the document is drawn on: the PDF file's writer, else the printer.
-    QPagedPaintDevice& Paper();
-    int Resolution() const;
     void StartDoc();
+    // The work file of a document for the printer and its writer, once the print system has said
+    // that the printer takes jobs.
+    void OpenPrinterDocument();
+    void HandOver(const QString& pdfFile);
     void PrepareDevice();
     void ApplyPageLayout();
     void Reset();
 
-    QPrinter& m_printer; // the program printer that Print Setup chooses
+    std::optional<QString> m_printerName;
     QPainter m_painter;
     bool m_failed = false;
     QImage m_discardImage{1, 1, QImage::Format_RGB32};
@@ -68,8 +78,10 @@ private:
     int m_orientation = 1;
     int m_pageOrientation = 1; // orientation of the page being drawn
     bool m_pagePending = false;
-    // The document of a printout to a file: a writer of its own into the file's work file.
+    // The document: a writer of its own into the work file of the chosen file or of the printer's
+    // job.
     std::unique_ptr<UserFile> m_file;
+    std::unique_ptr<QTemporaryFile> m_job;
     std::unique_ptr<QPdfWriter> m_pdf;
 };
 

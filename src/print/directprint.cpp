@@ -133,6 +133,11 @@ void PrintMultiLineString(const QString& text) {
                 PrintTableTitle(title);
                 y = VbRound(printer.CurrentY);
             }
+            if (!progress.Finished()) {
+                printer.KillDoc();
+                HourglassOff();
+                return;
+            }
         }
         printer.EndDoc();
         HourglassOff();

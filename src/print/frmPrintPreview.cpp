@@ -187,6 +187,17 @@ frmPrintPreview::~frmPrintPreview() {
         gOpenPreview = nullptr;
 }
 
+int frmPrintPreview::exec() {
+    // Page 1 is drawn before the preview shows, which counts the pages: a report that could not
+    // count them has said why, and no preview opens.
+    PrintVornForm(gReportNo, 1);
+    if (HasPagePrintMethod(gReportNo) && gTotalPages < 1) {
+        done(Rejected);
+        return Rejected;
+    }
+    return ProgramDialog::exec();
+}
+
 void frmPrintPreview::Form_Load() {
     HourglassOn();
     setHelpId(gPrintHelpID);
@@ -454,6 +465,10 @@ void frmPrintPreview::PrintPages(int from, int to) {
             }
             printer.NewPage();
         }
+    }
+    if (!progress.Finished()) {
+        printer.KillDoc();
+        return;
     }
     // A report that drew nothing on its pages began no document.
     const bool drawn = printer.DocumentOpen();

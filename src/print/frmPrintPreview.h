@@ -17,6 +17,8 @@ public:
     explicit frmPrintPreview(QWidget* parent = nullptr);
     ~frmPrintPreview() override;
 
+    int exec() override;
+
     // Shows the page label "Page n of nPages" (not while printing).
     static void SetLblNumber(int n, int nPages);
     // Turns the paper to portrait (1) or landscape (2) and draws the current page again.

@@ -34,6 +34,11 @@ void UnregisterPagePrintMethod(int reportNo, const void* owner) {
     std::erase_if(Methods()[reportNo], [owner](const Registration& r) { return r.owner == owner; });
 }
 
+bool HasPagePrintMethod(int reportNo) {
+    const auto it = Methods().find(reportNo);
+    return IsReportNumber(reportNo) && it != Methods().end() && !it->second.empty();
+}
+
 void PrintVornForm(int nForm, int nPageNo) {
     Guarded("PrintPreview - PrintVornForm", [&] {
         if (!gPrintTarget)
@@ -42,9 +47,9 @@ void PrintVornForm(int nForm, int nPageNo) {
             picture->Cls();
         gPrintTarget->FontBold = true;
         gPrintTarget->DrawWidth = 2;
-        const auto it = Methods().find(nForm);
-        if (IsReportNumber(nForm) && it != Methods().end() && !it->second.empty()) {
-            const PagePrintMethod method = it->second.back().method; // the method may re-enter through RotateOrig
+        if (HasPagePrintMethod(nForm)) {
+            // A copy: the method may re-enter through RotateOrig.
+            const PagePrintMethod method = Methods().find(nForm)->second.back().method;
             method(nPageNo, nPageNo);
         }
     });

@@ -16,6 +16,9 @@ using PagePrintMethod = std::function<void(int nPage1, int nPage2)>;
 void RegisterPagePrintMethod(int reportNo, PagePrintMethod method, const void* owner = nullptr);
 void UnregisterPagePrintMethod(int reportNo, const void* owner);
 
+// True when report reportNo has a page method to draw its pages.
+bool HasPagePrintMethod(int reportNo);
+
 // Draws page nPageNo of report nForm on gPrintTarget (the page picture is emptied first). A number
 // without a page method draws nothing; with no print target nothing happens.
 void PrintVornForm(int nForm, int nPageNo);

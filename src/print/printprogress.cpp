@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -73,12 +74,69 @@ private:
     bool m_arrow = false;
 };
 
-PrintProgress::PrintProgress(QWidget* parent, int pages) : m_parent(parent), m_pages(pages) {
+// Keeps the clicks and keys of a printout's time from the windows that were open when it began,
+// whether the window system or a direct send delivers them; Esc among them cancels the printout.
+// The progress box and the windows that open meanwhile (a message) take theirs.
+class PrintInputGuard : public QObject {
+public:
+    explicit PrintInputGuard(bool& cancelled) : m_cancelled(cancelled) {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window->isVisible())
+                m_blocked.append(window);
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+            break;
+        default:
+            return false;
+        }
+        if (!Blocked(watched))
+            return false;
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
+            m_cancelled = true;
+        return true;
+    }
+
+private:
+    bool Blocked(QObject* watched) const {
+        for (const QPointer<QWidget>& window : m_blocked) {
+            if (!window)
+                continue;
+            if (watched == window->windowHandle())
+                return true;
+            auto* widget = qobject_cast<QWidget*>(watched);
+            if (widget && widget->window() == window)
+                return true;
+        }
+        return false;
+    }
+
+    bool& m_cancelled;
+    QList<QPointer<QWidget>> m_blocked;
+};
+
+PrintProgress::PrintProgress(QWidget* parent, int pages)
+    : m_parent(parent), m_pages(pages), m_guard(std::make_unique<PrintInputGuard>(m_cancelled)) {
     m_clock.start();
 }
 
 PrintProgress::~PrintProgress() {
     delete m_box.data();
+}
+
+bool PrintProgress::Finished() {
+    QApplication::processEvents();
+    return !m_cancelled;
 }
 
 bool PrintProgress::Page(int k) {
@@ -91,7 +149,6 @@ bool PrintProgress::Page(int k) {
             m_box = new PrintProgressBox(m_parent, m_cancelled);
         m_box->Show("Printing page " + QString::number(k) + (m_pages > 0 ? " of " + QString::number(m_pages) : ""));
     }
-    // Until the box blocks the other windows, their clicks and keys wait.
-    QApplication::processEvents(m_box ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
+    QApplication::processEvents();
     return !m_cancelled;
 }

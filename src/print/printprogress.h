@@ -1,16 +1,20 @@
 #pragma once
 #include <QElapsedTimer>
 #include <QPointer>
+#include <memory>
 
 class QLabel;
 class QWidget;
 class PrintProgressBox;
+class PrintInputGuard;
 
 // The progress of a printout on its way to the printer or a file, shared by every printout of
 // more than one page. Before each page the windows repaint; once the printout has taken a second
 // the box "Printing page k of N" (or "Printing page k" while the pages are not counted) shows with
-// Cancel. After Cancel the printout stops at the next page and the caller abandons its document,
-// so that no part of it reaches the printer or the file.
+// Cancel. From the start the windows open before the printout take no clicks or keys, and Esc
+// pressed in any of them cancels it, as Cancel, Esc and the close box of the box do. After a
+// cancel the printout stops at the next page and the caller abandons its document, so that no
+// part of it reaches the printer or the file.
 class PrintProgress {
 public:
     // pages: the pages the printout prints in all, 0 when they are not known beforehand.
@@ -22,6 +26,9 @@ public:
     // Called before the printout's page k (counted from 1 over every copy); false once the user
     // has cancelled.
     bool Page(int k);
+    // Called after the last page, before the document is ended: false when the user has cancelled,
+    // also by a click or key still waiting.
+    bool Finished();
 
 private:
     QWidget* m_parent;
@@ -30,4 +37,5 @@ private:
     qint64 m_lastEvents = 0;
     QPointer<PrintProgressBox> m_box;
     bool m_cancelled = false;
+    std::unique_ptr<PrintInputGuard> m_guard;
 };

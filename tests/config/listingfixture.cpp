@@ -19,12 +19,11 @@ void Listings::SetUp() {
     gService = "SECURITY";
     Clock::setNow(QDateTime(QDate(2024, 3, 5), QTime(9, 30)));
     Printer().SetOrientation(1);
-    Printer().Device().setOutputFileName(pdf());
+    Printer().PrintToFile(pdf());
 }
 
 void Listings::TearDown() {
     Printer().EndDoc();
-    Printer().Device().setOutputFileName(QString());
     Clock::reset();
     ListWindowTest::TearDown();
 }

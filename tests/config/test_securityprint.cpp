@@ -33,12 +33,11 @@ protected:
     void SetUp() override {
         SecurityTest::SetUp();
         Printer().SetOrientation(1);
-        Printer().Device().setOutputFileName(pdf());
+        Printer().PrintToFile(pdf());
         Clock::setNow(QDateTime(QDate(2026, 3, 4), QTime(9, 30)));
     }
     void TearDown() override {
         Printer().EndDoc();
-        Printer().Device().setOutputFileName(QString());
         SecurityTest::TearDown();
     }
     QString pdf() const { return folder->file("security.pdf"); }
@@ -61,9 +60,9 @@ protected:
         Modal::next(act);
         Modal::click(d, "cmdOK");
     }
-    static void printAndClose(QWidget* preview) {
+    void printAndClose(QWidget* preview) const {
         Modal::press("cmdOK"); // the print range dialog: all pages
-        AnswerPdfFile(Printer().Device().outputFileName());
+        AnswerPdfFile(pdf());
         Modal::click(preview, "cmdPrint");
         Modal::click(preview, "cmdClose");
     }
@@ -199,7 +198,7 @@ TEST_F(SecurityPrint, PrintsTheHeaderAndFortyLinesAPageAtTheirMillimetres) {
     addAccounts("usr", 35); // 41 lines: the last row is line 40
     logIn("admin", "");
     openDialog("mnuSecurityPrint", [&](QWidget* d) {
-        preview(d, 1, printAndClose);
+        preview(d, 1, [this](QWidget* p) { printAndClose(p); });
         Modal::click(d, "cmdCancel");
     });
     ASSERT_EQ(PdfPageSizes(pdf()).size(), 2);
@@ -231,7 +230,7 @@ TEST_F(SecurityPrint, AGroupOfManyMembersWrapsAtABlankAndStaysOnThePaper) {
     addAccounts("mbr", 20, "Crowd");
     logIn("admin", "");
     openDialog("mnuSecurityPrint", [&](QWidget* d) {
-        preview(d, 2, printAndClose);
+        preview(d, 2, [this](QWidget* p) { printAndClose(p); });
         Modal::click(d, "cmdCancel");
     });
     QStringList members;

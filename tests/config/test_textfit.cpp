@@ -2,7 +2,6 @@
 #include "support/modal.h"
 #include "support/textfit.h"
 
-#include "core/app/corewindows.h"
 #include "core/app/frmMDIMain.h"
 #include "core/app/frmPass.h"
 #include "core/app/frmStart.h"
@@ -17,6 +16,7 @@
 #include "core/ui/frmInput.h"
 #include "core/ui/frmMsgBox.h"
 #include "print/frmPrint.h"
+#include "program/registerprogram.h"
 
 #include <QAction>
 #include <QApplication>
@@ -31,7 +31,7 @@ class TextFit : public ListWindowTest {
 protected:
     void SetUp() override {
         ListWindowTest::SetUp();
-        RegisterCoreWindows();
+        RegisterProgram();
         gSiteName = "NAVAL SUPPORT ACTIVITY MID-SOUTH, TN USA"; // as long as a site name may be
         gService = "DEPARTMENT OF THE NAVY";
     }

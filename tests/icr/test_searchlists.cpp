@@ -44,6 +44,7 @@ protected:
         TextReport report(design);
         report.SetText(text);
         gTotalPages = 0;
+        Printer().PrintToFile(pdfPath());
         gPrintTarget = &Printer();
         gPrinting = true;
         PrintVornForm(design.reportNo, 1);

@@ -34,12 +34,11 @@ void CommLogTest::SetUp() {
     gLockAll = false;
     gSeconds = false;
     Printer().SetOrientation(1);
-    Printer().Device().setOutputFileName(pdfPath());
+    Printer().PrintToFile(pdfPath());
 }
 
 void CommLogTest::TearDown() {
     Printer().EndDoc();
-    Printer().Device().setOutputFileName(QString());
     gPrintTarget = nullptr;
     gPrinting = false;
     SignedOnTest::TearDown();

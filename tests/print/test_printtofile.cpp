@@ -29,7 +29,6 @@ protected:
 };
 
 TEST_F(PrintToFile, AProgramFileIsRefusedAndTheChosenFileIsReplacedOnlyByAWholePrintout) {
-    Printer().Device().setOutputFormat(QPrinter::PdfFormat);
     const QString path = folder->file("listing.pdf");
     WriteBytes(path, "an earlier printout");
     WriteBytes(folder->file("custom.dic"), "words\r\n");

@@ -115,6 +115,7 @@ TEST_F(SamePagesTest, PreviewAndPaperBreakLinesAndPagesAlike) {
             shown.push_back(InkLines(picture.Image(), pixelsPerMm));
         }
 
+        Printer().PrintToFile(pdfPath());
         gPrintTarget = &Printer();
         gPrinting = true;
         for (int page = 1; page <= pages; ++page) {

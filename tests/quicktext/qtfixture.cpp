@@ -108,12 +108,11 @@ void QuickTextListingTest::SetUp() {
     gService = "SECURITY";
     Clock::setNow(QDateTime(QDate(2024, 3, 5), QTime(9, 30)));
     Printer().SetOrientation(1);
-    Printer().Device().setOutputFileName(pdf());
+    Printer().PrintToFile(pdf());
 }
 
 void QuickTextListingTest::TearDown() {
     Printer().EndDoc();
-    Printer().Device().setOutputFileName(QString());
     QuickTextTest::TearDown();
 }
 

@@ -33,12 +33,11 @@ void ReportsTest::SetUp() {
     Clock::setNow(QDateTime(QDate(2024, 3, 5), QTime(10, 0)));
     gPrintHelpID = 0;
     Printer().SetOrientation(1);
-    Printer().Device().setOutputFileName(pdfPath());
+    Printer().PrintToFile(pdfPath());
 }
 
 void ReportsTest::TearDown() {
     Printer().EndDoc();
-    Printer().Device().setOutputFileName(QString());
     gPrintTarget = nullptr;
     gPrinting = false;
     SignedOnTest::TearDown();

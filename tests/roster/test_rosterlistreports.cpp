@@ -55,7 +55,6 @@ protected:
     }
     void TearDown() override {
         Printer().EndDoc();
-        Printer().Device().setOutputFileName(QString());
         Clock::reset();
         RosterTest::TearDown();
     }
@@ -65,7 +64,7 @@ protected:
     QList<PdfWord> printList(const QString& formName, const Fill& fill = {}) {
         ListWindow* w = open(formName);
         const QString pdf = folder->file(formName + QString::number(++m_prints) + ".pdf");
-        Printer().Device().setOutputFileName(pdf);
+        Printer().PrintToFile(pdf);
         Modal::next([fill](QWidget* d) {
             d->findChild<QRadioButton*>("optList_1")->click();
             if (fill)

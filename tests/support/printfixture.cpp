@@ -56,7 +56,7 @@ void PrintTest::SetUp() {
     gTotalPages = 0;
     gReportNo = 0;
     Printer().SetOrientation(1);
-    Printer().Device().setOutputFileName(pdfPath());
+    Printer().PrintToFile(pdfPath());
 }
 
 void PrintTest::TearDown() {
@@ -65,6 +65,5 @@ void PrintTest::TearDown() {
     gICRScaleMode = false;
     gICRRatio = 0;
     Printer().EndDoc();
-    Printer().Device().setOutputFileName(QString());
     ProgramTest::TearDown();
 }

@@ -1,12 +1,14 @@
 #include "support/programfolder.h"
 #include "buildpaths.h"
 #include "support/modal.h"
+#include "support/testprintsystem.h"
 
 #include "core/app/frmMDIMain.h"
 #include "core/app/startup.h"
 #include "core/data/clock.h"
 #include "core/data/schema.h"
 #include "core/data/state.h"
+#include "print/PrinterTarget.h"
 
 #include <QDir>
 #include <QFile>
@@ -27,6 +29,8 @@ void ProgramTest::SetUp() {
     gRepairing = false;
     gMsgBoxShown = false;
     Clock::reset();
+    TestPrinters().clear();
+    Printer().SetPrinterName(QString());
 }
 
 void ProgramTest::TearDown() {

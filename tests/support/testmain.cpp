@@ -1,3 +1,5 @@
+#include "support/testprintsystem.h"
+
 #include "core/ui/errorbox.h"
 
 #include <QApplication>
@@ -39,6 +41,7 @@ int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", OffscreenPlatform(runtime.path()));
     QApplication app(argc, argv);
     InstallErrorBox();
+    UsePrintSystem(&TestPrinters());
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

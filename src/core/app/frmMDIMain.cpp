@@ -13,7 +13,6 @@
 #include "core/security/lockfiles.h"
 #include "core/security/rightsstrings.h"
 #include "core/security/workgroup.h"
-#include "core/ui/PrintSetupDialog.h"
 #include "core/ui/SpellChecker.h"
 #include "core/ui/frmAbout.h"
 #include "core/ui/frmMsgBox.h"
@@ -348,7 +347,6 @@ void frmMDIMain::menuChosen(const MenuItem& item) {
         case MenuAct::Own: {
             using Handler = void (frmMDIMain::*)();
             static const QHash<QString, Handler> own = {
-                {"mnuFilePrintSetup", &frmMDIMain::mnuFilePrintSetup_Click},
                 {"mnuFileExit", &frmMDIMain::mnuFileExit_Click},
                 {"mnuWindowCascade", &frmMDIMain::mnuWindowCascade_Click},
                 {"mnuWindowHorizontal", &frmMDIMain::mnuWindowHorizontal_Click},
@@ -521,11 +519,6 @@ void frmMDIMain::setControlEnabled(const QString& name, bool enabled) {
 }
 
 // File, Windows and Help menus.
-
-void frmMDIMain::mnuFilePrintSetup_Click() {
-    PrintSetupDialog dialog(this);
-    dialog.exec();
-}
 
 void frmMDIMain::mnuFileExit_Click() {
     close();

@@ -70,7 +70,6 @@ private:
     void mnuTools_Click();
     void refreshWindowList();
 
-    void mnuFilePrintSetup_Click();
     void mnuFileExit_Click();
     void mnuWindowCascade_Click();
     void mnuWindowHorizontal_Click();

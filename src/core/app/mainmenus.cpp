@@ -12,7 +12,7 @@ const std::vector<MenuItem>& MainMenuTree() {
         {2, "mnuFileImport", "Import from VORNA for DOS", true, A::Routine, "mnuFileImport_Click"},
         {2, "mnuFileImportFor1xx", "Import from VORNA for Windows 1.xx", true, A::Routine, "mnuFileImportFor1xx_Click"},
         {1, "mnuFileSep1", "-", true},
-        {1, "mnuFilePrintSetup", "&Print Setup...", true, A::Own},
+        {1, "mnuFilePrintSetup", "&Print Setup...", true, A::Routine, "mnuFilePrintSetup_Click"},
         {1, "mnuFileSep2", "-", true},
         {1, "mnuFileExit", "E&xit", true, A::Own},
 

@@ -15,7 +15,6 @@
 #include "core/ui/ProgramDialog.h"
 #include "core/ui/frmMsgBox.h"
 #include "core/ui/help.h"
-#include "core/ui/printer.h"
 #include "core/ui/twips.h"
 #include "core/ui/windowroutines.h"
 
@@ -26,8 +25,6 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
@@ -479,34 +476,6 @@ TEST_F(MainWindowTest, DefaultsItemsSetTheModeAndOpenOneWindow) {
     choose("CLDJDefault");
     EXPECT_EQ(gSystemMode, 0);
     EXPECT_EQ(gCreated.value("frmSystem"), 1);
-}
-
-TEST_F(MainWindowTest, PrintSetupOffersTheInstalledPrintersAndAPdfFile) {
-    load();
-    QPrinter& printer = ProgramPrinter();
-    const QPrinter::OutputFormat before = printer.outputFormat();
-    QString caption;
-    QStringList offered;
-    Modal::next([&](QWidget* d) {
-        caption = d->windowTitle();
-        auto* choice = d->findChild<QComboBox*>("cboPrinter");
-        for (int i = 0; i < choice->count(); ++i)
-            offered << choice->itemText(i);
-        choice->setCurrentText(QPrinterInfo::availablePrinterNames().value(0, "PDF file"));
-        QTest::keyClick(d, Qt::Key_Escape); // cancelled: nothing changes, and no message
-    });
-    choose("mnuFilePrintSetup");
-    EXPECT_EQ(caption, "Print Setup");
-    EXPECT_EQ(offered, QPrinterInfo::availablePrinterNames() << "PDF file");
-    EXPECT_EQ(printer.outputFormat(), before);
-    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-
-    Modal::next([&](QWidget* d) {
-        d->findChild<QComboBox*>("cboPrinter")->setCurrentText("PDF file");
-        Modal::click(d, "cmdOK");
-    });
-    choose("mnuFilePrintSetup");
-    EXPECT_EQ(printer.outputFormat(), QPrinter::PdfFormat);
 }
 
 TEST_F(MainWindowTest, LoadClearsTheLockFilesOnlyWhenAloneAndExitSignsTheUserOff) {

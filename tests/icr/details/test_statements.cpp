@@ -55,7 +55,7 @@ protected:
         gTotalPages = 0;
         gOrientation = 1;
         Printer().SetOrientation(1);
-        Printer().Device().setOutputFileName(pdf());
+        Printer().PrintToFile(pdf());
         Clock::setNow(QDateTime(QDate(2026, 3, 4), QTime(9, 30)));
         m_dateFormat = gDateFormat;
     }
@@ -65,7 +65,6 @@ protected:
         gICRScaleMode = false;
         gICRRatio = 0;
         Printer().EndDoc();
-        Printer().Device().setOutputFileName(QString());
         Clock::reset();
         gDateFormat = m_dateFormat;
         DetailTest::TearDown();

@@ -34,6 +34,7 @@ protected:
     }
     // Draws with the printer into the PDF and reads its words back.
     QList<PdfWord> draw(const std::function<void()>& blocks) {
+        Printer().PrintToFile(pdfPath());
         gICRScaleMode = true;
         gICRRatio = kICRRatio;
         gPrintTarget = &Printer();

@@ -43,12 +43,11 @@ void CardTest::SetUp() {
     gPrintTarget = nullptr;
     gTotalPages = 0;
     Printer().SetOrientation(1);
-    Printer().Device().setOutputFileName(pdf());
+    Printer().PrintToFile(pdf());
 }
 
 void CardTest::TearDown() {
     Printer().EndDoc();
-    Printer().Device().setOutputFileName(QString());
     SignedOnTest::TearDown();
 }
 

@@ -60,7 +60,7 @@ TEST_F(PersonEditorTest, PrintShowsTheSheetOfWhatItHasJustSaved) {
     ExecuteSQL("INSERT INTO tblVEHICLE (PID, VehPlate) VALUES (?, 'PLATE1')", {pid});
     const QString pdf = folder->file("sheet.pdf");
     Printer().SetOrientation(1);
-    Printer().Device().setOutputFileName(pdf);
+    Printer().PrintToFile(pdf);
     edit(pid, [&](frmPersonnelAdd* w) {
         Box(w, "txtPerAdd_0")->setText("Newer");
         Modal::next([&](QWidget* preview) {
@@ -72,7 +72,6 @@ TEST_F(PersonEditorTest, PrintShowsTheSheetOfWhatItHasJustSaved) {
         Modal::click(w, "cmdPrint");
     });
     Printer().EndDoc();
-    Printer().Device().setOutputFileName(QString());
     QStringList texts;
     for (const PdfWord& word : PdfWords(pdf))
         texts << word.text;

@@ -1,15 +1,14 @@
-#include "core/ui/PrintSetupDialog.h"
+#include "print/PrintSetupDialog.h"
 #include "core/data/general.h"
 #include "core/ui/picturebutton.h"
-#include "core/ui/printer.h"
 #include "core/ui/windowroutines.h"
+#include "print/PrintSystem.h"
+#include "print/PrinterTarget.h"
 
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPrinter>
-#include <QPrinterInfo>
 
 namespace {
 const QString kPdfFile = QStringLiteral("PDF file");
@@ -24,12 +23,11 @@ PrintSetupDialog::PrintSetupDialog(QWidget* parent) : ProgramDialog(parent) {
     cboPrinter = new QComboBox(this);
     cboPrinter->setObjectName("cboPrinter");
     label->setBuddy(cboPrinter);
-    const QStringList printers = QPrinterInfo::availablePrinterNames();
+    const QStringList printers = CurrentPrintSystem().Printers();
     cboPrinter->addItems(printers);
     cboPrinter->addItem(kPdfFile);
-    const QPrinter& printer = ProgramPrinter();
-    const bool toPrinter = printer.outputFormat() == QPrinter::NativeFormat;
-    cboPrinter->setCurrentText(toPrinter ? printer.printerName() : kPdfFile);
+    const QString printer = Printer().PrinterName();
+    cboPrinter->setCurrentText(printers.contains(printer) ? printer : kPdfFile);
     layout->addWidget(label, 0, 0);
     layout->addWidget(cboPrinter, 0, 1);
     if (printers.isEmpty()) {
@@ -54,13 +52,6 @@ PrintSetupDialog::PrintSetupDialog(QWidget* parent) : ProgramDialog(parent) {
 }
 
 void PrintSetupDialog::cmdOk_Click() {
-    QPrinter& printer = ProgramPrinter();
-    printer.setOutputFileName(QString());
-    if (cboPrinter->currentText() == kPdfFile)
-        printer.setOutputFormat(QPrinter::PdfFormat);
-    else {
-        printer.setOutputFormat(QPrinter::NativeFormat);
-        printer.setPrinterName(cboPrinter->currentText());
-    }
+    Printer().SetPrinterName(cboPrinter->currentText() == kPdfFile ? QString() : cboPrinter->currentText());
     accept();
 }
