@@ -74,9 +74,9 @@ private:
     bool m_arrow = false;
 };
 
-// Keeps the clicks and keys of a printout's time from the windows that were open when it began,
-// whether the window system or a direct send delivers them; Esc among them cancels the printout.
-// The progress box and the windows that open meanwhile (a message) take theirs.
+// Keeps the clicks, keys and close boxes of a printout's time from the windows that were open when
+// it began, whether the window system or a direct send delivers them; Esc among them cancels the
+// printout. The progress box and the windows that open meanwhile (a message) take theirs.
 class PrintInputGuard : public QObject {
 public:
     explicit PrintInputGuard(bool& cancelled) : m_cancelled(cancelled) {
@@ -96,6 +96,7 @@ protected:
         case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick:
         case QEvent::Wheel:
+        case QEvent::Close:
             break;
         default:
             return false;

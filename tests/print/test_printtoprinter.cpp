@@ -224,13 +224,21 @@ TEST_F(EscAtOnce, CancelsThePrintoutToThePrinterAndToAFile) {
         choosePrinter(printer);
         bool previewAnswers = false;
         printJournal([&](QWidget* preview) {
-            User::nextDialog([&](QWidget* range) {
+            // Esc a fifth of a second after the last dialog before the printout closed.
+            const auto escSoon = [preview] {
                 QTimer::singleShot(200, preview, [preview] { User::key(preview, Qt::Key_Escape); });
+            };
+            User::nextDialog([&](QWidget* range) {
+                if (printer != "PDF file")
+                    escSoon();
                 User::press(range, "cmdOK");
             });
             if (printer == "PDF file") {
                 AnswerPdfFile(pdf);
-                User::nextDialog([](QWidget* box) { User::press(box, "Yes"); });
+                User::nextDialog([&](QWidget* box) {
+                    escSoon();
+                    User::press(box, "Yes");
+                });
             }
             User::press(preview, "cmdPrint");
             previewAnswers = User::press(User::find(preview, "cmdNextPage"));
