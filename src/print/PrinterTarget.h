@@ -11,7 +11,7 @@ class QTemporaryFile;
 class UserFile;
 
 // The printer as a print target: a PDF document on US Letter at 600 dpi, for a printer of the print
-// system (printsystem.h) or for a PDF file, measured in millimetres from the top left corner of the
+// system (PrintSystem.h) or for a PDF file, measured in millimetres from the top left corner of the
 // printable area, which is centred on the sheet. A document begins with the first drawing and every
 // page takes the orientation that is set when it begins, so one document may hold portrait and
 // landscape pages. A document for a printer is drawn whole into a work file first and handed to the

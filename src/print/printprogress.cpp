@@ -137,6 +137,8 @@ PrintProgress::~PrintProgress() {
 
 bool PrintProgress::Finished() {
     QApplication::processEvents();
+    // The pages are done: what the print system answers shows without the box.
+    delete m_box.data();
     return !m_cancelled;
 }
 

@@ -27,7 +27,7 @@ public:
     // has cancelled.
     bool Page(int k);
     // Called after the last page, before the document is ended: false when the user has cancelled,
-    // also by a click or key still waiting.
+    // also by a click or key still waiting. The box closes.
     bool Finished();
 
 private:
