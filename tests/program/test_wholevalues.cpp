@@ -14,6 +14,8 @@
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
+#include <QTest>
+#include <QToolTip>
 
 namespace {
 
@@ -89,6 +91,12 @@ TEST_F(WholeValues, TheDetailDialogsShowTheirLongestValuesWhole) {
                 User::choose(User::find<QComboBox>(drug, "cmbDrugType_0"), "Amphetamines/Methamphetamines");
                 User::choose(User::find<QComboBox>(drug, "cmbDrugUnit_0"), "Dosage Units/Items");
                 look(drug);
+                // The keyboard brings the focus back to the drug type: its tip shows its value.
+                QWidget* quantity = User::find(drug, "txtDrugQty_0");
+                User::type(quantity, "12");
+                User::key(quantity, Qt::Key_Backtab);
+                EXPECT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }, 2000));
+                EXPECT_EQ(QToolTip::text().toStdString(), "Amphetamines/Methamphetamines");
             });
             User::reveal(User::find(d, "cmdOffense_2"));
             User::press(d, "cmdOffense_2");

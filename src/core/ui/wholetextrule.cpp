@@ -177,23 +177,27 @@ void Fit(QWidget* w) {
     w->setProperty(kPlaced, placed);
     QRect at = placed;
     w->setGeometry(placed);
-    const int need = NeededWidth(w);
-    if (need > at.width()) {
-        int extra = need - at.width();
+    const int extra = NeededWidth(w) - at.width();
+    if (extra > 0) {
         Qt::Alignment align = Qt::AlignLeft;
         if (auto* label = qobject_cast<QLabel*>(w))
             align = QStyle::visualAlignment(label->layoutDirection(), label->alignment());
+        const int left = FreeRoom(w, at, false), right = FreeRoom(w, at, true);
+        // A control that the room cannot show whole keeps its place, in line with its neighbours.
         if (align & Qt::AlignHCenter) {
-            const int left = std::min(extra / 2, FreeRoom(w, at, false));
-            const int right = std::min(extra - left, FreeRoom(w, at, true));
-            at.adjust(-left, 0, right, 0);
+            const int toLeft = std::max(std::min(extra / 2, left), extra - right);
+            if (left + right >= extra)
+                at.adjust(-toLeft, 0, extra - toLeft, 0);
         } else if (align & Qt::AlignRight) {
-            at.setLeft(at.left() - std::min(extra, FreeRoom(w, at, false)));
-        } else {
-            at.setRight(at.right() + std::min(extra, FreeRoom(w, at, true)));
+            if (left >= extra)
+                at.setLeft(at.left() - extra);
+        } else if (right >= extra) {
+            at.setRight(at.right() + extra);
         }
-        w->setGeometry(at);
-        MakeWay(w);
+        if (at != placed) {
+            w->setGeometry(at);
+            MakeWay(w);
+        }
     }
     w->setProperty(kGrown, w->geometry());
     const bool cut = NeededWidth(w) > w->width();
