@@ -60,21 +60,20 @@ TEST_F(IcrAdd, StoresTheNewReportAndOpensTheEditorUnderItsLock) {
     EXPECT_EQ(ReadTextLines(lockFile()), QStringList());
     EXPECT_FALSE(gICRScaleMode);
 
-    // Received now, to the minute that the editor shows.
+    // Received and begun now, to the minute that the editor shows.
     const QList<std::pair<QString, QVariant>> values = {{"IncidID", call.incidId},
                                                         {"ORI", "ORI"},
                                                         {"ReportType", 1},
                                                         {"ReceivedDate", "2024-03-05"},
                                                         {"ReceivedTime", "1899-12-30 10:20:00"},
+                                                        {"StartDate", "2024-03-05"},
+                                                        {"StartTime", "1899-12-30 10:20:00"},
                                                         {"US", 1},
                                                         {"IncidentStatus", 1},
                                                         {"Cleared", 6},
                                                         {"Author", "LONGUSE"}};
     for (const auto& [column, value] : values)
         EXPECT_EQ(stored("240001200013", column).toString(), value.toString()) << column.toStdString();
-    // Now, by the clock that was set a moment before.
-    for (const char* column : {"StartDate", "StartTime"})
-        EXPECT_TRUE(stored("240001200013", column).toString().startsWith("2024-03-05 10:2")) << column;
     EXPECT_TRUE(stored("240001200013", "Password").isNull());
     EXPECT_EQ(gORI, "ORI");
     EXPECT_EQ(gUIC, "00012");

@@ -181,23 +181,40 @@ TEST_F(IcrRunning, StatementAndWaiverEachGoToTheirOwnColumn) {
         QStringList{"I saw the gate open.|1|I waive my rights.|1"});
 }
 
-// A new report is received when it is added: the date and time that the editor shows are stored.
-TEST_F(IcrRunning, ANewReportStoresTheReceivedDateAndTimeItShows) {
+// A new report is received and begun when it is added: the dates and times that the editor shows
+// are stored, a date as a date and a time as a time of day, whether the editor is left by OK or by
+// Esc.
+TEST_F(IcrRunning, ANewReportStoresTheReceivedAndStartDatesAndTimesItShows) {
     QWidget* list = openList();
-    QString date, time;
-    User::nextDialog([&](QWidget* editor) {
-        date = User::find<QLineEdit>(editor, "txtICR1_0")->displayText();
-        time = User::find<QLineEdit>(editor, "txtICR1_1")->displayText();
-        User::reveal(User::find(editor, "cmdOK"));
-        User::press(editor, "cmdOK");
-    });
-    User::press(list, "cmdAdd");
-    ASSERT_TRUE(User::dialogsDone());
-    EXPECT_EQ(date, FormatNew(QDate::currentDate().toString("yyyy-MM-dd"), gDateFormat));
-    ASSERT_EQ(time.size(), 4);
-    EXPECT_EQ(rows("SELECT ReceivedDate, ReceivedTime FROM tblICR"),
-              QStringList{QDate::currentDate().toString("yyyy-MM-dd") + "|1899-12-30 " + time.left(2) + ":" +
-                          time.right(2) + ":00"});
+    QStringList shown;
+    for (bool byEsc : {false, true}) {
+        User::nextDialog([&](QWidget* editor) {
+            QStringList texts;
+            for (const char* box : {"txtICR1_0", "txtICR1_1", "txtICR1_2", "txtICR1_4"})
+                texts << User::find<QLineEdit>(editor, box)->displayText();
+            shown << texts.join('|');
+            if (byEsc) {
+                User::key(editor->focusWidget(), Qt::Key_Escape);
+            } else {
+                User::reveal(User::find(editor, "cmdOK"));
+                User::press(editor, "cmdOK");
+            }
+        });
+        User::press(list, "cmdAdd");
+        ASSERT_TRUE(User::dialogsDone());
+    }
+    const QString date = QDate::currentDate().toString("yyyy-MM-dd");
+    QStringList stored;
+    for (const QString& texts : shown) {
+        const QStringList box = texts.split('|');
+        ASSERT_EQ(box[1].size(), 4);
+        EXPECT_EQ(box[0], FormatNew(date, gDateFormat));
+        EXPECT_EQ(box[2], box[0]);
+        EXPECT_EQ(box[3], box[1]);
+        const QString time = "1899-12-30 " + box[1].left(2) + ":" + box[1].right(2) + ":00";
+        stored << QStringList{date, time, date, time}.join('|');
+    }
+    EXPECT_EQ(rows("SELECT ReceivedDate, ReceivedTime, StartDate, StartTime FROM tblICR ORDER BY IncidID"), stored);
 }
 
 // The query dialog keeps its size when the combination buttons appear: the "Offender used" boxes

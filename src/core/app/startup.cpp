@@ -13,15 +13,16 @@
 #include "core/data/textfile.h"
 #include "core/data/versionfile.h"
 #include "core/security/sitefile.h"
+#include "core/ui/dialogowner.h"
 #include "core/ui/dropdownwidth.h"
 #include "core/ui/errorbox.h"
-#include "core/ui/dialogowner.h"
+#include "core/ui/frmMsgBox.h"
+#include "core/ui/programicon.h"
 #include "core/ui/screenfit.h"
 #include "core/ui/textstartrule.h"
 #include "core/ui/typingrule.h"
 #include "core/ui/wheelrule.h"
-#include "core/ui/frmMsgBox.h"
-#include "core/ui/programicon.h"
+#include "core/ui/wholetextrule.h"
 #include "core/ui/windowroutines.h"
 
 #include <QApplication>
@@ -137,6 +138,7 @@ bool Main(const QString& programFolder) {
     InstallTextStartRule();
     InstallScreenFitRule();
     InstallTypingRule();
+    InstallWholeTextRule();
     WidenDropDownLists();
     QApplication::setWindowIcon(ProgramIcon());
     try {

@@ -181,7 +181,10 @@ public:
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override {
         if (auto* combo = qobject_cast<QComboBox*>(editor)) {
             const int chosen = combo->findText(combo->currentText(), Qt::MatchExactly);
+            if (chosen >= 0)
+                m_grid->m_picked = m_grid->m_dropDowns.value(index.column()).value(chosen);
             model->setData(index, chosen >= 0 ? combo->itemData(chosen) : QVariant(combo->currentText()));
+            m_grid->m_picked.clear();
             return;
         }
         QStyledItemDelegate::setModelData(editor, model, index);
@@ -394,20 +397,12 @@ std::optional<QString> DataGrid::listCode(int column, const QString& typed) cons
 }
 
 std::optional<QString> DataGrid::rowCode(int column, const QString& typed) const {
-    std::optional<QString> begun;
-    bool several = false;
     for (const QStringList& row : m_dropDowns.value(column)) {
         const QString code = row.value(0);
         if (code.compare(typed, Qt::CaseInsensitive) == 0 || dropDownText(row).compare(typed, Qt::CaseInsensitive) == 0)
             return code;
-        if (!code.startsWith(typed, Qt::CaseInsensitive))
-            continue;
-        if (!begun)
-            begun = code;
-        else if (begun->compare(code, Qt::CaseInsensitive) != 0)
-            several = true;
     }
-    return several ? std::nullopt : begun;
+    return std::nullopt;
 }
 
 void DataGrid::setColumnCheck(int column, std::function<QString(const QString&)> refusal) {

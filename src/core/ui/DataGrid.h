@@ -136,10 +136,11 @@ public:
 
     // The text of a drop-down row as the list shows it.
     static QString dropDownText(const QStringList& cells);
-    // The code of the drop-down row that a typed text names: the row whose code or shown text it
-    // is, else the row whose code alone begins with it, letter case aside; none when no code or
-    // more than one begins with it.
+    // The code of the drop-down row that a typed text names whole, its code or its shown text,
+    // letter case aside; none for a text that only begins a row.
     std::optional<QString> rowCode(int column, const QString& typed) const;
+    // While a drop-down cell commits: the row picked from its list, empty for a typed text.
+    const QStringList& pickedRow() const { return m_picked; }
 
 signals:
     void BtnClick();
@@ -221,6 +222,7 @@ private:
     std::optional<Typed> m_written;
     QList<QPointer<QWidget>> m_keepPendingFor;
     QVariant m_committing;
+    QStringList m_picked;
     std::function<void(Recordset&)> m_deleter;
     QHash<int, QString> m_captions;
     QSet<int> m_locked;

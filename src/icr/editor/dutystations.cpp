@@ -54,9 +54,10 @@ std::optional<QString> DutyStations::Uic(const QString& dutyStation) const {
 
 void TakeDutyStation(DataGrid* grid, const DutyStations& stations, int column) {
     const QString typed = NullToEmpty(grid->value("DutyStation"));
+    if (typed.isEmpty())
+        return;
     const QString station = grid->rowCode(column, typed).value_or(typed);
     if (station != typed)
         grid->setValue("DutyStation", station);
-    if (const std::optional<QString> uic = stations.Uic(station))
-        grid->setValue("UIC", *uic);
+    grid->setValue("UIC", stations.Uic(station).value_or(QString()));
 }

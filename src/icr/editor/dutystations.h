@@ -29,6 +29,7 @@ private:
 };
 
 // After a duty station was typed into the grid's current row: a text that names a row of the
-// drop-down (DataGrid::rowCode) becomes that station as the list holds it, and a station of
-// COMMAND brings its UIC; any other text stays as typed and leaves the UIC as it is.
+// drop-down whole (DataGrid::rowCode) becomes that station as the list holds it; any other stays
+// as typed. The UIC becomes the station's in COMMAND, empty for a station that COMMAND lacks; an
+// emptied station keeps the UIC.
 void TakeDutyStation(DataGrid* grid, const DutyStations& stations, int column);

@@ -117,8 +117,9 @@ void OfficerGrid::BeforeColUpdate(int column) {
     }
 }
 
-// A last name that names an officer of the list (DataGrid::rowCode) fills the row from the first
-// officer of that name; the duty station typed takes its row of the list.
+// An officer picked from the list, or a typed last name that is the whole last name of exactly
+// one officer, letter case aside, fills the row from that officer; any other name stays as typed.
+// The duty station typed takes its row of the list.
 void OfficerGrid::AfterColUpdate(int column) {
     const QString name = m_grid->recordset()->FieldNames().value(column);
     if (name == "DutyStation") {
@@ -129,17 +130,23 @@ void OfficerGrid::AfterColUpdate(int column) {
     }
     if (name != "LastName")
         return;
+    const QStringList& picked = m_grid->pickedRow();
     const QString typed = NullToEmpty(m_grid->value("LastName"));
-    const QString text = m_grid->rowCode(column, typed).value_or(typed);
+    const QStringList* chosen = nullptr;
     for (const QStringList& officer : m_officers) {
-        if (officer[0] != text)
+        if (!picked.isEmpty() ? officer != picked : officer[0].compare(typed, Qt::CaseInsensitive) != 0)
             continue;
-        m_grid->setValue("LastName", text);
-        for (int i = 1; i < kRowFields.size(); ++i)
-            m_grid->setValue(kRowFields[i], officer[i]);
-        m_dutyChanged = true;
-        return;
+        if (chosen)
+            return;
+        chosen = &officer;
+        if (!picked.isEmpty())
+            break;
     }
+    if (!chosen)
+        return;
+    for (int i = 0; i < kRowFields.size(); ++i)
+        m_grid->setValue(kRowFields[i], (*chosen)[i]);
+    m_dutyChanged = true;
 }
 
 // The grid may already stand on the row the user moved to: the fields go to the row being written.
@@ -149,9 +156,7 @@ void OfficerGrid::BeforeUpdate() {
         rs.setField("IncidID", m_incidId);
         rs.setField("Type", "P");
     }
-    if (!m_dutyChanged)
-        return;
-    // A duty station that COMMAND does not hold leaves the UIC as it is.
-    if (const std::optional<QString> uic = m_stations->Uic(NullToEmpty(rs.field("DutyStation"))))
-        rs.setField("UIC", *uic);
+    // A duty station that COMMAND does not hold has no UIC.
+    if (m_dutyChanged)
+        rs.setField("UIC", m_stations->Uic(NullToEmpty(rs.field("DutyStation"))).value_or(QString()));
 }

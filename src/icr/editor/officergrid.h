@@ -6,9 +6,10 @@
 class DataGrid;
 class DutyStations;
 
-// The police officer grid of the report editor: an officer picked by last name fills the row's
-// other cells, names and duty stations missing from the look-ups join their drop-downs once, and a
-// row is written as a person of type "P" with the UIC of its duty station.
+// The police officer grid of the report editor: an officer picked from the list, or typed by the
+// whole last name of only one officer, fills the row's other cells; names and duty stations
+// missing from the look-ups join their drop-downs once, and a row is written as a person of type
+// "P" with the UIC of its duty station.
 class OfficerGrid : public QObject {
 public:
     OfficerGrid(DataGrid* grid, DutyStations* stations, QWidget* editor);

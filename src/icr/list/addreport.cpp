@@ -37,11 +37,13 @@ bool AddReportRow(Recordset& rs, QString& incidNo) {
             rs.setField("ORI", gORI);
             rs.setField("IncidNo", incidNo);
             rs.setField("ReportType", int(kInitialReport));
-            // Received now, to the minute, as the editor shows it.
-            rs.setField("ReceivedDate", DateToStored(now.date()));
-            rs.setField("ReceivedTime", TimeToStored(QTime(now.time().hour(), now.time().minute())));
-            rs.setField("StartDate", now);
-            rs.setField("StartTime", now);
+            // Received and begun now, each a date or a time of day to the minute, as the editor shows them.
+            const QString date = DateToStored(now.date());
+            const QVariant time = TimeToStored(QTime(now.time().hour(), now.time().minute()));
+            rs.setField("ReceivedDate", date);
+            rs.setField("ReceivedTime", time);
+            rs.setField("StartDate", date);
+            rs.setField("StartTime", time);
             rs.setField("US", true);
             rs.setField("IncidentStatus", kUnderInvestigation);
             rs.setField("Cleared", kClearedNotApplicable);

@@ -23,7 +23,10 @@ protected:
         store("INSERT INTO COMMAND (DUTYSTN, UIC) VALUES ('NAVSTA NORFOLK', '12345'), ('NAVSTA MAYPORT', '23456'), "
               "('USS TEST', 'B200')");
         store("INSERT INTO OFFICER (LNAME, FNAME, MI, RATE, DUTYSTN, BadgeNo, SUPER) VALUES "
-              "('JONES', 'MARY', 'R', 'MA2', 'USS TEST', 'B2', 0), ('SMITH', 'AL', 'Q', 'MA1', 'NAVSTA NORFOLK', 'S1', 0)");
+              "('JONES', 'MARY', 'R', 'MA2', 'USS TEST', 'B2', 0), "
+              "('SMITH', 'AL', 'Q', 'MA1', 'NAVSTA NORFOLK', 'S1', 0), "
+              "('WHITE', 'ANN', 'B', 'MA3', 'NAVSTA MAYPORT', 'W1', 0), "
+              "('WHITE', 'BOB', 'C', 'MA3', 'USS TEST', 'W2', 0)");
     }
 };
 
@@ -48,17 +51,17 @@ TEST_F(TypingOver, ADropDownBoxTypedOverTakesTheRowTypedOrKeepsItsValue) {
     EXPECT_EQ(rows("SELECT OtherType FROM tblPeople WHERE Type = 'V'"), QStringList{"I"});
 }
 
-// A duty station typed in a person or officer grid that names a row of the list, letter case
-// aside, or begins only one, is stored as the list holds it, with its UIC; any other is stored as
-// typed, with no UIC.
+const char* const kDutyGrids[][2] = {
+    {"dbgdComplainant", "C"}, {"dbgdVictim", "V"}, {"dbgdWitness", "W"}, {"dbgdSuspect", "O"}, {"dbgdOfficer", "P"}};
+
+// A duty station typed in a person or officer grid that names a row of the list whole, letter case
+// aside, is stored as the list holds it, with its UIC; any other, one that only begins a row
+// included, is stored as typed, with no UIC.
 TEST_F(TypingOver, ATypedDutyStationTakesItsRowOfTheListWithItsUic) {
-    const char* grids[][2] = {{"dbgdComplainant", "C"}, {"dbgdVictim", "V"}, {"dbgdWitness", "W"},
-                              {"dbgdSuspect", "O"},     {"dbgdOfficer", "P"}};
     const QStringList typed{"navsta n", "usS test", "uss", "navsta", "pier 9"};
-    const QStringList stored{"1|NAVSTA NORFOLK|12345", "2|USS TEST|B200", "3|USS TEST|B200", "4|navsta|",
-                             "5|pier 9|"};
+    const QStringList stored{"1|navsta n|", "2|USS TEST|B200", "3|uss|", "4|navsta|", "5|pier 9|"};
     AddIcrReport([&](frmICRAdd* w) {
-        for (const auto& [grid, type] : grids) {
+        for (const auto& [grid, type] : kDutyGrids) {
             auto* g = w->findChild<DataGrid*>(grid);
             for (int row = 0; row < typed.size(); ++row) {
                 User::typeInCell(g, row, g->column("SequenceNo"), QString::number(row + 1));
@@ -66,7 +69,7 @@ TEST_F(TypingOver, ATypedDutyStationTakesItsRowOfTheListWithItsUic) {
             }
         }
     });
-    for (const auto& [grid, type] : grids)
+    for (const auto& [grid, type] : kDutyGrids)
         EXPECT_EQ(rows("SELECT SequenceNo, DutyStation, ifnull(UIC, '') FROM tblPeople WHERE Type = ? "
                        "ORDER BY SequenceNo",
                        {type})
@@ -76,24 +79,64 @@ TEST_F(TypingOver, ATypedDutyStationTakesItsRowOfTheListWithItsUic) {
             << grid;
 }
 
-// A last name typed in the officer grid that names an officer of the list, or begins only one,
-// letter case aside, fills the row as a pick from the list does; any other stays as typed.
-TEST_F(TypingOver, ATypedLastNameOfAnOfficerFillsTheRow) {
+// A saved row's duty station retyped as one that the list lacks no longer keeps the UIC of the
+// station it replaces.
+TEST_F(TypingOver, ADutyStationRetypedAsOneTheListLacksEmptiesTheUic) {
+    const qint64 id = store("INSERT INTO tblICR (IncidNo, ORI, ReportType) VALUES ('240001200001', '000000000', 1)");
+    for (const auto& [grid, type] : kDutyGrids)
+        store("INSERT INTO tblPeople (IncidID, Type, SequenceNo, LastName, DutyStation, UIC) "
+              "VALUES (?, ?, '1', 'DOE', 'USS TEST', '54321')",
+              {id, type});
+    User::menu("VORNA/ICRs...");
+    QWidget* list = User::activeWindow();
+    ASSERT_NE(list, nullptr);
+    User::nextDialog([&](QWidget* d) {
+        auto* w = qobject_cast<frmICRAdd*>(d);
+        ASSERT_NE(w, nullptr);
+        for (const auto& [grid, type] : kDutyGrids) {
+            auto* g = w->findChild<DataGrid*>(grid);
+            User::typeInCell(g, 0, g->column("DutyStation"), "FLEET HQ");
+        }
+        User::reveal(w->cmdOK);
+        User::press(w->cmdOK);
+    });
+    User::press(list, "cmdEdit");
+    ASSERT_TRUE(User::dialogsDone());
+    EXPECT_EQ(rows("SELECT Type, DutyStation, ifnull(UIC, '') FROM tblPeople ORDER BY Type").join(" / ").toStdString(),
+              "C|FLEET HQ| / O|FLEET HQ| / P|FLEET HQ| / V|FLEET HQ| / W|FLEET HQ|");
+}
+
+// A last name typed in the officer grid that is the whole last name of exactly one officer of the
+// list, letter case aside, fills the row as a pick from the list does; a name that only begins one,
+// or that several officers bear, stays as typed with the other cells typed. A pick fills the row
+// from the officer picked.
+TEST_F(TypingOver, ATypedLastNameOfOneOfficerFillsTheRow) {
     AddIcrReport([&](frmICRAdd* w) {
         DataGrid* g = w->dbgdOfficer;
-        const QStringList typed{"jo", "smith", "doe"};
+        const QStringList typed{"jo", "smith", "SMIT", "white"};
         for (int row = 0; row < typed.size(); ++row) {
             User::typeInCell(g, row, g->column("SequenceNo"), QString::number(row + 1));
             User::keys(g, typed[row]);
             User::key(g, Qt::Key_Return);
+            if (typed[row] == "SMIT") {
+                User::keys(g, "PIETER");
+                User::key(g, Qt::Key_Return);
+            }
         }
+        User::typeInCell(g, 4, g->column("SequenceNo"), "5");
+        User::key(g, Qt::Key_F2);
+        auto* box = qobject_cast<QComboBox*>(g->indexWidget(g->currentIndex()));
+        ASSERT_NE(box, nullptr);
+        User::choose(box, "WHITE  BOB  C  MA3  USS TEST  W2");
+        User::key(box, Qt::Key_Return);
     });
     EXPECT_EQ(rows("SELECT SequenceNo, LastName, ifnull(FirstName, ''), ifnull(MiddleName, ''), ifnull(Grade, ''), "
                    "ifnull(DutyStation, ''), ifnull(BadgeNo, ''), ifnull(UIC, '') FROM tblPeople WHERE Type = 'P' "
                    "ORDER BY SequenceNo")
                   .join(" / ")
                   .toStdString(),
-              "1|JONES|MARY|R|MA2|USS TEST|B2|B200 / 2|SMITH|AL|Q|MA1|NAVSTA NORFOLK|S1|12345 / 3|doe||||||");
+              "1|jo|||||| / 2|SMITH|AL|Q|MA1|NAVSTA NORFOLK|S1|12345 / 3|SMIT|PIETER||||| / 4|white|||||| / "
+              "5|WHITE|BOB|C|MA3|USS TEST|W2|B200");
 }
 
 // A text pasted into a box or a cell with Ctrl+V is taken as if typed: cut at the limit, in
