@@ -9,12 +9,14 @@
 #include "exchange/daterange.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QPushButton>
 #include <QScopeGuard>
 
 namespace {
 
 constexpr int kRowsAPart = 1000;
+constexpr qint64 kShowEveryMs = 200;
 
 } // namespace
 
@@ -48,22 +50,38 @@ void DateRangeDelete::run() {
             QSqlQuery count = Query("SELECT count(*) FROM " + table + " WHERE " + range.sql, range.binds);
             total = count.next() ? count.value(0).toLongLong() : 0;
         }
-        // A part at a time, the count shown after each and the windows repainted meanwhile.
+        // A part at a time through one statement, prepared once. The count is shown after the first
+        // part, then a few times a second and at the end, the windows repainted meanwhile.
         const QString part = "DELETE FROM " + table + " WHERE rowid IN (SELECT rowid FROM " + table + " WHERE " +
                              range.sql + " LIMIT " + QString::number(kRowsAPart) + ")";
-        for (qint64 deleted = 0; deleted < total;) {
-            int rows = 0;
-            {
-                const ReadingToDelete reading(kind.table);
-                rows = ExecWrite(Db(), part, range.binds, kind.table).numRowsAffected();
-            }
-            deleted += rows;
+        QSqlQuery statement;
+        {
+            const ReadingToDelete reading(kind.table);
+            statement = PrepareBound(Db(), part, range.binds);
+        }
+        const auto show = [&](qint64 deleted) {
             ShowStatus(m_utility.progressText + " " + QString::number(deleted) + " of " + QString::number(total) +
                        " deleted");
-            if (rows < kRowsAPart)
+        };
+        QElapsedTimer sinceShown;
+        for (qint64 deleted = 0; deleted < total;) {
+            {
+                const ReadingToDelete reading(kind.table);
+                ExecPreparedWrite(Db(), statement, kind.table);
+            }
+            const int rows = statement.numRowsAffected();
+            deleted += rows;
+            if (rows < kRowsAPart || deleted >= total) {
+                show(deleted);
                 break;
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            }
+            if (!sinceShown.isValid() || sinceShown.elapsed() >= kShowEveryMs) {
+                show(deleted);
+                QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+                sinceShown.start();
+            }
         }
+        statement.finish();
         transaction.Commit();
         failed.dismiss();
         HourglassOff();
