@@ -12,10 +12,13 @@
 #include <QElapsedTimer>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <algorithm>
 
 namespace {
 
-constexpr int kRowsAPart = 1000;
+constexpr qint64 kFirstPart = 1000;
+constexpr qint64 kPartNs = 500'000'000;
+constexpr qint64 kGrowthAtMost = 8;
 constexpr qint64 kShowEveryMs = 200;
 
 } // namespace
@@ -50,28 +53,36 @@ void DateRangeDelete::run() {
             QSqlQuery count = Query("SELECT count(*) FROM " + table + " WHERE " + range.sql, range.binds);
             total = count.next() ? count.value(0).toLongLong() : 0;
         }
-        // A part at a time through one statement, prepared once. The count is shown after the first
-        // part, then a few times a second and at the end, the windows repainted meanwhile.
+        // A part at a time through one statement, prepared once, its size bound to each part: the first
+        // of 1000 rows, each after it as many as the one before deleted in half a second (a
+        // statement that writes the text index stores what the one before it left, which costs per
+        // part). The count is shown after the first part, then a few times a second and at the end,
+        // the windows repainted meanwhile.
         const QString part = "DELETE FROM " + table + " WHERE rowid IN (SELECT rowid FROM " + table + " WHERE " +
-                             range.sql + " LIMIT " + QString::number(kRowsAPart) + ")";
+                             range.sql + " LIMIT ?)";
         QSqlQuery statement;
         {
             const ReadingToDelete reading(kind.table);
-            statement = PrepareBound(Db(), part, range.binds);
+            statement = PrepareBound(Db(), part, range.binds + QVariantList{kFirstPart});
         }
         const auto show = [&](qint64 deleted) {
             ShowStatus(m_utility.progressText + " " + QString::number(deleted) + " of " + QString::number(total) +
                        " deleted");
         };
         QElapsedTimer sinceShown;
+        qint64 rowsAPart = kFirstPart;
         for (qint64 deleted = 0; deleted < total;) {
+            statement.bindValue(int(range.binds.size()), rowsAPart);
+            QElapsedTimer partTime;
+            partTime.start();
             {
                 const ReadingToDelete reading(kind.table);
                 ExecPreparedWrite(Db(), statement, kind.table);
             }
+            const qint64 took = std::max<qint64>(partTime.nsecsElapsed(), 1);
             const int rows = statement.numRowsAffected();
             deleted += rows;
-            if (rows < kRowsAPart || deleted >= total) {
+            if (rows < rowsAPart || deleted >= total) {
                 show(deleted);
                 break;
             }
@@ -80,6 +91,7 @@ void DateRangeDelete::run() {
                 QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
                 sinceShown.start();
             }
+            rowsAPart = std::clamp(rowsAPart * kPartNs / took, qint64(kFirstPart), kGrowthAtMost * rowsAPart);
         }
         statement.finish();
         transaction.Commit();
