@@ -17,7 +17,7 @@
 namespace {
 
 constexpr qint64 kFirstPart = 1000;
-constexpr qint64 kPartNs = 500'000'000;
+constexpr qint64 kPartNs = 1'000'000'000;
 constexpr qint64 kGrowthAtMost = 8;
 constexpr qint64 kShowEveryMs = 200;
 
@@ -54,10 +54,10 @@ void DateRangeDelete::run() {
             total = count.next() ? count.value(0).toLongLong() : 0;
         }
         // A part at a time through one statement, prepared once, its size bound to each part: the first
-        // of 1000 rows, each after it as many as the one before deleted in half a second (a
-        // statement that writes the text index stores what the one before it left, which costs per
-        // part). The count is shown after the first part, then a few times a second and at the end,
-        // the windows repainted meanwhile.
+        // of 1000 rows, each after it as many as the one before deleted in a second (a statement that
+        // writes the text index stores what the one before it left, which costs per part). The count
+        // is shown after each part, at most five times a second, and at the end, the windows
+        // repainted meanwhile.
         const QString part = "DELETE FROM " + table + " WHERE rowid IN (SELECT rowid FROM " + table + " WHERE " +
                              range.sql + " LIMIT ?)";
         QSqlQuery statement;
