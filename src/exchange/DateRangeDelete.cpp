@@ -9,12 +9,17 @@
 #include "exchange/daterange.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <algorithm>
 
 namespace {
 
-constexpr int kRowsAPart = 1000;
+constexpr qint64 kFirstPart = 1000;
+constexpr qint64 kPartNs = 1'000'000'000;
+constexpr qint64 kGrowthAtMost = 8;
+constexpr qint64 kShowEveryMs = 200;
 
 } // namespace
 
@@ -48,22 +53,47 @@ void DateRangeDelete::run() {
             QSqlQuery count = Query("SELECT count(*) FROM " + table + " WHERE " + range.sql, range.binds);
             total = count.next() ? count.value(0).toLongLong() : 0;
         }
-        // A part at a time, the count shown after each and the windows repainted meanwhile.
+        // A part at a time through one statement, prepared once, its size bound to each part: the first
+        // of 1000 rows, each after it as many as the one before deleted in a second (a statement that
+        // writes the text index stores what the one before it left, which costs per part). The count
+        // is shown after each part, at most five times a second, and at the end, the windows
+        // repainted meanwhile.
         const QString part = "DELETE FROM " + table + " WHERE rowid IN (SELECT rowid FROM " + table + " WHERE " +
-                             range.sql + " LIMIT " + QString::number(kRowsAPart) + ")";
-        for (qint64 deleted = 0; deleted < total;) {
-            int rows = 0;
-            {
-                const ReadingToDelete reading(kind.table);
-                rows = ExecWrite(Db(), part, range.binds, kind.table).numRowsAffected();
-            }
-            deleted += rows;
+                             range.sql + " LIMIT ?)";
+        QSqlQuery statement;
+        {
+            const ReadingToDelete reading(kind.table);
+            statement = PrepareBound(Db(), part, range.binds + QVariantList{kFirstPart});
+        }
+        const auto show = [&](qint64 deleted) {
             ShowStatus(m_utility.progressText + " " + QString::number(deleted) + " of " + QString::number(total) +
                        " deleted");
-            if (rows < kRowsAPart)
+        };
+        QElapsedTimer sinceShown;
+        qint64 rowsAPart = kFirstPart;
+        for (qint64 deleted = 0; deleted < total;) {
+            statement.bindValue(int(range.binds.size()), rowsAPart);
+            QElapsedTimer partTime;
+            partTime.start();
+            {
+                const ReadingToDelete reading(kind.table);
+                ExecPreparedWrite(Db(), statement, kind.table);
+            }
+            const qint64 took = std::max<qint64>(partTime.nsecsElapsed(), 1);
+            const int rows = statement.numRowsAffected();
+            deleted += rows;
+            if (rows < rowsAPart || deleted >= total) {
+                show(deleted);
                 break;
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            }
+            if (!sinceShown.isValid() || sinceShown.elapsed() >= kShowEveryMs) {
+                show(deleted);
+                QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+                sinceShown.start();
+            }
+            rowsAPart = std::clamp(rowsAPart * kPartNs / took, qint64(kFirstPart), kGrowthAtMost * rowsAPart);
         }
+        statement.finish();
         transaction.Commit();
         failed.dismiss();
         HourglassOff();

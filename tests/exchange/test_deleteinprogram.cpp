@@ -36,8 +36,9 @@ TEST_F(DeleteInTheProgram, ALongDeleteShowsTheRowsDeletedInTheStatusLineAsItGoes
     ASSERT_TRUE(User::dialogsDone());
     const QString progress = "Deleting data from DeskJournal table, please wait.....";
     painted.texts.removeAll(QString());
+    // The count after the first part and at the end; between them a few times a second at most.
+    painted.texts.removeAll(progress + " 2000 of 2500 deleted");
     EXPECT_EQ(painted.texts.join('\n'), QStringList({progress, progress + " 1000 of 2500 deleted",
-                                                     progress + " 2000 of 2500 deleted",
                                                      progress + " 2500 of 2500 deleted", "Delete complete."})
                                             .join('\n'));
     EXPECT_EQ(rows("SELECT INCIDENT FROM JOURNAL ORDER BY JRN_DATE"), QStringList({"before", "after"}));

@@ -41,6 +41,12 @@ TEST_F(LogDeleteInTheProgram, AnAccountWithTheDeleteRightAloneDeletesADateRange)
     EXPECT_EQ(rows("SELECT MESSAGE FROM COMMLOG ORDER BY LOG_DATE"),
               QStringList({"entry of 2024-01-09", "entry of 2024-01-11"}));
     EXPECT_EQ(User::text(frmMDIMain::instance(), "panMsg"), "Delete complete.");
+    // The text index holds the entries left, and its triggers, whole.
+    EXPECT_EQ(rows("SELECT MESSAGE FROM COMMLOG WHERE vorna_rowid IN "
+                   "(SELECT rowid FROM COMMLOG_text WHERE COMMLOG_text MATCH '\"entry of\"') ORDER BY LOG_DATE"),
+              QStringList({"entry of 2024-01-09", "entry of 2024-01-11"}));
+    store("INSERT INTO COMMLOG_text (COMMLOG_text, rank) VALUES ('integrity-check', 1)");
+    EXPECT_EQ(value("SELECT count(*) FROM sqlite_master WHERE type = 'trigger' AND name LIKE 'COMMLOG_text_%'"), "3");
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // A word typed into the Search box of the logs finds the entries that hold it, whatever the box
-// shows of it: the box shows capitals, and ß and ı have capitals (SS, I) that fold otherwise.
+// shows of it: the box shows capitals, and ß and ı have capitals (SS, I) that fold otherwise. Enter
+// in the box searches as OK does.
 #include "support/runningprogram.h"
 
 #include <QTableView>
@@ -39,13 +40,21 @@ protected:
             shown = User::text(d, "txtInput");
             User::press(d, "cmdOK");
         });
+        noteNotice(notice);
+        User::press(window, "cmdSearch");
+        ASSERT_TRUE(User::dialogsDone());
+        EXPECT_EQ(shown, c.shown);
+        expectFound(window, c, column, notice);
+    }
+
+    void noteNotice(QString& notice) {
         User::nextDialog([&](QWidget* d) {
             notice = User::text(d, "lblmsg");
             User::press(d, "cmdOK");
         });
-        User::press(window, "cmdSearch");
-        ASSERT_TRUE(User::dialogsDone());
-        EXPECT_EQ(shown, c.shown);
+    }
+
+    void expectFound(QWidget* window, const SearchCase& c, int column, const QString& notice) {
         EXPECT_EQ(notice, QString("%1 records have been searced.").arg(c.found.size()));
         const QAbstractItemModel* grid = User::find<QTableView>(window, "grdMain")->model();
         QStringList found;
@@ -77,6 +86,37 @@ TEST_F(SearchInTheProgram, SharpSAndDotlessIAreFoundAsTyped) {
             SCOPED_TRACE(icon);
             search(window, c, columnOf(window, heading));
         }
+    }
+}
+
+// Enter on an empty box is refused as OK is, and the box keeps the focus; Enter after the word searches.
+TEST_F(SearchInTheProgram, EnterInThePromptSearchesAsOkDoes) {
+    for (const auto& [icon, heading] : {std::pair{"CL", "Message"}, {"DJ", "Incident"}}) {
+        SCOPED_TRACE(icon);
+        User::icon(icon);
+        QWidget* window = User::activeWindow();
+        ASSERT_NE(window, nullptr);
+        QString refusal;
+        QString notice;
+        bool openAfterRefusal = false;
+        User::nextDialog([&](QWidget* d) {
+            QWidget* box = User::find(d, "txtInput");
+            noteNotice(refusal);
+            User::key(box, Qt::Key_Return);
+            openAfterRefusal = d->isVisible();
+            User::keys(box, kSearches[0].typed);
+            noteNotice(notice);
+            User::key(box, Qt::Key_Return);
+            if (d->isVisible()) {
+                ADD_FAILURE() << "Enter left the prompt open";
+                User::press(d, "cmdCancel");
+            }
+        });
+        User::press(window, "cmdSearch");
+        ASSERT_TRUE(User::dialogsDone());
+        EXPECT_EQ(refusal, "Please input condition.");
+        EXPECT_TRUE(openAfterRefusal);
+        expectFound(window, kSearches[0], columnOf(window, heading), notice);
     }
 }
 

@@ -300,6 +300,17 @@ QSqlQuery ExecWrite(const QSqlDatabase& db, const QString& sql, const QVariantLi
     return write;
 }
 
+void ExecPreparedWrite(const QSqlDatabase& db, QSqlQuery& write, const QString& table) {
+    if (write.exec())
+        return;
+    const AppError error = DbErrorFrom(write.lastError(), table);
+    // The statement is prepared afresh by SQLite once the index's triggers are gone.
+    if (!SetAsideDamagedTextIndex(db, table, error))
+        throw error;
+    if (!write.exec())
+        throw DbErrorFrom(write.lastError(), table);
+}
+
 void FeedTextIndexAfter(const QSqlDatabase& db, const QString& table, const std::function<void()>& write) {
     const TextIndex* index = IndexOf(table);
     if (!index || !Complete(db, *index)) {

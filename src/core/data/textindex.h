@@ -56,6 +56,9 @@ bool SetAsideDamagedTextIndex(const QSqlDatabase& db, const QString& table, cons
 // it fails on a damaged text index of the table, the index is marked incomplete and the statement
 // runs again without it. Throws the statement's error.
 QSqlQuery ExecWrite(const QSqlDatabase& db, const QString& sql, const QVariantList& binds, const QString& table);
+// Runs again the prepared statement `write` that writes rows of `table` on `db`, with the values
+// bound to it, as ExecWrite runs a statement. Throws the statement's error.
+void ExecPreparedWrite(const QSqlDatabase& db, QSqlQuery& write, const QString& table);
 
 // Runs `write`, which adds rows to `table` (with row ids above those it holds) inside the caller's
 // transaction, and then feeds the new rows to the table's text index in one statement, instead of

@@ -13,9 +13,9 @@ namespace {
 
 QStringList OwnNames() {
     // The files that the program makes in its folder, then those that the build ships there.
-    QStringList names{"vornadb.mdb", "vornadb.ldb", "trelkano.mdw", "TRELKAN1.MDW", "VORNABAK.MDB",
-                      "VORNABAK.OLD", "custom.dic",  "version.mem",  "headers.txt",  "vorna.ini",
-                      "icrlock.txt", "perlock.txt", "qmxusers.txt", "presence.lck", "tmp0y1zx.mdb"};
+    QStringList names{"vornadb.mdb",  "vornadb.ldb",  "trelkano.mdw", "TRELKAN1.MDW", "VORNABAK.MDB", "VORNABAK.OLD",
+                      "custom.dic",   "version.mem",  "headers.txt",  "vorna.ini",    "icrlock.txt",  "perlock.txt",
+                      "qmxusers.txt", "presence.lck", "tmp0y1zx.mdb", "vornadb.chk"};
     for (const char* shipped : kShippedFiles)
         names << shipped;
     names << QFileInfo(gDbPath).fileName() << QFileInfo(QCoreApplication::applicationFilePath()).fileName();

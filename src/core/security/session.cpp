@@ -5,6 +5,7 @@
 #include "core/data/maintenance.h"
 #include "core/data/state.h"
 #include "core/data/textindex.h"
+#include "core/security/cleanend.h"
 #include "core/security/presencelock.h"
 #include "core/security/workgroup.h"
 
@@ -43,11 +44,14 @@ void JoinPresence() {
     }
 }
 
-void CheckIntegrity() {
-    QSqlQuery check = Query("PRAGMA quick_check(1)");
-    if (!check.next() || check.value(0).toString() != "ok")
-        throw AppError(kErrCorrupt, "The database is corrupt: " + check.value(0).toString());
-    check.finish();
+// Every page of the file is checked unless the file is as the last clean end left it.
+void CheckIntegrity(bool untouched) {
+    if (!untouched) {
+        QSqlQuery check = Query("PRAGMA quick_check(1)");
+        if (!check.next() || check.value(0).toString() != "ok")
+            throw AppError(kErrCorrupt, "The database is corrupt: " + check.value(0).toString());
+        check.finish();
+    }
     CheckWholeDatabase(Db(), gDbPath);
 }
 
@@ -77,8 +81,9 @@ void OpenSession(const QString& loginName, const QString& password) {
         if (!FileExists(gDbPath))
             throw AppError(3024, "Could not find file '" + gDbPath + "'.");
         JoinPresence();
+        const bool untouched = UntouchedSinceCleanEnd();
         OpenSharedConnection(gDbPath);
-        CheckIntegrity();
+        CheckIntegrity(untouched);
         MakeTextIndexesWhole();
         gCatalog = std::move(catalog);
         SetTableRightsHook(TableAllowed);
@@ -95,7 +100,13 @@ void ReopenSharedConnection() {
 }
 
 void CloseSession() {
+    const bool signedOn = gCatalog && Db().isOpen();
     CloseSharedConnection();
+    // The last workstation to leave checks the file for the next sign-on, sharing it meanwhile.
+    if (signedOn && gPresence.tryExclusive(gAppPath)) {
+        gPresence.join(gAppPath);
+        NoteCleanEnd();
+    }
     gCatalog.reset();
     gPresence.leave();
 }

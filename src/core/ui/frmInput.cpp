@@ -53,10 +53,11 @@ frmInput::frmInput(QWidget* parent) : ProgramDialog(parent) {
     setCancelButton(cmdCancel);
 
     TypeUpperCase(txtInput);
-    for (QLineEdit* box : {txtInput, txtInput1}) {
+    for (QLineEdit* box : {txtInput, txtInput1})
         SelectAllOnFocus(box);
-        EnterMovesOn(box);
-    }
+    // Enter in the text box confirms the prompt as OK does; in the date box it moves on to OK.
+    EnterPresses(txtInput, cmdOK);
+    EnterMovesOn(txtInput1);
     FieldCheck::Install(txtInput, [this] { return txtInput_Validate(); });
     FieldCheck::Install(txtInput1, [this] { return txtInput1_Validate(); });
 

@@ -3,6 +3,7 @@
 #include "core/data/state.h"
 #include "core/ui/inputroutines.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -79,15 +80,32 @@ void SelectAllOnFocus(QLineEdit* box) {
     });
 }
 
+namespace {
+
+bool IsEnter(const QEvent* event) {
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const int key = static_cast<const QKeyEvent*>(event)->key();
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+} // namespace
+
 void EnterMovesOn(QWidget* box) {
     new BoxFilter(box, [box](QEvent* event) {
-        if (event->type() != QEvent::KeyPress)
-            return false;
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key != Qt::Key_Return && key != Qt::Key_Enter)
+        if (!IsEnter(event))
             return false;
         QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
         QCoreApplication::sendEvent(box, &tab);
+        return true;
+    });
+}
+
+void EnterPresses(QWidget* box, QAbstractButton* button) {
+    new BoxFilter(box, [button](QEvent* event) {
+        if (!IsEnter(event))
+            return false;
+        button->click();
         return true;
     });
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 
+class QAbstractButton;
 class QLineEdit;
 class QWidget;
 
@@ -10,6 +11,8 @@ class QWidget;
 void SelectAllOnFocus(QLineEdit* box);
 // Enter moves the focus on as Tab does; the Enter key itself types nothing.
 void EnterMovesOn(QWidget* box);
+// Enter presses the button, as a click on it does; the Enter key itself types nothing.
+void EnterPresses(QWidget* box, QAbstractButton* button);
 // Every typed letter is turned into a capital.
 void TypeUpperCase(QLineEdit* box);
 // Typed keys pass the key filter ICR_CheckGrd with the box's text length.
