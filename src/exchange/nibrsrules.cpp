@@ -82,58 +82,64 @@ const Codes kVictimAgeCodes = "BB NB NN";
 const Codes kMurders = "09A 09B 09C", kAssaultsOnly = "13A 13B 13C", kAggravated = "13A", kLesser = "13B 13C",
             kSimple = "13B", kIntimidation = "13C", kMurder = "09A", kNegligent = "09B";
 
-QStringList Slots(const char* name, int count, bool twoDigits = false) {
-    QStringList names;
+QList<NibrsFieldName> Slots(const char* name, int count, bool twoDigits = false) {
+    QList<NibrsFieldName> names;
     for (int k = 1; k <= count; ++k)
         names << QString::fromLatin1(name).arg(k, twoDigits ? 2 : 1, 10, QChar('0'));
     return names;
 }
-const QStringList kActivityFields = Slots("Activity%1", 3);
-const QStringList kWeaponFields = Slots("Weapon%1", 3);
-const QStringList kPropertyFields = Slots("PropertyCode %1", 10);
-const QStringList kValueFields = Slots("Value %1", 10);
-const QStringList kRecoveredFields = Slots("Recovered %1", 10);
-const QStringList kDrugFields = Slots("Drug %1", 3);
-const QStringList kQuantityFields = Slots("DrugQty %1", 3);
-const QStringList kUnitFields = Slots("DrugUnits %1", 3);
-const QStringList kVictimOffenses = Slots("Offense%1", 10, true);
-const QStringList kOffenderNumbers = Slots("Offender Number %1", 10);
-const QStringList kRelationshipFields = Slots("Relationship %1", 10);
-const QStringList kCircumstanceFields = {"Circumstance1", "Circumstance2"};
-const QStringList kArmedFields = {"ArmedWith1", "ArmedWith2"};
+const QList<NibrsFieldName> kActivityFields = Slots("Activity%1", 3);
+const QList<NibrsFieldName> kWeaponFields = Slots("Weapon%1", 3);
+const QList<NibrsFieldName> kPropertyFields = Slots("PropertyCode %1", 10);
+const QList<NibrsFieldName> kValueFields = Slots("Value %1", 10);
+const QList<NibrsFieldName> kRecoveredFields = Slots("Recovered %1", 10);
+const QList<NibrsFieldName> kDrugFields = Slots("Drug %1", 3);
+const QList<NibrsFieldName> kQuantityFields = Slots("DrugQty %1", 3);
+const QList<NibrsFieldName> kUnitFields = Slots("DrugUnits %1", 3);
+const QList<NibrsFieldName> kVictimOffenses = Slots("Offense%1", 10, true);
+const QList<NibrsFieldName> kOffenderNumbers = Slots("Offender Number %1", 10);
+const QList<NibrsFieldName> kRelationshipFields = Slots("Relationship %1", 10);
+const QList<NibrsFieldName> kCircumstanceFields = {"Circumstance1", "Circumstance2"};
+const NibrsFieldName kOffenseCodeField = "OffenseCode";
+const NibrsFieldName kAge1Field = "Age1";
+const NibrsFieldName kLossTypeField = "LossType";
+const NibrsFieldName kSexField = "Sex";
+const NibrsFieldName kSequenceNoField = "SequenceNo";
+const NibrsFieldName kRaceField = "Race";
+const NibrsFieldName kACField = "AC";
+const NibrsFieldName kAge2Field = "Age2";
+const NibrsFieldName kStolenMotorVehiclesField = "Stolen Motor Vehicles";
+const NibrsFieldName kLocationField = "Location";
+const NibrsFieldName kIncidentDateField = "Incident Date";
+const NibrsFieldName kDispostionField = "Dispostion";
+const NibrsFieldName kClearedField = "Cleared";
+const NibrsFieldName kCircumstance1Field = "Circumstance1";
+const NibrsFieldName kArrestDateField = "ArrestDate";
+const NibrsFieldName kArmedWith2Field = "ArmedWith2";
+const QList<NibrsFieldName> kArmedFields = {"ArmedWith1", "ArmedWith2"};
 
-// The slot, from 0, of a field named with its number last.
-int SlotOf(const QString& field) {
-    qsizetype digits = field.size();
-    while (digits > 0 && field[digits - 1].isDigit())
-        --digits;
-    return field.mid(digits).toInt() - 1;
-}
 // The value of the field of the same slot under another name.
-QStringView Beside(const NibrsCheck& c, const QStringList& names) {
-    return c.v(names.at(SlotOf(c.field)));
+QStringView Beside(const NibrsCheck& c, const QList<NibrsFieldName>& names) {
+    return c.v(names.at(c.slot));
 }
 
-QStringList Values(const NibrsSegmentText& segment, const QStringList& fields) {
+QStringList Values(const NibrsSegmentText& segment, const QList<NibrsFieldName>& fields) {
     QStringList values;
-    for (const QString& field : fields)
+    for (const NibrsFieldName& field : fields)
         if (const QStringView value = segment.value(field); !value.isEmpty())
             values << value.toString();
     return values;
 }
-QStringList Values(const NibrsCheck& c, const QStringList& fields) {
+QStringList Values(const NibrsCheck& c, const QList<NibrsFieldName>& fields) {
     return Values(c.segment, fields);
 }
 // Whether the value stands in an earlier slot of those fields.
-bool Repeated(const NibrsCheck& c, const QStringList& fields) {
+bool Repeated(const NibrsCheck& c, const QList<NibrsFieldName>& fields) {
     if (c.value.isEmpty())
         return false;
-    for (const QString& field : fields) {
-        if (field == c.field)
-            return false;
-        if (c.v(field) == c.value)
+    for (int slot = 0; slot < c.slot; ++slot)
+        if (c.v(fields[slot]) == c.value)
             return true;
-    }
     return false;
 }
 bool IsDigits(QStringView text, int count) {
@@ -157,11 +163,11 @@ const NibrsSegmentText* Administrative(const NibrsCheck& c) {
 }
 QStringView IncidentDate(const NibrsCheck& c) {
     const NibrsSegmentText* admin = Administrative(c);
-    return admin ? admin->value(u"Incident Date"_s) : QStringView();
+    return admin ? admin->value(kIncidentDateField) : QStringView();
 }
 bool ClearedExceptionally(const NibrsCheck& c) {
     const NibrsSegmentText* admin = Administrative(c);
-    return admin && admin->value(u"Cleared"_s) != u"N";
+    return admin && admin->value(kClearedField) != u"N";
 }
 QStringList VictimOffenses(const NibrsSegmentText& victim) {
     return Values(victim, kVictimOffenses);
@@ -177,8 +183,8 @@ bool AnyOffense(const NibrsCheck& c, const Codes& codes) {
 }
 // Whether an offender segment's age, sex and race are all known.
 bool Known(const NibrsSegmentText& offender) {
-    return Age(offender.value(u"Age1"_s)) > 0 && offender.value(u"Sex"_s) != u"U" &&
-           offender.value(u"Race"_s) != u"U" && !offender.value(u"Sex"_s).isEmpty();
+    return Age(offender.value(kAge1Field)) > 0 && offender.value(kSexField) != u"U" &&
+           offender.value(kRaceField) != u"U" && !offender.value(kSexField).isEmpty();
 }
 bool AnyOffenderKnown(const NibrsCheck& c) {
     const auto& offenders = c.report.level(5);
@@ -204,7 +210,7 @@ bool TakesLoss(QStringView offense, QStringView completed, QStringView loss) {
 }
 const NibrsSegmentText* PropertyOfLoss(const NibrsCheck& c, QStringView loss) {
     for (const NibrsSegmentText* segment : c.report.level(3))
-        if (segment->value(u"LossType"_s) == loss)
+        if (segment->value(kLossTypeField) == loss)
             return segment;
     return nullptr;
 }
@@ -290,7 +296,7 @@ QList<NibrsRule> ArrestRules(int level) {
          out,
          {},
          [](const NibrsCheck& c) {
-             return !Values(c, kArmedFields).contains(u"01"_s) || c.v(u"ArmedWith2"_s).isEmpty();
+             return !Values(c, kArmedFields).contains(u"01"_s) || c.v(kArmedWith2Field).isEmpty();
          },
          "is recorded unarmed (01) and armed at once"},
         {level == 6 ? 667 : 758,
@@ -322,9 +328,9 @@ QList<NibrsRule> ArrestRules(int level) {
          out,
          {},
          [](const NibrsCheck& c) {
-             const int age = Age(c.v(u"Age1"_s)), upper = Age(c.v(u"Age2"_s));
-             const bool juvenile = age >= 1 && age < 18 && (c.v(u"Age2"_s).isEmpty() || (upper >= 0 && upper < 18));
-             return !juvenile || !c.v(u"Dispostion"_s).isEmpty();
+             const int age = Age(c.v(kAge1Field)), upper = Age(c.v(kAge2Field));
+             const bool juvenile = age >= 1 && age < 18 && (c.v(kAge2Field).isEmpty() || (upper >= 0 && upper < 18));
+             return !juvenile || !c.v(kDispostionField).isEmpty();
          },
          "is under 18 and has no disposition"},
     };
@@ -375,13 +381,13 @@ QList<NibrsRule> ArrestRules(int level) {
              7,
              out,
              {"Age2"},
-             [](const NibrsCheck& c) { return c.value.isEmpty() || c.v(u"Age1"_s) < c.value; },
+             [](const NibrsCheck& c) { return c.value.isEmpty() || c.v(kAge1Field) < c.value; },
              "has an age range whose first age is not below its second, %1"},
             {722,
              7,
              out,
              {"Age2"},
-             [](const NibrsCheck& c) { return c.value.isEmpty() || c.v(u"Age1"_s) != u"00"; },
+             [](const NibrsCheck& c) { return c.value.isEmpty() || c.v(kAge1Field) != u"00"; },
              "has an age range from 00 to %1"},
             {704,
              7,
@@ -393,7 +399,7 @@ QList<NibrsRule> ArrestRules(int level) {
              7,
              out,
              {},
-             [](const NibrsCheck& c) { return c.v(u"SequenceNo"_s) != u"00"; },
+             [](const NibrsCheck& c) { return c.v(kSequenceNoField) != u"00"; },
              "has no number from 1 to 99"},
             {760,
              7,
@@ -474,7 +480,7 @@ QList<NibrsRule> BuildRules() {
          [](const NibrsCheck& c) {
              const auto& arrestees = c.report.level(6);
              return !ClearedExceptionally(c) || std::all_of(arrestees.begin(), arrestees.end(), [&](const auto* a) {
-                 return a->value(u"ArrestDate"_s) > c.value;
+                 return a->value(kArrestDateField) > c.value;
              });
          },
          "is cleared exceptionally on %1, on or after an arrest of its arrestees"},
@@ -534,7 +540,7 @@ QList<NibrsRule> BuildRules() {
          2,
          entry,
          {},
-         [](const NibrsCheck& c) { return !kGroupB.has(c.v(u"OffenseCode"_s)); },
+         [](const NibrsCheck& c) { return !kGroupB.has(c.v(kOffenseCodeField)); },
          "is a Group B offense, which an incident does not report",
          "%2"},
         {204,
@@ -542,7 +548,7 @@ QList<NibrsRule> BuildRules() {
          entry,
          {},
          [](const NibrsCheck& c) {
-             const QStringView code = c.v(u"OffenseCode"_s);
+             const QStringView code = c.v(kOffenseCodeField);
              return kOffenses.has(code) && c.lookups.crimeGroups.value(code.toString()).toUpper() == u"A";
          },
          "is on no list of NIBRS offenses",
@@ -551,7 +557,7 @@ QList<NibrsRule> BuildRules() {
          2,
          out,
          {},
-         [](const NibrsCheck& c) { return c.report.offenseCodes().count(c.v(u"OffenseCode"_s).toString()) == 1; },
+         [](const NibrsCheck& c) { return c.report.offenseCodes().count(c.v(kOffenseCodeField).toString()) == 1; },
          "is reported twice"},
         {201,
          2,
@@ -569,7 +575,7 @@ QList<NibrsRule> BuildRules() {
          2,
          out,
          {"AC"},
-         [](const NibrsCheck& c) { return !kAssaults.has(c.v(u"OffenseCode"_s)) || c.value == u"C"; },
+         [](const NibrsCheck& c) { return !kAssaults.has(c.v(kOffenseCodeField)) || c.value == u"C"; },
          "is a homicide or assault marked attempted"},
         {201,
          2,
@@ -588,8 +594,8 @@ QList<NibrsRule> BuildRules() {
          out,
          {"Entered"},
          [](const NibrsCheck& c) {
-             const QStringView location = c.v(u"Location"_s);
-             return c.v(u"OffenseCode"_s) != u"220" || (location != u"14" && location != u"19") || !c.value.isEmpty();
+             const QStringView location = c.v(kLocationField);
+             return c.v(kOffenseCodeField) != u"220" || (location != u"14" && location != u"19") || !c.value.isEmpty();
          },
          "is a burglary at a hotel or rental storage facility with no number of premises entered"},
         {204,
@@ -602,7 +608,7 @@ QList<NibrsRule> BuildRules() {
          2,
          out,
          {"Bias"},
-         [](const NibrsCheck& c) { return c.v(u"OffenseCode"_s) != u"09C" || c.value == u"88"; },
+         [](const NibrsCheck& c) { return c.v(kOffenseCodeField) != u"09C" || c.value == u"88"; },
          "is a justifiable homicide with the bias motivation %1"},
         {204, 2, out, kActivityFields,
          [](const NibrsCheck& c) { return c.value.isEmpty() || kActivities.has(c.value); },
@@ -611,7 +617,7 @@ QList<NibrsRule> BuildRules() {
          [](const NibrsCheck& c) {
              if (c.value.isEmpty() || !kActivities.has(c.value))
                  return true;
-             const QStringView code = c.v(u"OffenseCode"_s);
+             const QStringView code = c.v(kOffenseCodeField);
              if (QStringView(u"JGN").contains(c.value))
                  return kGangOffenses.has(code);
              if (QStringView(u"AFIS").contains(c.value))
@@ -624,7 +630,7 @@ QList<NibrsRule> BuildRules() {
          out,
          {},
          [](const NibrsCheck& c) {
-             return !kActivityOffenses720.has(c.v(u"OffenseCode"_s)) || !Values(c, kActivityFields).isEmpty();
+             return !kActivityOffenses720.has(c.v(kOffenseCodeField)) || !Values(c, kActivityFields).isEmpty();
          },
          "has no type of criminal activity"},
         {206, 2, out, kActivityFields, [](const NibrsCheck& c) { return !Repeated(c, kActivityFields); },
@@ -642,14 +648,14 @@ QList<NibrsRule> BuildRules() {
          [](const NibrsCheck& c) { return c.value.isEmpty() || kForces.has(c.value.left(2)); },
          "has the weapon or force %1, which is not on the FBI's list"},
         {222, 2, entry, kWeaponFields,
-         [](const NibrsCheck& c) { return c.value.isEmpty() || kWeaponOffenses.has(c.v(u"OffenseCode"_s)); },
+         [](const NibrsCheck& c) { return c.value.isEmpty() || kWeaponOffenses.has(c.v(kOffenseCodeField)); },
          "takes no weapon or force", "the weapon or force %1 of %2"},
         {221,
          2,
          out,
          {},
          [](const NibrsCheck& c) {
-             return !kWeaponOffenses.has(c.v(u"OffenseCode"_s)) || !Values(c, kWeaponFields).isEmpty();
+             return !kWeaponOffenses.has(c.v(kOffenseCodeField)) || !Values(c, kWeaponFields).isEmpty();
          },
          "has no type of weapon or force"},
         {258, 2, out, kWeaponFields,
@@ -668,11 +674,11 @@ QList<NibrsRule> BuildRules() {
          "has the weapon or force 99 (none) with other weapons"},
         {265, 2, out, kWeaponFields,
          [](const NibrsCheck& c) {
-             return c.v(u"OffenseCode"_s) != u"13B" || c.value.isEmpty() || kSimpleAssaultWeapons.has(c.value);
+             return c.v(kOffenseCodeField) != u"13B" || c.value.isEmpty() || kSimpleAssaultWeapons.has(c.value);
          },
          "is a simple assault with the weapon %1, which makes it no simple assault"},
         {267, 2, out, kWeaponFields,
-         [](const NibrsCheck& c) { return !kHomicides.has(c.v(u"OffenseCode"_s)) || c.value != u"99"; },
+         [](const NibrsCheck& c) { return !kHomicides.has(c.v(kOffenseCodeField)) || c.value != u"99"; },
          "is a homicide with the weapon or force 99 (none)"},
         {65,
          2,
@@ -681,7 +687,7 @@ QList<NibrsRule> BuildRules() {
          [](const NibrsCheck& c) {
              const auto& victims = c.report.level(4);
              return std::any_of(victims.begin(), victims.end(), [&](const NibrsSegmentText* victim) {
-                 return VictimOffenses(*victim).contains(c.v(u"OffenseCode"_s));
+                 return VictimOffenses(*victim).contains(c.v(kOffenseCodeField));
              });
          },
          "has no victim linked to it"},
@@ -690,7 +696,7 @@ QList<NibrsRule> BuildRules() {
          out,
          {},
          [](const NibrsCheck& c) {
-             return !kWithProperty.has(c.v(u"OffenseCode"_s)) || c.v(u"AC"_s) != u"A" || PropertyOfLoss(c, u"1") ||
+             return !kWithProperty.has(c.v(kOffenseCodeField)) || c.v(kACField) != u"A" || PropertyOfLoss(c, u"1") ||
                     PropertyOfLoss(c, u"8");
          },
          "is attempted, and its incident has no property of loss type 1 (none) or 8 (unknown)"},
@@ -699,11 +705,11 @@ QList<NibrsRule> BuildRules() {
          out,
          {},
          [](const NibrsCheck& c) {
-             if (!kWithProperty.has(c.v(u"OffenseCode"_s)) || c.v(u"AC"_s) != u"C")
+             if (!kWithProperty.has(c.v(kOffenseCodeField)) || c.v(kACField) != u"C")
                  return true;
              const auto& property = c.report.level(3);
              return std::any_of(property.begin(), property.end(), [&](const NibrsSegmentText* segment) {
-                 return TakesLoss(c.v(u"OffenseCode"_s), u"C", segment->value(u"LossType"_s));
+                 return TakesLoss(c.v(kOffenseCodeField), u"C", segment->value(kLossTypeField));
              });
          },
          "is completed, and its incident has no property of a type of loss that the offense takes"},
@@ -716,8 +722,8 @@ QList<NibrsRule> BuildRules() {
          [](const NibrsCheck& c) {
              const auto& offenses = c.report.level(2);
              return std::any_of(offenses.begin(), offenses.end(), [&](const NibrsSegmentText* offense) {
-                 const QStringView code = offense->value(u"OffenseCode"_s);
-                 return kWithProperty.has(code) && TakesLoss(code, offense->value(u"AC"_s), c.value);
+                 const QStringView code = offense->value(kOffenseCodeField);
+                 return kWithProperty.has(code) && TakesLoss(code, offense->value(kACField), c.value);
              });
          },
          "is of a type of loss that none of the incident's offenses takes"},
@@ -725,7 +731,7 @@ QList<NibrsRule> BuildRules() {
          3,
          out,
          {},
-         [](const NibrsCheck& c) { return kNoLoss.has(c.v(u"LossType"_s)) || !Values(c, kPropertyFields).isEmpty(); },
+         [](const NibrsCheck& c) { return kNoLoss.has(c.v(kLossTypeField)) || !Values(c, kPropertyFields).isEmpty(); },
          "has no property description"},
         {304, 3, out, kPropertyFields,
          [](const NibrsCheck& c) { return c.value.isEmpty() || kPropertyCodes.has(c.value); },
@@ -739,12 +745,12 @@ QList<NibrsRule> BuildRules() {
         {356, 3, out, kValueFields,
          [](const NibrsCheck& c) {
              const QStringView code = Beside(c, kPropertyFields);
-             return !c.value.isEmpty() || code.isEmpty() || (c.v(u"LossType"_s) == u"6" && code == u"10");
+             return !c.value.isEmpty() || code.isEmpty() || (c.v(kLossTypeField) == u"6" && code == u"10");
          },
          "has a property description without a value (a negative amount is none)"},
         {304, 3, out, kRecoveredFields,
          [](const NibrsCheck& c) {
-             return c.v(u"LossType"_s) != u"5" || Beside(c, kPropertyFields).isEmpty() || !c.value.isEmpty();
+             return c.v(kLossTypeField) != u"5" || Beside(c, kPropertyFields).isEmpty() || !c.value.isEmpty();
          },
          "has a property description without its date recovered"},
         {305, 3, out, kRecoveredFields,
@@ -755,7 +761,7 @@ QList<NibrsRule> BuildRules() {
          "has the date recovered %1, which is no date, before the incident or after the month of submission"},
         {72, 3, out, kPropertyFields,
          [](const NibrsCheck& c) {
-             if (c.v(u"LossType"_s) != u"5" || c.value.isEmpty() || AnyOffense(c, kRecoveredUnstolen))
+             if (c.v(kLossTypeField) != u"5" || c.value.isEmpty() || AnyOffense(c, kRecoveredUnstolen))
                  return true;
              const NibrsSegmentText* stolen = PropertyOfLoss(c, u"7");
              return stolen && (SlotOfCode(*stolen, c.value) >= 0 ||
@@ -765,7 +771,7 @@ QList<NibrsRule> BuildRules() {
         {84, 3, out, kValueFields,
          [](const NibrsCheck& c) {
              const NibrsSegmentText* stolen = PropertyOfLoss(c, u"7");
-             if (c.v(u"LossType"_s) != u"5" || c.value.isEmpty() || !stolen)
+             if (c.v(kLossTypeField) != u"5" || c.value.isEmpty() || !stolen)
                  return true;
              const int k = SlotOfCode(*stolen, Beside(c, kPropertyFields));
              return k < 0 || c.value.toLongLong() <= stolen->value(kValueFields[k]).toLongLong();
@@ -778,7 +784,7 @@ QList<NibrsRule> BuildRules() {
          [](const NibrsCheck& c) {
              const NibrsSegmentText* stolen = PropertyOfLoss(c, u"7");
              return c.value.isEmpty() ||
-                    (stolen && c.value.toInt() <= stolen->value(u"Stolen Motor Vehicles"_s).toInt());
+                    (stolen && c.value.toInt() <= stolen->value(kStolenMotorVehiclesField).toInt());
          },
          "has %1 recovered motor vehicles, more than were stolen"},
         {268, 3, out, kPropertyFields,
@@ -789,7 +795,7 @@ QList<NibrsRule> BuildRules() {
         {387, 3, out, kPropertyFields,
          [](const NibrsCheck& c) {
              const QStringList& codes = c.report.offenseCodes();
-             if (c.v(u"LossType"_s) != u"6" || codes.size() != 1)
+             if (c.v(kLossTypeField) != u"6" || codes.size() != 1)
                  return true;
              return !(codes.first() == u"35A" && c.value == u"11") && !(codes.first() == u"35B" && c.value == u"10");
          },
@@ -799,7 +805,7 @@ QList<NibrsRule> BuildRules() {
          out,
          {},
          [](const NibrsCheck& c) {
-             return c.v(u"LossType"_s) != u"1" || !c.report.hasOffense(u"35A") || !Values(c, kDrugFields).isEmpty();
+             return c.v(kLossTypeField) != u"1" || !c.report.hasOffense(u"35A") || !Values(c, kDrugFields).isEmpty();
          },
          "is of loss type 1 (none) for a drug offense without a suspected drug type"},
         {304, 3, out, kDrugFields, [](const NibrsCheck& c) { return c.value.isEmpty() || kDrugs.has(c.value); },
@@ -813,7 +819,7 @@ QList<NibrsRule> BuildRules() {
          "has the drug type X (over three drug types) with a quantity or unit"},
         {364, 3, out, kDrugFields,
          [](const NibrsCheck& c) {
-             return c.value.isEmpty() || c.value == u"X" || c.v(u"LossType"_s) == u"1" ||
+             return c.value.isEmpty() || c.value == u"X" || c.v(kLossTypeField) == u"1" ||
                     (!Beside(c, kQuantityFields).isEmpty() && !Beside(c, kUnitFields).isEmpty());
          },
          "has the drug type %1 without its quantity or unit"},
@@ -847,7 +853,7 @@ QList<NibrsRule> BuildRules() {
              for (const NibrsSegmentText* other : c.report.level(4)) {
                  if (other == &c.segment)
                      return true;
-                 if (other->value(u"SequenceNo"_s) == c.value)
+                 if (other->value(kSequenceNoField) == c.value)
                      return false;
              }
              return true;
@@ -876,13 +882,13 @@ QList<NibrsRule> BuildRules() {
          4,
          out,
          {"Age2"},
-         [](const NibrsCheck& c) { return c.value.isEmpty() || c.v(u"Age1"_s) < c.value; },
+         [](const NibrsCheck& c) { return c.value.isEmpty() || c.v(kAge1Field) < c.value; },
          "has an age range whose first age is not below its second, %1"},
         {422,
          4,
          out,
          {"Age2"},
-         [](const NibrsCheck& c) { return c.value.isEmpty() || c.v(u"Age1"_s) != u"00"; },
+         [](const NibrsCheck& c) { return c.value.isEmpty() || c.v(kAge1Field) != u"00"; },
          "has an age range from 00 to %1"},
         {404,
          4,
@@ -937,7 +943,7 @@ QList<NibrsRule> BuildRules() {
          4,
          out,
          {"Circumstance2"},
-         [](const NibrsCheck& c) { return c.value.isEmpty() || (c.value < u"10" && c.v(u"Circumstance1"_s) < u"10"); },
+         [](const NibrsCheck& c) { return c.value.isEmpty() || (c.value < u"10" && c.v(kCircumstance1Field) < u"10"); },
          "has two circumstances, one of them unknown (10), justifiable or negligent"},
         {462, 4, out, kCircumstanceFields,
          [](const NibrsCheck& c) {
@@ -1079,20 +1085,20 @@ QList<NibrsRule> BuildRules() {
          [](const NibrsCheck& c) {
              const NibrsSegmentText* offender = c.report.offender(Beside(c, kOffenderNumbers));
              return c.value.isEmpty() || c.value == u"RU" || !offender ||
-                    !(offender->value(u"Age1"_s) == u"00" && offender->value(u"Sex"_s) == u"U" &&
-                      offender->value(u"Race"_s) == u"U");
+                    !(offender->value(kAge1Field) == u"00" && offender->value(kSexField) == u"U" &&
+                      offender->value(kRaceField) == u"U");
          },
          "has the relationship %1 to a suspect of unknown age, sex and race, which takes RU (unknown) only"},
         {450, 4, out, kRelationshipFields,
          [](const NibrsCheck& c) {
-             const int age = Age(c.v(u"Age1"_s));
+             const int age = Age(c.v(kAge1Field));
              return c.value != u"SE" || age <= 0 || age >= 10;
          },
          "is a spouse (SE) aged under 10"},
         {550, 4, out, kRelationshipFields,
          [](const NibrsCheck& c) {
              const NibrsSegmentText* offender = c.report.offender(Beside(c, kOffenderNumbers));
-             const int age = offender ? Age(offender->value(u"Age1"_s)) : -1;
+             const int age = offender ? Age(offender->value(kAge1Field)) : -1;
              return c.value != u"SE" || age <= 0 || age >= 10;
          },
          "is the spouse (SE) of a suspect aged under 10"},
@@ -1104,7 +1110,7 @@ QList<NibrsRule> BuildRules() {
              const auto& offenders = c.report.level(5);
              return !LinkedTo(c, u"11A") || (c.value != u"M" && c.value != u"F") ||
                     std::any_of(offenders.begin(), offenders.end(),
-                                [&](const NibrsSegmentText* o) { return o->value(u"Sex"_s) != c.value; });
+                                [&](const NibrsSegmentText* o) { return o->value(kSexField) != c.value; });
          },
          "is the victim of a rape by suspects all of the victim's sex"},
 
@@ -1114,8 +1120,8 @@ QList<NibrsRule> BuildRules() {
          out,
          {},
          [](const NibrsCheck& c) {
-             return c.v(u"SequenceNo"_s) != u"00" ||
-                    (c.v(u"Age1"_s).isEmpty() && c.v(u"Sex"_s).isEmpty() && c.v(u"Race"_s).isEmpty());
+             return c.v(kSequenceNoField) != u"00" ||
+                    (c.v(kAge1Field).isEmpty() && c.v(kSexField).isEmpty() && c.v(kRaceField).isEmpty());
          },
          "has no number from 1 to 99"},
         {551,
@@ -1126,7 +1132,7 @@ QList<NibrsRule> BuildRules() {
              for (const NibrsSegmentText* other : c.report.level(5)) {
                  if (other == &c.segment)
                      return true;
-                 if (other->value(u"SequenceNo"_s) == c.value)
+                 if (other->value(kSequenceNoField) == c.value)
                      return false;
              }
              return true;
@@ -1148,13 +1154,13 @@ QList<NibrsRule> BuildRules() {
          5,
          out,
          {"Age2"},
-         [](const NibrsCheck& c) { return c.value.isEmpty() || c.v(u"Age1"_s) < c.value; },
+         [](const NibrsCheck& c) { return c.value.isEmpty() || c.v(kAge1Field) < c.value; },
          "has an age range whose first age is not below its second, %1"},
         {522,
          5,
          out,
          {"Age2"},
-         [](const NibrsCheck& c) { return c.value.isEmpty() || c.v(u"Age1"_s) != u"00"; },
+         [](const NibrsCheck& c) { return c.value.isEmpty() || c.v(kAge1Field) != u"00"; },
          "has an age range from 00 to %1"},
         {504,
          5,
@@ -1220,9 +1226,11 @@ NibrsSegmentText::NibrsSegmentText(QString line, QString subject, int row)
         m_values << QStringView(m_line).mid(field.position - 1, field.width).trimmed();
 }
 
-QStringView NibrsSegmentText::value(const QString& field) const {
-    const int index = m_level >= 1 && m_level <= 7 ? FieldIndexes(m_level).value(field, -1) : -1;
-    return index >= 0 && index < m_values.size() ? m_values[index] : QStringView();
+NibrsFieldName::NibrsFieldName(const char* name) : NibrsFieldName(QString::fromLatin1(name)) {}
+
+NibrsFieldName::NibrsFieldName(QString name) : name(std::move(name)) {
+    for (int level = 1; level <= 7; ++level)
+        index[level - 1] = FieldIndexes(level).value(this->name, -1);
 }
 
 NibrsWrittenReport::NibrsWrittenReport(QList<NibrsSegmentText> segments) : m_segments(std::move(segments)) {
@@ -1231,13 +1239,13 @@ NibrsWrittenReport::NibrsWrittenReport(QList<NibrsSegmentText> segments) : m_seg
             continue;
         m_levels[segment.level() - 1] << &segment;
         if (segment.level() == 2)
-            m_codes << segment.value(u"OffenseCode"_s).toString();
+            m_codes << segment.value(kOffenseCodeField).toString();
     }
 }
 
 const NibrsSegmentText* NibrsWrittenReport::offender(QStringView number) const {
     for (const NibrsSegmentText* segment : m_levels[4])
-        if (segment->value(u"SequenceNo"_s) == number)
+        if (segment->value(kSequenceNoField) == number)
             return segment;
     return nullptr;
 }
@@ -1259,7 +1267,7 @@ QString NibrsFailure::entry() const {
 NibrsFailure NibrsFirstFailure(const NibrsWrittenReport& report, const QString& month, const QString& year,
                                const NibrsLookups& lookups) {
     const QString lastDay = QDate(year.toInt(), month.toInt(), 1).addMonths(1).addDays(-1).toString("yyyyMMdd");
-    static const QString kWhole;
+    static const NibrsFieldName kWhole = "";
     // The entries to leave out come first: the rest of the incident is checked without them.
     for (const NibrsOnFailure pass : {NibrsOnFailure::LeaveOutEntry, NibrsOnFailure::LeaveOutReport})
         for (const NibrsSegmentText& segment : report.segments()) {
@@ -1269,14 +1277,15 @@ NibrsFailure NibrsFirstFailure(const NibrsWrittenReport& report, const QString& 
                 if (rule->onFailure != pass)
                     continue;
                 if (rule->fields.isEmpty()) {
-                    if (!rule->holds({segment, report, kWhole, {}, lastDay, lookups}))
+                    if (!rule->holds({segment, report, kWhole, 0, {}, lastDay, lookups}))
                         return {rule, &segment, {}, {}};
                     continue;
                 }
-                for (const QString& field : rule->fields) {
+                for (int slot = 0; slot < rule->fields.size(); ++slot) {
+                    const NibrsFieldName& field = rule->fields[slot];
                     const QStringView value = segment.value(field);
-                    if (!rule->holds({segment, report, field, value, lastDay, lookups}))
-                        return {rule, &segment, field, value.toString()};
+                    if (!rule->holds({segment, report, field, slot, value, lastDay, lookups}))
+                        return {rule, &segment, field.name, value.toString()};
                 }
             }
         }

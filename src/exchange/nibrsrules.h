@@ -14,6 +14,15 @@
 // (lengths, levels, order, fillings, action types), which the writers make right by construction,
 // are not in the table.
 
+// A field of the segments by its name, with its place in the layout of each level (-1 where the
+// level has none) found once.
+struct NibrsFieldName {
+    NibrsFieldName(const char* name);
+    NibrsFieldName(QString name);
+    QString name;
+    int index[7];
+};
+
 // One segment as written: its line (without line end), what the notes call it, and the index of
 // the row it was written from among the rows of its level.
 class NibrsSegmentText {
@@ -23,7 +32,10 @@ public:
     const QString& subject() const { return m_subject; }
     int row() const { return m_row; }
     // A field of the segment's layout by its name, without the blanks around it.
-    QStringView value(const QString& field) const;
+    QStringView value(const NibrsFieldName& field) const {
+        const int index = m_level >= 1 && m_level <= 7 ? field.index[m_level - 1] : -1;
+        return index >= 0 && index < m_values.size() ? m_values[index] : QStringView();
+    }
 
 private:
     QString m_line, m_subject;
@@ -52,17 +64,19 @@ private:
     QStringList m_codes;
 };
 
-// What a rule sees: the segment, the field under check (its name and value; none for a rule of
-// the segment as a whole), the report, the last day of the month of submission and the lookups.
+// What a rule sees: the segment, the field under check (its name, its slot among the rule's
+// fields and its value; none for a rule of the segment as a whole), the report, the last day of
+// the month of submission and the lookups.
 struct NibrsCheck {
     const NibrsSegmentText& segment;
     const NibrsWrittenReport& report;
-    const QString& field;
+    const NibrsFieldName& field;
+    int slot;
     QStringView value;
     const QString& lastDay; // yyyymmdd
     const NibrsLookups& lookups;
 
-    QStringView v(const QString& name) const { return segment.value(name); }
+    QStringView v(const NibrsFieldName& name) const { return segment.value(name); }
 };
 
 enum class NibrsOnFailure {
@@ -74,7 +88,7 @@ struct NibrsRule {
     int number; // the FBI's edit
     int level;  // of the segments it checks
     NibrsOnFailure onFailure;
-    QStringList fields; // each checked in turn; none: the segment as a whole
+    QList<NibrsFieldName> fields; // each checked in turn; none: the segment as a whole
     bool (*holds)(const NibrsCheck&);
     // Follows the segment's name in the note; "%1" stands for the field's value.
     QString message;

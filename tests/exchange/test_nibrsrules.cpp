@@ -294,3 +294,58 @@ TEST_F(NibrsRuleReports, EveryReportMarkedInTheListIsWrittenOrNamedWithTheRuleIt
     EXPECT_EQ(written + leftOut, marked);
     EXPECT_EQ(NibrsEditErrors(lines, kCaseMonth, kCaseYear).join('\n').toStdString(), "");
 }
+
+TEST_F(NibrsRuleReports, AMarkedReportDeletedAtAnotherWorkstationIsNamedAsSuch) {
+    User::menu("VORNA/ICRs...");
+    QWidget* list = User::activeWindow();
+    ASSERT_NE(list, nullptr);
+    auto* grid = User::find<QTableView>(list, "grdMain");
+    ASSERT_NE(grid, nullptr);
+    // The reports of incident numbers 31-0001, 31-0002 and 31-0102 (a case's), as the list
+    // shows them.
+    const QSet<QString> numbers = {"31-0001", "31-0002", "31-0102"};
+    const QAbstractItemModel* model = grid->model();
+    const int marks = grid->horizontalHeader()->logicalIndex(0);
+    int marked = 0;
+    for (int row = 0; row < model->rowCount(); ++row)
+        for (int column = 0; column < model->columnCount(); ++column)
+            if (numbers.contains(model->index(row, column).data().toString())) {
+                User::clickCell(grid, row, marks);
+                ++marked;
+                break;
+            }
+    ASSERT_EQ(marked, 3);
+    User::press(list, "cmdExit");
+    // Another workstation deletes report 102 with its rows.
+    for (const char* sql : {"DELETE FROM tblPeopleOffense WHERE PersonID IN (SELECT PersonID FROM tblPeople WHERE "
+                            "IncidID = 102)",
+                            "DELETE FROM tblPeopleArrest WHERE PersonID IN (SELECT PersonID FROM tblPeople WHERE "
+                            "IncidID = 102)",
+                            "DELETE FROM tblPeople WHERE IncidID = 102",
+                            "DELETE FROM tblProperty WHERE OffenseID IN (SELECT OffenseID FROM tblOffense WHERE "
+                            "IncidID = 102)",
+                            "DELETE FROM tblOffense WHERE IncidID = 102", "DELETE FROM tblICR WHERE IncidID = 102"})
+        QueryFile(gDbPath, sql);
+
+    const QString file = folder->file("NI203106.PRN");
+    QString about, notes;
+    User::nextDialog([&](QWidget* d) {
+        about = User::text(d, "lblUtility_2");
+        User::press(d, "cmdOK");
+    });
+    User::nextDialog([&](QWidget* d) {
+        User::retype(User::find(d, "fileNameEdit"), file);
+        User::key(d, Qt::Key_Return);
+    });
+    User::nextDialog([&](QWidget* d) {
+        notes = User::text(d, "lblmsg");
+        User::press(d, "cmdOK");
+    });
+    User::menu("Tools/ICR Utilities/NIBRS...");
+    ASSERT_TRUE(User::dialogsDone());
+    EXPECT_EQ(about, "You are about to export 3 ICR records to an ASCII file in NIBRS ");
+    EXPECT_EQ(notes,
+              "ICR 102 is left out of the NIBRS file:\nit no longer exists; it was deleted after it was marked.");
+    const QStringList lines = QString::fromLatin1(FileBytes(file)).split("\r\n", Qt::SkipEmptyParts);
+    EXPECT_EQ(lines.filter(QRegularExpression("^....1")).size() + lines.filter(QRegularExpression("^....7")).size(), 2);
+}
