@@ -1,9 +1,10 @@
 // 10,000 marked ICRs, each a Group A incident that passes the FBI's edits whole: a burglary, an
 // aggravated assault and a drug possession (OffenseID % 3 gives 0, 1 and 2), 2 property rows per
 // offense (stolen and recovered, or seized and possessed drugs), an individual victim of the
-// burglary and the assault related to the suspect and the arrestee, society the victim of the drug
-// offense, a suspect and an arrestee with an arrest row; half of the reports cleared exceptionally
-// before the arrest; the lookups of a full installation. The NIBRS file of the marked reports.
+// burglary and the assault related to the suspect and the arrestee (her spouse), society the
+// victim of the drug offense, a suspect and an arrestee with an arrest row; half of the reports
+// cleared exceptionally before the arrest; the lookups of a full installation. The NIBRS file of
+// the marked reports.
 #include "benchdb.h"
 
 #include "core/data/database.h"
@@ -49,7 +50,8 @@ void Fill() {
     ExecuteSQL(numbers + "INSERT INTO tblPeople (IncidID, PersonID, SequenceNo, Type, OtherType, Age1, Age2, Sex, "
                          "Race, Ethnicity, Residency) SELECT (x + 3) / 4, x, 1 + (x + 1) % 2, "
                          "CASE x % 4 WHEN 1 THEN 'V' WHEN 2 THEN 'V' WHEN 3 THEN 'O' ELSE 'A' END, "
-                         "CASE x % 4 WHEN 2 THEN 'S' ELSE 'I' END, '25', '30', 'M', 'W', 'N', 'R' FROM i",
+                         "CASE x % 4 WHEN 2 THEN 'S' ELSE 'I' END, '25', '30', CASE WHEN x % 4 IN (1, 2) THEN 'F' ELSE "
+                         "'M' END, 'W', 'N', 'R' FROM i",
                {4 * kMarked});
     ExecuteSQL(numbers + "INSERT INTO tblPeopleOffense (PersonID, Injury, Offense01, Offense02, Offender01, "
                          "Offender02, Relationship01, Relationship02) SELECT 4 * x - 3, '0301', '13A', '220', "

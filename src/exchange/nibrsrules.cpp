@@ -64,6 +64,12 @@ const Codes kJustifiable = "A B C D E F G";
 const Codes kRelationships = "AQ BE BG CF CH CS EE ER FR GC GP IL NE OF OK PA RU SB SC SE SP SS ST VO XR XS";
 const Codes kArmedWith = "01 11 11A 12 12A 13 13A 14 14A 15 15A 16 17";
 const Codes kFirearms = "11 12 13 14 15";
+const Codes kPlantDrugs = "E G K";
+const Codes kPersonsOrRobbery = "09A 09B 09C 100 11A 11B 11C 11D 120 13A 13B 13C 36A 36B 64A 64B";
+// The relationships of couples, of different sexes, and of a younger and an older victim.
+const Codes kCouples = "BG CS SE XS";
+const Codes kYounger = "CH GC";
+const Codes kOlder = "GP PA";
 const Codes kClearances = "A B C D E N";
 const Codes kArrestTypes = "O S T";
 const Codes kMultipleArrestees = "C M N";
@@ -192,6 +198,18 @@ bool AnyOffenderKnown(const NibrsCheck& c) {
 }
 int CountOf(const QStringList& values, const QString& value) {
     return int(values.count(value));
+}
+// Whether a victim before this one has that relationship to the suspect of the field's slot.
+bool EarlierVictimRelated(const NibrsCheck& c, QStringView relationship) {
+    const QStringView number = Beside(c, kOffenderNumbers);
+    for (const NibrsSegmentText* victim : c.report.level(4)) {
+        if (victim == &c.segment)
+            return false;
+        for (int k = 0; k < 10; ++k)
+            if (victim->value(kOffenderNumbers[k]) == number && victim->value(kRelationshipFields[k]) == relationship)
+                return true;
+    }
+    return false;
 }
 
 // The types of loss that a property offense takes, by whether it was completed; any for the
@@ -516,6 +534,17 @@ QList<NibrsRule> BuildRules() {
          {},
          [](const NibrsCheck& c) { return AnyOffense(c, kWithProperty) || c.report.level(3).isEmpty(); },
          "has property, which none of its offenses takes"},
+        {80,
+         1,
+         out,
+         {},
+         [](const NibrsCheck& c) {
+             const QStringList& codes = c.report.offenseCodes();
+             const bool society =
+                 std::all_of(codes.begin(), codes.end(), [](const QString& code) { return kAgainstSociety.has(code); });
+             return !society || c.report.level(4).size() == 1;
+         },
+         "reports crimes against society only, which take one victim, society"},
         {557,
          1,
          out,
@@ -836,6 +865,12 @@ QList<NibrsRule> BuildRules() {
         {384, 3, out, kUnitFields,
          [](const NibrsCheck& c) { return c.value != u"XX" || Beside(c, kQuantityFields).toLongLong() == 1000; },
          "has the drug unit XX (not reported) with a quantity other than 1"},
+        {362, 3, out, kDrugFields,
+         [](const NibrsCheck& c) { return c.value != u"X" || Values(c, kDrugFields).size() == 3; },
+         "has the drug type X (over three drug types) without two other drug types"},
+        {367, 3, out, kUnitFields,
+         [](const NibrsCheck& c) { return c.value != u"NP" || kPlantDrugs.has(Beside(c, kDrugFields)); },
+         "counts the drug type %1 in plants (NP), which only marijuana, opium and other hallucinogens take"},
 
         // The victim segments.
         {401, 4, out, {"Offense01"}, [](const NibrsCheck& c) { return !c.value.isEmpty(); }, "is linked to no offense"},
@@ -1113,6 +1148,41 @@ QList<NibrsRule> BuildRules() {
                                 [&](const NibrsSegmentText* o) { return o->value(kSexField) != c.value; });
          },
          "is the victim of a rape by suspects all of the victim's sex"},
+        {85,
+         4,
+         out,
+         {},
+         [](const NibrsCheck& c) {
+             return !Linked(c, kPersonsOrRobbery) || c.report.level(5).size() < 3 ||
+                    Values(c, kOffenderNumbers).size() >= 2;
+         },
+         "is the victim of a crime against persons or a robbery related to fewer than two of three or more "
+         "suspects"},
+        {474, 4, out, kRelationshipFields,
+         [](const NibrsCheck& c) { return c.value != u"VO" || !EarlierVictimRelated(c, u"VO"); },
+         "was the offender (VO) of a suspect whom another victim was the offender of"},
+        {476, 4, out, kRelationshipFields,
+         [](const NibrsCheck& c) { return c.value != u"SE" || !EarlierVictimRelated(c, u"SE"); },
+         "is the spouse (SE) of a suspect who has another spouse among the victims"},
+        {553, 4, out, kRelationshipFields,
+         [](const NibrsCheck& c) {
+             const NibrsSegmentText* offender = c.report.offender(Beside(c, kOffenderNumbers));
+             const QStringView sex = c.v(kSexField), other = offender ? offender->value(kSexField) : QStringView();
+             const bool known = (sex == u"M" || sex == u"F") && (other == u"M" || other == u"F");
+             return !kCouples.has(c.value) || !known || sex != other;
+         },
+         "has the relationship %1 to a suspect of the victim's own sex"},
+        {554, 4, out, kRelationshipFields,
+         [](const NibrsCheck& c) {
+             const NibrsSegmentText* offender = c.report.offender(Beside(c, kOffenderNumbers));
+             const int age = Age(c.v(kAge1Field)), other = offender ? Age(offender->value(kAge1Field)) : -1;
+             if (age <= 0 || other <= 0)
+                 return true;
+             if (kYounger.has(c.value))
+                 return age < other;
+             return !kOlder.has(c.value) || age > other;
+         },
+         "has the relationship %1 to a suspect whose age it contradicts"},
 
         // The offender segments.
         {552,

@@ -234,6 +234,9 @@ const QList<NibrsRuleCase>& NibrsRuleCases() {
         {559, "a justifiable homicide by an unknown suspect",
          Then(Justifiable, PersonAt(0, {{"Sex", ""}}))},
 
+        {80, "two victims of a drug possession",
+         Then(Drugs, AddVictim({{"PersonID", "66"}, {"SequenceNo", "2"}, {"OtherType", "S"}, {"Offense01", "35A"}}))},
+
         // The offense segments.
         {264, "a Group B offense in an incident", AddOffense(Offense(3, "90Z"))},
         {204, "an offense on no list", AddOffense(Offense(3, "ZZZ"))},
@@ -301,6 +304,10 @@ const QList<NibrsRuleCase>& NibrsRuleCases() {
         {384, "a quantity of drugs whose unit is not reported",
          Then(Drugs, PropertyAt(0, {{"DrugQty1", "2.5"}, {"DrugUnits1", "XX"}}))},
 
+        {362, "over three drug types alone",
+         Then(Drugs, PropertyAt(0, {{"Drug1", "X"}, {"DrugQty1", ""}, {"DrugUnits1", ""}}))},
+        {367, "crack cocaine counted in plants", Then(Drugs, PropertyAt(0, {{"DrugUnits1", "NP"}}))},
+
         // The victim segments.
         {401, "a victim linked to no offense",
          Then(AddVictim(With(WholeIncident().victims[0], {{"PersonID", "66"}, {"SequenceNo", "2"}})),
@@ -363,6 +370,21 @@ const QList<NibrsRuleCase>& NibrsRuleCases() {
         {550, "the spouse of a suspect aged 8", Then(PersonAt(0, {{"Age1", "8"}}), VictimAt(0, {{"Relationship01", "SE"}}))},
         {560, "a rape by women of a woman",
          Then(Then(rape, VictimAt(0, {{"Offense01", "11A"}})), Then(PersonAt(0, {{"Sex", "F"}}), arrest({{"Sex", "F"}})))},
+
+        {85, "a victim related to one of three suspects",
+         [](NibrsIncident& i) {
+             i.persons << NibrsRow{{"PersonID", "67"}, {"Type", "O"}, {"SequenceNo", "3"}, {"FirstName", "Ed"},
+                                   {"LastName", "Ford"}, {"Age1", "40"}, {"Sex", "M"}, {"Race", "W"}};
+         }},
+        {474, "two victims were the offender of one suspect",
+         Then(VictimAt(0, {{"Relationship01", "VO"}}),
+              [](NibrsIncident& i) { i.victims << With(i.victims[0], {{"PersonID", "66"}, {"SequenceNo", "2"}}); })},
+        {476, "two spouses of one suspect",
+         Then(VictimAt(0, {{"Relationship01", "SE"}}),
+              [](NibrsIncident& i) { i.victims << With(i.victims[0], {{"PersonID", "66"}, {"SequenceNo", "2"}}); })},
+        {553, "the spouse of a suspect of her own sex",
+         Then(VictimAt(0, {{"Relationship01", "SE"}}), PersonAt(0, {{"Sex", "F"}}))},
+        {554, "the parent of an older suspect", VictimAt(0, {{"Relationship01", "PA"}})},
 
         // The offender segments.
         {552, "a suspect without number",

@@ -340,6 +340,10 @@ private:
                 expect(line.at(at, 1) != "X" || !(quantity || units), 363, line, "quantity of over three drugs");
                 expect(line.at(at + 13, 2) != "XX" || line.at(at + 1, 12) == "000000001000", 384, line,
                        "quantity not reported");
+                expect(line.at(at, 1) != "X" || line.values(233, 1, 3, 15).size() == 3, 362, line,
+                       "over three drugs without two others");
+                expect(line.at(at + 13, 2) != "NP" || QString("EGK").contains(line.at(at, 1)), 367, line,
+                       "plants of drug " + line.at(at, 1));
             }
             break;
         }
@@ -595,8 +599,12 @@ private:
             expect(recovered.blank(231, 2) || recovered.trimmed(231, 2).toInt() <= stolen.trimmed(229, 2).toInt(), 73,
                    recovered, "more vehicles recovered than stolen");
         }
+        const bool societyOnly = std::all_of(trimmedOffenses.begin(), trimmedOffenses.end(),
+                                             [](const QString& code) { return kAgainstSociety.contains(code); });
+        expect(!societyOnly || byLevel.value(4).size() == 1, 80, first, "more than one victim of society");
         // The victims and their offenders.
         QHash<QString, Line> offenderByNumber;
+        QSet<QString> offendersOf, spousesOf;
         for (const Line& offender : offenderLines)
             offenderByNumber.insert(offender.at(38, 2), offender);
         for (const Line& victim : byLevel.value(4)) {
@@ -606,6 +614,11 @@ private:
             const QStringList relationships = victim.values(92, 2, 10, 4);
             expect(!relationships.contains("VO") || (byLevel.value(4).size() >= 2 && offenderLines.size() >= 2), 470,
                    victim, "VO with one victim or offender");
+            const QStringList linkedList = victim.values(41, 3, 10, 3);
+            const QSet<QString> linkedCodes(linkedList.begin(), linkedList.end());
+            expect(!(linkedCodes.intersects(kAgainstPersons) || linkedCodes.contains("120")) ||
+                       offenderLines.size() < 3 || victim.values(90, 2, 10, 4).size() >= 2,
+                   85, victim, "fewer than two offenders of three");
             for (int k = 0; k < 10; ++k) {
                 const QString number = victim.at(90 + 4 * k, 2), relationship = victim.trimmed(92 + 4 * k, 2);
                 if (!offenderByNumber.contains(number))
@@ -615,6 +628,26 @@ private:
                        "relationship to an unknown offender");
                 const QString age = offender.at(40, 2);
                 expect(relationship != "SE" || age == "00" || age >= "10", 550, victim, "offender spouse under 10");
+                if (relationship == "VO") {
+                    expect(!offendersOf.contains(number), 474, victim, "two victims were offender " + number);
+                    offendersOf.insert(number);
+                }
+                if (relationship == "SE") {
+                    expect(!spousesOf.contains(number), 476, victim, "two spouses of offender " + number);
+                    spousesOf.insert(number);
+                }
+                const QString victimSex = victim.at(76, 1), offenderSex = offender.at(44, 1);
+                expect(!Codes("BG CS SE XS").contains(relationship) || !QString("MF").contains(victimSex) ||
+                           !QString("MF").contains(offenderSex) || victimSex != offenderSex,
+                       553, victim, relationship + " of one sex");
+                const QString victimAge = victim.at(72, 2);
+                const bool ages = QRegularExpression("^\\d\\d$").match(victimAge).hasMatch() &&
+                                  QRegularExpression("^\\d\\d$").match(age).hasMatch() && victimAge != "00" &&
+                                  age != "00";
+                expect(!ages || !Codes("CH GC").contains(relationship) || victimAge < age, 554, victim,
+                       relationship + " not younger");
+                expect(!ages || !Codes("GP PA").contains(relationship) || victimAge > age, 554, victim,
+                       relationship + " not older");
             }
             const QString sex = victim.at(76, 1);
             if (victim.values(41, 3, 10, 3).contains("11A") && (sex == "M" || sex == "F"))
