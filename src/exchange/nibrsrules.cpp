@@ -85,8 +85,10 @@ const Codes kNoLoss = "1 8";
 const Codes kOfficerOffenses = "09A 13A 13B 13C";
 const Codes kRapes = "11A 36B";
 const Codes kVictimAgeCodes = "BB NB NN";
-const Codes kMurders = "09A 09B 09C", kAssaultsOnly = "13A 13B 13C", kAggravated = "13A", kLesser = "13B 13C",
-            kSimple = "13B", kIntimidation = "13C", kMurder = "09A", kNegligent = "09B";
+// Offenses that one victim cannot suffer together: a homicide and an assault, and two degrees of
+// either.
+const Codes kAssaultsOnly = "13A 13B 13C", kAggravated = "13A", kLesser = "13B 13C", kSimple = "13B",
+            kIntimidation = "13C", kMurder = "09A", kNegligent = "09B";
 
 QList<NibrsFieldName> Slots(const char* name, int count, bool twoDigits = false) {
     QList<NibrsFieldName> names;
@@ -1079,7 +1081,7 @@ QList<NibrsRule> BuildRules() {
              const auto both = [&](const Codes& one, const Codes& other) {
                  return one.any(linked) && other.any(linked);
              };
-             return !both(kMurders, kAssaultsOnly) && !both(kAggravated, kLesser) && !both(kSimple, kIntimidation) &&
+             return !both(kHomicides, kAssaultsOnly) && !both(kAggravated, kLesser) && !both(kSimple, kIntimidation) &&
                     !both(kMurder, kNegligent);
          },
          "is linked to offenses that cannot both befall one victim"},
