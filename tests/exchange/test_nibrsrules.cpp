@@ -202,6 +202,32 @@ protected:
         }
     }
 
+    // Exports the marked reports through Tools > ICR Utilities > NIBRS, for the month and year that
+    // the dialog offers (June 2031), into the file: the dialog's first line and the notes of the
+    // message at the end. The message is closed with its close box, as one of many notes is taller
+    // than the screen.
+    struct Exported {
+        QString about, notes;
+    };
+    static Exported exportMarked(const QString& file) {
+        Exported exported;
+        User::nextDialog([&](QWidget* d) {
+            exported.about = User::text(d, "lblUtility_2");
+            User::press(d, "cmdOK");
+        });
+        User::nextDialog([&](QWidget* d) {
+            User::retype(User::find(d, "fileNameEdit"), file);
+            User::key(d, Qt::Key_Return);
+        });
+        User::nextDialog([&](QWidget* d) {
+            exported.notes = User::text(d, "lblmsg");
+            User::closeBox(d);
+        });
+        User::menu("Tools/ICR Utilities/NIBRS...");
+        EXPECT_TRUE(User::dialogsDone());
+        return exported;
+    }
+
     void beforeStart() override {
         // What an installation added to its lookups: a location and a criminal activity whose
         // export codes are on no list of the FBI's.
@@ -234,23 +260,7 @@ TEST_F(NibrsRuleReports, EveryReportMarkedInTheListIsWrittenOrNamedWithTheRuleIt
     User::press(list, "cmdExit");
 
     const QString file = folder->file("NI203106.PRN");
-    QString notes;
-    QString about;
-    User::nextDialog([&](QWidget* d) {
-        about = User::text(d, "lblUtility_2");
-        User::press(d, "cmdOK");
-    });
-    User::nextDialog([&](QWidget* d) {
-        User::retype(User::find(d, "fileNameEdit"), file);
-        User::key(d, Qt::Key_Return);
-    });
-    // The message of so many notes is taller than the screen: it is closed with its close box.
-    User::nextDialog([&](QWidget* d) {
-        notes = User::text(d, "lblmsg");
-        User::closeBox(d);
-    });
-    User::menu("Tools/ICR Utilities/NIBRS...");
-    ASSERT_TRUE(User::dialogsDone());
+    const auto [about, notes] = exportMarked(file);
     EXPECT_TRUE(about.startsWith(QString("You are about to export %1 ICR records").arg(reports)))
         << about.toStdString();
 
@@ -328,21 +338,7 @@ TEST_F(NibrsRuleReports, AMarkedReportDeletedAtAnotherWorkstationIsNamedAsSuch) 
         QueryFile(gDbPath, sql);
 
     const QString file = folder->file("NI203106.PRN");
-    QString about, notes;
-    User::nextDialog([&](QWidget* d) {
-        about = User::text(d, "lblUtility_2");
-        User::press(d, "cmdOK");
-    });
-    User::nextDialog([&](QWidget* d) {
-        User::retype(User::find(d, "fileNameEdit"), file);
-        User::key(d, Qt::Key_Return);
-    });
-    User::nextDialog([&](QWidget* d) {
-        notes = User::text(d, "lblmsg");
-        User::press(d, "cmdOK");
-    });
-    User::menu("Tools/ICR Utilities/NIBRS...");
-    ASSERT_TRUE(User::dialogsDone());
+    const auto [about, notes] = exportMarked(file);
     EXPECT_EQ(about, "You are about to export 3 ICR records to an ASCII file in NIBRS ");
     EXPECT_EQ(notes,
               "ICR 102 is left out of the NIBRS file:\nit no longer exists; it was deleted after it was marked.");
