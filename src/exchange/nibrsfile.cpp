@@ -10,6 +10,7 @@
 
 #include <QIODevice>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -110,14 +111,6 @@ QString PersonsSql(const QString& batch) {
            batch + " AND p.Type IN ('O', 'A') ORDER BY p.IncidID, p.PersonID";
 }
 
-QList<NibrsRow> Arrestees(const QList<NibrsRow>& persons) {
-    QList<NibrsRow> arrestees;
-    for (const NibrsRow& person : persons)
-        if (person.value(QStringLiteral("Type")).compare("A", Qt::CaseInsensitive) == 0)
-            arrestees << person;
-    return arrestees;
-}
-
 // The reason of a value too long for its field, from the writers' error (what stands before the
 // report it names).
 QString TooLongReason(const QString& error) {
@@ -125,6 +118,11 @@ QString TooLongReason(const QString& error) {
     if (!reason.isEmpty())
         reason[0] = reason[0].toLower();
     return reason;
+}
+
+QString DeletedNote(qint64 id) {
+    return QString("ICR %1 is left out of the NIBRS file:\nit no longer exists; it was deleted after it was marked.")
+        .arg(id);
 }
 
 void Write(QIODevice& file, QByteArray& lines, const QString& path) {
@@ -162,6 +160,14 @@ int WriteNibrsFile(const QString& path, const QString& month, const QString& yea
     while (selection.next())
         ids << selection.value(0).toLongLong();
     selection.finish();
+    // A marked report deleted since, at another workstation, is named all the same.
+    const QSet<qint64> found(ids.begin(), ids.end());
+    QSet<qint64> named;
+    for (qint64 id : incidents)
+        if (!found.contains(id) && !named.contains(id)) {
+            named.insert(id);
+            onNote(DeletedNote(id));
+        }
     if (ids.isEmpty())
         return 0;
 
@@ -214,7 +220,11 @@ int WriteNibrsFile(const QString& path, const QString& month, const QString& yea
             }
             onSegmentError(errorTag);
         },
-        [&](const QString& note) { reportNotes << note; });
+        // A note of the writers comes again each time an incident is written again without an entry.
+        [&](const QString& note) {
+            if (!reportNotes.contains(note))
+                reportNotes << note;
+        });
     QByteArray lines;
     int written = 0;
     // The rows of the reports are read a batch at a time, each table once per batch: few statements
@@ -229,48 +239,44 @@ int WriteNibrsFile(const QString& path, const QString& month, const QString& yea
         const RowsByReport victimRows = RowsOfReports(victims, bound, reportColumns);
         const RowsByReport personRows = RowsOfReports(persons, bound, reportColumns);
         for (qint64 id : batchIds) {
-            if (!reportRows.contains(id))
+            if (!reportRows.contains(id)) {
+                onNote(DeletedNote(id));
                 continue;
-            const NibrsRow report = reportRows.value(id).first();
-            QList<NibrsRow> offenseList = offenseRows.value(id);
+            }
+            const NibrsRow reportRow = reportRows.value(id).first();
+            const QList<NibrsRow> offenseList = offenseRows.value(id);
             const QList<NibrsRow> people = personRows.value(id);
+            const QList<NibrsRow> arrestees = NibrsArrestees(people);
             const auto arrestedPersons = [&] {
                 QStringList arrested;
-                for (const NibrsRow& person : Arrestees(people))
+                for (const NibrsRow& person : arrestees)
                     arrested << person.value("PersonID");
                 return arrested;
             };
             const QString number =
-                QString("ICR %1 (incident number %2)").arg(report.value("IncidID"), report.value("IncidNo"));
+                QString("ICR %1 (incident number %2)").arg(reportRow.value("IncidID"), reportRow.value("IncidNo"));
             QString leftOut;
             tooLong.clear();
+            NibrsReportLines outcome;
             switch (ClassifyReport(offenseList, arrestedPersons, lookups)) {
-            case NibrsGroup::A: {
-                QList<NibrsRow> propertyList = propertyRows.value(id), victimList = victimRows.value(id);
-                for (const auto& [entry, reason] : NibrsLeaveOutEntries(offenseList, propertyList, victimList, lookups))
-                    reportNotes << number + " is written without " + entry + ":\n" + reason + ".";
-                leftOut =
-                    NibrsIncidentLeftOut(report, offenseList, propertyList, victimList, people, lookups, month, year);
-                if (!leftOut.isEmpty())
-                    break;
-                writer.ExportSegment1(lines, report, offenseList);
-                writer.ExportSegment2(lines, report, offenseList);
-                writer.ExportSegment3(lines, report, offenseList, propertyList);
-                writer.ExportSegment4(lines, report, offenseList, victimList);
-                writer.ExportSegment5(lines, report, people);
-                writer.ExportSegment6(lines, report, Arrestees(people));
+            case NibrsGroup::A:
+                outcome = NibrsIncidentLines(writer, reportRow, offenseList, propertyRows.value(id),
+                                             victimRows.value(id), people, lookups, month, year);
                 break;
-            }
             case NibrsGroup::B:
-                leftOut = NibrsArrestLeftOut(Arrestees(people));
-                if (leftOut.isEmpty())
-                    writer.ExportSegment7(lines, report, Arrestees(people));
+                outcome = NibrsArrestLines(writer, reportRow, arrestees, lookups, month, year);
                 break;
             case NibrsGroup::None:
-                leftOut = NibrsUnclassifiedLeftOut(offenseList, lookups);
+                outcome.leftOut = NibrsUnclassifiedLeftOut(offenseList, lookups);
                 break;
             }
-            if (leftOut.isEmpty() && !tooLong.isEmpty())
+            for (const auto& [entry, reason] : std::as_const(outcome.without))
+                reportNotes << number + " is written without " + entry + ":\n" + reason + ".";
+            leftOut = outcome.leftOut;
+            lines += outcome.lines;
+            // A value too long for its field leaves its segment unwritten, which the edits would
+            // name in its place.
+            if (!tooLong.isEmpty())
                 leftOut = TooLongReason(tooLong);
             if (!leftOut.isEmpty()) {
                 reportNotes = {number + " is left out of the NIBRS file:\n" + leftOut + "."};

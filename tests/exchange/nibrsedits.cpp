@@ -147,6 +147,8 @@ public:
         QList<Line> incident;
         for (const QString& text : lines) {
             const Line line{text};
+            if (line.level() == 1)
+                m_incidentDate = line.at(38, 8);
             fields(line);
             if (line.level() == 7) {
                 groupB(line);
@@ -188,7 +190,7 @@ private:
         const QString first = line.at(position, 2), second = line.at(position + 2, 2);
         static const QRegularExpression number(R"(^\d\d$)");
         const bool firstNumber = number.match(first).hasMatch();
-        expect(firstNumber || (codes && (first == "NN" || first == "NB" || first == "BB")), base + 1, line,
+        expect(firstNumber || (codes && (first == "NN" || first == "NB" || first == "BB")), base + 9, line,
                "age " + first);
         if (second.trimmed().isEmpty())
             return;
@@ -223,7 +225,8 @@ private:
         }
         switch (level) {
         case 1: {
-            expect(!line.blank(38, 8) && isDate(line.at(38, 8)), 105, line, "incident date");
+            expect(!line.blank(38, 8), 101, line, "incident date missing");
+            expect(line.blank(38, 8) || isDate(line.at(38, 8)), 105, line, "incident date");
             expect(line.at(38, 8) <= m_lastDay, 170, line, "incident date after the month of submission");
             expect(line.at(38, 8) >= "19910101", 172, line, "incident date before 1991");
             expect(line.blank(46, 1) || line.at(46, 1) == "R", 151, line, "report date indicator");
@@ -233,6 +236,7 @@ private:
             expect(cleared != "N" || line.blank(50, 8), 153, line, "clearance date without a clearance");
             expect(cleared == "N" || (!line.blank(50, 8) && isDate(line.at(50, 8))), 156, line, "clearance date");
             expect(cleared == "N" || line.at(50, 8) >= line.at(38, 8), 155, line, "clearance before the incident");
+            expect(line.blank(50, 8) || line.at(50, 8) <= m_lastDay, 105, line, "clearance after the month");
             break;
         }
         case 2: {
@@ -283,6 +287,8 @@ private:
             for (const QString& weapon : weapons)
                 expect(code != "13B" || simple.contains(weapon), 265, line, "weapon " + weapon + " of 13B");
             expect(code != "09C" || line.at(62, 2) == "88", 270, line, "bias of 09C");
+            expect(!Codes("09A 09B 09C").contains(code) || !weapons.contains("99"), 267, line,
+                   "homicide without force");
             break;
         }
         case 3: {
@@ -300,7 +306,11 @@ private:
                 if (line.blank(at, 2) || none)
                     continue;
                 const bool seizedDrugs = loss == "6" && code == "10";
-                expect(!value.isEmpty() || seizedDrugs, 304, line, "value of " + code + " missing");
+                expect(!value.isEmpty() || seizedDrugs, 356, line, "value of " + code + " missing");
+                expect(!line.values(39, 2, k, 19).contains(code), 306, line, "description " + code + " twice");
+                const QString recovered = line.at(at + 11, 8);
+                expect(line.blank(at + 11, 8) || (recovered <= m_lastDay && recovered >= m_incidentDate), 305, line,
+                       "date recovered " + recovered);
                 static const QSet<QString> zero = Codes("09 22 48 65 66");
                 expect(value.isEmpty() || value.toLongLong() != 0 || zero.contains(code) || code == "77", 351, line,
                        "zero value of " + code);
@@ -327,6 +337,13 @@ private:
                 expect(!drug || loss == "1" || (loss == "6" && line.values(39, 2, 10, 19).contains("10")), 365, line,
                        "drug type without seized drugs");
                 expect(loss != "1" || !(quantity || units), 352, line, "drug quantity with loss type 1");
+                expect(line.at(at, 1) != "X" || !(quantity || units), 363, line, "quantity of over three drugs");
+                expect(line.at(at + 13, 2) != "XX" || line.at(at + 1, 12) == "000000001000", 384, line,
+                       "quantity not reported");
+                expect(line.at(at, 1) != "X" || line.values(233, 1, 3, 15).size() == 3, 362, line,
+                       "over three drugs without two others");
+                expect(line.at(at + 13, 2) != "NP" || QString("EGK").contains(line.at(at, 1)), 367, line,
+                       "plants of drug " + line.at(at, 1));
             }
             break;
         }
@@ -357,7 +374,25 @@ private:
             expect(!injuries.contains("N") || injuries.size() == 1, 407, line, "injury N with others");
             const QStringList circumstances = line.values(80, 2, 2, 2);
             expect(noDuplicates(circumstances), 406, line, "circumstances");
-            expect(!circumstances.contains("10") || circumstances.size() == 1, 456, line, "circumstance 10");
+            expect(circumstances.size() < 2 || std::all_of(circumstances.begin(), circumstances.end(),
+                                                           [](const QString& c) { return c < "10"; }),
+                   456, line, "two circumstances of more than one category");
+            for (const QString& circumstance : circumstances) {
+                expect(!linked.contains("09A") || circumstance <= "10", 477, line, "circumstance of 09A");
+                expect(!linked.contains("09B") || circumstance >= "30", 477, line, "circumstance of 09B");
+            }
+            expect(!linked.contains("13B") || line.blank(85, 5) || line.trimmed(85, 5) == "N" ||
+                       line.trimmed(85, 5) == "M",
+                   479, line, "major injury of 13B");
+            expect(!linked.intersects(Codes("11A 36B")) || line.at(76, 1) == "M" || line.at(76, 1) == "F", 469, line,
+                   "sex of a rape victim");
+            expect(!linked.contains("36B") || line.at(72, 2) < "18", 481, line, "age of a statutory rape victim");
+            const auto both = [&](const char* one, const char* other) {
+                return linked.intersects(Codes(one)) && linked.intersects(Codes(other));
+            };
+            expect(!both("09A 09B 09C", "13A 13B 13C") && !both("13A", "13B 13C") && !both("13B", "13C") &&
+                       !both("09A", "09B"),
+                   478, line, "offenses of one victim exclude each other");
             const bool justifiable = circumstances.contains("20") || circumstances.contains("21");
             expect(!justifiable || !line.blank(84, 1), 455, line, "additional circumstance missing");
             expect(line.blank(84, 1) || justifiable, 457, line, "additional circumstance");
@@ -373,6 +408,13 @@ private:
             expect(type != "L" || linked.intersects(Codes("09A 13A 13B 13C")), 482, line, "officer victim");
             expect(!(type == "S" && linked.contains("220")), 461, line, "society victim of burglary");
             const QStringList numbers = line.values(90, 2, 10, 4);
+            const QStringList relationships = line.values(92, 2, 10, 4);
+            expect(relationships.count("VO") <= 1, 471, line, "VO twice");
+            expect(relationships.count("SE") <= 1, 475, line, "SE twice");
+            const QString years = line.at(72, 2);
+            expect(!relationships.contains("SE") || !QRegularExpression("^\\d\\d$").match(years).hasMatch() ||
+                       years == "00" || years >= "10",
+                   450, line, "spouse under 10");
             expect(numbers.isEmpty() || linked.intersects(kAgainstPersons) || linked.contains("120"), 459, line,
                    "offender numbers");
             expect(noDuplicates(numbers), 406, line, "offender numbers");
@@ -407,7 +449,7 @@ private:
                 mandatory << std::pair{61, 1};
             for (const auto& [position, width] : mandatory)
                 expect(!line.blank(position, width), base + 1, line, QString("arrest field %1").arg(position));
-            expect(line.at(38, 2) != "00", base + 2, line, "arrestee number 00");
+            expect(line.at(38, 2) != "00", base + 1, line, "arrestee number 00");
             expect(isIdentifier(line.at(number, 12)), base + 17, line, "arrest number characters");
             expect(isDate(line.at(date, 8)) && line.at(date, 8) <= m_lastDay, base + 5, line, "arrest date");
             expect(line.at(sex, 1) == "M" || line.at(sex, 1) == "F", a ? 667 : 758, line, "arrestee sex");
@@ -420,6 +462,7 @@ private:
             expect(!adult || line.blank(disposition, 1), base + 53, line, "disposition of an adult");
             const QStringList armedWith = line.values(armed, 3, 2, 3);
             expect(noDuplicates(armedWith), base + 6, line, "armed with");
+            expect(!armedWith.contains("01") || armedWith.size() == 1, base + 7, line, "unarmed and armed");
             for (const QString& weapon : armedWith)
                 expect(weapon.size() == 2 || (weapon.left(2) >= "11" && weapon.left(2) <= "15"), base + 55, line,
                        "automatic " + weapon);
@@ -477,8 +520,141 @@ private:
             expect(linked.contains(code), 65, first, "offense " + code + " has no victim");
         expect(offenders.size() == 1 || !offenders.contains("00"), 555, first, "offender 00 with others");
         expect(first.at(49, 1) == "N" || !offenders.contains("00"), 557, first, "offender 00 when cleared");
-        for (const Line& arrestee : byLevel.value(6))
+        for (const Line& arrestee : byLevel.value(6)) {
             expect(arrestee.at(52, 8) >= first.at(38, 8), 665, arrestee, "arrest before the incident");
+            expect(first.at(49, 1) == "N" || arrestee.at(52, 8) > first.at(50, 8), 71, arrestee,
+                   "arrest on or before the exceptional clearance");
+        }
+        expect(offenses.size() <= 10, 263, first, "more than ten offenses");
+        const auto known = [](const Line& offender) {
+            return offender.at(40, 2) != "00" && offender.at(40, 2).trimmed().size() == 2 &&
+                   offender.at(44, 1) != "U" && offender.at(45, 1) != "U";
+        };
+        const QList<Line> offenderLines = byLevel.value(5);
+        const bool anyKnown = std::any_of(offenderLines.begin(), offenderLines.end(), known);
+        expect(first.at(49, 1) == "N" || anyKnown, 558, first, "no known offender of a cleared incident");
+        expect(!trimmedOffenses.contains("09C") || anyKnown, 559, first, "no known offender of a 09C");
+        // The offenses and their property.
+        QHash<QString, Line> losses;
+        for (const Line& property : byLevel.value(3))
+            losses.insert(property.at(38, 1), property);
+        static const QHash<QString, QString> completedLosses = {
+            {"280", "15"}, {"100", "1578"}, {"220", "1578"}, {"510", "1578"}, {"35A", "16"},
+            {"35B", "16"}, {"200", "2"},    {"250", "356"},  {"290", "4"},    {"39A", "6"},
+            {"39B", "6"},  {"39C", "6"},    {"39D", "6"}};
+        const auto lossesOf = [&](const Line& offense) {
+            const QString code = offense.trimmed(38, 3);
+            if (offense.at(41, 1) != "C")
+                return QString("18");
+            if (completedLosses.contains(code))
+                return completedLosses.value(code);
+            return Codes("120 210 23A 23B 23C 23D 23E 23F 23G 23H 240 26A 26B 26C 26D 26E 270").contains(code)
+                       ? QString("57")
+                       : QString("12345678");
+        };
+        for (const Line& offense : byLevel.value(2)) {
+            if (!kWithProperty.contains(offense.trimmed(38, 3)))
+                continue;
+            const QString allowed = lossesOf(offense);
+            const bool any = std::any_of(losses.keyBegin(), losses.keyEnd(),
+                                         [&](const QString& loss) { return allowed.contains(loss); });
+            expect(any || losses.isEmpty(), offense.at(41, 1) == "A" ? 77 : 78, offense, "no property of its losses");
+        }
+        for (const Line& property : byLevel.value(3)) {
+            bool taken = false;
+            for (const Line& offense : byLevel.value(2))
+                taken = taken || (kWithProperty.contains(offense.trimmed(38, 3)) &&
+                                  lossesOf(offense).contains(property.at(38, 1)));
+            expect(taken, 81, property, "type of loss " + property.at(38, 1));
+            const QStringList codes = property.values(39, 2, 10, 19);
+            const bool larceny = trimmedOffenses.intersects(Codes("23A 23B 23C 23D 23E 23F 23G 23H"));
+            for (const QString& vehicle : kVehicles)
+                expect(!larceny || trimmedOffenses.contains("240") || !codes.contains(vehicle), 268, property,
+                       "vehicle of a larceny");
+            if (property.at(38, 1) == "6" && trimmedOffenses.size() == 1) {
+                expect(!(trimmedOffenses.contains("35A") && codes.contains("11")), 387, property, "equipment of 35A");
+                expect(!(trimmedOffenses.contains("35B") && codes.contains("10")), 387, property, "drugs of 35B");
+            }
+            expect(property.at(38, 1) != "1" || !trimmedOffenses.contains("35A") || !property.blank(233, 1), 392,
+                   property, "no drug type of a 35A");
+        }
+        if (losses.contains("5") && !trimmedOffenses.intersects(Codes("250 280"))) {
+            const Line recovered = losses.value("5");
+            const Line stolen = losses.value("7", Line{QString(307, ' ')});
+            const QStringList stolenCodes = stolen.values(39, 2, 10, 19);
+            for (int k = 0; k < 10; ++k) {
+                const QString code = recovered.trimmed(39 + 19 * k, 2);
+                if (code.isEmpty())
+                    continue;
+                const bool vehicleParts =
+                    code == "38" && std::any_of(kVehicles.begin(), kVehicles.end(),
+                                                [&](const QString& v) { return stolenCodes.contains(v); });
+                expect(stolenCodes.contains(code) || vehicleParts, 72, recovered, "recovered " + code + " not stolen");
+                const qsizetype j = stolenCodes.indexOf(code);
+                if (j >= 0)
+                    expect(recovered.trimmed(41 + 19 * k, 9).toLongLong() <=
+                               stolen.trimmed(41 + 19 * j, 9).toLongLong(),
+                           84, recovered, "recovered " + code + " worth more than stolen");
+            }
+            expect(recovered.blank(231, 2) || recovered.trimmed(231, 2).toInt() <= stolen.trimmed(229, 2).toInt(), 73,
+                   recovered, "more vehicles recovered than stolen");
+        }
+        const bool societyOnly = std::all_of(trimmedOffenses.begin(), trimmedOffenses.end(),
+                                             [](const QString& code) { return kAgainstSociety.contains(code); });
+        expect(!societyOnly || byLevel.value(4).size() == 1, 80, first, "more than one victim of society");
+        // The victims and their offenders.
+        QHash<QString, Line> offenderByNumber;
+        QSet<QString> offendersOf, spousesOf;
+        for (const Line& offender : offenderLines)
+            offenderByNumber.insert(offender.at(38, 2), offender);
+        for (const Line& victim : byLevel.value(4)) {
+            const QStringList circumstances = victim.values(80, 2, 2, 2);
+            expect(!circumstances.contains("08") || offenses.size() > 1 || byLevel.value(4).size() > 1, 480, victim,
+                   "other felony of one offense");
+            const QStringList relationships = victim.values(92, 2, 10, 4);
+            expect(!relationships.contains("VO") || (byLevel.value(4).size() >= 2 && offenderLines.size() >= 2), 470,
+                   victim, "VO with one victim or offender");
+            const QStringList linkedList = victim.values(41, 3, 10, 3);
+            const QSet<QString> linkedCodes(linkedList.begin(), linkedList.end());
+            expect(!(linkedCodes.intersects(kAgainstPersons) || linkedCodes.contains("120")) ||
+                       offenderLines.size() < 3 || victim.values(90, 2, 10, 4).size() >= 2,
+                   85, victim, "fewer than two offenders of three");
+            for (int k = 0; k < 10; ++k) {
+                const QString number = victim.at(90 + 4 * k, 2), relationship = victim.trimmed(92 + 4 * k, 2);
+                if (!offenderByNumber.contains(number))
+                    continue;
+                const Line offender = offenderByNumber.value(number);
+                expect(!(offender.at(40, 2) == "00" && offender.at(44, 2) == "UU") || relationship == "RU", 472, victim,
+                       "relationship to an unknown offender");
+                const QString age = offender.at(40, 2);
+                expect(relationship != "SE" || age == "00" || age >= "10", 550, victim, "offender spouse under 10");
+                if (relationship == "VO") {
+                    expect(!offendersOf.contains(number), 474, victim, "two victims were offender " + number);
+                    offendersOf.insert(number);
+                }
+                if (relationship == "SE") {
+                    expect(!spousesOf.contains(number), 476, victim, "two spouses of offender " + number);
+                    spousesOf.insert(number);
+                }
+                const QString victimSex = victim.at(76, 1), offenderSex = offender.at(44, 1);
+                expect(!Codes("BG CS SE XS").contains(relationship) || !QString("MF").contains(victimSex) ||
+                           !QString("MF").contains(offenderSex) || victimSex != offenderSex,
+                       553, victim, relationship + " of one sex");
+                const QString victimAge = victim.at(72, 2);
+                const bool ages = QRegularExpression("^\\d\\d$").match(victimAge).hasMatch() &&
+                                  QRegularExpression("^\\d\\d$").match(age).hasMatch() && victimAge != "00" &&
+                                  age != "00";
+                expect(!ages || !Codes("CH GC").contains(relationship) || victimAge < age, 554, victim,
+                       relationship + " not younger");
+                expect(!ages || !Codes("GP PA").contains(relationship) || victimAge > age, 554, victim,
+                       relationship + " not older");
+            }
+            const QString sex = victim.at(76, 1);
+            if (victim.values(41, 3, 10, 3).contains("11A") && (sex == "M" || sex == "F"))
+                expect(std::any_of(offenderLines.begin(), offenderLines.end(),
+                                   [&](const Line& o) { return o.at(44, 1) != sex; }),
+                       560, victim, "rape by offenders of the victim's sex");
+        }
         expect(byLevel.value(6).isEmpty() || (byLevel.value(6).size() <= offenders.size() && !offenders.contains("00")),
                656, first, "more arrestees than offenders");
     }
@@ -488,7 +664,7 @@ private:
     }
 
     inline static const QStringList kVehicles = {"03", "05", "24", "28", "37"};
-    QString m_month, m_year, m_lastDay;
+    QString m_month, m_year, m_lastDay, m_incidentDate;
 };
 
 } // namespace

@@ -131,6 +131,7 @@ TEST_F(NibrsFileTest, ReportsAreClassifiedAndWrittenInOriIncidentAndTypeOrder) {
     for (int id : {6, 7, 8}) {
         offense(id, id * 10 + 1, 1, "220");
         victim(id, id * 10 + 1, "1", {"220"});
+        seed("tblProperty", {"OffenseID", "PropertyCode", "LossType", "Value"}, {{id * 10 + 1, "77", 7, 10000}});
     }
     victim(1, 11, "1", {"13A", "90Z"});
 
@@ -144,8 +145,8 @@ TEST_F(NibrsFileTest, ReportsAreClassifiedAndWrittenInOriIncidentAndTypeOrder) {
         {"an A and a B offense",
          {1},
          {"1 A-B 20310601", "2 A-B", "4 A-B", "5 A-B"},
-         {"ICR 1 (incident number A-B) is written without offense 90Z:\nit is a Group B offense, which an incident "
-          "does not report."}},
+         {"ICR 1 (incident number A-B) is written without offense 90Z:\noffense 90Z is a Group B offense, which an "
+          "incident does not report (FBI edit 264)."}},
         {"B without a dated arrest, missing codes, no offenses",
          {2, 4, 5},
          {},
@@ -156,8 +157,8 @@ TEST_F(NibrsFileTest, ReportsAreClassifiedAndWrittenInOriIncidentAndTypeOrder) {
           "ICR 5 (incident number NO-OFFENSE) is left out of the NIBRS file:\nit has no offense."}},
         {"initial and supplemental",
          {6, 7, 8},
-         {"1 ZZZ 20310303", "2 ZZZ", "4 ZZZ", "5 ZZZ", "1 SUP 20310101", "2 SUP", "4 SUP", "5 SUP", "1 SUP 20310202",
-          "2 SUP", "4 SUP", "5 SUP"},
+         {"1 ZZZ 20310303", "2 ZZZ", "3 ZZZ", "4 ZZZ", "5 ZZZ", "1 SUP 20310101", "2 SUP", "3 SUP", "4 SUP", "5 SUP",
+          "1 SUP 20310202", "2 SUP", "3 SUP", "4 SUP", "5 SUP"},
          {}},
     };
     for (const Case& c : cases) {
@@ -178,11 +179,14 @@ TEST_F(NibrsFileTest, PropertyGoesByValueHighestFirstAndTheAmountAsPlainDigits) 
     offense(1, 11, 1, "13A");
     offense(1, 12, 2, "220");
     QList<QVariantList> property;
+    // Eleven descriptions, each once in its segment as the FBI's edits want it.
+    const QStringList codes = {"01", "02", "03", "04", "05", "06", "07", "08", "10", "11", "12"};
     for (int i = 1; i <= 11; ++i)
-        property.append({i % 2 ? 11 : 12, "77", 7, qint64(i) * 10000 * 100});
+        property.append({i % 2 ? 11 : 12, codes[i - 1], 7, qint64(i) * 10000 * 100});
     property.append({11, "77", 7, QVariant()});
-    property.append({12, "10", 6, qint64(4500000)});
     seed("tblProperty", {"OffenseID", "PropertyCode", "LossType", "Value"}, property);
+    seed("tblProperty", {"OffenseID", "PropertyCode", "LossType", "Value", "Recovered"},
+         {{12, "12", 5, qint64(4500000), "2031-06-02"}});
     victim(1, 11, "1", {"13A", "220"});
 
     // A segment takes the ten most valuable items of its type of loss: the one without a value is
@@ -194,7 +198,7 @@ TEST_F(NibrsFileTest, PropertyGoesByValueHighestFirstAndTheAmountAsPlainDigits) 
         values << lines[4].mid(38 + 19 * k + 2, 9);
     EXPECT_EQ(values, QStringList({"000001100", "000001000", "000000900", "000000800", "000000700", "000000600",
                                    "000000500", "000000400", "000000300", "000000200"}));
-    EXPECT_EQ(lines[3].mid(37, 1), "6");
+    EXPECT_EQ(lines[3].mid(37, 1), "5");
     EXPECT_EQ(lines[4].mid(37, 1), "7");
 }
 
@@ -327,7 +331,6 @@ TEST_F(NibrsFileTest, AValueTooLongForItsFieldLeavesItsReportOutNamedWithoutAnEr
 TEST_F(NibrsFileTest, AFailedWriteIsTheDriversErrorAndNoSuccessFollows) {
     report(1, "VA0000001", "A");
     offense(1, 11, 1, "13A");
-    offense(1, 12, 2, "13A");
     victim(1, 11, "1", {"13A"});
     mark({1});
     WriteBytes(path("full.prn"), "an earlier file");
@@ -374,8 +377,10 @@ TEST_F(NibrsFileTest, OnlyDeletedReportsMarkedWritesNoFileAndCloses) {
     EXPECT_TRUE(Modal::allDone());
     EXPECT_FALSE(QFile::exists(file));
     EXPECT_EQ(shown, "No incident was written: no NIBRS file was made.");
-    EXPECT_EQ(messages,
-              QStringList({"NIBRS Crime Data Submission: No incident was written: no NIBRS file was made. (2192)"}));
+    EXPECT_EQ(messages, QStringList({"NIBRS Crime Data Submission: No incident was written: no NIBRS file was made.\n"
+                                     "ICR 700 is left out of the NIBRS file:\nit no longer exists; it was deleted "
+                                     "after it was marked.\nICR 701 is left out of the NIBRS file:\nit no longer "
+                                     "exists; it was deleted after it was marked. (2192)"}));
     EXPECT_TRUE(closed);
 }
 
@@ -397,8 +402,10 @@ TEST_F(NibrsFileTest, CancelInTheFileDialogLeavesTheDialogOpenAndNoFile) {
 }
 
 TEST_F(NibrsFileTest, GroupAIncidentsGetTheirPersonsAndGroupBArrestsTheirArrestees) {
+    seed("tblTypeCrime", {"Code", "\"Group\""}, {{"120", "A"}});
     report(1, "VA0000001", "A");
-    offense(1, 11, 1, "13A");
+    seed("tblOffense", {"IncidID", "OffenseID", "OffenseNo", "OffenseCode", "AC", "Location", "Weapon1"},
+         {{1, 11, 1, "120", "C", 5, "12"}});
     seed("tblProperty", {"OffenseID", "PropertyCode", "LossType", "Value"}, {{11, "77", 7, qint64(1000000)}});
     report(2, "VA0000001", "B");
     offense(2, 21, 1, "90Z");
@@ -412,8 +419,8 @@ TEST_F(NibrsFileTest, GroupAIncidentsGetTheirPersonsAndGroupBArrestsTheirArreste
           {3, 301, "O", "123", "M"},
           {3, 302, "O", "2", "M"},
           {3, 303, "A", "3", "M"}});
-    victim(1, 101, "1", {"13A"});
-    victim(1, 102, "2", {"13A"});
+    victim(1, 101, "1", {"120"});
+    victim(1, 102, "2", {"120"});
     victim(3, 304, "1", {"13A"});
     QStringList columns = {"PersonID", "ArrestNo", "ArrestDate"};
     seed("tblPeopleArrest", columns << arrestColumns(),
@@ -470,16 +477,19 @@ TEST_F(NibrsFileTest, VictimLinksAndArrestRowsAreReadFromTheDatabase) {
     seed("tblPeopleArrest", columns << arrestColumns(),
          {{102, "FIRST", "2031-06-02", "O", "N", "13A", "01"}, {102, "SECOND", "2031-06-01", "O", "N", "13A", "01"}});
 
+    // Offense X'Y, on no list of the FBI's, is left out with the victim's link to it and its
+    // circumstances.
     const QStringList lines = write({1});
     EXPECT_EQ(errors, QStringList());
-    ASSERT_EQ(lines.size(), 7);
-    EXPECT_EQ(lines[3].mid(37, 12), "00113AX'Y   ");
-    // The circumstances of offense X'Y are no aggravated assault's or homicide's.
-    EXPECT_EQ(lines[3].mid(79, 18), "     "
+    EXPECT_EQ(notes, QStringList({"ICR 1 (incident number L) is written without offense X'Y:\noffense X'Y is on no "
+                                  "list of NIBRS offenses (FBI edit 204)."}));
+    ASSERT_EQ(lines.size(), 6);
+    EXPECT_EQ(lines[2].mid(37, 12), "00113A      ");
+    EXPECT_EQ(lines[2].mid(79, 18), "     "
                                     "LB   "
                                     "04ST    ");
-    EXPECT_EQ(lines[4].left(5) + lines[4].mid(37, 2), "0045502");
-    EXPECT_EQ(lines[6].mid(37, 22), "02FIRST       20310602");
+    EXPECT_EQ(lines[3].left(5) + lines[3].mid(37, 2), "0045502");
+    EXPECT_EQ(lines[5].mid(37, 22), "02FIRST       20310602");
 }
 
 TEST_F(NibrsFileTest, EachReportOfALongFileGetsOnlyItsOwnRows) {
@@ -489,14 +499,19 @@ TEST_F(NibrsFileTest, EachReportOfALongFileGetsOnlyItsOwnRows) {
     const QString numbers = "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 250) ";
     ExecuteSQL(numbers + "INSERT INTO tblICR (IncidID, ORI, IncidNo, ReportType, StartDate) "
                          "SELECT i, 'VA0000001', printf('R%03d', i), 1, '2031-06-01' FROM n");
-    ExecuteSQL(numbers + "INSERT INTO tblOffense (IncidID, OffenseID, OffenseNo, OffenseCode, AC, Location, Weapon1) "
-                         "SELECT i, i, 1, '13A', 'C', 5, '12' FROM n");
+    // The reports with property are robberies, the others aggravated assaults.
+    seed("tblTypeCrime", {"Code", "\"Group\""}, {{"120", "A"}});
+    const QString code = "CASE WHEN i % 5 = 0 THEN '120' ELSE '13A' END";
+    ExecuteSQL(numbers +
+               "INSERT INTO tblOffense (IncidID, OffenseID, OffenseNo, OffenseCode, AC, Location, Weapon1) "
+               "SELECT i, i, 1, " +
+               code + ", 'C', 5, '12' FROM n");
     ExecuteSQL(numbers + "INSERT INTO tblProperty (OffenseID, PropertyCode, LossType, Value) "
                          "SELECT i, '77', 7, i * 10000 FROM n WHERE i % 5 = 0");
     ExecuteSQL(numbers + "INSERT INTO tblPeople (IncidID, PersonID, Type, OtherType, SequenceNo, Age1) "
                          "SELECT i, 1000 + i, 'V', 'I', '1', 10 + i % 80 FROM n WHERE i % 3 <> 0");
-    ExecuteSQL(numbers + "INSERT INTO tblPeopleOffense (PersonID, Offense01) SELECT 1000 + i, '13A' FROM n "
-                         "WHERE i % 3 <> 0");
+    ExecuteSQL(numbers + "INSERT INTO tblPeopleOffense (PersonID, Offense01) SELECT 1000 + i, " + code +
+               " FROM n WHERE i % 3 <> 0");
     ExecuteSQL(numbers + "INSERT INTO tblPeople (IncidID, PersonID, Type, SequenceNo, Age1, Sex) "
                          "SELECT i, 2000 + i, 'A', '1', 10 + (i + 7) % 80, 'M' FROM n");
     ExecuteSQL(numbers + "INSERT INTO tblPeopleArrest (PersonID, ArrestNo, ArrestDate, Type, Multiple, OffenseCode, "
@@ -531,7 +546,7 @@ TEST_F(NibrsFileTest, EachReportOfALongFileGetsOnlyItsOwnRows) {
             continue;
         }
         const QString age = QString::number(10 + (i + 7) % 80);
-        QStringList expected = {"1:", "2:13A"};
+        QStringList expected = {"1:", i % 5 == 0 ? "2:120" : "2:13A"};
         if (i % 5 == 0)
             expected << "3:" + QString::number(i).rightJustified(9, '0');
         expected << "4:" + QString::number(10 + i % 80);
