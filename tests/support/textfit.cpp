@@ -1,4 +1,5 @@
 #include "support/textfit.h"
+#include "core/ui/childroom.h"
 
 #include "core/ui/DataGrid.h"
 
@@ -259,27 +260,6 @@ std::optional<std::pair<QSize, QRect>> NeedAndRoom(QWidget* w) {
     return std::nullopt;
 }
 
-// The room a control's children have: inside its frame lines (a frame box's below its caption's
-// line), or its whole area. A child that reaches past it is clipped at the edge or covers the lines,
-// whatever the fonts.
-QRect Inside(QWidget* parent) {
-    if (auto* group = qobject_cast<QGroupBox*>(parent)) {
-        QStyleOptionGroupBox option;
-        option.initFrom(group);
-        option.text = group->title();
-        option.lineWidth = 1;
-        option.textAlignment = group->alignment();
-        option.subControls =
-            QStyle::SC_GroupBoxFrame | (group->title().isEmpty() ? QStyle::SC_None : QStyle::SC_GroupBoxLabel);
-        const QRect frame =
-            group->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxFrame, group);
-        return frame.adjusted(option.lineWidth, option.lineWidth, -option.lineWidth, -option.lineWidth);
-    }
-    if (auto* frame = qobject_cast<QFrame*>(parent))
-        return frame->contentsRect();
-    return parent->rect();
-}
-
 QString TextOf(QWidget* w) {
     if (auto* group = qobject_cast<QGroupBox*>(w))
         return group->title();
@@ -293,7 +273,7 @@ QStringList TextMisfits(QWidget* window) {
     for (const Surface& surface : Surfaces(window)) {
         for (QWidget* w : surface.controls) {
             QWidget* parent = w->parentWidget();
-            const QRect room = Inside(parent);
+            const QRect room = ChildRoom(parent);
             if (!room.contains(w->geometry()))
                 misfits << QString("%1.%2: lies at %4,%5 %6 x %7 outside its parent %3, inside %8,%9 %10 x %11")
                                .arg(NameOf(window), NameOf(w), NameOf(parent))

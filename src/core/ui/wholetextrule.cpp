@@ -1,4 +1,5 @@
 #include "core/ui/wholetextrule.h"
+#include "core/ui/childroom.h"
 #include "core/ui/programrule.h"
 
 #include <QAbstractItemView>
@@ -46,26 +47,6 @@ bool PlacedByHand(const QWidget* w) {
             return false;
     }
     return true;
-}
-
-// The room that a parent gives its controls: inside its frame lines, a frame box's below its
-// caption.
-QRect Inside(const QWidget* parent) {
-    if (auto* group = qobject_cast<const QGroupBox*>(parent)) {
-        QStyleOptionGroupBox option;
-        option.initFrom(group);
-        option.text = group->title();
-        option.lineWidth = 1;
-        option.textAlignment = group->alignment();
-        option.subControls =
-            QStyle::SC_GroupBoxFrame | (group->title().isEmpty() ? QStyle::SC_None : QStyle::SC_GroupBoxLabel);
-        const QRect frame =
-            group->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxFrame, group);
-        return frame.adjusted(option.lineWidth, option.lineWidth, -option.lineWidth, -option.lineWidth);
-    }
-    if (auto* frame = qobject_cast<const QFrame*>(parent))
-        return frame->contentsRect();
-    return parent->rect();
 }
 
 // The width that the control needs to show its text whole; 0 for a control without text.
@@ -123,7 +104,7 @@ QRect Occupied(const QWidget* other) {
 // another control or the parent's edge.
 int FreeRoom(const QWidget* w, const QRect& at, bool right) {
     const QWidget* parent = w->parentWidget();
-    const QRect inside = Inside(parent).adjusted(kGap, 0, -kGap, 0);
+    const QRect inside = ChildRoom(parent).adjusted(kGap, 0, -kGap, 0);
     int limit = right ? inside.right() : inside.left();
     for (const QObject* o : parent->children()) {
         const auto* other = qobject_cast<const QWidget*>(o);
