@@ -116,6 +116,30 @@ void PrintString(const QString& text, float x, float y, int width, bool centre) 
     });
 }
 
+void PrintStringIn(const QString& text, float x, float y, float width, bool centre) {
+    Guarded("Print - PrintStringIn", [&] {
+        if (!gPrintTarget)
+            return;
+        PrintTarget& target = *gPrintTarget;
+        // The space kept free inside the cell's edge: half a millimetre on paper.
+        const double room = width * gScaleX - 0.5 * gScaleX / (InICRScale() ? gICRRatio : 1);
+        QString shown = text;
+        if (target.TextWidth(shown) > room) {
+            qsizetype fits = 0, over = text.size();
+            while (over - fits > 1) {
+                const qsizetype mid = (fits + over) / 2;
+                (target.TextWidth(text.left(mid)) <= room ? fits : over) = mid;
+            }
+            shown = text.left(fits);
+        }
+        target.CurrentX = x * gScaleX;
+        if (centre)
+            target.CurrentX += (width * gScaleX - target.TextWidth(shown)) / 2;
+        target.CurrentY = y * gScaleY;
+        target.Print(shown);
+    });
+}
+
 void PrintStringRight(const QString& text, float x, float y, float width, bool right) {
     Guarded("Print - PrintStringRight", [&] {
         if (!gPrintTarget)

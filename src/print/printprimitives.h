@@ -16,6 +16,10 @@ void SetRatioICR();
 void PrintLine(float x1, float y1, float x2, float y2, QColor color, const QString& style);
 // Prints a text with its top left corner at (x, y), or centred in the width that starts at x.
 void PrintString(const QString& text, float x, float y, int width, bool centre);
+// Prints a value into the cell of that width that starts at x: centred in it or from x on. A text
+// wider than the cell is cut after its last character that ends inside the cell, so that a value
+// never crosses the cell's right edge and keeps a small space before it.
+void PrintStringIn(const QString& text, float x, float y, float width, bool centre);
 // Prints a text at (x, y), or with its right edge at x + width.
 void PrintStringRight(const QString& text, float x, float y, float width, bool right);
 // Sets the target's font; sizes are true points on paper. Italic and underline stay as they are.
