@@ -121,14 +121,14 @@ void PrintStringIn(const QString& text, float x, float y, float width, bool cent
         if (!gPrintTarget)
             return;
         PrintTarget& target = *gPrintTarget;
-        // The space kept free inside the cell's edge: half a millimetre on paper.
-        const double room = width * gScaleX - 0.5 * gScaleX / (InICRScale() ? gICRRatio : 1);
+        const double room = width * gScaleX;
         QString shown = text;
         if (target.TextWidth(shown) > room) {
+            // The characters that fit with a blank after them, so that the next value stands apart.
             qsizetype fits = 0, over = text.size();
             while (over - fits > 1) {
                 const qsizetype mid = (fits + over) / 2;
-                (target.TextWidth(text.left(mid)) <= room ? fits : over) = mid;
+                (target.TextWidth(text.left(mid) + u' ') <= room ? fits : over) = mid;
             }
             shown = text.left(fits);
         }

@@ -17,8 +17,8 @@ void PrintLine(float x1, float y1, float x2, float y2, QColor color, const QStri
 // Prints a text with its top left corner at (x, y), or centred in the width that starts at x.
 void PrintString(const QString& text, float x, float y, int width, bool centre);
 // Prints a value into the cell of that width that starts at x: centred in it or from x on. A text
-// wider than the cell is cut after its last character that ends inside the cell, so that a value
-// never crosses the cell's right edge and keeps a small space before it.
+// wider than the cell is cut to the characters that fit in it with a blank after them, so that a
+// value never crosses the cell's edges and stands apart from the next one.
 void PrintStringIn(const QString& text, float x, float y, float width, bool centre);
 // Prints a text at (x, y), or with its right edge at x + width.
 void PrintStringRight(const QString& text, float x, float y, float width, bool right);

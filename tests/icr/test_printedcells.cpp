@@ -37,8 +37,8 @@ TEST_F(IcrPrintedCells, PersonBlocksAtTheirColumnsMaximaStayInTheirCells) {
     PrintNextPreviewToPdf(pdf());
     User::press(list, "cmdPrint");
     ASSERT_TRUE(User::dialogsDone());
-    EXPECT_EQ(PrintedOverlaps(pdf()), QStringList());
-    EXPECT_EQ(GluedWords(pdf()), QStringList());
+    EXPECT_EQ(PrintedOverlaps(pdf()).join('\n').toStdString(), "");
+    EXPECT_EQ(GluedWords(pdf()).join('\n').toStdString(), "");
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "support/printedoverlaps.h"
 
+#include "core/data/tabledefs.h"
+
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -44,7 +46,7 @@ bool Overlap(double a1, double a2, double b1, double b2, double by = kTouch) {
 constexpr double kSideBySide = 0.3;
 
 bool IsValue(const PdfWord& w) {
-    static const QRegularExpression value("^[A-Za-z]W+$|WW[^W]");
+    static const QRegularExpression value(R"(^[A-Za-z]W+$|WW(?!W)[\p{L}\p{N}])");
     return value.match(w.text).hasMatch();
 }
 
@@ -122,8 +124,22 @@ QString WideValue(QChar first, int size) {
     return size <= 0 ? QString() : QString(first) + QString(size - 1, u'W');
 }
 
+QVariantMap WideRow(const QString& table, const QStringList& except, QChar first) {
+    QVariantMap row;
+    char16_t letter = first.unicode();
+    const TableDefinition& definition = gTableDefs[TableIndex(table)];
+    for (int i = 0; i < definition.columnCount(); ++i) {
+        const ColumnDefinition& c = definition.Columns[i];
+        if (c.Type != adVarWChar || except.contains(c.Name, Qt::CaseInsensitive))
+            continue;
+        row.insert(c.Name, WideValue(QChar(letter), c.Size));
+        letter = letter == u'Z' ? u'a' : letter + 1;
+    }
+    return row;
+}
+
 QStringList GluedWords(const QString& pdf) {
-    static const QRegularExpression glued("WW[^W]");
+    static const QRegularExpression glued(R"(WW(?!W)[\p{L}\p{N}])");
     QStringList found;
     for (const PdfWord& w : PdfWords(pdf))
         if (glued.match(w.text).hasMatch())

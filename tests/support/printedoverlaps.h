@@ -4,6 +4,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariantMap>
 
 // What overprints the values of printed pages: a value's word box (pdftotext -bbox) laid over
 // another word, over a line of the page's frames, or past the sheet's edge, and values printed
@@ -23,8 +24,11 @@ QStringList PrintedOverlaps(const QString& pdf);
 
 // A value of a printed form at the size of its column: its first letter, then 'W's (a test gives
 // every value of a form its own first letter, from A to Z and then a to z). Such a value glued to
-// another one, or to a caption after it, reads as a word with a letter other than 'W' after two
-// 'W's.
+// another one, or to a caption after it, reads as a word with a letter or digit other than 'W'
+// after two 'W's.
 QString WideValue(QChar first, int size);
+// Every text column of a table of the definition but those named, each filled to its size by
+// WideValue, the first letters one after another from `first`.
+QVariantMap WideRow(const QString& table, const QStringList& except = {}, QChar first = u'A');
 // The words of a PDF that glue a wide value to the text after it.
 QStringList GluedWords(const QString& pdf);
