@@ -3,6 +3,7 @@
 #include "print/PrintTarget.h"
 #include "print/PrinterTarget.h"
 #include "print/printstate.h"
+#include "print/textwrap.h"
 
 #include <QScopedValueRollback>
 
@@ -122,15 +123,16 @@ void PrintStringIn(const QString& text, float x, float y, float width, bool cent
             return;
         PrintTarget& target = *gPrintTarget;
         const double room = width * gScaleX;
-        QString shown = text;
+        const QString line = TextLines(text).join(u' ');
+        QString shown = line;
         if (target.TextWidth(shown) > room) {
             // The characters that fit with a blank after them, so that the next value stands apart.
-            qsizetype fits = 0, over = text.size();
+            qsizetype fits = 0, over = line.size();
             while (over - fits > 1) {
                 const qsizetype mid = (fits + over) / 2;
-                (target.TextWidth(text.left(mid) + u' ') <= room ? fits : over) = mid;
+                (target.TextWidth(line.left(mid) + u' ') <= room ? fits : over) = mid;
             }
-            shown = text.left(fits);
+            shown = line.left(fits);
         }
         target.CurrentX = x * gScaleX;
         if (centre)

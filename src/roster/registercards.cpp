@@ -121,18 +121,22 @@ void PrintValue(const CardValue& box, const QString& text, const CellEdges& edge
 } // namespace
 
 QStringList CardLineSplit(const QString& value, int limit, const QString& breaks, bool cutAtLimit) {
-    if (value.size() <= limit)
-        return {value};
+    const QStringList lines = TextLines(value);
+    const QString& first = lines.constFirst();
+    const QString later = lines.mid(1).join(u' ');
+    if (first.size() <= limit)
+        return later.isEmpty() && lines.size() == 1 ? QStringList{first} : QStringList{first, later};
     qsizetype n = 0;
     for (qsizetype i = limit; i >= 1; --i) {
-        if (breaks.contains(value.at(i - 1))) {
+        if (breaks.contains(first.at(i - 1))) {
             n = i;
             break;
         }
     }
     if (n == 0 && cutAtLimit)
         n = limit;
-    return {value.left(n), value.mid(n)};
+    const QString rest = first.mid(n);
+    return {first.left(n), lines.size() > 1 ? rest + u' ' + later : rest};
 }
 
 void SetCardMeasuringFont() {

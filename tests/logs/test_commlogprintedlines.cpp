@@ -2,10 +2,6 @@
 #include "support/printfixture.h"
 #include "support/runningprogram.h"
 
-#include "core/data/clock.h"
-
-#include <QDate>
-
 namespace {
 
 class CommLogPrintedLines : public RunningProgram {};
@@ -13,16 +9,18 @@ class CommLogPrintedLines : public RunningProgram {};
 // A message ends its last line at its closing line break, CR LF, bare LF or bare CR alike: the
 // next entry follows on the next line, with no empty line between.
 TEST_F(CommLogPrintedLines, AClosingLineBreakOfAnyKindAddsNoEmptyLine) {
-    const QString today = Clock::today().toString(Qt::ISODate);
     int minute = 0;
     for (const char* message : {"ALPHA\n", "BRAVO\r\n", "CHARLIE\r", "DELTA"})
         store("INSERT INTO COMMLOG (LOG_DATE, LOG_TIME, UNIT_TO, UNIT_FR, MESSAGE) VALUES (?, ?, 'A', 'B', ?)",
-              {today, QString("1899-12-30 08:%1:00").arg(++minute, 2, 10, QChar('0')), message});
+              {"2024-05-01", QString("1899-12-30 00:%1:00").arg(++minute, 2, 10, QChar('0')), message});
     User::icon("CL");
     QWidget* log = User::activeWindow();
     ASSERT_NE(log, nullptr);
     const QString pdf = folder->file("log.pdf");
     User::nextDialog([&](QWidget* period) {
+        for (const auto& [box, text] : {std::pair{"txtAdd1_0", "20240501"}, std::pair{"txtAdd1_1", "0000"},
+                                        std::pair{"txtAdd1_2", "20240501"}, std::pair{"txtAdd1_3", "2359"}})
+            User::retype(User::find(period, box), text);
         PrintNextPreviewToPdf(pdf);
         User::press(period, "cmdOK_0");
     });

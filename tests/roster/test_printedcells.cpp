@@ -67,4 +67,31 @@ TEST_F(RosterPrintedCells, EachValueAtItsColumnsSizeStaysInItsBoxOrColumn) {
     }
 }
 
+// The data sheet's boxes end a line at a line break of any kind: a one-line box shows the lines
+// one after another, a blank between them; a two-line box puts the second line under the first.
+TEST_F(RosterPrintedCells, ALineBreakOfAnyKindEndsALineOfABox) {
+    insert("tblPERSONNEL", {{"LastName", "LEE"},
+                            {"MARKS", "RMK1 TATTOO\r\nRMK2 SCAR"},
+                            {"OTHERINFO", "OTHER ALPHA\nOTHER BRAVO"},
+                            {"AutoInsurance", "INSURED CHARLIE\rINSURED DELTA"}});
+    print("PER", 0);
+    const QList<PdfWord> words = PdfWords(pdf());
+    const auto at = [&](const QString& text) -> const PdfWord* {
+        for (const PdfWord& w : words)
+            if (w.text == text)
+                return &w;
+        ADD_FAILURE() << "no word " << text.toStdString() << " in\n" << PdfLayoutText(pdf()).toStdString();
+        return nullptr;
+    };
+    const PdfWord *tattoo = at("TATTOO"), *rmk2 = at("RMK2");
+    ASSERT_TRUE(tattoo && rmk2);
+    EXPECT_NEAR(rmk2->yMin, tattoo->yMin, 0.1) << "the marks' one line";
+    EXPECT_GT(rmk2->xMin, tattoo->xMax + 1) << "a blank between the lines";
+    for (const auto& [first, second] : {std::pair{"ALPHA", "BRAVO"}, std::pair{"CHARLIE", "DELTA"}}) {
+        const PdfWord *a = at(first), *b = at(second);
+        ASSERT_TRUE(a && b);
+        EXPECT_NEAR(b->yMin - a->yMin, 5, 0.1) << second << " on the box's second line";
+    }
+}
+
 } // namespace

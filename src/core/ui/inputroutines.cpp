@@ -65,12 +65,17 @@ int ICR_CheckGrd(int length, int maxLength, int keyAscii, bool digitsOnly, const
 
 namespace {
 
-// The length of the line break that the text starts or ends with: CR LF, a bare LF or a bare CR.
+// The length of the line break that the text starts or ends with: CR LF, a bare LF or a bare CR
+// (a soft line break is kept).
 int LeadingBreak(const QString& s) {
     return s.startsWith(gCrLf) ? 2 : s.startsWith(u'\n') || s.startsWith(u'\r') ? 1 : 0;
 }
 int TrailingBreak(const QString& s) {
-    return s.endsWith(gCrLf) ? 2 : s.endsWith(u'\n') || s.endsWith(u'\r') ? 1 : 0;
+    if (s.endsWith(gCrLf))
+        return 2;
+    if (s.endsWith(gSoftLineBreak))
+        return 0;
+    return s.endsWith(u'\n') || s.endsWith(u'\r') ? 1 : 0;
 }
 
 } // namespace
