@@ -72,7 +72,8 @@ public:
             const CardValue& v = m_values[i];
             if (m_texts[i].isEmpty())
                 continue;
-            if (v.split && m_texts[i].size() > v.split->limit) {
+            if (v.split &&
+                CardLineSplit(m_texts[i], v.split->limit, v.split->breaks, v.split->cutAtLimit).size() == 2) {
                 if (OnLine(y, v.split->firstY, v.split->firstY + kValueHeight) ||
                     OnLine(y, v.split->secondY, v.split->secondY + kValueHeight))
                     limit(StartOf(v, m_texts[i]) - kCaptionSpace);
