@@ -43,6 +43,11 @@ void Text(const QString& text, float x, float y, int width, bool centred = false
     PrintString(text, gOffsetX + x, gOffsetY + y, width, centred);
 }
 
+// A value in its column, cut where the column ends.
+void Value(const QString& text, const LeaveColumn& column, float y) {
+    PrintStringIn(text, gOffsetX + column.x, gOffsetY + y, float(column.width), column.centred);
+}
+
 void Rule(float y) {
     PrintLine(gOffsetX, gOffsetY + y, gOffsetX + kFrameWidth, gOffsetY + y, Qt::black, QString());
 }
@@ -134,6 +139,6 @@ void frmLeave::PrintRecord(Recordset& rs, float, float y) {
             NullToEmpty(rs.field("LEAVECTRL")),
         };
         for (int i = 0; i < 9; ++i)
-            Text(values[i], kColumns[i].x, y, kColumns[i].width, kColumns[i].centred);
+            Value(values[i], kColumns[i], y);
     });
 }

@@ -1,11 +1,11 @@
 #include "print/PrintTarget.h"
+#include "print/textwrap.h"
 
 #include <QBuffer>
 #include <QFontMetricsF>
 #include <QHash>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QRegularExpression>
 
 namespace {
 
@@ -25,13 +25,6 @@ const QFontMetricsF& ReferenceMetrics(const QFont& font) {
     if (it == cache.end())
         it = cache.insert(key, QFontMetricsF(font, reference));
     return *it;
-}
-
-QStringList TextLines(const QString& text) {
-    if (!text.contains(u'\n') && !text.contains(u'\r'))
-        return {text};
-    static const QRegularExpression lineBreak("\r\n|\n|\r");
-    return text.split(lineBreak);
 }
 
 } // namespace

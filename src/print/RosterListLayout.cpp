@@ -190,11 +190,21 @@ int RosterListLayout::carriedOn(int nPage, int position, int column) const {
     return std::max(carry - 1, 0);
 }
 
-void RosterListLayout::PrintLines(const QStringList& lines, int first, int last, float x, float y) {
+float RosterListLayout::cellWidth(const RosterCell& cell) const {
+    if (cell.centredIn > 0)
+        return float(cell.centredIn);
+    float right = m_design.x0 + kRosterFrameWidth;
+    for (const RosterCell& other : m_design.cells)
+        if (other.x > cell.x)
+            right = std::min(right, other.x);
+    return right - cell.x;
+}
+
+void RosterListLayout::PrintLines(const QStringList& lines, int first, int last, const RosterCell& cell, float y) {
     for (int i = first; i < last; ++i, y += kRosterLine) {
         if (y >= kBottom)
             return;
-        PrintString(lines.at(i), x, y, 0, false);
+        PrintStringIn(lines.at(i), cell.x, y, cellWidth(cell), false);
     }
 }
 
@@ -220,7 +230,7 @@ void RosterListLayout::PrintContents(int nPage, int) {
                     const QStringList all = lines(cell, rs);
                     const int first = std::max(int(all.size()) - (carry - 1), 0);
                     const int last = int(all.size()) - carriedOn(nPage, rs.AbsolutePosition(), cell.column);
-                    PrintLines(all, first, last, cell.x, m_design.firstRowY);
+                    PrintLines(all, first, last, cell, m_design.firstRowY);
                     end = std::max(end, m_design.firstRowY + float(last - first) * kRosterLine);
                 }
                 y = end;
@@ -253,12 +263,12 @@ void RosterListLayout::PrintRecord(Recordset& rs, float, float& Y, int nPage) {
         const float top = Y;
         for (const RosterCell& cell : std::as_const(m_design.cells)) {
             if (cell.column == 0) {
-                PrintString(cell.text(rs), cell.x, top, cell.centredIn, cell.centredIn > 0);
+                PrintStringIn(cell.text(rs), cell.x, top, cellWidth(cell), cell.centredIn > 0);
                 continue;
             }
             const QStringList all = lines(cell, rs);
             const int last = int(all.size()) - carriedOn(nPage, rs.AbsolutePosition(), cell.column);
-            PrintLines(all, 0, last, cell.x, top);
+            PrintLines(all, 0, last, cell, top);
             Y = std::max(Y, top + float(std::max(last - 1, 0)) * kRosterLine);
         }
     });

@@ -9,7 +9,8 @@
 // A cell of a roster list's row: the text it prints, read from the current record of gPrintRS.
 // A wrapped cell (column 1, 2, ...) is drawn line under line, wrapped at the characters of Courier
 // New 11 bold that its width holds, and is counted by the paginator as it is drawn; any other cell
-// is one line at the row's first line, from x or centred in centredIn millimetres from x.
+// is one line at the row's first line, from x or centred in centredIn millimetres from x. Every line
+// of a cell is cut where the cell ends.
 struct RosterCell {
     float x = 0;
     std::function<QString(const Recordset& rs)> text;
@@ -77,10 +78,13 @@ private:
     int GetTotalPages(int bodyHeight);
     int GetTotalPagesTraffic(int bodyHeight);
     int charsPerLine(const RosterCell& cell) const;
+    // The millimetres from the cell's x that its values take: its centring width, else up to the
+    // next cell's x or the rules' end; a longer value is cut there.
+    float cellWidth(const RosterCell& cell) const;
     QStringList lines(const RosterCell& cell, const Recordset& rs) const;
     // Lines of wrapped column c of the record at position that the page after nPage begins with.
     int carriedOn(int nPage, int position, int column) const;
-    void PrintLines(const QStringList& lines, int first, int last, float x, float y);
+    void PrintLines(const QStringList& lines, int first, int last, const RosterCell& cell, float y);
     QString tag(const QString& method) const { return m_design.object + " - " + method; }
 
     RosterListDesign m_design;

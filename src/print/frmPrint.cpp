@@ -8,6 +8,7 @@
 #include "core/ui/ListButtons.h"
 #include "core/ui/inputbox.h"
 #include "core/ui/inputroutines.h"
+#include "core/ui/frmMsgBox.h"
 #include "core/ui/picturebutton.h"
 #include "core/ui/twips.h"
 #include "core/ui/windowroutines.h"
@@ -52,6 +53,12 @@ QString TimeResult(const QLineEdit* box) {
     const QString time =
         full ? digits.left(2) + ':' + digits.mid(2, 2) + ':' + digits.right(2) : digits.left(2) + ':' + digits.right(2);
     return QTime::fromString(time, full ? "HH:mm:ss" : "HH:mm").isValid() ? time : QString();
+}
+
+// A period's start or end as a moment: the date with its time, or the whole day's start or end.
+QDateTime Moment(const QString& date, const QString& time, bool end) {
+    const QTime given = QTime::fromString(time, time.size() > 5 ? "HH:mm:ss" : "HH:mm");
+    return {DateValue(date), given.isValid() ? given : end ? QTime(23, 59, 59) : QTime(0, 0)};
 }
 
 } // namespace
@@ -252,6 +259,15 @@ void frmPrint::cmdOk_Click() {
         m_startTime = TimeResult(boxes[1]);
         m_endDate = DateResult(boxes[2]);
         m_endTime = TimeResult(boxes[3]);
+        if (m_mode == DeskJournalPrint && !m_startDate.isEmpty() && !m_endDate.isEmpty() &&
+            Moment(m_endDate, m_endTime, true) < Moment(m_startDate, m_startTime, false)) {
+            HourglassOff();
+            frmMsgBox box(this);
+            box.Display("The period ends before it starts. Enter an end after the start.", "Print", 0, false, false,
+                        false, false);
+            boxes[2]->setFocus();
+            return;
+        }
         if (m_mode == CommLogPrint) {
             m_clTo = txtPrint[0]->text();
             m_clFrom = txtPrint[1]->text();

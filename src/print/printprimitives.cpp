@@ -3,6 +3,7 @@
 #include "print/PrintTarget.h"
 #include "print/PrinterTarget.h"
 #include "print/printstate.h"
+#include "print/textwrap.h"
 
 #include <QScopedValueRollback>
 
@@ -113,6 +114,31 @@ void PrintString(const QString& text, float x, float y, int width, bool centre) 
         target.Print(text);
         if (gUnderlineAdditional)
             target.FontUnderline = false;
+    });
+}
+
+void PrintStringIn(const QString& text, float x, float y, float width, bool centre) {
+    Guarded("Print - PrintStringIn", [&] {
+        if (!gPrintTarget)
+            return;
+        PrintTarget& target = *gPrintTarget;
+        const double room = width * gScaleX;
+        const QString line = TextLines(text).join(u' ');
+        QString shown = line;
+        if (target.TextWidth(shown) > room) {
+            // The characters that fit with a blank after them, so that the next value stands apart.
+            qsizetype fits = 0, over = line.size();
+            while (over - fits > 1) {
+                const qsizetype mid = (fits + over) / 2;
+                (target.TextWidth(line.left(mid) + u' ') <= room ? fits : over) = mid;
+            }
+            shown = line.left(fits);
+        }
+        target.CurrentX = x * gScaleX;
+        if (centre)
+            target.CurrentX += (width * gScaleX - target.TextWidth(shown)) / 2;
+        target.CurrentY = y * gScaleY;
+        target.Print(shown);
     });
 }
 

@@ -16,6 +16,11 @@ void SetRatioICR();
 void PrintLine(float x1, float y1, float x2, float y2, QColor color, const QString& style);
 // Prints a text with its top left corner at (x, y), or centred in the width that starts at x.
 void PrintString(const QString& text, float x, float y, int width, bool centre);
+// Prints a value into the one line of the cell of that width that starts at x, centred in it or
+// from x on; the value's own lines stand one after another, a blank between them. A text wider
+// than the cell is cut to the characters that fit in it with a blank after them, so that a value
+// never crosses the cell's edges and stands apart from the next one.
+void PrintStringIn(const QString& text, float x, float y, float width, bool centre);
 // Prints a text at (x, y), or with its right edge at x + width.
 void PrintStringRight(const QString& text, float x, float y, float width, bool right);
 // Sets the target's font; sizes are true points on paper. Italic and underline stay as they are.

@@ -130,6 +130,20 @@ QString PrintedLineBreaks(const QString& text) {
     return result;
 }
 
+QStringList TextLines(const QString& stored) {
+    if (!stored.contains(u'\n') && !stored.contains(u'\r'))
+        return {stored};
+    const QString text = PrintedLineBreaks(stored);
+    QStringList lines;
+    qsizetype start = 0;
+    for (qsizetype brk = NextBreak(text, start); brk >= 0; brk = NextBreak(text, start)) {
+        lines.append(text.mid(start, brk - start));
+        start = brk + 2;
+    }
+    lines.append(text.mid(start));
+    return lines;
+}
+
 int GetReturnPosition(const QString& text) {
     try {
         return int(NextBreak(text) + 1);

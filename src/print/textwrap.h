@@ -17,6 +17,10 @@
 // that LF, CR LF and CR all end a line; a soft line break stays. Every routine below but
 // GetReturnPosition takes its text this way.
 QString PrintedLineBreaks(const QString& text);
+// The lines of a text, each ended by a line break as PrintedLineBreaks takes them (CR LF, a bare
+// LF, a bare CR or a soft line break); an empty line stays a line of its own, and the text after
+// the last break is the last line.
+QStringList TextLines(const QString& text);
 // 1-based position of the first line break, 0 when the text has none.
 int GetReturnPosition(const QString& text);
 // Number of cuts that a paragraph needs (its lines minus one).

@@ -482,9 +482,11 @@ void frmCrosstab::CreateGraph(bool pie) {
     int n = int(labels.size());
     const auto value = [&](int point) { return m_graphUsesRows ? m_tally.at(point, s) : m_tally.at(s, point); };
     QStringList pointLabels = labels;
+    // A single heading is charted beside its total: a bar without a label (the category axis takes
+    // only texts of their own, so a blank), a pie slice named "Total".
     if (n == 1) {
         n = 2;
-        pointLabels.append(QString());
+        pointLabels.append(pie ? QStringLiteral("Total") : QStringLiteral(" "));
     }
     m_footnote = (m_graphUsesRows ? m_rowLabel : m_columnLabel) + ": " + cmbGraph->currentText();
 

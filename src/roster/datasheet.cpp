@@ -90,7 +90,7 @@ void PrintRowRecord(const SheetRowLayout& row, Recordset& rs, float y) {
     Guarded(kTag + "PrintCardRecord_Personnel" + row.name, [&] {
         if (rs.RecordCount() > 0)
             rs.Resync();
-        PrintCardValues(row.values, rs, y);
+        PrintCardValues(row.values, rs, {row.rules, row.captions, kRowLeft + kRowWidth}, y);
     });
 }
 
@@ -167,7 +167,10 @@ void PrintCardFrame_Personnel(int, int) {
 }
 
 void PrintCardRecord_Personnel(const Recordset& rs) {
-    Guarded(kTag + "PrintCardRecord_Personnel", [&] { PrintCardValues(PersonBlock().values, rs); });
+    Guarded(kTag + "PrintCardRecord_Personnel", [&] {
+        const PersonBlockLayout& block = PersonBlock();
+        PrintCardValues(block.values, rs, {block.rules, block.captions, block.left + float(block.width)});
+    });
 }
 
 void PrintCardFrame_PersonnelVTitle(int, int, float y) {

@@ -85,8 +85,16 @@ void PrintCardSiteName(float x, float y, int width);
 // The inner lines at the target's line width, and the captions in Arial 6.
 void PrintCardRules(const QList<CardRule>& rules, float dy = 0);
 void PrintCardCaptions(const QList<CardCaption>& captions, float dy = 0);
-// The values of the current row of rs in Courier New 10; nothing when rs has no rows.
-void PrintCardValues(const QList<CardValue>& values, const Recordset& rs, float dy = 0);
+// The lines and captions of a card or block and the right side of its outline: a value's box
+// ends at the first of them, or at the next value, to the right of the value on its line.
+struct CardCells {
+    const QList<CardRule>& rules;
+    const QList<CardCaption>& captions;
+    float right;
+};
+// The values of the current row of rs in Courier New 10, each cut at the end of its box; nothing
+// when rs has no rows.
+void PrintCardValues(const QList<CardValue>& values, const Recordset& rs, const CardCells& cells, float dy = 0);
 
 // The three routines of the design, drawing the card given.
 void PrintCard(const RegisterCard& card, int nPage1, int nPage2);

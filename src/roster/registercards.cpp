@@ -24,7 +24,77 @@ QString Tag(const QString& routine, const RegisterCard& card) {
     return "PrintVWTI - " + routine + "_" + card.name;
 }
 
-void PrintValue(const CardValue& box, const QString& text, float dy) {
+// Heights of a value's line and of a caption's, and the space kept before a caption.
+constexpr float kValueHeight = 3.5f;
+constexpr float kCaptionHeight = 2.1f;
+constexpr float kCaptionSpace = 0.5f;
+
+bool OnLine(float y, float top, float bottom) {
+    return std::min(bottom, y + kValueHeight) - std::max(top, y) > 0.3f;
+}
+
+// The left sides of what ends a value's box on a line: the upright lines, the captions (in Arial
+// 6) and the values that start on it.
+class CellEdges {
+public:
+    CellEdges(const CardCells& cells, const QList<CardValue>& values, const QList<QString>& texts)
+        : m_cells(cells), m_values(values), m_texts(texts) {
+        SetFont("Arial", 6, false);
+        for (const CardCaption& c : cells.captions) {
+            const float width = PrinterTextWidth(c.text);
+            m_captionLefts.append(c.endsAtX ? c.x - width : c.centredIn > 0 ? c.x + (c.centredIn - width) / 2 : c.x);
+        }
+        SetFont("Courier New", 10, false);
+    }
+    // The right end of the box of a value that starts at x on the line at y.
+    float RightOf(float x, float y) const {
+        float right = m_cells.right;
+        const auto limit = [&](float edge) {
+            if (edge > x + 0.5f)
+                right = std::min(right, edge);
+        };
+        for (const CardRule& r : m_cells.rules) {
+            if (!OnLine(y, std::min(r.y1, r.y2), std::max(r.y1, r.y2)))
+                continue;
+            if (r.box) {
+                limit(r.x1);
+                limit(r.x2);
+            } else if (r.x1 == r.x2) {
+                limit(r.x1);
+            }
+        }
+        for (qsizetype i = 0; i < m_cells.captions.size(); ++i) {
+            const CardCaption& c = m_cells.captions[i];
+            if (OnLine(y, c.y, c.y + kCaptionHeight))
+                limit(m_captionLefts[i] - kCaptionSpace);
+        }
+        for (qsizetype i = 0; i < m_values.size(); ++i) {
+            const CardValue& v = m_values[i];
+            if (m_texts[i].isEmpty())
+                continue;
+            if (v.split &&
+                CardLineSplit(m_texts[i], v.split->limit, v.split->breaks, v.split->cutAtLimit).size() == 2) {
+                if (OnLine(y, v.split->firstY, v.split->firstY + kValueHeight) ||
+                    OnLine(y, v.split->secondY, v.split->secondY + kValueHeight))
+                    limit(StartOf(v, m_texts[i]) - kCaptionSpace);
+            } else if (OnLine(y, v.y, v.y + kValueHeight)) {
+                limit(StartOf(v, m_texts[i]) - kCaptionSpace);
+            }
+        }
+        return right;
+    }
+    static float StartOf(const CardValue& box, const QString& text) {
+        return box.flushTo > 0 ? box.flushTo - 2 * float(text.size()) : box.x;
+    }
+
+private:
+    const CardCells& m_cells;
+    const QList<CardValue>& m_values;
+    const QList<QString>& m_texts;
+    QList<float> m_captionLefts;
+};
+
+void PrintValue(const CardValue& box, const QString& text, const CellEdges& edges, float dy) {
     if (box.runOn) {
         gFrameHeight = box.runOn->frameHeight;
         gLineHeight = box.runOn->lineHeight;
@@ -32,33 +102,42 @@ void PrintValue(const CardValue& box, const QString& text, float dy) {
         PrintMultiString(text, box.x, y, box.runOn->nChars);
         return;
     }
+    const auto printAt = [&](const QString& line, float x, float y) {
+        PrintStringIn(line, x, y + dy, edges.RightOf(x, y) - x, false);
+    };
     if (box.split) {
         const QStringList lines = CardLineSplit(text, box.split->limit, box.split->breaks, box.split->cutAtLimit);
         if (lines.size() == 2) {
-            PrintString(lines[0], box.x, box.split->firstY + dy, 0, false);
-            PrintString(lines[1], box.x, box.split->secondY + dy, 0, false);
+            printAt(lines[0], box.x, box.split->firstY);
+            printAt(lines[1], box.x, box.split->secondY);
             return;
         }
     }
-    const float x = box.flushTo > 0 ? box.flushTo - 2 * float(text.size()) : box.x;
-    PrintString(text, x, box.y + dy, box.centredIn, box.centredIn > 0);
+    if (box.centredIn > 0)
+        PrintStringIn(text, box.x, box.y + dy, float(box.centredIn), true);
+    else
+        printAt(text, CellEdges::StartOf(box, text), box.y);
 }
 
 } // namespace
 
 QStringList CardLineSplit(const QString& value, int limit, const QString& breaks, bool cutAtLimit) {
-    if (value.size() <= limit)
-        return {value};
+    const QStringList lines = TextLines(value);
+    const QString& first = lines.constFirst();
+    const QString later = lines.mid(1).join(u' ');
+    if (first.size() <= limit)
+        return later.isEmpty() && lines.size() == 1 ? QStringList{first} : QStringList{first, later};
     qsizetype n = 0;
     for (qsizetype i = limit; i >= 1; --i) {
-        if (breaks.contains(value.at(i - 1))) {
+        if (breaks.contains(first.at(i - 1))) {
             n = i;
             break;
         }
     }
     if (n == 0 && cutAtLimit)
         n = limit;
-    return {value.left(n), value.mid(n)};
+    const QString rest = first.mid(n);
+    return {first.left(n), lines.size() > 1 ? rest + u' ' + later : rest};
 }
 
 void SetCardMeasuringFont() {
@@ -98,12 +177,16 @@ void PrintCardCaptions(const QList<CardCaption>& captions, float dy) {
     }
 }
 
-void PrintCardValues(const QList<CardValue>& values, const Recordset& rs, float dy) {
+void PrintCardValues(const QList<CardValue>& values, const Recordset& rs, const CardCells& cells, float dy) {
     SetFont("Courier New", 10, false);
     if (rs.RecordCount() <= 0)
         return;
+    QList<QString> texts;
     for (const CardValue& box : values)
-        PrintValue(box, box.read(rs), dy);
+        texts.append(box.read(rs));
+    const CellEdges edges(cells, values, texts);
+    for (qsizetype i = 0; i < values.size(); ++i)
+        PrintValue(values[i], texts[i], edges, dy);
 }
 
 void PrintCard(const RegisterCard& card, int nPage1, int nPage2) {
@@ -135,7 +218,9 @@ void PrintCardFrame(const RegisterCard& card, int, int) {
 }
 
 void PrintCardRecord(const RegisterCard& card, const Recordset& rs) {
-    Guarded(Tag("PrintCardRecord", card), [&] { PrintCardValues(card.values, rs); });
+    Guarded(Tag("PrintCardRecord", card), [&] {
+        PrintCardValues(card.values, rs, {card.rules, card.captions, kCardLeft + kWidth});
+    });
 }
 
 void PrintCard_Vehicle(int nPage1, int nPage2) {

@@ -33,9 +33,10 @@ void PrintCardRecord_Traffic(const Recordset& rs);
 void PrintCardRecord_Interview(const Recordset& rs);
 void PrintCardRecord_Weapon(const Recordset& rs);
 
-// The lines of a box's value: the value alone when it has at most `limit` characters; else two:
-// the value up to and with the last of `breaks` among its first `limit` characters, and the rest
-// after it, whole however long. Without a break character there the first line is empty and the
+// The lines of a box's value, whose own first line break ends its first line: that line alone, or
+// with the value's later lines (a blank between them) as the second, when it has at most `limit`
+// characters; else two: the first line up to and with the last of `breaks` among its first `limit`
+// characters, and the rest after it, whole however long. Without a break character there the first line is empty and the
 // whole value is the second, or, with cutAtLimit, the value is cut after `limit` characters.
 QStringList CardLineSplit(const QString& value, int limit, const QString& breaks, bool cutAtLimit = false);
 

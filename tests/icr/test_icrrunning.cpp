@@ -130,6 +130,22 @@ TEST_F(IcrRunning, EachSearchResultRowPrintsItsReportToPdf) {
     }
 }
 
+// An offense numbered far beyond the others prints on the one offense sheet that holds its number,
+// with no empty sheets before it.
+TEST_F(IcrRunning, AFarOffenseNumberGivesItsOwnSheetOnly) {
+    const qint64 id = store("INSERT INTO tblICR (IncidNo, ORI, ReportType) VALUES (?, 'ORI', 1)", {kIncidNo});
+    for (const auto& [number, code] : {std::pair{1, "220"}, std::pair{2, "290"}, std::pair{99, "13A"}})
+        store("INSERT INTO tblOffense (IncidID, OffenseNo, OffenseCode) VALUES (?, ?, ?)", {id, number, code});
+    QWidget* list = openList();
+    PrintNextPreviewToPdf(pdf());
+    User::press(list, "cmdPrint");
+    ASSERT_TRUE(User::dialogsDone());
+    ASSERT_EQ(PdfPageSizes(pdf()).size(), 5) << "pages 1 to 4 and the sheet of offenses 95 to 101";
+    const QList<PdfWord> words = PdfWords(pdf());
+    EXPECT_TRUE(PageText(words, 5).contains("13A")) << PageText(words, 5).toStdString();
+    EXPECT_TRUE(PageText(words, 5).contains("99.")) << PageText(words, 5).toStdString();
+}
+
 // The statement and the waiver go to their own columns, each from its own button, whichever is
 // opened first; the grid shows the same headings in sight before and after.
 TEST_F(IcrRunning, StatementAndWaiverEachGoToTheirOwnColumn) {

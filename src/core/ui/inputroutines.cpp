@@ -63,14 +63,33 @@ int ICR_CheckGrd(int length, int maxLength, int keyAscii, bool digitsOnly, const
     return !allowed.isEmpty() && allowed.contains(key) ? keyAscii : 0;
 }
 
+namespace {
+
+// The length of the line break that the text starts or ends with: CR LF, a bare LF or a bare CR
+// (a soft line break is kept).
+int LeadingBreak(const QString& s) {
+    return s.startsWith(gCrLf) ? 2 : s.startsWith(u'\n') || s.startsWith(u'\r') ? 1 : 0;
+}
+int TrailingBreak(const QString& s) {
+    if (s.endsWith(gCrLf))
+        return 2;
+    if (s.endsWith(gSoftLineBreak))
+        return 0;
+    return s.endsWith(u'\n') || s.endsWith(u'\r') ? 1 : 0;
+}
+
+} // namespace
+
 QString TrimHardReturn(const QString& text) {
     QString s = text;
-    while (!s.isEmpty() && TrimBlanksLeft(s).startsWith(gCrLf))
-        s = TrimBlanksLeft(s).mid(2);
+    while (!s.isEmpty() && LeadingBreak(TrimBlanksLeft(s)) > 0) {
+        const QString left = TrimBlanksLeft(s);
+        s = left.mid(LeadingBreak(left));
+    }
     s = TrimBlanksRight(s);
     if (s.size() > 2) {
-        while (s.endsWith(gCrLf))
-            s = TrimBlanksRight(s.chopped(2));
+        while (TrailingBreak(s) > 0)
+            s = TrimBlanksRight(s.chopped(TrailingBreak(s)));
     }
     return s;
 }

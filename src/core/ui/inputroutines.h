@@ -20,7 +20,8 @@ bool NotExist(const QStringList& list, const QString& text);
 // characters of allowed.
 int ICR_CheckGrd(int length, int maxLength, int keyAscii, bool digitsOnly, const QString& allowed);
 
-// The text without leading and trailing CR LF line breaks (and the blanks around them).
+// The text without leading and trailing line breaks, CR LF, bare LF or bare CR alike (and the blanks
+// around them).
 QString TrimHardReturn(const QString& text);
 
 // The text of a masked box without blanks and "_"; "" for an empty date or time mask.

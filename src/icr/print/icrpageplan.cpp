@@ -85,11 +85,17 @@ int ICRPrint::GetICRPage(Recordset& rs) {
                 sPagePlan.append({Code(person), {person}});
         }
 
-        // Offense sheets up to the last offense's place.
-        const QList<OffenseLine> offenses = OffensePlaces(nPrintIncidID);
-        const int lastOffense = offenses.isEmpty() ? 0 : offenses.last().number;
-        for (int sheet = 2; lastOffense >= FirstOffenseOnSheet(sheet); ++sheet)
-            sPagePlan.append(NumberedEntry('F', sheet));
+        // The offense sheets that hold an offense's place: a number far beyond the others gives
+        // its own sheet and no empty ones before it.
+        int lastSheet = 0;
+        for (const OffenseLine& offense : OffensePlaces(nPrintIncidID)) {
+            if (offense.number < FirstOffenseOnSheet(2))
+                continue;
+            const int sheet = 2 + (offense.number - FirstOffenseOnSheet(2)) / kOffensesPerSheet;
+            if (sheet != lastSheet)
+                sPagePlan.append(NumberedEntry('F', sheet));
+            lastSheet = sheet;
+        }
 
         // Page 2 holds three property items, each property sheet seven more.
         QSqlQuery property = Query("SELECT COUNT(*) FROM tblProperty WHERE OffenseID IN "

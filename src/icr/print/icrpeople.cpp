@@ -112,30 +112,30 @@ void ICRPrint::PrintPeople(Recordset& rs, float height1) {
         const float Y = nFrameTop + height1;
         const auto text = [&rs](const char* column) { return NullToEmpty(rs.field(column)); };
         SetFont("Courier New", 10, false);
-        PrintString(text("LastName"), 11, Y + 7, 88, true);
-        PrintString(text("FirstName"), 99, Y + 7, 68, true);
-        PrintString(text("MiddleName"), 167, Y + 7, 54, true);
-        PrintString(text("SSN"), 221, Y + 7, 67, true);
-        PrintString(text("Grade"), 288, Y + 7, 41, true);
+        PrintStringIn(text("LastName"), 11, Y + 7, 88, true);
+        PrintStringIn(text("FirstName"), 99, Y + 7, 68, true);
+        PrintStringIn(text("MiddleName"), 167, Y + 7, 54, true);
+        PrintStringIn(text("SSN"), 221, Y + 7, 67, true);
+        PrintStringIn(text("Grade"), 288, Y + 7, 41, true);
         const int branch = CodeOf(rs.field("Branch"));
         CrossCode(kBranchBoxes, branch, Y);
         if (branch == 6) {
             SetFont("Courier New", 10, false);
-            PrintString(text("BranchOther"), 128, Y + 25, 88, false);
+            PrintStringIn(text("BranchOther"), 128, Y + 25, 23, false);
         }
         CrossCode(kStatusBoxes, CodeOf(rs.field("Status")), Y);
         SetFont("Courier New", 10, false);
-        PrintString(text("DutyStation"), 13, Y + 40, 88, false);
-        PrintString(text("UIC"), 242, Y + 40, 37, true);
+        PrintStringIn(text("DutyStation"), 13, Y + 40, 229, false);
+        PrintStringIn(text("UIC"), 242, Y + 40, 37, true);
         // A long telephone number takes the smaller size, and so does the address row under it.
         const QString phone = text("WorkPhone");
         if (phone.size() > 14)
             SetFont("Courier New", 8, false);
-        PrintString(phone, 279, Y + 40, 48, true);
-        PrintString(text("Address"), 13, Y + 53, 88, false);
-        PrintString(text("City"), 185, Y + 53, 88, false);
-        PrintString(text("State"), 274, Y + 53, 22, true);
-        PrintString(text("Zip"), 296, Y + 53, 34, true);
+        PrintStringIn(phone, 279, Y + 40, 50, true);
+        PrintStringIn(text("Address"), 13, Y + 53, 170, false);
+        PrintStringIn(text("City"), 185, Y + 53, 89, false);
+        PrintStringIn(text("State"), 274, Y + 53, 22, true);
+        PrintStringIn(text("Zip"), 296, Y + 53, 33, true);
     });
 }
 

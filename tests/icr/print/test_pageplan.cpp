@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
         PlanCase{"TenOffenses", "", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {}, 0, {"F02"}},
         PlanCase{"AnOffenseNumberedFour", "", {1, 3, 4}, {}, 0, {"F02"}},
         PlanCase{"OffensesNumberedToEighteen", "", {1, 2, 3, 4, 11, 18}, {}, 0, {"F02", "F03", "F04"}},
-        PlanCase{"AnOffenseNumberedEleven", "", {1, 11}, {}, 0, {"F02", "F03"}},
+        PlanCase{"AnOffenseNumberedEleven", "", {1, 11}, {}, 0, {"F03"}},
         PlanCase{"FourPropertyRowsOverTwoOffenses", "", {1, 2}, {2, 2}, 0, {"P02"}},
         PlanCase{"TwelvePropertyRows", "", {1, 2}, {10, 2}, 0, {"P02", "P03"}},
         PlanCase{"SeventeenPropertyRows", "", {1}, {17}, 0, {"P02", "P03"}},

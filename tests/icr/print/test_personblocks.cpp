@@ -202,7 +202,7 @@ TEST_F(PersonBlockTest, BranchAndStatusCrossTheirCodesBoxOnly) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(QString("Branch %1, Status %2").arg(c.branch.toString(), c.status.toString()).toStdString());
-        person({{"Branch", c.branch}, {"Status", c.status}, {"BranchOther", "FOREIGN"}});
+        person({{"Branch", c.branch}, {"Status", c.status}, {"BranchOther", "NATO"}});
         const QList<PdfWord> words = draw([&] {
             DrawReferenceCross(10);
             icr->PeopleFrame(0, kPersonY0);
@@ -219,7 +219,7 @@ TEST_F(PersonBlockTest, BranchAndStatusCrossTheirCodesBoxOnly) {
             const Mark& b = statusBoxes[c.statusBox];
             EXPECT_TRUE(Crossed(boxes, b.x, top + b.y, 4)) << Describe(boxes);
         }
-        EXPECT_EQ(Find(words, "FOREIGN") != nullptr, c.branchBox == 5);
+        EXPECT_EQ(Find(words, "NATO") != nullptr, c.branchBox == 5);
     }
 }
 

@@ -95,7 +95,8 @@ TEST_F(DataSheet, ThePersonBlockPrintsItsCaptionsLabelsAndValues) {
     ExpectAt(words, "3", 174, 60, 13);
     ExpectAt(words, "2025/06/30", 163.5, 66);
     ExpectAt(words, "U", 94.5, 71.5); // no sex code
-    ExpectAt(words, insurance40, 36.5, 93.5);
+    // Forty characters run past the line at 112 mm: the box keeps those that fit.
+    ExpectAt(words, insurance40.left(34), 36.5, 93.5);
     EXPECT_EQ(LineAt(words, 98.5), "");
     EXPECT_EQ(LineAt(words, 77), "") << "an empty race and no dates print nothing";
 }
@@ -107,9 +108,10 @@ TEST_F(DataSheet, TwoLineTextsSplitAtTheirLastBreakOrAfterTheLimit) {
     const qint64 pid =
         seed("tblPERSONNEL", {{"LastName", "LEE"}, {"AutoInsurance", insurance41}, {"OTHERINFO", other}});
     const QList<PdfWord> words = printSheet(pid).words;
-    ExpectAt(words, "GEICO POLICY 12345678, EXPIRES JUNE", 36.5, 93.5);
+    // Each line is cut where its box ends: at the line at 112 mm, at the block's right side.
+    ExpectAt(words, "GEICO POLICY 12345678, EXPIRES JUN", 36.5, 93.5);
     ExpectAt(words, "20255", 36.5, 98.5);
-    ExpectAt(words, other.left(29), 127.5, 93.5);
+    ExpectAt(words, other.left(27), 127.5, 93.5);
     ExpectAt(words, other.mid(29), 127.5, 98.5);
 }
 

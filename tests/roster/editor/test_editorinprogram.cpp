@@ -154,7 +154,8 @@ const QList<RegisterCase>& Registers() {
          "DECAL, EXPIRE, VehYear, VehMake, VehModel, VehStyle, VehStyleOther, VehColor, VehPlate, VehState, VehVIN, "
          "TRANSFER",
          "D4471|0612|1999|FORD|TAURUS|9|HEARSE|BLU|XYZ123|VA|1FAFP52U0XG123456|2005-01-05",
-         {"D4471", "0612", "1999", "FORD", "TAURUS", "HEARSE", "BLU", "XYZ123", "VA", "1FAFP52U0XG123456"}},
+         // The VIN's box ends at the card's right side, 13 characters on.
+         {"D4471", "0612", "1999", "FORD", "TAURUS", "HEARSE", "BLU", "XYZ123", "VA", "1FAFP52U0XG12"}},
         {"dbgdWeapons",
          "WEAPONS",
          "WID",
