@@ -74,6 +74,10 @@ bool RunningProgram::startAndSignOn(const QString& name, const QString& password
     if (!password.isEmpty())
         User::type(User::find(login, "txtPass"), password);
     User::key(login, Qt::Key_Return);
+    return mainWindowUp(waitMs);
+}
+
+bool RunningProgram::mainWindowUp(int waitMs) {
     return QTest::qWaitFor([] { return laidOut(frmMDIMain::instance()); }, waitMs);
 }
 

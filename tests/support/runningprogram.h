@@ -27,6 +27,8 @@ protected:
     // password typed into its log-in window; true once the main window is up and laid out, false
     // when it is not after `waitMs`.
     bool signOnAgain(const QString& name, const QString& password, int waitMs = 10000);
+    // True once the main window is up and laid out, false when it is not after `waitMs`.
+    bool mainWindowUp(int waitMs = 10000);
 
     // The rows of a query on the program's database, read on a connection of its own, as the texts
     // of their values joined by "|".

@@ -281,7 +281,7 @@ void frmPass::CheckPass() {
                 // in to either.
                 try {
                     if (const std::optional<QString> lost = QMXRepairDatabase())
-                        ShowDataAlert(*lost + "Please restart V*O*R*N*A now.", "Repair Complete", 2197);
+                        ShowRepairComplete(*lost);
                 } catch (const AppError& failure) {
                     endInUse(failure.number());
                     return;

@@ -2,9 +2,11 @@
 #include "core/app/components.h"
 #include "core/app/frmStart.h"
 #include "core/app/login.h"
+#include "core/app/repair.h"
 #include "core/app/singlecopy.h"
 #include "core/app/startupnotices.h"
 #include "core/app/syncschema.h"
+#include "core/app/uncleanend.h"
 #include "core/data/clock.h"
 #include "core/data/errorreport.h"
 #include "core/data/general.h"
@@ -13,15 +15,15 @@
 #include "core/data/textfile.h"
 #include "core/data/versionfile.h"
 #include "core/security/sitefile.h"
+#include "core/ui/dialogowner.h"
 #include "core/ui/dropdownwidth.h"
 #include "core/ui/errorbox.h"
-#include "core/ui/dialogowner.h"
+#include "core/ui/frmMsgBox.h"
+#include "core/ui/programicon.h"
 #include "core/ui/screenfit.h"
 #include "core/ui/textstartrule.h"
 #include "core/ui/typingrule.h"
 #include "core/ui/wheelrule.h"
-#include "core/ui/frmMsgBox.h"
-#include "core/ui/programicon.h"
 #include "core/ui/windowroutines.h"
 
 #include <QApplication>
@@ -174,6 +176,9 @@ bool Main(const QString& programFolder) {
             return false;
         }
         if (!CheckFiles())
+            return false;
+        ShowLostRowsOfLastRepair();
+        if (!KeepFilesOfUncleanEnd())
             return false;
 
         gDbExisted = true;

@@ -33,6 +33,16 @@ void ShowFailure(int number, const QString& description, int tableIndex) {
         HourglassOff();
         ShowRefusal(AppError(number, description), std::nullopt, "upgraded", "Upgrade Failed", 1000);
         break;
+    case kErrCorrupt:
+        // A damaged database is repaired before it is upgraded: the next start upgrades the repaired file.
+        HourglassOff();
+        try {
+            if (const std::optional<QString> lost = QMXRepairDatabase())
+                ShowRepairComplete(*lost);
+        } catch (const AppError&) {
+            ShowSyncMessage("The database is being used by another user.  Please wait.", "Data Alert");
+        }
+        break;
     case kErrNoPermission:
         HourglassOff();
         ShowSyncMessage("Error: " + description, kProgramTitle);

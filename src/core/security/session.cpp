@@ -43,12 +43,15 @@ void JoinPresence() {
     }
 }
 
+// The quick check of the database's pages, or after a run that did not end cleanly the full one,
+// which also finds an index that lacks rows of its table.
 void CheckIntegrity() {
-    QSqlQuery check = Query("PRAGMA quick_check(1)");
+    QSqlQuery check = Query(gUncleanEnd ? "PRAGMA integrity_check(1)" : "PRAGMA quick_check(1)");
     if (!check.next() || check.value(0).toString() != "ok")
         throw AppError(kErrCorrupt, "The database is corrupt: " + check.value(0).toString());
     check.finish();
     CheckWholeDatabase(Db(), gDbPath);
+    gUncleanEnd = false;
 }
 
 // A text index marked incomplete is made afresh by the first station that signs on alone; until
