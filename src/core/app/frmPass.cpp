@@ -79,7 +79,7 @@ void ShowDataAlert(const QString& text, const QString& title, int helpId) {
 }
 
 // What the log-in does after an error of one of its steps.
-enum class Answer { TryAgain, End, RepairAndEnd, SkipAdminCheck, SkipStep, Report };
+enum class Answer { TryAgain, End, RepairAndEnd, NameAndEnd, SkipAdminCheck, SkipStep, Report };
 
 Answer AnswerTo(int number) {
     switch (number) {
@@ -93,6 +93,8 @@ Answer AnswerTo(int number) {
     case kErrCorrupt:
     case kErrNoProgramDatabase:
         return Answer::RepairAndEnd;
+    case kErrWorkgroupDamaged:
+        return Answer::NameAndEnd;
     case kErrNoReadPermission:
         return Answer::SkipAdminCheck;
     case 3030:
@@ -288,6 +290,13 @@ void frmPass::CheckPass() {
                 } catch (...) {
                     ReportError("Pass - cmdOk_Click");
                 }
+                EndProgram();
+                return;
+            case Answer::NameAndEnd:
+                HourglassOff();
+                ShowDataAlert(e.description() + gCrLf + "Nobody can sign on until a whole copy of it is put in its " +
+                                  "place.  V*O*R*N*A will now end.",
+                              "File Error", 1000);
                 EndProgram();
                 return;
             case Answer::SkipAdminCheck:

@@ -14,7 +14,6 @@
 #include "core/data/tabledefs.h"
 #include "core/data/textfile.h"
 #include "core/data/versionfile.h"
-#include "core/security/sitefile.h"
 #include "core/ui/dialogowner.h"
 #include "core/ui/dropdownwidth.h"
 #include "core/ui/errorbox.h"
@@ -209,10 +208,7 @@ bool Main(const QString& programFolder) {
             return false;
         }
 
-        if (FileExists(ProgramFile("headers.txt")))
-            ReadHeader();
-        else
-            CreateHeader();
+        ReadSiteFile();
         ShowLogin();
         HourglassOff();
         return true;

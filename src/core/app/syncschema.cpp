@@ -9,7 +9,6 @@
 #include "core/data/state.h"
 #include "core/data/versionfile.h"
 #include "core/security/presencelock.h"
-#include "core/security/sitefile.h"
 #include "core/ui/frmMsgBox.h"
 #include "core/ui/windowroutines.h"
 
@@ -85,10 +84,7 @@ void SyncSchema() {
         ShowUpgradeB();
     } else {
         ShowUpgradeA();
-        if (FileExists(ProgramFile("headers.txt")))
-            ReadHeader();
-        else
-            CreateHeader();
+        ReadSiteFile();
     }
     CreateVersionMem();
     gErrorTable.clear();

@@ -37,17 +37,7 @@ protected:
         ASSERT_TRUE(Main(folder->path()));
         signOn();
     }
-    void signOn() {
-        QWidget* login = nullptr;
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (w->objectName() == "frmPass" && w->isVisible())
-                login = w;
-        }
-        ASSERT_NE(login, nullptr);
-        User::type(User::find(login, "txtName"), "admin");
-        User::key(login, Qt::Key_Return);
-        User::key(login, Qt::Key_Return);
-    }
+    void signOn() { typeSignOn("admin", ""); }
     // Notes the next message box, error box or notice and closes it with OK.
     void noteMessage() {
         User::nextDialog([this](QWidget* d) {
@@ -381,10 +371,19 @@ TEST_F(LastGoodCopy, AReadOnlyDatabaseIsRefusedByCompactAndRepairAndNamedAtSignO
     EXPECT_EQ(QFile::permissions(gDbPath), mode);
 }
 
-TEST_F(DamagedLog, OnAFullDiskCompactAndTheStartUpRepairSayTheDiskIsFull) {
+namespace {
+
+class FullDisk : public DamagedLog, public ::testing::WithParamInterface<qint64> {};
+
+} // namespace
+
+// The room left: less than a page, or some pages but less than the database.
+INSTANTIATE_TEST_SUITE_P(Room, FullDisk, ::testing::Values(2000, 64 * 1024));
+
+TEST_P(FullDisk, CompactAndTheStartUpRepairSayTheDiskIsFull) {
     const QString full = "Disk full: there is no room left on the disk to write " + path("VORNABAK.MDB");
     {
-        const FileSizeLimit limit(2000);
+        const FileSizeLimit limit(GetParam());
         noteMessage();
         User::menu("Tools/Compact Database");
         ASSERT_TRUE(User::dialogsDone());
@@ -403,7 +402,7 @@ TEST_F(DamagedLog, OnAFullDiskCompactAndTheStartUpRepairSayTheDiskIsFull) {
     ASSERT_TRUE(Main(folder->path()));
     noteMessage();
     {
-        const FileSizeLimit limit(2000);
+        const FileSizeLimit limit(GetParam());
         signOn();
         ASSERT_TRUE(User::dialogsDone());
     }
@@ -638,4 +637,31 @@ TEST_F(LastGoodCopy, CompactAndRepairKeepTheDatabaseFilesGroup) {
         ASSERT_EQ(::stat(QFile::encodeName(gDbPath).constData(), &info), 0);
         EXPECT_EQ(info.st_gid, kGroup);
     }
+}
+
+TEST_F(DamagedLog, ADamagedDatabaseWithoutItsVersionFileIsRepairedAndThenUpgraded) {
+    User::menu("File/Exit");
+    WriteBytes(gDbPath, damagedLog(5));
+    QFile::remove(folder->file("version.mem"));
+    noteMessage();
+    noteMessage();
+    EXPECT_FALSE(Main(folder->path()));
+    ASSERT_TRUE(User::dialogsDone());
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_TRUE(shown[0].startsWith("Repairing V*O*R*N*A Database: Your V*O*R*N*A database is corrupt"))
+        << shown[0].toStdString();
+    EXPECT_TRUE(shown[1].startsWith("Repair Complete: Rows that could not be recovered:\r\nCOMMLOG: "))
+        << shown[1].toStdString();
+    EXPECT_EQ(QueryFile(gDbPath, "PRAGMA integrity_check").rows, QStringList{"ok"});
+
+    // The next start upgrades the repaired database, and the one after signs on.
+    shown.clear();
+    noteMessage();
+    EXPECT_FALSE(Main(folder->path()));
+    ASSERT_TRUE(User::dialogsDone());
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_FALSE(shown[0].contains("UNSUCCESSFUL")) << shown[0].toStdString();
+    ASSERT_TRUE(Main(folder->path()));
+    signOn();
+    EXPECT_TRUE(mainWindowUp());
 }
