@@ -1,6 +1,7 @@
 // Files of the program folder that are damaged, and the program's own files chosen where another
 // file belongs, are named in a message instead of being shown or used as they are.
 #include "support/filebytes.h"
+#include "support/filequery.h"
 #include "support/runningprogram.h"
 
 #include "core/app/frmMDIMain.h"
@@ -9,6 +10,7 @@
 #include "core/data/textfile.h"
 
 #include <QDir>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QTextEdit>
@@ -159,5 +161,36 @@ TEST_F(DamagedFiles, ADamagedSiteFileIsNamedAndTheDefaultSiteDataAreUsed) {
         EXPECT_EQ(User::text(User::activeWindow(), "txtSys_0"), "Your Command Name Here");
         User::closeBox(User::activeWindow());
         User::menu("File/Exit");
+    }
+}
+
+TEST_F(DamagedFiles, ARefusedLogImportNamesTheFileAndClearsTheMessageLine) {
+    // An export file whose column name is damaged, and a file that is no database.
+    const QString damaged = folder->file("CL0101.mdb");
+    QueryFile(damaged, "CREATE TABLE COMMLOG (LOG_DATE TEXT, LOG_TIME TEXT, UNIT_TO TEXT, UNIT_FR TEXT, \"MESS?GE\" "
+                       "TEXT)");
+    QueryFile(damaged, "INSERT INTO COMMLOG VALUES ('2024-01-10', '1899-12-30 08:00:00', 'A', 'B', 'exported')");
+    const QString text = folder->file("CL0102.mdb");
+    WriteBytes(text, "LOG_DATE,MESSAGE\r\n2024-01-10,exported\r\n");
+    const struct {
+        QString file, reason;
+    } cases[] = {{damaged, "The file " + QDir::toNativeSeparators(damaged) +
+                               " is damaged: its table COMMLOG has a column MESS?GE, which V*O*R*N*A's table "
+                               "COMMLOG lacks.  Nothing of it is imported."},
+                 {text, "The file " + QDir::toNativeSeparators(text) + " is not a CommLog export file."}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file.toStdString());
+        shown.clear();
+        User::nextDialog([&](QWidget* d) {
+            User::retype(User::find(d, "fileNameEdit"), c.file);
+            User::key(d, Qt::Key_Return);
+        });
+        noteMessage();
+        User::menu("Tools/CommLog Utilities/Import...");
+        ASSERT_TRUE(User::dialogsDone());
+        ASSERT_EQ(shown.size(), 1);
+        EXPECT_TRUE(shown[0].contains(c.reason)) << shown[0].toStdString();
+        EXPECT_EQ(frmMDIMain::instance()->findChild<QLabel*>("panMsg")->text(), "");
+        EXPECT_EQ(value("SELECT count(*) FROM COMMLOG"), "0");
     }
 }
