@@ -177,11 +177,12 @@ bool Main(const QString& programFolder) {
         if (!CheckFiles())
             return false;
         ShowLostRowsOfLastRepair();
-        if (!KeepFilesOfUncleanEnd())
-            return false;
 
         gDbExisted = true;
         ReadStructureData();
+        // The check of the copy kept before a journal is played back reads the table definitions.
+        if (!KeepFilesOfUncleanEnd())
+            return false;
         const bool dbExists = FileExists(gDbPath);
         // An empty database file is a damaged one, never a new one to build on: the log-in finds it
         // so and takes the repair path.
