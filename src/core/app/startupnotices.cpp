@@ -128,8 +128,8 @@ void ReadSiteFile() {
         return;
     HourglassOff();
     frmMsgBox box;
-    box.Display("The site file " + QDir::toNativeSeparators(path) + " is damaged: V*O*R*N*A uses the default " +
-                    "site data until they are saved in Configure > Program Defaults > Site Data and Report " +
-                    "Routing, which writes the file anew.",
+    box.Display("The site file " + QDir::toNativeSeparators(path) + " is damaged." + gCrLf +
+                    "V*O*R*N*A uses the default site data until they are saved in" + gCrLf +
+                    "Configure > Program Defaults > Site Data and Report Routing, which writes the file anew.",
                 "File Error", 1000, false, false, false, false);
 }

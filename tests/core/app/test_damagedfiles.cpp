@@ -150,9 +150,9 @@ TEST_F(DamagedFiles, ADamagedSiteFileIsNamedAndTheDefaultSiteDataAreUsed) {
         ASSERT_TRUE(Main(folder->path()));
         ASSERT_TRUE(User::dialogsDone());
         EXPECT_EQ(shown, QStringList{"File Error: The site file " + path("headers.txt") +
-                                     " is damaged: V*O*R*N*A uses the default site data until they are saved in "
-                                     "Configure > Program Defaults > Site Data and Report Routing, which writes the "
-                                     "file anew."});
+                                     " is damaged.\r\nV*O*R*N*A uses the default site data until they are saved "
+                                     "in\r\nConfigure > Program Defaults > Site Data and Report Routing, which writes "
+                                     "the file anew."});
         typeSignOn("admin", "");
         ASSERT_TRUE(mainWindowUp());
         EXPECT_EQ(FileBytes(site), bytes);
