@@ -28,21 +28,23 @@ bool NoRoomError(int error) {
     return error == ENOSPC || error == EDQUOT || error == EFBIG;
 }
 
-bool NoRoomFor(const QString& path) {
-    const QByteArray file = QFile::encodeName(path);
-    int fd = ::open(file.constData(), O_WRONLY);
-    if (fd >= 0) {
-        const bool full = CannotGrow(fd);
-        ::close(fd);
-        return full;
-    }
-    QByteArray name = QFile::encodeName(QDir(QFileInfo(path).absolutePath()).filePath(".vorna-room-XXXXXX"));
-    fd = ::mkstemp(name.data());
+bool NoRoomIn(const QString& folder) {
+    QByteArray name = QFile::encodeName(QDir(folder).filePath(".vorna-room-XXXXXX"));
+    const int fd = ::mkstemp(name.data());
     if (fd < 0)
         return NoRoomError(errno);
     const bool full = CannotGrow(fd);
     ::close(fd);
     ::unlink(name.constData());
+    return full;
+}
+
+bool NoRoomFor(const QString& work) {
+    const int fd = ::open(QFile::encodeName(work).constData(), O_WRONLY);
+    if (fd < 0)
+        return NoRoomIn(QFileInfo(work).absolutePath());
+    const bool full = CannotGrow(fd);
+    ::close(fd);
     return full;
 }
 
@@ -52,7 +54,7 @@ AppError DiskFull(const QString& path) {
 }
 
 AppError FileWriteError(const QString& path, const AppError& otherwise) {
-    if (otherwise.number() == kErrDiskFull || NoRoomFor(path))
+    if (otherwise.number() == kErrDiskFull || NoRoomIn(QFileInfo(path).absolutePath()))
         return DiskFull(path);
     return otherwise;
 }

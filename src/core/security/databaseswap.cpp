@@ -69,10 +69,10 @@ bool CompactSharedDatabase(const QString& errorTag) {
         MaintenanceConnection compacted(target, "vorna_text_index");
         EnsureTextIndexes(compacted.db());
     } catch (const AppError& e) {
-        const AppError error = FileWriteError(target, e);
+        const bool full = e.number() == kErrDiskFull || NoRoomFor(target);
         QFile::remove(target);
         QFile::remove(target + "-journal");
-        throw error;
+        throw full ? DiskFull(target) : e;
     }
     return SwapInDatabase(target, errorTag);
 }
