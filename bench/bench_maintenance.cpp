@@ -1,13 +1,18 @@
-// The upkeep of a communications log of 1,000,000 entries with its text index, each run on a fresh
-// copy of the log.
+// The upkeep of a communications log of 1,000,000 entries with its text index against the bare
+// SQLite work that it stands on, measured in one run on the same file.
 //
 // Delete by date range: the entries of 200 days (100,000) deleted through the CommLog Delete
 // dialog, its dates typed and its question answered at once, the message line showing the count,
 // against the bare DELETE of the same rows in one transaction.
 #include "commlog.h"
+#include "programfolder.h"
 
 #include "core/data/database.h"
+#include "core/data/general.h"
+#include "core/data/maintenance.h"
+#include "core/data/state.h"
 #include "core/data/textindex.h"
+#include "core/security/databaseswap.h"
 #include "exchange/DateRangeDelete.h"
 #include "exchange/daterange.h"
 #include "exchange/logutilities.h"
@@ -20,6 +25,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <benchmark/benchmark.h>
+#include <stdexcept>
 
 namespace {
 
@@ -130,6 +136,39 @@ void Bare_DeleteRange(benchmark::State& state) {
 
 BENCHMARK(Ours_DeleteRange)->Name("Ours/DeleteRange")->Unit(benchmark::kMillisecond);
 BENCHMARK(Bare_DeleteRange)->Name("Bare/DeleteRange")->Unit(benchmark::kMillisecond);
+
+// ---- compact ------------------------------------------------------------------------------------
+
+// Compact Database of a log of 1,000,000 entries: the command's backup copy, the compaction into
+// tmp0y1zx.mdb (the text index copied whole) and the swap, against VACUUM INTO plus one integrity
+// check of the result.
+void OursCompact(benchmark::State& state) {
+    UseProgramFolder(kEntries);
+    OpenSharedConnection(gDbPath);
+    for (auto _ : state) {
+        BackUpDatabaseFile(gDbPath);
+        if (!CompactSharedDatabase("bench - Compact"))
+            throw std::runtime_error("the compaction did not reopen the database");
+    }
+    CloseSharedConnection();
+}
+
+void BareCompact(benchmark::State& state) {
+    UseProgramFolder(kEntries);
+    const QString target = ProgramFile("bare.mdb");
+    for (auto _ : state) {
+        QFile::remove(target);
+        MaintenanceConnection source(gDbPath, "bench_bare_source");
+        ExecSql(source.db(), "VACUUM INTO ?", {target});
+        MaintenanceConnection result(target, "bench_bare_result");
+        if (QueryValue(result.db(), "PRAGMA integrity_check(1)").toString() != "ok")
+            throw std::runtime_error("the compacted file is damaged");
+    }
+    QFile::remove(target);
+}
+
+BENCHMARK(OursCompact)->Name("Ours/Compact")->Unit(benchmark::kSecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BareCompact)->Name("Bare/Compact")->Unit(benchmark::kSecond)->Iterations(3)->UseRealTime();
 
 } // namespace
 

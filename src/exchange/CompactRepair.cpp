@@ -30,10 +30,10 @@ const RebuildDesign& Design(RebuildKind kind) {
     return designs[int(kind)];
 }
 
-// False when the confirmation was cancelled.
-bool BackUpAndConfirm(const RebuildDesign& design) {
+// False when the confirmation was cancelled; `lastGood` is the last good copy that the backup kept.
+bool BackUpAndConfirm(const RebuildDesign& design, QString& lastGood) {
     HourglassOn();
-    const QString lastGood = BackUpDatabaseFile(gDbPath);
+    lastGood = BackUpDatabaseFile(gDbPath);
     HourglassOff();
     frmMsgBox box;
     box.Display(BackupNotice(lastGood) + "Press OK to start.", design.title, design.helpId, true, false, false, true);
@@ -64,6 +64,7 @@ void ShowLostRows(const QString& lost, const RebuildDesign& design) {
         return;
     frmMsgBox box;
     box.Display(lost.trimmed(), design.title, design.helpId, false, false, false, false);
+    LostRowsShown();
 }
 
 } // namespace
@@ -71,13 +72,14 @@ void ShowLostRows(const QString& lost, const RebuildDesign& design) {
 void RebuildDatabase(RebuildKind kind) {
     const RebuildDesign& design = Design(kind);
     const bool repair = kind == RebuildKind::Repair;
+    QString lastGood;
     ExclusiveCommand command{design.commandTag, design.helpId, {}};
     if (repair)
-        command.repairCorrupt = [&design] { ShowLostRows(SalvageDatabase(), design); };
+        command.repairCorrupt = [&] { ShowLostRows(SalvageDatabase(lastGood), design); };
     RunExclusive(command, [&] {
         if (!AcceptedFile(design))
             return false;
-        if (!BackUpAndConfirm(design))
+        if (!BackUpAndConfirm(design, lastGood))
             return true;
         ShowStatus(design.progress);
         HourglassOn();
@@ -89,7 +91,7 @@ void RebuildDatabase(RebuildKind kind) {
             // The compaction failed before the database was touched; the shared connection is closed.
             if (!repair || e.number() != kErrCorrupt)
                 throw;
-            lost = SalvageDatabase();
+            lost = SalvageDatabase(lastGood);
         }
         ShowStatus(design.success);
         HourglassOff();

@@ -131,7 +131,7 @@ void AppendLogEntries(const QSqlDatabase& db, const QString& table) {
 // The file chosen and imported on the connection that holds the database alone. A file that is no
 // export of the kind (no database, or one without the kind's table), a damaged one and one with a
 // value that its live column does not hold are refused by an error, as any other error: it leaves
-// the database as it was, the progress text on the message line and the error box. A file of ICRs
+// the database as it was, the message line cleared and the error box. A file of ICRs
 // without a report ends the import with the progress text and no message.
 void TableImport(ExportImportKind kind, const QSqlDatabase& db) {
     const KindDesign& design = Design(kind);
@@ -160,6 +160,7 @@ void TableImport(ExportImportKind kind, const QSqlDatabase& db) {
         }
         transaction.Commit();
     } catch (...) {
+        ShowStatus(QString());
         ReportError(kImportTag);
         return;
     }

@@ -4,11 +4,13 @@
 #include "core/data/tabledefs.h"
 #include "core/data/tablesql.h"
 
+#include <QDir>
 #include <QSqlQuery>
 
 namespace {
 
 constexpr int kErrConversion = 3421;
+constexpr int kErrForeignColumn = 3265;
 
 struct ColumnRule {
     QString test; // true for a value that fits, on the quoted column
@@ -49,12 +51,18 @@ ColumnRule RuleOf(const ColumnDefinition& column) {
     }
 }
 
-const ColumnDefinition& Defined(const TableDefinition& table, const QString& name) {
+// The column of the live table; a column that it lacks (a damaged name) refuses the file, named.
+const ColumnDefinition& Defined(const QSqlDatabase& db, const QString& source, const QString& fileTable,
+                                const TableDefinition& table, const QString& name) {
     for (int c = 0; c < table.columnCount(); ++c) {
         if (table.Columns[size_t(c)].Name.compare(name, Qt::CaseInsensitive) == 0)
             return table.Columns[size_t(c)];
     }
-    throw AppError(3265, "Item " + name + " cannot be found in the collection corresponding to the requested name.");
+    QSqlQuery file = Query("SELECT file FROM pragma_database_list WHERE name = ?", {source}, db);
+    const QString path = file.next() ? QDir::toNativeSeparators(file.value(0).toString()) : source;
+    throw AppError(kErrForeignColumn, "The file " + path + " is damaged: its table " + fileTable + " has a column " +
+                                          name + ", which V*O*R*N*A's table " + table.Name +
+                                          " lacks.  Nothing of it is imported.");
 }
 
 } // namespace
@@ -67,7 +75,7 @@ void CheckImportedValues(const QSqlDatabase& db, const QString& source, const QS
     QList<ColumnRule> rules;
     QStringList fits, firstMisfit;
     for (const QString& name : columns) {
-        rules << RuleOf(Defined(gTableDefs[size_t(index)], name));
+        rules << RuleOf(Defined(db, source, fileTable, gTableDefs[size_t(index)], name));
         fits << "coalesce(" + rules.last().test + ", 0)";
         firstMisfit << QString("WHEN NOT coalesce(%1, 0) THEN %2").arg(rules.last().test).arg(rules.size() - 1);
     }

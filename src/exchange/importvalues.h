@@ -13,6 +13,7 @@
 // Checks the columns (live names; the file's table may spell them in other letter case) of the
 // file's table `fileTable` in the attached `source` against the live table's definition. The first
 // value that does not fit, in file order and then column order, throws AppError 3421 naming the
-// file's table, the row (counted from 1 in file order) and the column.
+// file's table, the row (counted from 1 in file order) and the column; a column that the live table
+// lacks throws AppError 3265 naming the file as damaged.
 void CheckImportedValues(const QSqlDatabase& db, const QString& source, const QString& fileTable,
                          const QString& liveTable, const QStringList& columns);

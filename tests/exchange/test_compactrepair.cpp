@@ -151,16 +151,17 @@ TEST_F(CompactRepair, RepairOfADamagedPageKeepsTheReadableRows) {
     });
 
     const int left = rows(gDbPath, "SELECT count(*) FROM COMMLOG").constFirst().toInt();
-    EXPECT_EQ(messages,
-              (QStringList{"Repairing VORNA database: VORNADB.MDB has been copied to " +
-                               QDir::toNativeSeparators(backup) +
-                               ".  \r\nThat copy is damaged; no copy that passes the integrity check is kept.  "
-                               "\r\nPress OK to start. (2197)",
-                           QString("Repairing VORNA database: Rows that could not be recovered:\r\nCOMMLOG: %1 of %2 "
-                                   "rows\r\nThe copy made before the repair is in %3. (2197)")
-                               .arg(kEntries - left)
-                               .arg(kEntries)
-                               .arg(QDir::toNativeSeparators(backup))}));
+    EXPECT_EQ(
+        messages,
+        (QStringList{"Repairing VORNA database: VORNADB.MDB has been copied to " + QDir::toNativeSeparators(backup) +
+                         ".  \r\nThat copy is damaged; no copy that passes the integrity check is kept.  "
+                         "\r\nPress OK to start. (2197)",
+                     QString("Repairing VORNA database: Rows that could not be recovered:\r\nCOMMLOG: %1 of %2 "
+                             "rows\r\nThe copy made before the repair, %3, is damaged; no copy that passes the "
+                             "integrity check is kept. (2197)")
+                         .arg(kEntries - left)
+                         .arg(kEntries)
+                         .arg(QDir::toNativeSeparators(backup))}));
     EXPECT_TRUE(errors.isEmpty());
     EXPECT_EQ(status(), "Repair database successful.");
     EXPECT_EQ(FileBytes(backup), damaged);

@@ -296,7 +296,7 @@ TEST_F(IcrImport, AFaultyFileChangesNothing) {
         import("mnuToolsICRImport", path, [&] { answerError(); });
         EXPECT_EQ(errors, QStringList{"MDIMain - TableImport"});
         EXPECT_EQ(live("SELECT IncidID, IncidNo FROM tblICR ORDER BY 1") + content(), before);
-        EXPECT_EQ(status(), "Importing ICR data.  Please wait...");
+        EXPECT_EQ(status(), "");
     }
 }
 

@@ -63,8 +63,12 @@ void RunningProgram::SetUp() {
 }
 
 bool RunningProgram::startAndSignOn(const QString& name, const QString& password, int waitMs) {
-    if (!Main(folder->path()))
+    if (!Main(folder->path()) || !typeSignOn(name, password))
         return false;
+    return mainWindowUp(waitMs);
+}
+
+bool RunningProgram::typeSignOn(const QString& name, const QString& password) {
     QWidget* login = topLevel("frmPass");
     EXPECT_NE(login, nullptr) << "no log-in window";
     if (!login)
@@ -74,6 +78,10 @@ bool RunningProgram::startAndSignOn(const QString& name, const QString& password
     if (!password.isEmpty())
         User::type(User::find(login, "txtPass"), password);
     User::key(login, Qt::Key_Return);
+    return true;
+}
+
+bool RunningProgram::mainWindowUp(int waitMs) {
     return QTest::qWaitFor([] { return laidOut(frmMDIMain::instance()); }, waitMs);
 }
 

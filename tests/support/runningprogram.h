@@ -27,6 +27,11 @@ protected:
     // password typed into its log-in window; true once the main window is up and laid out, false
     // when it is not after `waitMs`.
     bool signOnAgain(const QString& name, const QString& password, int waitMs = 10000);
+    // True once the main window is up and laid out, false when it is not after `waitMs`.
+    bool mainWindowUp(int waitMs = 10000);
+    // Types the name and password into the log-in window that a start shows, each ended by
+    // Return; false when there is no log-in window.
+    bool typeSignOn(const QString& name, const QString& password);
 
     // The rows of a query on the program's database, read on a connection of its own, as the texts
     // of their values joined by "|".

@@ -79,7 +79,7 @@ void ShowDataAlert(const QString& text, const QString& title, int helpId) {
 }
 
 // What the log-in does after an error of one of its steps.
-enum class Answer { TryAgain, End, RepairAndEnd, SkipAdminCheck, SkipStep, Report };
+enum class Answer { TryAgain, End, RepairAndEnd, NameAndEnd, SkipAdminCheck, SkipStep, Report };
 
 Answer AnswerTo(int number) {
     switch (number) {
@@ -93,6 +93,8 @@ Answer AnswerTo(int number) {
     case kErrCorrupt:
     case kErrNoProgramDatabase:
         return Answer::RepairAndEnd;
+    case kErrWorkgroupDamaged:
+        return Answer::NameAndEnd;
     case kErrNoReadPermission:
         return Answer::SkipAdminCheck;
     case 3030:
@@ -281,13 +283,20 @@ void frmPass::CheckPass() {
                 // in to either.
                 try {
                     if (const std::optional<QString> lost = QMXRepairDatabase())
-                        ShowDataAlert(*lost + "Please restart V*O*R*N*A now.", "Repair Complete", 2197);
+                        ShowRepairComplete(*lost);
                 } catch (const AppError& failure) {
                     endInUse(failure.number());
                     return;
                 } catch (...) {
                     ReportError("Pass - cmdOk_Click");
                 }
+                EndProgram();
+                return;
+            case Answer::NameAndEnd:
+                HourglassOff();
+                ShowDataAlert(e.description() + gCrLf + "Nobody can sign on until a whole copy of it is put in its " +
+                                  "place.  V*O*R*N*A will now end.",
+                              "File Error", 1000);
                 EndProgram();
                 return;
             case Answer::SkipAdminCheck:

@@ -1,13 +1,15 @@
 #include "core/app/repair.h"
 #include "core/app/frmStart.h"
+#include "core/app/uncleanend.h"
 #include "core/data/apperror.h"
-#include "core/data/diskfull.h"
 #include "core/data/dberror.h"
+#include "core/data/diskfull.h"
 #include "core/data/errorreport.h"
 #include "core/data/general.h"
 #include "core/data/maintenance.h"
 #include "core/data/salvage.h"
 #include "core/data/state.h"
+#include "core/data/textfile.h"
 #include "core/security/presencelock.h"
 #include "core/ui/frmMsgBox.h"
 #include "core/ui/windowroutines.h"
@@ -39,19 +41,59 @@ frmStart* ShowRepairWindow() {
 
 } // namespace
 
-QString SalvageDatabase() {
+QString SalvageDatabase(const QString& lastGood) {
     const QString target = ProgramFile("tmp0y1zx.mdb");
     RemoveFile(target);
+    QString notice;
     try {
-        return LostRowsNotice(RepairDatabaseFile(gDbPath, target));
+        RepairDatabaseFile(gDbPath, target, [&](QList<LostRows>& lost) {
+            // A journal of another file played into a whole database: its rows are those of the
+            // copy kept before it was opened.
+            if (KeptWholeCopyBeforeJournal() && !lastGood.isEmpty())
+                lost = RowsLostSince(lastGood, target);
+            notice = LostRowsNotice(lost, lastGood);
+            if (!notice.isEmpty())
+                WriteTextLines(LostRowsFile(), {notice});
+        });
+        return notice;
     } catch (const AppError& e) {
+        const bool full = e.number() == kErrDiskFull || NoRoomFor(target);
         QFile::remove(target);
         QFile::remove(target + "-journal");
-        throw FileWriteError(target, e);
+        QFile::remove(LostRowsFile());
+        throw full ? DiskFull(target) : e;
     } catch (...) {
         QFile::remove(target);
+        QFile::remove(LostRowsFile());
         throw;
     }
+}
+
+QString LostRowsFile() {
+    return ProgramFile("lostrows.txt");
+}
+
+void LostRowsShown() {
+    QFile::remove(LostRowsFile());
+}
+
+void ShowRepairComplete(const QString& lost) {
+    frmMsgBox box;
+    box.Display(lost + "Please restart V*O*R*N*A now.", "Repair Complete", 2197, false, false, false, false);
+    LostRowsShown();
+}
+
+void ShowLostRowsOfLastRepair() {
+    if (!FileExists(LostRowsFile()))
+        return;
+    try {
+        const QString notice = ReadTextLines(LostRowsFile()).join(gCrLf);
+        frmMsgBox box;
+        box.Display(notice.trimmed(), "Repair Complete", 2197, false, false, false, false);
+    } catch (...) {
+        ReportError("MStart - ShowLostRowsOfLastRepair");
+    }
+    LostRowsShown();
 }
 
 std::optional<QString> QMXRepairDatabase() {
@@ -80,11 +122,11 @@ std::optional<QString> QMXRepairDatabase() {
         HourglassOn();
         QString lost;
         try {
-            lost = SalvageDatabase();
+            lost = SalvageDatabase(*lastGood);
         } catch (const AppError& e) {
             if (e.number() != kErrCorrupt)
                 throw;
-            lost = SalvageDatabase();
+            lost = SalvageDatabase(*lastGood);
         }
         HourglassOff();
         return lost;
@@ -102,7 +144,7 @@ std::optional<QString> QMXRepairDatabase() {
     return std::nullopt;
 }
 
-QString LostRowsNotice(const QList<LostRows>& lost) {
+QString LostRowsNotice(const QList<LostRows>& lost, const QString& lastGood) {
     if (lost.isEmpty())
         return {};
     QString notice = "Rows that could not be recovered:" + gCrLf;
@@ -112,7 +154,13 @@ QString LostRowsNotice(const QList<LostRows>& lost) {
                                   : QString::number(table.lost) + " of " + QString::number(table.held) + " rows") +
                   gCrLf;
     }
-    return notice + "The copy made before the repair is in " + QDir::toNativeSeparators(BackupPath()) + "." + gCrLf;
+    const QString backup = QDir::toNativeSeparators(BackupPath());
+    if (lastGood == BackupPath())
+        return notice + "The copy made before the repair is in " + backup + "." + gCrLf;
+    notice += "The copy made before the repair, " + backup + ", is damaged; ";
+    if (lastGood.isEmpty())
+        return notice + "no copy that passes the integrity check is kept." + gCrLf;
+    return notice + "the last good copy is in " + QDir::toNativeSeparators(lastGood) + "." + gCrLf;
 }
 
 void CheckWritable(const QString& path) {
@@ -152,7 +200,17 @@ void ShowRefusal(const AppError& failure, const std::optional<QString>& lastGood
 }
 
 void ShowRepairFailed(const AppError& failure, const std::optional<QString>& lastGood) {
-    ShowRefusal(failure, lastGood, "repaired", "Repair Failed", 2197);
+    if (lastGood || !KeptWholeCopyBeforeJournal()) {
+        ShowRefusal(failure, lastGood, "repaired", "Repair Failed", 2197);
+        return;
+    }
+    // The file is what a journal played back made of it; the file as it was before is whole.
+    ShowRefusal(AppError(failure.number(), failure.description() + gCrLf + "The database file as it was before the " +
+                                               "journal beside it was played back is kept in " +
+                                               QDir::toNativeSeparators(BackupPath()) + " and passes the " +
+                                               "integrity check; the journal is kept in " +
+                                               QDir::toNativeSeparators(JournalCopyPath()) + "."),
+                lastGood, "repaired", "Repair Failed", 2197);
 }
 
 void DeleteLdbFile(const QString& path) {

@@ -26,17 +26,28 @@ QString BackupNotice(const QString& lastGood);
 void ShowRefusal(const AppError& failure, const std::optional<QString>& lastGood, const QString& undone,
                  const QString& title, int helpId);
 void ShowRepairFailed(const AppError& failure, const std::optional<QString>& lastGood);
-// The lines naming, per table, the rows a repair could not recover, and where the copy made before
-// the repair is; empty when none was lost.
-QString LostRowsNotice(const QList<LostRows>& lost);
+// The lines naming, per table, the rows a repair could not recover, where the copy made before the
+// repair is and, when that copy is damaged, where the last good copy (WriteBackup's answer) is;
+// empty when none was lost.
+QString LostRowsNotice(const QList<LostRows>& lost, const QString& lastGood);
 // Throws kErrNoPermission, naming the file, when the database file is read-only (FileWritable).
 void CheckWritable(const QString& path);
 
 // Puts a new file of every readable row of the corrupt database gDbPath, built as tmp0y1zx.mdb in
-// the program folder, in the database's place. The caller holds the database alone and no
-// connection has it open. Throws as RepairDatabaseFile does ("Disk full" when there was no room),
-// leaving no tmp0y1zx.mdb; returns LostRowsNotice of what it could not recover.
-QString SalvageDatabase();
+// the program folder, in the database's place; `lastGood` is the last good copy that the backup
+// made before it kept. The caller holds the database alone and no connection has it open. Throws
+// as RepairDatabaseFile does ("Disk full" when there was no room), leaving no tmp0y1zx.mdb;
+// returns LostRowsNotice of what it could not recover. After a start that kept a whole copy of the
+// database before a journal was played into it, the rows lost are counted against that copy. The
+// notice is kept in lostrows.txt from before the new file takes the database's name until it has
+// been shown (LostRowsShown), so that a start after a stop in between shows it.
+QString SalvageDatabase(const QString& lastGood);
+QString LostRowsFile();
+void LostRowsShown();
+// The message that the repair at the log-in is complete, with the rows it lost.
+void ShowRepairComplete(const QString& lost);
+// The notice of a repair that the program did not show (it was stopped first), shown once.
+void ShowLostRowsOfLastRepair();
 
 // Deletes the lock file of a database file of the old engine (the same path ending in ".ldb" in
 // place of ".mdb"); nothing when the path does not end in ".mdb" or there is no such file.

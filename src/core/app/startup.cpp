@@ -2,9 +2,11 @@
 #include "core/app/components.h"
 #include "core/app/frmStart.h"
 #include "core/app/login.h"
+#include "core/app/repair.h"
 #include "core/app/singlecopy.h"
 #include "core/app/startupnotices.h"
 #include "core/app/syncschema.h"
+#include "core/app/uncleanend.h"
 #include "core/data/clock.h"
 #include "core/data/errorreport.h"
 #include "core/data/general.h"
@@ -12,7 +14,6 @@
 #include "core/data/tabledefs.h"
 #include "core/data/textfile.h"
 #include "core/data/versionfile.h"
-#include "core/security/sitefile.h"
 #include "core/ui/dialogowner.h"
 #include "core/ui/dropdownwidth.h"
 #include "core/ui/errorbox.h"
@@ -177,9 +178,13 @@ bool Main(const QString& programFolder) {
         }
         if (!CheckFiles())
             return false;
+        ShowLostRowsOfLastRepair();
 
         gDbExisted = true;
         ReadStructureData();
+        // The check of the copy kept before a journal is played back reads the table definitions.
+        if (!KeepFilesOfUncleanEnd())
+            return false;
         const bool dbExists = FileExists(gDbPath);
         // An empty database file is a damaged one, never a new one to build on: the log-in finds it
         // so and takes the repair path.
@@ -206,10 +211,7 @@ bool Main(const QString& programFolder) {
             return false;
         }
 
-        if (FileExists(ProgramFile("headers.txt")))
-            ReadHeader();
-        else
-            CreateHeader();
+        ReadSiteFile();
         ShowLogin();
         HourglassOff();
         return true;

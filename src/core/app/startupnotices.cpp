@@ -1,10 +1,13 @@
 #include "core/app/startupnotices.h"
 #include "core/data/general.h"
 #include "core/data/state.h"
+#include "core/security/sitefile.h"
 #include "core/ui/ProgramDialog.h"
+#include "core/ui/frmMsgBox.h"
 #include "core/ui/picturebutton.h"
 #include "core/ui/windowroutines.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -113,4 +116,20 @@ void ShowWarning6() {
     for (const int i : {0, 1, 4, 6, 7})
         lines.append(kSupportBlock.at(i));
     Show("frmWarning6", "ERROR IN USER NAME OR PASSWORD", lines, false);
+}
+
+void ReadSiteFile() {
+    const QString path = ProgramFile("headers.txt");
+    if (!FileExists(path)) {
+        CreateHeader();
+        return;
+    }
+    if (ReadHeader())
+        return;
+    HourglassOff();
+    frmMsgBox box;
+    box.Display("The site file " + QDir::toNativeSeparators(path) + " is damaged." + gCrLf +
+                    "V*O*R*N*A uses the default site data until they are saved in" + gCrLf +
+                    "Configure > Program Defaults > Site Data and Report Routing, which writes the file anew.",
+                "File Error", 1000, false, false, false, false);
 }

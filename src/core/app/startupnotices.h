@@ -11,3 +11,7 @@ void ShowUpgradeA();
 void ShowUpgradeB();
 void ShowUpgradeC();
 void ShowUpgradeD();
+// Reads the site file headers.txt, or writes a new one of the default site data when there is
+// none. A damaged one is named, with the default site data in use until Site Data and Report
+// Routing saves them anew.
+void ReadSiteFile();

@@ -9,7 +9,6 @@
 #include "core/data/state.h"
 #include "core/data/versionfile.h"
 #include "core/security/presencelock.h"
-#include "core/security/sitefile.h"
 #include "core/ui/frmMsgBox.h"
 #include "core/ui/windowroutines.h"
 
@@ -32,6 +31,16 @@ void ShowFailure(int number, const QString& description, int tableIndex) {
     case kErrNoProgramDatabase:
         HourglassOff();
         ShowRefusal(AppError(number, description), std::nullopt, "upgraded", "Upgrade Failed", 1000);
+        break;
+    case kErrCorrupt:
+        // A damaged database is repaired before it is upgraded: the next start upgrades the repaired file.
+        HourglassOff();
+        try {
+            if (const std::optional<QString> lost = QMXRepairDatabase())
+                ShowRepairComplete(*lost);
+        } catch (const AppError&) {
+            ShowSyncMessage("The database is being used by another user.  Please wait.", "Data Alert");
+        }
         break;
     case kErrNoPermission:
         HourglassOff();
@@ -75,10 +84,7 @@ void SyncSchema() {
         ShowUpgradeB();
     } else {
         ShowUpgradeA();
-        if (FileExists(ProgramFile("headers.txt")))
-            ReadHeader();
-        else
-            CreateHeader();
+        ReadSiteFile();
     }
     CreateVersionMem();
     gErrorTable.clear();

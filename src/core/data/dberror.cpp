@@ -7,7 +7,7 @@
 namespace {
 // Primary result codes of SQLite.
 constexpr int kSqlitePerm = 3, kSqliteBusy = 5, kSqliteLocked = 6, kSqliteReadOnly = 8, kSqliteCorrupt = 11,
-              kSqliteCantOpen = 14, kSqliteConstraint = 19, kSqliteAuth = 23, kSqliteNotADb = 26;
+              kSqliteFull = 13, kSqliteCantOpen = 14, kSqliteConstraint = 19, kSqliteAuth = 23, kSqliteNotADb = 26;
 
 AppError TooLongError(const QString& text, const QString& table) {
     static const QRegularExpression check(QStringLiteral(R"(length\(\s*["\[`]?(\w+)["\]`]?\s*\)\s*<=\s*(\d+))"),
@@ -32,6 +32,8 @@ AppError DbErrorFrom(const QSqlError& error, const QString& table) {
     case kSqliteCorrupt:
     case kSqliteNotADb:
         return AppError(kErrCorrupt, QStringLiteral("The database is corrupt or is not a database: ") + text);
+    case kSqliteFull:
+        return AppError(kErrDiskFull, QStringLiteral("Disk full: ") + text);
     case kSqlitePerm:
     case kSqliteReadOnly:
     case kSqliteCantOpen:

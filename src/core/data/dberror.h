@@ -6,6 +6,7 @@
 class QSqlError;
 
 // The database errors that the windows answer by number, with the engine's numbers.
+inline constexpr int kErrDiskFull = 61;          // no room left on the disk for a file being written
 inline constexpr int kErrFileLocked = 70;        // the database file cannot be opened (permission denied)
 inline constexpr int kErrDatabase = 3000;        // any other database error; the engine's text describes it
 inline constexpr int kErrNoCurrentRecord = 3021; // a recordset stands before its first or after its last row
@@ -26,6 +27,7 @@ inline constexpr int kErrInUse = 3356;       // the database is opened exclusive
 // The data layer's error for a failed statement: busy or locked past the busy timeout is
 // kErrLocked, a corrupt file or one that is no database kErrCorrupt, a failed length check of a
 // text column kErrTextTooLong (naming `table` when given and the column), a missing table
-// kErrNoSuchTable, a file that cannot be opened or written kErrFileLocked, a statement that the
-// rights check refused its own error; anything else kErrDatabase with the engine's text.
+// kErrNoSuchTable, a file that cannot be opened or written kErrFileLocked, no room on the disk
+// kErrDiskFull, a statement that the rights check refused its own error; anything else
+// kErrDatabase with the engine's text.
 AppError DbErrorFrom(const QSqlError& error, const QString& table = {});

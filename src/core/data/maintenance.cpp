@@ -13,6 +13,9 @@
 #include <QSqlQuery>
 #include <QUrl>
 #include <filesystem>
+#include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -24,6 +27,7 @@ enum SqliteCode {
     kReadOnly = 8,
     kIoError = 10,
     kCorrupt = 11,
+    kFull = 13,
     kConstraint = 19,
     kAuth = 23,
     kNotADatabase = 26,
@@ -39,6 +43,8 @@ int ErrorNumber(const QSqlError& error) {
         return kErrCorrupt;
     case kIoError:
         return kErrDiskError;
+    case kFull:
+        return kErrDiskFull;
     case kPerm:
     case kReadOnly:
     case kAuth:
@@ -151,9 +157,10 @@ void CopyDatabaseInto(const QSqlDatabase& db, const QString& target) {
     try {
         ExecSql(db, "VACUUM INTO ?", {work});
     } catch (const AppError& e) {
+        const bool full = e.number() == kErrDiskFull || NoRoomFor(work);
         QFile::remove(work);
         QFile::remove(work + "-journal");
-        throw FileWriteError(target, e);
+        throw full ? DiskFull(target) : e;
     }
     PutInPlace(work, target);
 }
@@ -173,33 +180,48 @@ QString WriteBackup(const std::function<void(const QString& work)>& writeCopy) {
     try {
         writeCopy(work);
     } catch (const AppError& e) {
+        const bool full = e.number() == kErrDiskFull || NoRoomFor(work);
         QFile::remove(work);
-        throw FileWriteError(backup, e);
+        throw full ? DiskFull(backup) : e;
     } catch (...) {
         QFile::remove(work);
         throw;
     }
-    const bool whole = PassesIntegrityCheck(work);
-    // A damaged copy never pushes out the last copy that passed the check: the backup it would
-    // replace is kept as the earlier one only when it passes, else the earlier one stays.
-    const bool keepBackup = QFileInfo(backup).isFile() && (whole || PassesIntegrityCheck(backup));
-    if (keepBackup) {
+    // Each file is checked once, and only when its answer decides something.
+    std::optional<bool> backupWhole, earlierWhole;
+    const auto passes = [](std::optional<bool>& known, const QString& path) {
+        if (!known)
+            known = PassesWholeCheck(path);
+        return *known;
+    };
+    const bool whole = PassesWholeCheck(work);
+    // A file that fails the check never takes the place of one that passes it: the backup becomes
+    // the earlier one unless it fails and the earlier one passes.
+    const bool rotate = QFileInfo(backup).isFile() &&
+                        (!QFileInfo(earlier).exists() || passes(backupWhole, backup) || !passes(earlierWhole, earlier));
+    if (rotate) {
         std::error_code error;
         std::filesystem::rename(backup.toStdString(), earlier.toStdString(), error);
         if (error) {
             QFile::remove(work);
             throw AppError(kErrNoPermission, "Cannot replace the file " + earlier + ".");
         }
+        earlierWhole = backupWhole;
     }
     PutInPlace(work, backup);
     if (whole)
         return backup;
-    return keepBackup || PassesIntegrityCheck(earlier) ? earlier : QString();
+    return passes(earlierWhole, earlier) ? earlier : QString();
 }
 
 QString BackUpDatabaseFile(const QString& database) {
     return WriteBackup([&](const QString& work) {
-        if (!QFile::copy(database, work))
+        std::error_code error;
+        std::filesystem::copy_file(QFile::encodeName(database).toStdString(), QFile::encodeName(work).toStdString(),
+                                   error);
+        if (error && NoRoomError(error.value()))
+            throw DiskFull(work);
+        if (error)
             throw AppError(75, "Path/File access error: " + BackupPath());
     });
 }
@@ -216,9 +238,16 @@ void ReplaceDatabaseFile(const QString& work, const QString& path) {
         if (QFile::exists(path + suffix) && !QFile::remove(path + suffix))
             throw AppError(75, "Path/File access error: " + path + suffix);
     }
-    // The new file keeps the rights that the one it replaces gave.
-    if (QFileInfo(path).isFile() && !QFile::setPermissions(work, QFile::permissions(path)))
-        throw AppError(75, "Path/File access error: " + work);
+    // The new file keeps the owner, group and rights of the one it replaces, as far as this
+    // process may give them: an owner or group it may not set stays its own.
+    struct stat old = {};
+    if (::stat(QFile::encodeName(path).constData(), &old) == 0) {
+        const QByteArray file = QFile::encodeName(work);
+        if (::chown(file.constData(), old.st_uid, old.st_gid) != 0)
+            (void)::chown(file.constData(), uid_t(-1), old.st_gid);
+        if (!QFile::setPermissions(work, QFile::permissions(path)))
+            throw AppError(75, "Path/File access error: " + work);
+    }
     std::error_code error;
     std::filesystem::rename(work.toStdString(), path.toStdString(), error);
     if (error)
@@ -310,10 +339,11 @@ void CheckWholeDatabaseFile(const QString& path, RequiredTables required) {
     }
 }
 
-bool PassesIntegrityCheck(const QString& path) {
+bool PassesWholeCheck(const QString& path) {
     if (!QFileInfo(path).isFile())
         return false;
     try {
+        CheckWholeDatabaseFile(path);
         MaintenanceConnection connection(path, "vorna_integrity_check");
         return QueryValue(connection.db(), "PRAGMA integrity_check(1)").toString() == "ok";
     } catch (const AppError&) {

@@ -57,20 +57,20 @@ void CopyDatabaseInto(const QSqlDatabase& db, const QString& target);
 QString BackupPath();
 QString EarlierBackupPath();
 // Makes a new backup: `writeCopy` writes the copy of the database into the work file that it is
-// given, beside the backup; when it has, the copy takes the backup's name, and the backup it
-// replaces becomes the earlier backup (replacing the one there: one generation is kept) unless the
-// new copy fails SQLite's integrity check and that backup fails it too: a damaged copy never
-// pushes out the last copy that passed. Returns that last good copy, the new backup or the earlier
-// one; empty when neither passes. A failure leaves the backups as they were ("Disk full" when
-// there was no room).
+// given, beside the backup; when it has, the copy takes the backup's name. The backup it replaces
+// becomes the earlier backup (replacing the one there: one generation is kept) unless it fails
+// PassesWholeCheck while the earlier one passes: a file that fails the check never takes the place
+// of a copy that passes it. Returns the last good copy, the new backup when it passes, else the
+// earlier one when that passes; empty when neither does. A failure leaves the backups as they were
+// ("Disk full" when there was no room).
 QString WriteBackup(const std::function<void(const QString& work)>& writeCopy);
 // Makes a new backup in that way, a copy of the database file byte for byte.
 QString BackUpDatabaseFile(const QString& database);
 // Compacts the database file source into the file target, replacing it.
 void CompactDatabase(const QString& source, const QString& target);
 // Gives the finished database file `work` the name `path` in one step, replacing that file, with
-// the permissions of the file it replaces; a journal left beside `path` goes first, so that it is
-// never played back into the new file. No connection may have `path` open.
+// the owner, group and permissions of the file it replaces; a journal left beside `path` goes
+// first, so that it is never played back into the new file. No connection may have `path` open.
 void ReplaceDatabaseFile(const QString& work, const QString& path);
 
 // The name of a stored table, looked up without regard to case in schema "main" or an alias;
@@ -91,8 +91,9 @@ void CheckDatabaseFileHeader(const QString& path);
 // over a connection of its own and never written; a file whose list of tables cannot be read is
 // refused too.
 void CheckWholeDatabaseFile(const QString& path, RequiredTables required = RequiredTables::Every);
-// True when the file is an SQLite database that passes SQLite's integrity check.
-bool PassesIntegrityCheck(const QString& path);
+// The check of a whole database of the program that decides which copy is a good one: the file
+// passes CheckWholeDatabaseFile and SQLite's full integrity check.
+bool PassesWholeCheck(const QString& path);
 QList<ColumnInfo> StoredColumns(const QSqlDatabase& db, const QString& schema, const QString& table);
 // The last value given out by a table's autonumber key; 0 when it has given none.
 qint64 AutoNumberCounter(const QSqlDatabase& db, const QString& table);

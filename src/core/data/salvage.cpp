@@ -2,6 +2,7 @@
 #include "core/data/database.h"
 #include "core/data/dberror.h"
 #include "core/data/maintenance.h"
+#include "core/data/tabledefs.h"
 #include "core/data/textindex.h"
 
 #include <QScopeGuard>
@@ -217,13 +218,32 @@ QList<LostRows> CopyReadableRows(const QString& target) {
 
 } // namespace
 
-QList<LostRows> RepairDatabaseFile(const QString& path, const QString& work) {
+QList<LostRows> RepairDatabaseFile(const QString& path, const QString& work,
+                                   const std::function<void(QList<LostRows>&)>& beforeSwap) {
     // An empty file is refused unopened: its first write transaction would make it a new database.
     CheckDatabaseFileHeader(path);
     OpenConnection(kSource, path, OpenMode::Exclusive);
     const auto closeSource = qScopeGuard([] { CloseConnection(kSource); });
     CheckWholeDatabase(QSqlDatabase::database(kSource, false), path);
-    const QList<LostRows> lost = CopyReadableRows(work);
+    QList<LostRows> lost = CopyReadableRows(work);
+    if (beforeSwap)
+        beforeSwap(lost);
     ReplaceDatabaseFile(work, path);
+    return lost;
+}
+
+QList<LostRows> RowsLostSince(const QString& before, const QString& after) {
+    MaintenanceConnection connection(after, "vorna_rows_lost");
+    const QSqlDatabase db = connection.db();
+    AttachDatabaseReadOnly(db, before, "before");
+    QList<LostRows> lost;
+    for (int i = 0; i < kTableCount; ++i) {
+        const QString table = Quoted(gTableDefs[i].Name);
+        const qint64 held = QueryValue(db, "SELECT count(*) FROM before." + table).toLongLong();
+        const qint64 kept = QueryValue(db, "SELECT count(*) FROM main." + table).toLongLong();
+        if (held > kept)
+            lost.append({gTableDefs[i].Name, held - kept, held});
+    }
+    DetachDatabase(db, "before");
     return lost;
 }

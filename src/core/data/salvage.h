@@ -1,6 +1,7 @@
 #pragma once
 #include <QList>
 #include <QString>
+#include <functional>
 
 // The rows of one table that a repair could not read: `lost` of the `held` rows that the damaged
 // file counted, both -1 when it could not count them.
@@ -19,5 +20,11 @@ struct LostRows {
 // kErrCorrupt when not even the file's list of tables can be read, kErrNoProgramDatabase when it
 // is empty, cut short or lacks tables of the definition (another program's database, an export
 // file): the file is then left as it was and `work` may hold a part. Returns the tables whose rows
-// were not all recovered.
-QList<LostRows> RepairDatabaseFile(const QString& path, const QString& work);
+// were not all recovered. `beforeSwap` is given them when `work` is complete, before it takes the
+// damaged file's name.
+QList<LostRows> RepairDatabaseFile(const QString& path, const QString& work,
+                                   const std::function<void(QList<LostRows>&)>& beforeSwap = {});
+
+// Per table of the definition, the rows that the database file `after` lacks against the file
+// `before` (both whole databases of the program).
+QList<LostRows> RowsLostSince(const QString& before, const QString& after);

@@ -29,6 +29,9 @@ inline QString gVersionMarker;
 inline bool gRepairing = false;
 inline bool gDbExisted = true;
 inline QString gErrorTable;
+// The last run did not end cleanly (a journal, a signed-on line or a work file was left): the next
+// sign-on runs the full integrity check of the database in place of the quick one.
+inline bool gUncleanEnd = false;
 
 // Log-in state.
 inline QString gLoginName;

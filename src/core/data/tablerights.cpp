@@ -68,7 +68,7 @@ bool IsSchemaTable(const QString& table) {
 // The pragmas that only describe the database.
 bool DescribingPragma(const QString& pragma) {
     for (const char* name : {"table_info", "table_xinfo", "index_list", "index_info", "index_xinfo", "foreign_key_list",
-                             "quick_check", "integrity_check", "data_version"})
+                             "quick_check", "integrity_check", "data_version", "database_list"})
         if (pragma.compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
             return true;
     return false;

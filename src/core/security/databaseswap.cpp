@@ -64,13 +64,15 @@ bool CompactSharedDatabase(const QString& errorTag) {
         throw AppError(75, "Path/File access error: " + target);
     try {
         CompactDatabase(gDbPath, target);
-        // The compacted file's text indexes are made again from its rows.
+        // The compaction copies the text indexes whole; only one missing or marked incomplete is
+        // made afresh from its table's rows.
         MaintenanceConnection compacted(target, "vorna_text_index");
-        CreateTextIndexes(compacted.db());
+        EnsureTextIndexes(compacted.db());
     } catch (const AppError& e) {
+        const bool full = e.number() == kErrDiskFull || NoRoomFor(target);
         QFile::remove(target);
         QFile::remove(target + "-journal");
-        throw FileWriteError(target, e);
+        throw full ? DiskFull(target) : e;
     }
     return SwapInDatabase(target, errorTag);
 }

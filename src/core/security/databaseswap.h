@@ -20,7 +20,7 @@ void ReleaseConnectionHolders();
 bool SwapInDatabase(const QString& newFile, const QString& errorTag);
 
 // Compacts the database into tmp0y1zx.mdb in the program folder (removing one left by an earlier
-// run first), makes its text indexes afresh and swaps that in as above.
+// run first), makes afresh a text index that is missing or incomplete and swaps that in as above.
 bool CompactSharedDatabase(const QString& errorTag);
 
 // Removes the work files that a compaction, repair or backup copy ended midway (the program

@@ -44,15 +44,17 @@ void JoinPresence() {
     }
 }
 
-// Every page of the file is checked unless the file is as the last clean end left it.
+// The pages of the file are checked unless the file is as the last clean end left it: after a run
+// that did not end cleanly by the full check, which also finds an index that lacks rows of its table.
 void CheckIntegrity(bool untouched) {
-    if (!untouched) {
-        QSqlQuery check = Query("PRAGMA quick_check(1)");
+    if (gUncleanEnd || !untouched) {
+        QSqlQuery check = Query(gUncleanEnd ? "PRAGMA integrity_check(1)" : "PRAGMA quick_check(1)");
         if (!check.next() || check.value(0).toString() != "ok")
             throw AppError(kErrCorrupt, "The database is corrupt: " + check.value(0).toString());
         check.finish();
     }
     CheckWholeDatabase(Db(), gDbPath);
+    gUncleanEnd = false;
 }
 
 // A text index marked incomplete is made afresh by the first station that signs on alone; until

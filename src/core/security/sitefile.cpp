@@ -32,26 +32,35 @@ QDate KeyDate(QString line) {
     return date;
 }
 
+void SetDefaultSiteData() {
+    gSiteName = "Your Command Name Here";
+    gService = InstallSetting("SiteFile/Service", "Security Department");
+    gORI = "000000000";
+    gUIC = InstallSetting("SiteFile/UIC", "00000");
+}
+
 } // namespace
 
-void ReadHeader() {
+bool ReadHeader() {
     try {
         const QStringList lines = ReadTextLines(ProgramFile("headers.txt"));
-        if (lines.isEmpty())
+        if (lines.size() < 2 + int(std::size(kSiteLines)))
             throw AppError(62, "Input past end of file");
         const QDate key = KeyDate(lines.at(0));
+        QStringList values;
         int n = 2;
         for (const SiteLine& site : kSiteLines) {
-            if (n >= lines.size())
-                throw AppError(62, "Input past end of file");
             const QString& line = lines.at(n++);
-            const int prefix = static_cast<int>(qstrlen(site.prefix));
-            if (line.size() < prefix)
+            if (!line.startsWith(QLatin1String(site.prefix)))
                 throw AppError(5, "Invalid procedure call or argument");
-            *site.value = CRIPT(line.mid(prefix), key, 0);
+            values.append(CRIPT(line.mid(int(qstrlen(site.prefix))), key, 0));
         }
-    } catch (...) {
-        ReportError("MStart - ReadHeader");
+        for (const SiteLine& site : kSiteLines)
+            *site.value = values.takeFirst();
+        return true;
+    } catch (const AppError&) {
+        SetDefaultSiteData();
+        return false;
     }
 }
 
@@ -65,10 +74,7 @@ void WriteHeader() {
 
 void CreateHeader() {
     try {
-        gSiteName = "Your Command Name Here";
-        gService = InstallSetting("SiteFile/Service", "Security Department");
-        gORI = "000000000";
-        gUIC = InstallSetting("SiteFile/UIC", "00000");
+        SetDefaultSiteData();
         WriteHeader();
     } catch (...) {
         ReportError("MStart - CreateHeader");

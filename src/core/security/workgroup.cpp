@@ -1,8 +1,10 @@
 #include "core/security/workgroup.h"
 #include "core/data/apperror.h"
+#include "core/data/maintenance.h"
 #include "core/security/accountnames.h"
 #include "core/security/passwordhash.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -11,6 +13,9 @@
 #include <optional>
 
 namespace {
+
+// SQLite's result codes of a damaged file.
+constexpr int kSqliteCorrupt = 11, kSqliteNotADb = 26;
 
 const char* const kSchema[] = {
     "CREATE TABLE Accounts (Name TEXT NOT NULL PRIMARY KEY COLLATE NOCASE, IsGroup INTEGER NOT NULL, "
@@ -30,6 +35,19 @@ AppError Unusable(const QString& path) {
                               " is missing or opened exclusively by another user.");
 }
 
+AppError Damaged(const QString& path) {
+    return AppError(kErrWorkgroupDamaged, "The workgroup information file " + QDir::toNativeSeparators(path) +
+                                              " is damaged: V*O*R*N*A cannot check any user name or password in it.");
+}
+
+// The failure of a statement on the workgroup file: the damage of the file, or else unusable.
+AppError Failure(const QString& connection, const QSqlError& error) {
+    const int code = error.nativeErrorCode().toInt() & 0xff;
+    if (code == kSqliteCorrupt || code == kSqliteNotADb)
+        return Damaged(Database(connection).databaseName());
+    return AppError(3028, error.text());
+}
+
 AppError NoPermission() {
     return AppError(3033, "You do not have the necessary permissions to use this object.");
 }
@@ -39,11 +57,11 @@ QSqlQuery Run(const QString& connection, const QString& sql, const QVariantList&
     QSqlQuery query(Database(connection));
     query.setForwardOnly(true);
     if (!query.prepare(sql))
-        throw AppError(3028, query.lastError().text());
+        throw Failure(connection, query.lastError());
     for (const QVariant& value : values)
         query.addBindValue(value);
     if (!query.exec())
-        throw AppError(3028, query.lastError().text());
+        throw Failure(connection, query.lastError());
     return query;
 }
 
@@ -77,14 +95,28 @@ private:
 Workgroup::Workgroup(const QString& path) : m_connection("workgroup-" + QUuid::createUuid().toString()) {
     if (!QFileInfo(path).isFile())
         throw Unusable(path);
+    // An empty, cut-short or foreign file is damaged, as is one whose pages do not hold together.
+    try {
+        CheckDatabaseFileHeader(path);
+    } catch (const AppError& e) {
+        if (e.number() == kErrNoProgramDatabase)
+            throw Damaged(path);
+        throw Unusable(path);
+    }
     QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", m_connection);
     db.setDatabaseName(path);
     db.setConnectOptions("QSQLITE_BUSY_TIMEOUT=5000");
     try {
         if (!db.open())
             throw Unusable(path);
+        QSqlQuery check = Run(m_connection, "PRAGMA quick_check(1)");
+        if (!check.next() || check.value(0).toString() != "ok")
+            throw Damaged(path);
+        check.finish();
         Run(m_connection, "SELECT count(*) FROM Accounts, Members, Permissions WHERE 0");
-    } catch (const AppError&) {
+    } catch (const AppError& e) {
+        if (e.number() == kErrWorkgroupDamaged)
+            throw;
         throw Unusable(path);
     }
 }

@@ -24,9 +24,12 @@ constexpr quint32 WriteOwner = 0x00080000;
 // space; names are compared without regard to case and listed in the order they were created.
 // Reading is open to every account; changing accounts, memberships, rights and other users'
 // passwords needs a signed-on administrator (the account admin or a member of Admins).
-// Errors are AppErrors: 3028 workgroup file unusable, 3029 user name or password refused,
-// 3030 no such account or a name that no account may have, 3032 a change refused for a built-in
-// account or a protected group, 3033 no permission, 3265 no such membership, 3390 name already in use.
+// Errors are AppErrors: 3028 workgroup file unusable, kErrWorkgroupDamaged the file damaged, 3029 user name or password
+// refused, 3030 no such account or a name that no account may have, 3032 a change refused for a built-in account or a
+// protected group, 3033 no permission, 3265 no such membership, 3390 name already in use. The number of the error for a
+// workgroup file that is damaged: empty, cut short, no SQLite file or one whose pages do not hold together.
+inline constexpr int kErrWorkgroupDamaged = 3344;
+
 class Workgroup {
 public:
     // Opens the workgroup file.

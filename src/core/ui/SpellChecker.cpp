@@ -11,8 +11,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QSet>
 #include <algorithm>
 #include <hunspell/hunspell.hxx>
+#include <optional>
 
 SpellChecker::SpellChecker() = default;
 SpellChecker::~SpellChecker() = default;
@@ -40,24 +42,77 @@ void SpellChecker::loadMainDictionary() {
         m_hunspell->add(toDictionary(word));
 }
 
-// A whole pair is text, and its checker knows the first word of letters of the word list, after
-// the line of its count; else every word would be flagged.
+namespace {
+
+// The one-character flags that the affix file defines: those of its affix groups, when each
+// group holds the rules its header counts, and those that its other lines name (NOSUGGEST !,
+// the flags of a COMPOUNDRULE); nothing when a group ends early or an affix line is out of its
+// form (the file is cut short).
+std::optional<QSet<QChar>> AffixFlags(const QStringList& lines) {
+    QSet<QChar> flags;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QStringList fields = lines[i].simplified().split(' ', Qt::SkipEmptyParts);
+        if (fields.isEmpty())
+            continue;
+        if (fields[0] == "PFX" || fields[0] == "SFX") {
+            bool counted = false;
+            const int rules = fields.value(3).toInt(&counted);
+            if (fields.size() != 4 || !counted)
+                return std::nullopt;
+            for (int rule = 1; rule <= rules; ++rule) {
+                const QStringList ruleFields = lines.value(i + rule).simplified().split(' ', Qt::SkipEmptyParts);
+                if (ruleFields.size() < 4 || ruleFields[0] != fields[0] || ruleFields[1] != fields[1])
+                    return std::nullopt;
+            }
+            if (fields[1].size() == 1)
+                flags.insert(fields[1].at(0));
+            i += rules;
+        } else if (fields[0] == "COMPOUNDRULE" && fields.size() == 2) {
+            for (const QChar ch : fields[1])
+                flags.insert(ch);
+        } else if (fields.size() == 2 && fields[1].size() == 1) {
+            flags.insert(fields[1].at(0));
+        }
+    }
+    return flags;
+}
+
+} // namespace
+
+// A whole pair is text; the word list holds as many words as its first line counts, each with
+// affix flags that the affix file defines in whole groups; and its checker knows the first word of
+// letters of the list. Else every word would be flagged, or some wrongly passed.
 void SpellChecker::CheckDictionary(const QString& aff, const QString& dic) {
     for (const QString& path : {aff, dic}) {
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly) || file.readAll().contains('\0'))
             DictionaryDamaged(path);
     }
+    const QStringList affixLines = ReadTextLines(aff);
+    const std::optional<QSet<QChar>> flags = AffixFlags(affixLines);
+    if (!flags)
+        DictionaryDamaged(aff);
+    // Flags of more than one character each are not looked up.
+    const bool singleFlags = !std::any_of(affixLines.begin(), affixLines.end(),
+                                          [](const QString& line) { return line.startsWith("FLAG "); });
     const QStringList lines = ReadTextLines(dic);
     bool counted = false;
-    lines.value(0).trimmed().toInt(&counted);
+    const int words = lines.value(0).trimmed().toInt(&counted);
+    if (!counted || lines.size() - 1 < words)
+        DictionaryDamaged(dic);
     QString first;
-    for (qsizetype i = 1; i < lines.size() && first.isEmpty(); ++i) {
+    for (qsizetype i = 1; i < lines.size(); ++i) {
         const QString word = lines[i].section('/', 0, 0).trimmed();
-        if (!word.isEmpty() && std::all_of(word.begin(), word.end(), [](QChar ch) { return ch.isLetter(); }))
+        if (first.isEmpty() && !word.isEmpty() &&
+            std::all_of(word.begin(), word.end(), [](QChar ch) { return ch.isLetter(); }))
             first = word;
+        const QString& line = lines[i];
+        for (qsizetype k = line.indexOf('/') + 1; singleFlags && k > 0 && k < line.size() && !line[k].isSpace(); ++k) {
+            if (!flags->contains(line[k]))
+                DictionaryDamaged(aff);
+        }
     }
-    if (!counted || first.isEmpty() || !m_hunspell->spell(toDictionary(first)))
+    if (first.isEmpty() || !m_hunspell->spell(toDictionary(first)))
         DictionaryDamaged(dic);
 }
 

@@ -17,6 +17,10 @@
 #include <QMap>
 #include <QTest>
 #include <filesystem>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -33,17 +37,7 @@ protected:
         ASSERT_TRUE(Main(folder->path()));
         signOn();
     }
-    void signOn() {
-        QWidget* login = nullptr;
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (w->objectName() == "frmPass" && w->isVisible())
-                login = w;
-        }
-        ASSERT_NE(login, nullptr);
-        User::type(User::find(login, "txtName"), "admin");
-        User::key(login, Qt::Key_Return);
-        User::key(login, Qt::Key_Return);
-    }
+    void signOn() { typeSignOn("admin", ""); }
     // Notes the next message box, error box or notice and closes it with OK.
     void noteMessage() {
         User::nextDialog([this](QWidget* d) {
@@ -254,12 +248,13 @@ protected:
                path("VORNABAK.MDB") + ".  \r\nThat copy is damaged; the last good copy is kept in " +
                path("VORNABAK.OLD") + ".  \r\nPress OK to start.";
     }
-    // The message that the repair is done, naming the log's entries it could not recover.
+    // The message that the repair is done, naming the log's entries it could not recover and the
+    // last good copy.
     QString repairComplete() const {
         const int lost = kEntries - QueryFile(gDbPath, "SELECT count(*) FROM COMMLOG").rows.value(0).toInt();
         return "Repair Complete: Rows that could not be recovered:\r\nCOMMLOG: " + QString::number(lost) + " of " +
-               QString::number(kEntries) + " rows\r\nThe copy made before the repair is in " + path("VORNABAK.MDB") +
-               ".\r\nPlease restart V*O*R*N*A now.";
+               QString::number(kEntries) + " rows\r\nThe copy made before the repair, " + path("VORNABAK.MDB") +
+               ", is damaged; the last good copy is in " + path("VORNABAK.OLD") + ".\r\nPlease restart V*O*R*N*A now.";
     }
     // Starts the program on the damaged database: the log-in repairs it.
     void startAndRepair() {
@@ -376,10 +371,19 @@ TEST_F(LastGoodCopy, AReadOnlyDatabaseIsRefusedByCompactAndRepairAndNamedAtSignO
     EXPECT_EQ(QFile::permissions(gDbPath), mode);
 }
 
-TEST_F(DamagedLog, OnAFullDiskCompactAndTheStartUpRepairSayTheDiskIsFull) {
+namespace {
+
+class FullDisk : public DamagedLog, public ::testing::WithParamInterface<qint64> {};
+
+} // namespace
+
+// The room left: less than a page, or some pages but less than the database.
+INSTANTIATE_TEST_SUITE_P(Room, FullDisk, ::testing::Values(2000, 64 * 1024));
+
+TEST_P(FullDisk, CompactAndTheStartUpRepairSayTheDiskIsFull) {
     const QString full = "Disk full: there is no room left on the disk to write " + path("VORNABAK.MDB");
     {
-        const FileSizeLimit limit(2000);
+        const FileSizeLimit limit(GetParam());
         noteMessage();
         User::menu("Tools/Compact Database");
         ASSERT_TRUE(User::dialogsDone());
@@ -398,7 +402,7 @@ TEST_F(DamagedLog, OnAFullDiskCompactAndTheStartUpRepairSayTheDiskIsFull) {
     ASSERT_TRUE(Main(folder->path()));
     noteMessage();
     {
-        const FileSizeLimit limit(2000);
+        const FileSizeLimit limit(GetParam());
         signOn();
         ASSERT_TRUE(User::dialogsDone());
     }
@@ -407,4 +411,257 @@ TEST_F(DamagedLog, OnAFullDiskCompactAndTheStartUpRepairSayTheDiskIsFull) {
                                  "Please call your program administrator.  V*O*R*N*A will now end."});
     EXPECT_EQ(FileBytes(gDbPath), damaged);
     EXPECT_FALSE(QFile::exists(folder->file("VORNABAK.MDB")));
+}
+
+TEST_F(DamagedLog, ABackupThatIsNoWholeDatabaseNeverTakesThePlaceOfTheLastGoodCopy) {
+    User::menu("File/Exit");
+    const QByteArray good = FileBytes(gDbPath);
+    const QByteArray damaged = damagedLog(5);
+    for (const Found found : {Found::EmptyFile, Found::ForeignDatabase, Found::ExportFile}) {
+        SCOPED_TRACE(int(found));
+        const QByteArray backup = bytesOf(found, good);
+
+        // The start-up repair of a damaged database.
+        WriteBytes(gDbPath, damaged);
+        WriteBytes(folder->file("VORNABAK.MDB"), backup);
+        WriteBytes(folder->file("VORNABAK.OLD"), good);
+        startAndRepair();
+        EXPECT_EQ(shown, (QStringList{repairNotice(), repairComplete()}));
+        EXPECT_EQ(FileBytes(folder->file("VORNABAK.OLD")), good);
+
+        // Repair Database from the menu, the database damaged while the program runs.
+        WriteBytes(folder->file("VORNABAK.MDB"), backup);
+        ASSERT_TRUE(Main(folder->path()));
+        signOn();
+        ASSERT_TRUE(
+            QTest::qWaitFor([] { return frmMDIMain::instance() && frmMDIMain::instance()->isVisible(); }, 10000));
+        replaceDatabase(damaged);
+        shown.clear();
+        noteMessage();
+        noteMessage();
+        User::menu("Tools/Repair Database");
+        ASSERT_TRUE(User::dialogsDone());
+        const int lost = kEntries - QueryFile(gDbPath, "SELECT count(*) FROM COMMLOG").rows.value(0).toInt();
+        EXPECT_EQ(shown,
+                  (QStringList{"Repairing VORNA database: VORNADB.MDB has been copied to " + path("VORNABAK.MDB") +
+                                   ".  \r\nThat copy is damaged; the last good copy is "
+                                   "kept in " +
+                                   path("VORNABAK.OLD") + ".  \r\nPress OK to start.",
+                               "Repairing VORNA database: Rows that could not be recovered:\r\nCOMMLOG: " +
+                                   QString::number(lost) + " of " + QString::number(kEntries) +
+                                   " rows\r\nThe copy made before the repair, " + path("VORNABAK.MDB") +
+                                   ", is damaged; the last good copy is in " + path("VORNABAK.OLD") + "."}));
+        EXPECT_EQ(FileBytes(folder->file("VORNABAK.OLD")), good);
+
+        // Compact of a whole database keeps the last good copy too.
+        WriteBytes(folder->file("VORNABAK.MDB"), backup);
+        const QByteArray database = FileBytes(gDbPath);
+        shown.clear();
+        noteMessage();
+        User::menu("Tools/Compact Database");
+        ASSERT_TRUE(User::dialogsDone());
+        EXPECT_EQ(shown, QStringList{"Compacting VORNA database: VORNADB.MDB has been copied to " +
+                                     path("VORNABAK.MDB") + ".  \r\nThe earlier copy is kept in " +
+                                     path("VORNABAK.OLD") + ".  \r\nPress OK to start."});
+        EXPECT_EQ(FileBytes(folder->file("VORNABAK.OLD")), good);
+        EXPECT_EQ(FileBytes(folder->file("VORNABAK.MDB")), database);
+        User::menu("File/Exit");
+    }
+}
+
+TEST_F(DamagedLog, AStartAfterAStopBetweenTheRepairAndItsMessageNamesTheRowsLost) {
+    User::menu("File/Exit");
+    const QByteArray good = FileBytes(gDbPath);
+    WriteBytes(gDbPath, damagedLog(5));
+    WriteBytes(folder->file("VORNABAK.MDB"), good);
+    // The program is stopped while the message that the repair is complete is up: the folder is
+    // left as it is at that moment.
+    QMap<QString, QByteArray> stopped;
+    ASSERT_TRUE(Main(folder->path()));
+    noteMessage();
+    User::nextDialog([&](QWidget* d) {
+        stopped = folderBytes();
+        shown << d->windowTitle() + ": " + User::text(d, "lblmsg");
+        User::press(d, "cmdOK");
+    });
+    signOn();
+    ASSERT_TRUE(User::dialogsDone());
+    ASSERT_EQ(shown.size(), 2);
+    const QString complete = shown[1];
+    for (const QFileInfo& file : QDir(folder->path()).entryInfoList(QDir::Files | QDir::Hidden))
+        QFile::remove(file.filePath());
+    for (auto file = stopped.cbegin(); file != stopped.cend(); ++file)
+        WriteBytes(folder->file(file.key()), file.value());
+
+    // The next start says what the repair lost, once, and signs on.
+    shown.clear();
+    noteMessage();
+    ASSERT_TRUE(Main(folder->path()));
+    ASSERT_TRUE(User::dialogsDone());
+    EXPECT_EQ(shown, QStringList{complete.chopped(QString("\r\nPlease restart V*O*R*N*A now.").size())});
+    signOn();
+    ASSERT_TRUE(mainWindowUp());
+    shown.clear();
+    ASSERT_TRUE(signOnAgain("admin", ""));
+    EXPECT_EQ(shown, QStringList{});
+}
+
+namespace {
+
+// The journal that a program killed in the middle of writing desk-journal entries into the
+// database file `path` leaves beside it; the file keeps its name and the journal "-journal".
+QByteArray HotJournalOf(const QString& path) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        sqlite3* db = nullptr;
+        if (sqlite3_open(QFile::encodeName(path).constData(), &db) == SQLITE_OK)
+            sqlite3_exec(db,
+                         "PRAGMA cache_size = 2; BEGIN; WITH RECURSIVE i(x) AS (SELECT 1 UNION ALL SELECT x + 1 "
+                         "FROM i WHERE x < 2000) INSERT INTO JOURNAL (JRN_DATE, ENTRY, INCIDENT) "
+                         "SELECT '2024-02-01', 'A', printf('%0400d', x) FROM i",
+                         nullptr, nullptr, nullptr);
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return FileBytes(path + "-journal");
+}
+
+} // namespace
+
+TEST_F(DamagedLog, AJournalOfAnotherDatabaseBesideAGoodOneDestroysNothing) {
+    User::menu("File/Exit");
+    // A copy of the database as it was some time ago, and the template.
+    const QString earlier = folder->file("earlier.mdb");
+    ASSERT_TRUE(QFile::copy(gDbPath, earlier));
+    QueryFile(gDbPath, "WITH RECURSIVE i(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM i WHERE x < 2000) "
+                       "INSERT INTO COMMLOG (LOG_DATE, MESSAGE) SELECT '2024-02-10', printf('later %0200d', x) FROM i");
+    const QByteArray good = FileBytes(gDbPath);
+    const QString held = QString::number(kEntries + 2000);
+    for (const QString& other : {earlier, folder->file("stru2000.mdb")}) {
+        SCOPED_TRACE(other.toStdString());
+        // The journal of the other file, killed while it was written, is left where an
+        // administrator puts the good database back.
+        const QString copy = folder->file("other.mdb");
+        ASSERT_TRUE(QFile::copy(other, copy));
+        const QByteArray journal = HotJournalOf(copy);
+        ASSERT_GT(journal.size(), 4096);
+        QFile::remove(copy);
+        QFile::remove(copy + "-journal");
+        WriteBytes(gDbPath, good);
+        WriteBytes(gDbPath + "-journal", journal);
+        for (const char* name : {"VORNABAK.MDB", "VORNABAK.OLD", "VORNABAK.JNL"})
+            QFile::remove(folder->file(name));
+
+        shown.clear();
+        ASSERT_TRUE(Main(folder->path()));
+        noteMessage();
+        if (other == earlier)
+            noteMessage();
+        signOn();
+        ASSERT_TRUE(User::dialogsDone()) << shown.join("\n").toStdString();
+        // The file as it was before the journal was played back is kept, with the journal.
+        EXPECT_EQ(FileBytes(folder->file("VORNABAK.JNL")), journal);
+        EXPECT_FALSE(frmMDIMain::instance() && frmMDIMain::instance()->isVisible());
+        if (other == earlier) {
+            // The journal damaged the rows: the repair counts what it lost against that file.
+            EXPECT_EQ(FileBytes(folder->file("VORNABAK.OLD")), good);
+            ASSERT_EQ(shown.size(), 2);
+            EXPECT_EQ(shown[0], repairNotice());
+            const int kept = QueryFile(gDbPath, "SELECT count(*) FROM COMMLOG").rows.value(0).toInt();
+            EXPECT_TRUE(shown[1].contains("COMMLOG: " + QString::number(held.toInt() - kept) + " of " + held + " rows"))
+                << shown[1].toStdString();
+            EXPECT_TRUE(shown[1].endsWith("the last good copy is in " + path("VORNABAK.OLD") +
+                                          ".\r\nPlease restart V*O*R*N*A now."))
+                << shown[1].toStdString();
+        } else {
+            // The journal damaged the list of tables: the repair refuses the file and names the copy.
+            EXPECT_EQ(FileBytes(folder->file("VORNABAK.MDB")), good);
+            ASSERT_EQ(shown.size(), 1);
+            EXPECT_TRUE(shown[0].contains("The database file as it was before the journal beside it was played back "
+                                          "is kept in " +
+                                          path("VORNABAK.MDB") +
+                                          " and passes the integrity check; the journal is kept "
+                                          "in " +
+                                          path("VORNABAK.JNL") + "."))
+                << shown[0].toStdString();
+        }
+    }
+}
+
+TEST_F(DamagedLog, AfterAnUncleanEndTheSignOnRunsTheFullCheckAndOffersTheRepair) {
+    User::menu("File/Exit");
+    // A database whose index lacks a row of its table, as the file is when it was copied without
+    // its journal: only the full integrity check finds it.
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(gDbPath).constData(), &db), SQLITE_OK);
+    const int done = sqlite3_exec(db,
+                                  "DROP INDEX ix_COMMLOG_time; CREATE INDEX ix_COMMLOG_time ON COMMLOG (LOG_TIME, "
+                                  "LOG_DATE) WHERE vorna_rowid <> 2; PRAGMA writable_schema = ON; UPDATE sqlite_master "
+                                  "SET sql = 'CREATE INDEX \"ix_COMMLOG_time\" ON \"COMMLOG\" (LOG_TIME, LOG_DATE)' "
+                                  "WHERE name = 'ix_COMMLOG_time'",
+                                  nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    ASSERT_EQ(done, SQLITE_OK);
+    ASSERT_EQ(QueryFile(gDbPath, "PRAGMA quick_check").rows, QStringList{"ok"});
+    const QByteArray damaged = FileBytes(gDbPath);
+    // What a run that did not end leaves: its line in the signed-on users file, the work file of a
+    // repair or a Compact, the work file of a backup copy.
+    const struct {
+        const char* file;
+        QByteArray bytes;
+    } left[] = {{"qmxusers.txt", "admin\r\n"}, {"tmp0y1zx.mdb", damaged.left(8192)}, {"VORNABAK.MDB.new", "part"}};
+    for (const auto& c : left) {
+        SCOPED_TRACE(c.file);
+        WriteBytes(gDbPath, damaged);
+        WriteBytes(folder->file(c.file), c.bytes);
+        startAndRepair();
+        ASSERT_FALSE(shown.isEmpty());
+        EXPECT_TRUE(shown[0].startsWith("Repairing V*O*R*N*A Database: Your V*O*R*N*A database is corrupt"))
+            << shown[0].toStdString();
+        EXPECT_EQ(QueryFile(gDbPath, "PRAGMA integrity_check").rows, QStringList{"ok"});
+        EXPECT_EQ(QueryFile(gDbPath, "SELECT count(*) FROM COMMLOG").rows, QStringList{QString::number(kEntries)});
+        EXPECT_FALSE(frmMDIMain::instance() && frmMDIMain::instance()->isVisible());
+    }
+}
+
+TEST_F(LastGoodCopy, CompactAndRepairKeepTheDatabaseFilesGroup) {
+    constexpr gid_t kGroup = 65534;
+    ASSERT_EQ(::chown(QFile::encodeName(gDbPath).constData(), uid_t(-1), kGroup), 0);
+    for (const char* command : {"Tools/Compact Database", "Tools/Repair Database"}) {
+        SCOPED_TRACE(command);
+        noteMessage();
+        User::menu(command);
+        ASSERT_TRUE(User::dialogsDone());
+        struct stat info = {};
+        ASSERT_EQ(::stat(QFile::encodeName(gDbPath).constData(), &info), 0);
+        EXPECT_EQ(info.st_gid, kGroup);
+    }
+}
+
+TEST_F(DamagedLog, ADamagedDatabaseWithoutItsVersionFileIsRepairedAndThenUpgraded) {
+    User::menu("File/Exit");
+    WriteBytes(gDbPath, damagedLog(5));
+    QFile::remove(folder->file("version.mem"));
+    noteMessage();
+    noteMessage();
+    EXPECT_FALSE(Main(folder->path()));
+    ASSERT_TRUE(User::dialogsDone());
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_TRUE(shown[0].startsWith("Repairing V*O*R*N*A Database: Your V*O*R*N*A database is corrupt"))
+        << shown[0].toStdString();
+    EXPECT_TRUE(shown[1].startsWith("Repair Complete: Rows that could not be recovered:\r\nCOMMLOG: "))
+        << shown[1].toStdString();
+    EXPECT_EQ(QueryFile(gDbPath, "PRAGMA integrity_check").rows, QStringList{"ok"});
+
+    // The next start upgrades the repaired database, and the one after signs on.
+    shown.clear();
+    noteMessage();
+    EXPECT_FALSE(Main(folder->path()));
+    ASSERT_TRUE(User::dialogsDone());
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_FALSE(shown[0].contains("UNSUCCESSFUL")) << shown[0].toStdString();
+    ASSERT_TRUE(Main(folder->path()));
+    signOn();
+    EXPECT_TRUE(mainWindowUp());
 }

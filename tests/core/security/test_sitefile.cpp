@@ -33,13 +33,6 @@ protected:
         for (QString* v : {&gSiteName, &gService, &gORI, &gUIC})
             v->clear();
     }
-    // Expects the error box of the reader and closes it.
-    void expectReadError() {
-        Modal::next([](QWidget* d) {
-            EXPECT_TRUE(qobject_cast<QMessageBox*>(d)->text().contains("MStart - ReadHeader"));
-            Modal::click(d, "OK");
-        });
-    }
 };
 
 } // namespace
@@ -131,21 +124,17 @@ TEST_F(SiteFileTest, AFileWrittenUnderAnotherDateSeparatorReads) {
     EXPECT_EQ(gUIC, "00000");
 }
 
-TEST_F(SiteFileTest, ReadingStopsAtTheFirstFault) {
+TEST_F(SiteFileTest, ADamagedFileGivesTheDefaultSiteDataAndStaysAsItIs) {
     QByteArray noDate = kDefaultFile;
     noDate.replace("2026/12/17", "not a day!");
-    WriteBytes(folder->file("headers.txt"), noDate);
-    expectReadError();
-    ReadHeader();
-    EXPECT_EQ(gSiteName, "");
-    EXPECT_EQ(gUIC, "");
-
-    // Three lines: the site name is read, the rest stays as it was.
-    gUIC = "before";
-    WriteBytes(folder->file("headers.txt"), kDefaultFile.left(kDefaultFile.indexOf("SERVICE=")));
-    expectReadError();
-    ReadHeader();
-    EXPECT_EQ(gSiteName, "Your Command Name Here");
-    EXPECT_EQ(gService, "");
-    EXPECT_EQ(gUIC, "before");
+    for (const QByteArray& bytes : {noDate, kDefaultFile.left(kDefaultFile.indexOf("SERVICE="))}) {
+        WriteBytes(folder->file("headers.txt"), bytes);
+        gSiteName = gService = gORI = gUIC = "before";
+        EXPECT_FALSE(ReadHeader());
+        EXPECT_EQ(gSiteName, "Your Command Name Here");
+        EXPECT_EQ(gService, "Security Department");
+        EXPECT_EQ(gORI, "000000000");
+        EXPECT_EQ(gUIC, "00000");
+        EXPECT_EQ(FileBytes(folder->file("headers.txt")), bytes);
+    }
 }

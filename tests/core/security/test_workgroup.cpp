@@ -200,8 +200,8 @@ TEST_F(WorkgroupTest, OnlyAdministratorsChangeTheWorkgroup) {
     EXPECT_EQ(ann.GetPermissions("bob", "COMMLOG"), Rights::Read);
 }
 
-TEST_F(WorkgroupTest, AFileThatIsNoWorkgroupIsUnusable) {
+TEST_F(WorkgroupTest, AFileThatIsNoWorkgroupIsUnusableAndADamagedOneIsDamaged) {
     EXPECT_EQ(ErrorOf([&] { Workgroup(folder->file("missing.mdw")); }), 3028);
-    EXPECT_EQ(ErrorOf([&] { Workgroup(folder->file("TRELKANO.HLP")); }), 3028);
     EXPECT_EQ(ErrorOf([&] { Workgroup(folder->file("stru2000.mdb")); }), 3028);
+    EXPECT_EQ(ErrorOf([&] { Workgroup(folder->file("TRELKANO.HLP")); }), kErrWorkgroupDamaged);
 }
