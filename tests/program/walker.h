@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 
+class DataGrid;
 class QMdiArea;
 class QWidget;
 
@@ -59,6 +60,7 @@ private:
     void openCellDropDowns(const QString& path, QWidget* window);
     void pressEveryButton(const QString& path, QWidget* window);
     void closeDialog(const QString& path, QWidget* dialog);
+    void pressButtonCell(const QString& path, DataGrid* grid, int row, int column);
     void closeChild(const QString& path, QWidget* child);
     void walkNewChildren(const QString& path);
     void walkNewTopLevels(const QString& path, const QList<QWidget*>& before);

@@ -16,6 +16,7 @@
 #include "core/ui/dropdownwidth.h"
 #include "core/ui/errorbox.h"
 #include "core/ui/dialogowner.h"
+#include "core/ui/keyboardrule.h"
 #include "core/ui/screenfit.h"
 #include "core/ui/textstartrule.h"
 #include "core/ui/typingrule.h"
@@ -135,6 +136,7 @@ bool Main(const QString& programFolder) {
     InstallWheelRule();
     InstallDialogOwnerRule();
     InstallTextStartRule();
+    InstallKeyboardRule();
     InstallScreenFitRule();
     InstallTypingRule();
     WidenDropDownLists();

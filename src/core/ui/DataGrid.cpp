@@ -112,15 +112,28 @@ class DataGrid::Delegate : public QStyledItemDelegate {
 public:
     explicit Delegate(DataGrid* grid) : QStyledItemDelegate(grid), m_grid(grid) {}
 
+    // The current cell is filled only while the grid has the focus; without it the cell is framed,
+    // so that the focus shows in one grid alone. A focused button cell shows its focus as a button does.
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         if (!m_grid->isButton(index.column())) {
-            QStyledItemDelegate::paint(painter, option, index);
+            QStyleOptionViewItem cell(option);
+            const bool framed = (cell.state & QStyle::State_Selected) && !m_grid->hasFocus();
+            if (framed)
+                cell.state &= ~QStyle::State_Selected;
+            QStyledItemDelegate::paint(painter, cell, index);
+            if (framed) {
+                painter->save();
+                painter->setPen(QPen(option.palette.color(QPalette::Highlight), 2));
+                painter->drawRect(option.rect.adjusted(1, 1, -1, -1));
+                painter->restore();
+            }
             return;
         }
         QStyleOptionButton button;
         button.rect = option.rect;
         button.text = index.data().toString();
-        button.state = QStyle::State_Enabled | QStyle::State_Raised;
+        button.palette = option.palette;
+        button.state = QStyle::State_Enabled | QStyle::State_Raised | (option.state & QStyle::State_HasFocus);
         m_grid->style()->drawControl(QStyle::CE_PushButton, &button, painter, m_grid);
     }
 
@@ -865,14 +878,21 @@ void DataGrid::keyPressEvent(QKeyEvent* event) {
         return;
     }
     const int key = event->key();
-    const bool changes =
-        !event->text().isEmpty() || key == Qt::Key_Delete || key == Qt::Key_Backspace || key == Qt::Key_F2;
-    if (changes && noRights()) {
+    // Space presses a button cell as a click does, whatever the grid lets the user change.
+    if (key == Qt::Key_Space && event->modifiers() == Qt::NoModifier && state() != EditingState &&
+        currentIndex().isValid() && isButton(currentIndex().column())) {
         event->accept();
+        emit BtnClick();
         return;
     }
     if (key == Qt::Key_Escape) {
         event->ignore();
+        return;
+    }
+    const bool changes = (!event->text().isEmpty() && key != Qt::Key_Tab && key != Qt::Key_Backtab) ||
+                         key == Qt::Key_Delete || key == Qt::Key_Backspace || key == Qt::Key_F2;
+    if (changes && noRights()) {
+        event->accept();
         return;
     }
     if ((key == Qt::Key_Return || key == Qt::Key_Enter) && state() != EditingState) {

@@ -24,8 +24,12 @@ void ProgramDialog::keyPressEvent(QKeyEvent* event) {
         return;
     }
     if (event->key() == Qt::Key_Escape) {
-        if (m_cancel && m_cancel->isVisible() && m_cancel->isEnabled())
-            m_cancel->click();
+        if (m_cancel && m_cancel->isVisible()) {
+            if (m_cancel->isEnabled())
+                m_cancel->click();
+        } else {
+            close();
+        }
         return;
     }
     // Enter reaches the focused button only; the dialog has no default button to press.
