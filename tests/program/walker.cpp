@@ -4,6 +4,7 @@
 
 #include "core/app/frmMDIMain.h"
 #include "core/ui/DataGrid.h"
+#include "print/PictureTarget.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -332,6 +333,12 @@ void Walker::dialogOpened(QWidget* dialog) {
         const QString page = dialog->findChild<QLabel*>("lblNumber")->text();
         if (!QRegularExpression("^Page 1 of [1-9][0-9]*$").match(page).hasMatch())
             m_faults << path + ": the preview's page label reads \"" + page + "\"";
+        // The page is drawn with a pixel for each of the display's, sharp on a scaled display.
+        auto* picture = dialog->findChild<PictureTarget*>("picPrint");
+        if (picture->Image().width() != qRound(picture->width() * picture->devicePixelRatioF()))
+            m_faults << path + QString(": the preview draws its page %1 pixels wide for %2 on the display")
+                                   .arg(picture->Image().width())
+                                   .arg(qRound(picture->width() * picture->devicePixelRatioF()));
     }
     const int level = m_level;
     m_level = level + 1;

@@ -135,6 +135,12 @@ public:
         button.palette = option.palette;
         button.state = QStyle::State_Enabled | QStyle::State_Raised | (option.state & QStyle::State_HasFocus);
         m_grid->style()->drawControl(QStyle::CE_PushButton, &button, painter, m_grid);
+        if (option.state & QStyle::State_HasFocus) {
+            QStyleOptionFocusRect focus;
+            focus.QStyleOption::operator=(button);
+            focus.rect = option.rect.adjusted(2, 2, -2, -2);
+            m_grid->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, m_grid);
+        }
     }
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,

@@ -26,7 +26,7 @@ void Reveal(QWidget* control, const QRect& part) {
 
 // A grid or list shows its current cell; any other control itself.
 void RevealFocus(QWidget* control) {
-    if (!control->hasFocus())
+    if (control->window()->focusWidget() != control)
         return;
     auto* view = qobject_cast<QAbstractItemView*>(control);
     const QRect cell = view ? view->visualRect(view->currentIndex()) : QRect();
@@ -58,6 +58,10 @@ protected:
                      reason != Qt::PopupFocusReason;
         } else if (event->type() == QEvent::KeyPress) {
             reveal = qobject_cast<QAbstractItemView*>(widget) != nullptr;
+        } else if (event->type() == QEvent::Show && widget->isWindow() && widget->focusWidget()) {
+            // A window opens with its first control in sight.
+            widget = widget->focusWidget();
+            reveal = true;
         }
         if (reveal && !widget->isWindow()) {
             // Once the control has taken the focus or the key has moved its cell.

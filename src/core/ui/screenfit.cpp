@@ -47,6 +47,15 @@ void ScrollControls(QWidget* dialog) {
         focus->setFocus(Qt::OtherFocusReason);
 }
 
+// The control that has the focus lies in sight in the panes around it.
+void RevealFocus(QWidget* dialog) {
+    QWidget* focus = dialog->focusWidget();
+    for (QWidget* w = focus ? focus->parentWidget() : nullptr; w && w != dialog; w = w->parentWidget()) {
+        if (auto* area = qobject_cast<QScrollArea*>(w); area && area->widget() && area->widget()->isAncestorOf(focus))
+            area->ensureWidgetVisible(focus);
+    }
+}
+
 // Centred with its frame on the free area.
 void Centre(QWidget* dialog, const QRect& area, const QMargins& frame) {
     dialog->move(area.x() + (area.width() - dialog->width() - frame.left() - frame.right()) / 2,
@@ -83,6 +92,15 @@ void FitToScreen(QWidget* dialog) {
     dialog->setFixedSize(fit);
     dialog->setProperty(kShrunk, true);
     Centre(dialog, area, frame);
+    // Once its panes have the smaller size.
+    QPointer<QWidget> shrunk(dialog);
+    QMetaObject::invokeMethod(
+        dialog,
+        [shrunk] {
+            if (shrunk)
+                RevealFocus(shrunk);
+        },
+        Qt::QueuedConnection);
 }
 
 class ScreenFitRule : public QObject {

@@ -153,6 +153,8 @@ frmDProperty::frmDProperty(QWidget* parent)
         total->adjustSize();
     }
     cmdOK->setGeometry(Twips(4110), Twips(4620), Twips(1215), Twips(435));
+    setTabOrder(grdProperty, cmdOK);
+    grdProperty->setFocus();
     resize(Twips(9435), Twips(5175));
 }
 

@@ -46,6 +46,8 @@ frmDetailReview::frmDetailReview(QWidget* parent)
     connect(dbgdComm, &DataGrid::BeforeUpdate, this,
             [this](bool&) { Guarded(errorTag("dbgdComm_BeforeUpdate"), [this] { BeforeUpdate(); }); });
     cmdOK->setGeometry(Twips(4462), Twips(4720), Twips(1215), Twips(435));
+    setTabOrder(dbgdComm, cmdOK);
+    dbgdComm->setFocus();
     resize(Twips(10140), Twips(5275));
 }
 
