@@ -64,4 +64,10 @@ void ProgramDialog::done(int result) {
         SetHelpID(1000);
     QDialog::done(result);
     m_closing = false;
+    // The window it was opened from takes the keys again, in front, whatever the window system
+    // activates next: behind another window it would leave the program taking no key and no click.
+    if (QWidget* opener = parentWidget() ? parentWidget()->window() : nullptr; opener && opener->isVisible()) {
+        opener->raise();
+        opener->activateWindow();
+    }
 }

@@ -8,6 +8,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTimer>
 #include <QWindow>
 
 namespace {
@@ -90,8 +91,17 @@ void FitToScreen(QWidget* dialog) {
     dialog->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     dialog->resize(fit);
     dialog->setFixedSize(fit);
-    dialog->setProperty(kShrunk, true);
     Centre(dialog, area, frame);
+    // A window system that frames the dialog only after it has shown tells its frame late: the
+    // dialog is fitted once more then, so that its title bar does not lie above the screen.
+    if (frame.isNull() && !dialog->property(kShrunk).toBool()) {
+        QPointer<QWidget> framed(dialog);
+        QTimer::singleShot(250, dialog, [framed] {
+            if (framed)
+                FitToScreen(framed);
+        });
+    }
+    dialog->setProperty(kShrunk, true);
     // Once its panes have the smaller size.
     QPointer<QWidget> shrunk(dialog);
     QMetaObject::invokeMethod(
