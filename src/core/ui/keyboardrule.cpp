@@ -24,7 +24,8 @@ void Reveal(QWidget* control, const QRect& part) {
     }
 }
 
-// A grid or list shows its current cell; any other control itself.
+} // namespace
+
 void RevealFocus(QWidget* control) {
     if (control->window()->focusWidget() != control)
         return;
@@ -35,6 +36,8 @@ void RevealFocus(QWidget* control) {
     else
         Reveal(control, control->rect());
 }
+
+namespace {
 
 class KeyboardRule : public QObject {
 protected:

@@ -1,4 +1,5 @@
 #include "core/ui/screenfit.h"
+#include "core/ui/keyboardrule.h"
 #include "core/ui/programrule.h"
 
 #include <QApplication>
@@ -48,14 +49,6 @@ void ScrollControls(QWidget* dialog) {
         focus->setFocus(Qt::OtherFocusReason);
 }
 
-// The control that has the focus lies in sight in the panes around it.
-void RevealFocus(QWidget* dialog) {
-    QWidget* focus = dialog->focusWidget();
-    for (QWidget* w = focus ? focus->parentWidget() : nullptr; w && w != dialog; w = w->parentWidget()) {
-        if (auto* area = qobject_cast<QScrollArea*>(w); area && area->widget() && area->widget()->isAncestorOf(focus))
-            area->ensureWidgetVisible(focus);
-    }
-}
 
 // Centred with its frame on the free area.
 void Centre(QWidget* dialog, const QRect& area, const QMargins& frame) {
@@ -107,8 +100,8 @@ void FitToScreen(QWidget* dialog) {
     QMetaObject::invokeMethod(
         dialog,
         [shrunk] {
-            if (shrunk)
-                RevealFocus(shrunk);
+            if (shrunk && shrunk->focusWidget())
+                RevealFocus(shrunk->focusWidget());
         },
         Qt::QueuedConnection);
 }
