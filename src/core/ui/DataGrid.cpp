@@ -118,8 +118,11 @@ public:
         if (!m_grid->isButton(index.column())) {
             QStyleOptionViewItem cell(option);
             const bool framed = (cell.state & QStyle::State_Selected) && !m_grid->hasFocus();
-            if (framed)
+            if (framed) {
+                // The view has filled the selected cell's ground already.
                 cell.state &= ~QStyle::State_Selected;
+                painter->fillRect(option.rect, option.palette.brush(QPalette::Base));
+            }
             QStyledItemDelegate::paint(painter, cell, index);
             if (framed) {
                 painter->save();
@@ -133,7 +136,10 @@ public:
         button.rect = option.rect;
         button.text = index.data().toString();
         button.palette = option.palette;
-        button.state = QStyle::State_Enabled | QStyle::State_Raised | (option.state & QStyle::State_HasFocus);
+        button.state = QStyle::State_Enabled | QStyle::State_Raised;
+        // Shown however the focus came: a style may show a button's focus only after a key moved it.
+        if (option.state & QStyle::State_HasFocus)
+            button.state |= QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange;
         m_grid->style()->drawControl(QStyle::CE_PushButton, &button, painter, m_grid);
         if (option.state & QStyle::State_HasFocus) {
             QStyleOptionFocusRect focus;

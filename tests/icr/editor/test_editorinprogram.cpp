@@ -386,15 +386,27 @@ TEST_F(IcrEditorInProgram, SpaceOnARowButtonOpensItsDialogAndOnlyTheFocusedGridF
         const auto cellImage = [grid](int column) {
             return grid->viewport()->grab(grid->visualRect(grid->model()->index(0, column))).toImage();
         };
+        // Whether a point inside the cell, clear of its text and its frame, has the highlight's colour.
+        const QColor highlight = grid->palette().color(QPalette::Active, QPalette::Highlight);
+        const auto filled = [&](const QImage& cell) {
+            const QColor c = cell.pixelColor(cell.width() - 5, cell.height() / 2);
+            return std::abs(c.red() - highlight.red()) + std::abs(c.green() - highlight.green()) +
+                       std::abs(c.blue() - highlight.blue()) <
+                   30;
+        };
         const int last = grid->column("LastName");
         User::clickCell(grid, 0, last);
-        const QImage focusedCell = cellImage(last);
+        EXPECT_TRUE(filled(cellImage(last))) << "the focused grid fills its current cell";
+        User::key(grid, Qt::Key_Tab, Qt::ControlModifier);
+        ASSERT_FALSE(grid->hasFocus());
+        EXPECT_FALSE(filled(cellImage(last))) << "the grid without the focus fills its current cell";
+
+        User::clickCell(grid, 0, last);
         while (grid->currentIndex().column() != RowButton(grid) && grid->currentIndex().column() >= 0) {
             const int before = grid->currentIndex().column();
             User::key(grid, Qt::Key_Right);
             ASSERT_NE(grid->currentIndex().column(), before) << "Right stops before the row button";
         }
-        const QImage focusedButton = cellImage(RowButton(grid));
         QString opened;
         User::nextDialog([&](QWidget* d) {
             opened = d->objectName();
@@ -402,10 +414,9 @@ TEST_F(IcrEditorInProgram, SpaceOnARowButtonOpensItsDialogAndOnlyTheFocusedGridF
         });
         User::key(grid, Qt::Key_Space);
         EXPECT_EQ(opened, "frmDComplainant");
-        User::clickCell(grid, 0, last);
-        EXPECT_NE(cellImage(RowButton(grid)), focusedButton) << "the focused button cell shows no focus";
+        ASSERT_TRUE(grid->hasFocus());
+        const QImage focusedButton = cellImage(RowButton(grid));
         User::key(grid, Qt::Key_Tab, Qt::ControlModifier);
-        ASSERT_FALSE(grid->hasFocus());
-        EXPECT_NE(cellImage(last), focusedCell) << "the current cell looks the same without the focus";
+        EXPECT_NE(cellImage(RowButton(grid)), focusedButton) << "the focused button cell shows no focus";
     });
 }
