@@ -10,8 +10,9 @@ PictureTarget::PictureTarget(QWidget* parent) : QWidget(parent) {
     FitImage();
 }
 
+// In the widget's own pixels: the painter maps them to the picture's finer ones on a scaled display.
 double PictureTarget::PixelsPerUnit() const {
-    return m_scaleWidth > 0 ? m_image.width() / m_scaleWidth : 1;
+    return m_scaleWidth > 0 ? m_image.width() / m_image.devicePixelRatio() / m_scaleWidth : 1;
 }
 
 void PictureTarget::SetScale(double width, double height) {
@@ -20,10 +21,14 @@ void PictureTarget::SetScale(double width, double height) {
     FitImage();
 }
 
+// The picture has a pixel of its own for each pixel of the display, so that a scaled display
+// shows it sharp.
 void PictureTarget::FitImage() {
-    const QSize wanted = size().expandedTo(QSize(1, 1));
-    if (m_image.size() != wanted) {
+    const double ratio = devicePixelRatioF();
+    const QSize wanted = (QSizeF(size()) * ratio).toSize().expandedTo(QSize(1, 1));
+    if (m_image.size() != wanted || m_image.devicePixelRatio() != ratio) {
         m_image = QImage(wanted, QImage::Format_RGB32);
+        m_image.setDevicePixelRatio(ratio);
         // Text is laid out at the printer's resolution and scaled to the picture.
         const int dotsPerMeter = int(kTextDpi / 0.0254 + 0.5);
         m_image.setDotsPerMeterX(dotsPerMeter);
@@ -51,7 +56,8 @@ void PictureTarget::FinishDrawing() {
 
 void PictureTarget::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    painter.drawImage(event->rect(), m_image, event->rect());
+    painter.setClipRect(event->rect());
+    painter.drawImage(QPoint(0, 0), m_image);
 }
 
 void PictureTarget::resizeEvent(QResizeEvent* event) {

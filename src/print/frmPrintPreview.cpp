@@ -14,6 +14,7 @@
 
 #include <QEvent>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
@@ -178,6 +179,9 @@ frmPrintPreview::frmPrintPreview(QWidget* parent) : ProgramDialog(parent) {
     connect(VScroll1, &QScrollBar::valueChanged, this, [this](int value) { picPaper->move(picPaper->x(), -value); });
     connect(HScroll1, &QScrollBar::valueChanged, this, [this](int value) { picPaper->move(-value, picPaper->y()); });
 
+    // A button takes the arrow keys for itself, to move the focus on.
+    for (QPushButton* button : findChildren<QPushButton*>())
+        button->installEventFilter(this);
     gOpenPreview = this;
     Guarded("PrintPreview - Form_Load", [this] { Form_Load(); });
 }
@@ -228,6 +232,58 @@ void frmPrintPreview::showEvent(QShowEvent* event) {
     // The preview is the one window of its kind that the user sizes, minimises and maximises.
     setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+}
+
+bool frmPrintPreview::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && ScrollByKey(static_cast<QKeyEvent*>(event)))
+        return true;
+    return ProgramDialog::eventFilter(watched, event);
+}
+
+void frmPrintPreview::keyPressEvent(QKeyEvent* event) {
+    if (!ScrollByKey(event))
+        ProgramDialog::keyPressEvent(event);
+}
+
+bool frmPrintPreview::ScrollByKey(const QKeyEvent* event) {
+    const auto scroll = [](QScrollBar* bar, QAbstractSlider::SliderAction action) {
+        if (!bar->isVisible())
+            return false;
+        bar->triggerAction(action);
+        return true;
+    };
+    bool scrolled = false;
+    if (event->modifiers() == Qt::NoModifier) {
+        switch (event->key()) {
+        case Qt::Key_Up:
+            scrolled = scroll(VScroll1, QAbstractSlider::SliderSingleStepSub);
+            break;
+        case Qt::Key_Down:
+            scrolled = scroll(VScroll1, QAbstractSlider::SliderSingleStepAdd);
+            break;
+        case Qt::Key_PageUp:
+            scrolled = scroll(VScroll1, QAbstractSlider::SliderPageStepSub);
+            break;
+        case Qt::Key_PageDown:
+            scrolled = scroll(VScroll1, QAbstractSlider::SliderPageStepAdd);
+            break;
+        case Qt::Key_Home:
+            scrolled = scroll(VScroll1, QAbstractSlider::SliderToMinimum);
+            break;
+        case Qt::Key_End:
+            scrolled = scroll(VScroll1, QAbstractSlider::SliderToMaximum);
+            break;
+        case Qt::Key_Left:
+            scrolled = scroll(HScroll1, QAbstractSlider::SliderSingleStepSub);
+            break;
+        case Qt::Key_Right:
+            scrolled = scroll(HScroll1, QAbstractSlider::SliderSingleStepAdd);
+            break;
+        default:
+            break;
+        }
+    }
+    return scrolled;
 }
 
 void frmPrintPreview::resizeEvent(QResizeEvent* event) {

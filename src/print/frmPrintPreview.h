@@ -3,6 +3,7 @@
 
 class PictureTarget;
 class QFrame;
+class QKeyEvent;
 class QLabel;
 class QPushButton;
 class QScrollBar;
@@ -28,11 +29,16 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // The arrow keys, Page Up and Down, Home and End scroll the page shown larger than the window,
+    // whichever button has the focus.
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
     void done(int result) override;
 
 private:
+    bool ScrollByKey(const QKeyEvent* event);
     void Form_Load();
     void Form_Resize();
     // The layout that a resize while printing put off.

@@ -125,14 +125,12 @@ TEST_F(PreviewTest, OnePageReportHasNoPagingAndLoadsThePrintState) {
         label = Modal::text(preview, "lblNumber");
         next = Paging(preview, "cmdNextPage");
         prev = Paging(preview, "cmdPrevPage");
-        QTest::keyClick(preview, Qt::Key_Escape); // Esc does not close the preview
-        EXPECT_TRUE(preview->isVisible());
         QTest::keyClick(preview, Qt::Key_F1);
         help = gHelpContextID;
         EXPECT_EQ(gOrientation, 1);
         EXPECT_FLOAT_EQ(gPageWidth, 203.2002f);
         EXPECT_FLOAT_EQ(gPaperRatioY, 263.49f / 279.4f);
-        Modal::click(preview, "cmdClose");
+        QTest::keyClick(preview, Qt::Key_Escape); // closes the preview as Close does
     });
     EXPECT_EQ(label, "Page 1 of 1");
     EXPECT_FALSE(next);

@@ -79,7 +79,7 @@ TEST_F(Walk, FileMenu) {
 
 TEST_F(Walk, VornaMenu) {
     walkMenu("VORNA");
-    expectWalked(23);
+    expectWalked(27);
 }
 
 TEST_F(Walk, IconBar) {
@@ -88,7 +88,7 @@ TEST_F(Walk, IconBar) {
     ASSERT_TRUE(QTest::qWaitFor([last] { return last->visibleRegion().contains(last->rect().center()); }));
     for (const QString& face : {"CL", "DJ", "ICR", "PER", "HSG", "VEH", "WPN", "TRF", "FI"})
         walker().walk("icon " + face, [&] { User::icon(face); });
-    expectWalked(23);
+    expectWalked(27);
 }
 
 // The ICR log opens for marked reports.
@@ -109,7 +109,7 @@ TEST_F(Walk, ToolsMenu) {
 
 TEST_F(Walk, ConfigureMenu) {
     walkMenu("Configure");
-    expectWalked(22);
+    expectWalked(24);
 }
 
 // The Windows menu arranges the windows and opens none; the main window is looked at here.
@@ -154,7 +154,7 @@ TEST_F(WalkFilledLists, FindOnRows) {
         ASSERT_TRUE(User::dialogsDone());
         User::press(list, "cmdExit");
     }
-    expectWalked(22);
+    expectWalked(30);
 }
 
 // A thousand reports, all marked through the query dialog: the utilities' counts have four digits.

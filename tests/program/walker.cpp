@@ -4,6 +4,7 @@
 
 #include "core/app/frmMDIMain.h"
 #include "core/ui/DataGrid.h"
+#include "print/PictureTarget.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -17,11 +18,14 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSet>
 #include <QTest>
+#include <QTextEdit>
 #include <QWindow>
 #include <iostream>
 
@@ -171,6 +175,92 @@ QStringList StartsHidden(QWidget* window) {
     return faults;
 }
 
+// The grid or list that the focus is in (a cell being typed into included), else the control itself.
+QWidget* FocusOwner(QWidget* focus) {
+    for (QWidget* w = focus; w && !w->isWindow(); w = w->parentWidget()) {
+        if (qobject_cast<QAbstractItemView*>(w) && !qobject_cast<QComboBox*>(w->parentWidget()))
+            return w;
+    }
+    return focus;
+}
+
+QString Named(QWidget* w) {
+    return w->objectName().isEmpty() ? QString(w->metaObject()->className()) : w->objectName();
+}
+
+// The focused control lies in sight, its centre inside every pane around it: a grid its current cell.
+bool InSight(QWidget* focus) {
+    QPoint centre = focus->rect().center();
+    if (auto* view = qobject_cast<QAbstractItemView*>(FocusOwner(focus))) {
+        const QRect cell = view->visualRect(view->currentIndex());
+        focus = view;
+        centre = cell.isValid() ? view->viewport()->mapTo(view, cell.center()) : view->rect().center();
+        if (cell.isValid() && !view->viewport()->rect().contains(cell.center()))
+            return false;
+    }
+    for (QWidget* w = focus; w; w = w->isWindow() ? nullptr : w->parentWidget()) {
+        if (!w->rect().contains(w == focus ? centre : focus->mapTo(w, centre)))
+            return false;
+    }
+    return true;
+}
+
+// Goes once round the dialog with Tab (or Shift+Tab) from the control that has the focus: each
+// control passed lies in sight, none keeps the key, and the round passes the dialog's OK and Cancel.
+// A box whose check refuses to be left as it is (a message opens, looked at in `visited`) ends the
+// round: the user fills it first.
+QStringList TabRound(QWidget* dialog, bool forwards, const QStringList& visited) {
+    QStringList faults;
+    const QString way = forwards ? "Tab" : "Shift+Tab";
+    QWidget* start = QApplication::focusWidget();
+    if (!start || start->window() != dialog)
+        return faults;
+    start = FocusOwner(start);
+    QWidget* last = start;
+    QModelIndex lastCell;
+    if (auto* view = qobject_cast<QAbstractItemView*>(start))
+        lastCell = view->currentIndex();
+    QSet<QString> passed = {start->objectName()};
+    bool left = false;
+    for (int press = 0; press < 3000; ++press) {
+        const qsizetype seen = visited.size();
+        User::key(dialog, Qt::Key_Tab, forwards ? Qt::NoModifier : Qt::ShiftModifier);
+        QTest::qWait(1);
+        if (visited.size() != seen)
+            return faults;
+        QWidget* focus = QApplication::focusWidget();
+        if (!focus || focus->window() != dialog) {
+            faults << dialog->objectName() + ": " + way + " takes the focus out of the dialog";
+            return faults;
+        }
+        QWidget* owner = FocusOwner(focus);
+        auto* view = qobject_cast<QAbstractItemView*>(owner);
+        const QModelIndex cell = view ? view->currentIndex() : QModelIndex();
+        if (owner == last && (!view || cell == lastCell)) {
+            if (qobject_cast<QPlainTextEdit*>(owner) || qobject_cast<QTextEdit*>(owner))
+                faults << dialog->objectName() + "." + Named(owner) + ": keeps " + way;
+            else if (owner != start || left)
+                faults << dialog->objectName() + ": " + way + " stays on " + Named(owner);
+            break;
+        }
+        if (!InSight(focus))
+            faults << dialog->objectName() + "." + Named(owner) + ": takes the focus by " + way + " out of sight";
+        passed << owner->objectName();
+        left = left || owner != start;
+        if (owner == start && left)
+            break;
+        last = owner;
+        lastCell = cell;
+    }
+    for (const QString& name : {QString("cmdOK"), QString("cmdCancel")}) {
+        auto* button = dialog->findChild<QPushButton*>(name);
+        if (button && button->isVisibleTo(dialog) && button->isEnabled() && button->window() == dialog &&
+            !passed.contains(name))
+            faults << dialog->objectName() + ": " + way + " never reaches " + name;
+    }
+    return faults;
+}
+
 QList<QWidget*> ShownTopLevels() {
     QList<QWidget*> shown;
     for (QWidget* w : QApplication::topLevelWidgets()) {
@@ -243,6 +333,12 @@ void Walker::dialogOpened(QWidget* dialog) {
         const QString page = dialog->findChild<QLabel*>("lblNumber")->text();
         if (!QRegularExpression("^Page 1 of [1-9][0-9]*$").match(page).hasMatch())
             m_faults << path + ": the preview's page label reads \"" + page + "\"";
+        // The page is drawn with a pixel for each of the display's, sharp on a scaled display.
+        auto* picture = dialog->findChild<PictureTarget*>("picPrint");
+        if (picture->Image().width() != qRound(picture->width() * picture->devicePixelRatioF()))
+            m_faults << path + QString(": the preview draws its page %1 pixels wide for %2 on the display")
+                                   .arg(picture->Image().width())
+                                   .arg(qRound(picture->width() * picture->devicePixelRatioF()));
     }
     const int level = m_level;
     m_level = level + 1;
@@ -250,9 +346,24 @@ void Walker::dialogOpened(QWidget* dialog) {
     const QPointer<QWidget> alive(dialog);
     m_open.append(alive);
     const QString here = m_path.join(" > ");
-    if (level == 0 && !m_deep && !IsMessageBox(dialog))
+    if (!IsQtDialog(dialog)) {
+        QWidget* focus = QApplication::focusWidget();
+        if (focus && focus->window() == dialog && !InSight(focus))
+            m_faults << path + ": " + Title(dialog) + " opens with the focus on " + Named(focus) + " out of sight";
+        m_path.last() += " (Tab)";
+        for (const QString& fault : TabRound(dialog, true, m_visited))
+            m_faults << path + ": " + fault;
+        m_path.last() = Title(dialog) + " (Shift+Tab)";
+        if (alive)
+            for (const QString& fault : TabRound(dialog, false, m_visited))
+                m_faults << path + ": " + fault;
+        m_path.last() = Title(dialog);
+    }
+    if (!alive)
+        m_faults << path + ": a Tab closes the dialog";
+    if (alive && level == 0 && !m_deep && !IsMessageBox(dialog))
         pressDataFreeButtons(here, dialog);
-    if (m_deep && !IsMessageBox(dialog) && !IsQtDialog(dialog)) {
+    if (alive && m_deep && !IsMessageBox(dialog) && !IsQtDialog(dialog)) {
         // The walk's rows hold data that fits their columns.
         for (DataGrid* grid : dialog->findChildren<DataGrid*>()) {
             if (grid->isVisibleTo(dialog))
@@ -427,7 +538,7 @@ void Walker::pressEveryButton(const QString& path, QWidget* window) {
                 if (grid->isColumnHidden(column) || !grid->isButton(column))
                     continue;
                 m_path = {path, QString("%1 row %2 button %3").arg(grid->objectName()).arg(row + 1).arg(column)};
-                User::clickCell(grid, row, column);
+                pressButtonCell(path, grid, row, column);
                 QTest::qWait(20);
                 m_path = kept;
             }
@@ -460,29 +571,55 @@ void Walker::pressDataFreeButtons(const QString& path, QWidget* window) {
     }
 }
 
+// Every dialog closes by Esc; leaving one that the walk changed asks whether to drop the change,
+// and the walk drops it.
 void Walker::closeDialog(const QString& path, QWidget* dialog) {
     QPointer<QWidget> d(dialog);
-    QPushButton* closer = Closer(dialog);
-    // Leaving a window that the walk changed asks whether to drop the change: the walk drops it.
-    if (dialog->objectName() == "frmMsgBox" && User::text(dialog, "lblmsg") == "Discard the change?")
-        closer = Usable(dialog, "cmdOK");
-    if (closer)
-        User::press(closer);
-    else
+    if (dialog->objectName() == "frmMsgBox" && User::text(dialog, "lblmsg") == "Discard the change?") {
+        User::press(Usable(dialog, "cmdOK"));
+    } else {
         User::key(dialog, Qt::Key_Escape);
-    // A dialog that Esc leaves open is closed by its OK, or by its close box.
-    if (!closer && !QTest::qWaitFor([&] { return !d || !d->isVisible(); }, 300)) {
-        closer = d ? Usable(d, "cmdOK") : nullptr;
-        if (closer)
-            User::press(closer);
-        else if (d)
-            User::closeBox(d);
+        if (!QTest::qWaitFor([&] { return !d || !d->isVisible(); }, 1000)) {
+            m_faults << path + ": does not close by Esc";
+            if (QPushButton* closer = d ? Closer(d) : nullptr)
+                User::press(closer);
+        }
     }
     if (!QTest::qWaitFor([&] { return !d || !d->isVisible(); }, 2000)) {
-        m_faults << path + ": does not close by " + (closer ? closer->objectName() : "Esc");
+        m_faults << path + ": does not close";
         if (d)
             User::closeBox(d);
     }
+}
+
+// A row's button cell pressed with the keyboard: the row's first cell clicked, the arrow keys to
+// the button cell, and Space on it.
+void Walker::pressButtonCell(const QString& path, DataGrid* grid, int row, int column) {
+    const QHeaderView* header = grid->horizontalHeader();
+    int from = -1;
+    for (int v = 0; v < header->count() && from < 0; ++v) {
+        const int logical = header->logicalIndex(v);
+        if (!grid->isColumnHidden(logical) && !grid->isButton(logical))
+            from = logical;
+    }
+    if (from < 0) {
+        m_faults << path + ": " + grid->objectName() + " has no cell to start from";
+        return;
+    }
+    User::clickCell(grid, row, from);
+    const Qt::Key way = header->visualIndex(column) > header->visualIndex(from) ? Qt::Key_Right : Qt::Key_Left;
+    for (int press = 0; press < header->count() && grid->currentIndex().column() != column; ++press)
+        User::key(grid, way);
+    if (grid->currentIndex() != grid->model()->index(row, column)) {
+        m_faults << path + ": the arrow keys do not reach " + grid->objectName() +
+                        QString(" row %1 button %2").arg(row + 1).arg(column);
+        return;
+    }
+    QApplication::processEvents();
+    if (!InSight(grid))
+        m_faults << path + ": " + grid->objectName() +
+                        QString(" row %1 button %2 lies out of sight").arg(row + 1).arg(column);
+    User::key(grid, Qt::Key_Space);
 }
 
 void Walker::closeChild(const QString& path, QWidget* child) {

@@ -9,22 +9,25 @@
 #include <functional>
 #include <memory>
 
+class DataGrid;
 class QMdiArea;
 class QWidget;
 
 // Walks the windows of the running program as a user meets them: opens a window or dialog through
 // a menu item or an icon-bar button, looks at it (no error box, every text whole, no control over
 // another), presses the buttons of it that need no data (Add, Find, Search, Print) and looks at
-// what those open, then closes everything the way a user does (Close, Cancel or Esc) and checks
-// that no child window or dialog is left behind. Every dialog met must lack minimise and maximise
-// buttons (the print preview has them), stand centred on the screen, whole, and belong to the
-// window it was opened from (the main window, or the dialog being walked).
+// what those open, then closes everything the way a user does (a child window by Close or Esc,
+// every dialog by Esc) and checks that no child window or dialog is left behind. Every dialog met
+// must lack minimise and maximise buttons (the print preview has them), stand centred on the
+// screen, whole, and belong to the window it was opened from (the main window, or the dialog being
+// walked); it opens with its focus in sight, and Tab and Shift+Tab each go once round it through
+// OK and Cancel, no box keeping the key and every control they reach lying in sight.
 //
 // Walked in depth (walkDeep), an editor opened on filled rows is gone through to the last level:
 // its drop-down boxes and its grids' drop-down cells are opened and their rows looked at, its
-// grids' row buttons and button cells and every other button of it are pressed, and the same is done
-// in each dialog that those open; the dialogs these open in turn are looked at, their drop-down
-// lists opened, and closed.
+// grids' button cells are pressed with Space (reached by the arrow keys) and every other button of
+// it with the mouse, and the same is done in each dialog that those open; the dialogs these open
+// in turn are looked at, their drop-down lists opened, and closed.
 class Walker : public QObject {
 public:
     explicit Walker(QMdiArea* children);
@@ -59,6 +62,7 @@ private:
     void openCellDropDowns(const QString& path, QWidget* window);
     void pressEveryButton(const QString& path, QWidget* window);
     void closeDialog(const QString& path, QWidget* dialog);
+    void pressButtonCell(const QString& path, DataGrid* grid, int row, int column);
     void closeChild(const QString& path, QWidget* child);
     void walkNewChildren(const QString& path);
     void walkNewTopLevels(const QString& path, const QList<QWidget*>& before);

@@ -610,7 +610,10 @@ void frmMDIMain::mnuHelpAbout_Click() {
 void ShowMainWindow() {
     auto* main = new frmMDIMain;
     // Without a window manager nothing maximises the window: it covers the screen's free area then.
-    if (const QScreen* screen = main->screen())
+    // On a small or scaled screen it asks for no more than that area.
+    if (const QScreen* screen = main->screen()) {
+        main->setMinimumSize(main->minimumSize().boundedTo(screen->availableGeometry().size()));
         main->setGeometry(screen->availableGeometry());
+    }
     main->showMaximized();
 }

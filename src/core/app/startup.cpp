@@ -18,6 +18,7 @@
 #include "core/ui/dropdownwidth.h"
 #include "core/ui/errorbox.h"
 #include "core/ui/frmMsgBox.h"
+#include "core/ui/keyboardrule.h"
 #include "core/ui/programicon.h"
 #include "core/ui/screenfit.h"
 #include "core/ui/textstartrule.h"
@@ -137,6 +138,7 @@ bool Main(const QString& programFolder) {
     InstallWheelRule();
     InstallDialogOwnerRule();
     InstallTextStartRule();
+    InstallKeyboardRule();
     InstallScreenFitRule();
     InstallTypingRule();
     InstallWholeTextRule();

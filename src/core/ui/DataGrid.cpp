@@ -112,16 +112,41 @@ class DataGrid::Delegate : public QStyledItemDelegate {
 public:
     explicit Delegate(DataGrid* grid) : QStyledItemDelegate(grid), m_grid(grid) {}
 
+    // The current cell is filled only while the grid has the focus; without it the cell is framed,
+    // so that the focus shows in one grid alone. A focused button cell shows its focus as a button does.
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         if (!m_grid->isButton(index.column())) {
-            QStyledItemDelegate::paint(painter, option, index);
+            QStyleOptionViewItem cell(option);
+            const bool framed = (cell.state & QStyle::State_Selected) && !m_grid->hasFocus();
+            if (framed) {
+                // The view has filled the selected cell's ground already.
+                cell.state &= ~QStyle::State_Selected;
+                painter->fillRect(option.rect, option.palette.brush(QPalette::Base));
+            }
+            QStyledItemDelegate::paint(painter, cell, index);
+            if (framed) {
+                painter->save();
+                painter->setPen(QPen(option.palette.color(QPalette::Highlight), 2));
+                painter->drawRect(option.rect.adjusted(1, 1, -1, -1));
+                painter->restore();
+            }
             return;
         }
         QStyleOptionButton button;
         button.rect = option.rect;
         button.text = index.data().toString();
+        button.palette = option.palette;
         button.state = QStyle::State_Enabled | QStyle::State_Raised;
+        // Shown however the focus came: a style may show a button's focus only after a key moved it.
+        if (option.state & QStyle::State_HasFocus)
+            button.state |= QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange;
         m_grid->style()->drawControl(QStyle::CE_PushButton, &button, painter, m_grid);
+        if (option.state & QStyle::State_HasFocus) {
+            QStyleOptionFocusRect focus;
+            focus.QStyleOption::operator=(button);
+            focus.rect = option.rect.adjusted(2, 2, -2, -2);
+            m_grid->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, m_grid);
+        }
     }
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
@@ -860,14 +885,21 @@ void DataGrid::keyPressEvent(QKeyEvent* event) {
         return;
     }
     const int key = event->key();
-    const bool changes =
-        !event->text().isEmpty() || key == Qt::Key_Delete || key == Qt::Key_Backspace || key == Qt::Key_F2;
-    if (changes && noRights()) {
+    // Space presses a button cell as a click does, whatever the grid lets the user change.
+    if (key == Qt::Key_Space && event->modifiers() == Qt::NoModifier && state() != EditingState &&
+        currentIndex().isValid() && isButton(currentIndex().column())) {
         event->accept();
+        emit BtnClick();
         return;
     }
     if (key == Qt::Key_Escape) {
         event->ignore();
+        return;
+    }
+    const bool changes = (!event->text().isEmpty() && key != Qt::Key_Tab && key != Qt::Key_Backtab) ||
+                         key == Qt::Key_Delete || key == Qt::Key_Backspace || key == Qt::Key_F2;
+    if (changes && noRights()) {
+        event->accept();
         return;
     }
     if ((key == Qt::Key_Return || key == Qt::Key_Enter) && state() != EditingState) {

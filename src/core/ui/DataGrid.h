@@ -29,7 +29,7 @@ class QKeyEvent;
 // A window may give the grid its design: the columns it shows, in their order and widths; the
 // recordset's other fields (its keys among them) are then hidden and out of the user's reach.
 //
-// A column may be a button column (a click on its cell raises BtnClick) or carry a drop-down list
+// A column may be a button column (a click on its cell, or Space on it, raises BtnClick) or carry a drop-down list
 // (";"-separated rows, or the rows of a recordset), whose chosen row puts its first cell into the
 // grid's cell. The events of a row's life are signals; those with a cancel flag let the window
 // refuse the step.

@@ -24,8 +24,12 @@ void ProgramDialog::keyPressEvent(QKeyEvent* event) {
         return;
     }
     if (event->key() == Qt::Key_Escape) {
-        if (m_cancel && m_cancel->isVisible() && m_cancel->isEnabled())
-            m_cancel->click();
+        if (m_cancel && m_cancel->isVisible()) {
+            if (m_cancel->isEnabled())
+                m_cancel->click();
+        } else {
+            close();
+        }
         return;
     }
     // Enter reaches the focused button only; the dialog has no default button to press.
@@ -60,4 +64,10 @@ void ProgramDialog::done(int result) {
         SetHelpID(1000);
     QDialog::done(result);
     m_closing = false;
+    // The window it was opened from takes the keys again, in front, whatever the window system
+    // activates next: behind another window it would leave the program taking no key and no click.
+    if (QWidget* opener = parentWidget() ? parentWidget()->window() : nullptr; opener && opener->isVisible()) {
+        opener->raise();
+        opener->activateWindow();
+    }
 }

@@ -4,8 +4,9 @@
 class QAbstractButton;
 
 // The behaviour that every dialog of the program shares: fixed size, no default button, F1 opens
-// the dialog's help topic, Esc presses the Cancel-role button only while it is shown, and the
-// title bar's close box is a path of its own (closeBox), distinct from Cancel and Esc.
+// the dialog's help topic, Esc presses the Cancel-role button while it is shown (a dialog that
+// shows none closes by Esc as by its close box), and the title bar's close box is a path of its
+// own (closeBox), distinct from Cancel.
 class ProgramDialog : public QDialog {
     Q_OBJECT
 public:

@@ -4,6 +4,7 @@
 #include "core/ui/twips.h"
 #include "icr/details/ChoiceOnlyList.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
@@ -200,8 +201,24 @@ frmDOLooks::frmDOLooks(QWidget* parent)
         connect(bar, &QScrollBar::valueChanged, this,
                 [this] { fraMain->move(-Twips(HScroll1->value()), -Twips(VScroll1->value())); });
     }
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { showInView(now); });
     const QScreen* screen = QGuiApplication::primaryScreen();
     sizeForScreen(screen ? ToTwips(screen->geometry().width()) : kNarrowScreen);
+}
+
+// A control of the panel that takes the focus is scrolled into the view.
+void frmDOLooks::showInView(QWidget* control) {
+    if (!control || !fraMain->isAncestorOf(control) || !VScroll1->isVisible())
+        return;
+    const QRect at(control->mapTo(fraMain, QPoint()), control->size());
+    const auto follow = [](QScrollBar* bar, int from, int to, int view) {
+        if (from < bar->value())
+            bar->setValue(from);
+        else if (to > bar->value() + view)
+            bar->setValue(std::min(from, to - view));
+    };
+    follow(HScroll1, ToTwips(at.left()), ToTwips(at.right()), ToTwips(Picture1->width()));
+    follow(VScroll1, ToTwips(at.top()), ToTwips(at.bottom()), ToTwips(Picture1->height()));
 }
 
 // At a font wider than the one the panel was drawn for, each column of groups widens to its

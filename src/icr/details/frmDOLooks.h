@@ -28,6 +28,7 @@ protected:
 
 private:
     void fitColumns();
+    void showInView(QWidget* control);
     void sizeForScreen(int screenTwips);
 
     QLineEdit* txtLooks_10;

@@ -72,15 +72,18 @@ frmDOffender::frmDOffender(QWidget* parent)
         QPoint(120, 120), Picture1, kOffenderBodyTop);
 
     OffenderCaption(Picture1, "Type:", 2040, 165);
+    // Each drop-down gets its text box as it is made, so that the box stands beside it in the tab
+    // chain: set up later, Tab from the second would pass the last name by.
     cmbOffender_0 = Input<QComboBox>(Picture1, "cmbOffender_0", 2640, 120, 2160);
+    SetUpPickList(cmbOffender_0);
     QLabel* involvement = OffenderCaption(Picture1, "Involvement:", 5040, 165);
     cmbOffender_1 = Input<QComboBox>(Picture1, "cmbOffender_1", 6120, 120, 2280);
+    SetUpPickList(cmbOffender_1);
     // The caption ends just before its box.
     involvement->move(cmbOffender_1->x() - involvement->width() - Twips(60), involvement->y());
     const std::pair<QComboBox*, QStringList> lists[] = {{cmbOffender_0, {kArresteeText, kSuspectText}},
                                                         {cmbOffender_1, OffenderTexts(kInvolvementLetters)}};
     for (const auto& [combo, rows] : lists) {
-        SetUpPickList(combo);
         SetPickRows(combo, rows);
         watch(combo);
         checkListOnly(combo, "cmbOffender_Validate");
@@ -111,6 +114,7 @@ frmDOffender::frmDOffender(QWidget* parent)
     txtICR1_0 = Input<QLineEdit>(Picture1, "txtICR1_0", 3180, lower + kOffenderLabelHeight, 1200);
     OffenderCaption(Picture1, "Age", 4500, lower);
     cmbOffender_3 = Input<QComboBox>(Picture1, "cmbOffender_3", 4500, lower + kOffenderLabelHeight, 720);
+    cmbOffender_3->setEditable(true); // its text box beside it in the tab chain, as above
     OffenderCaption(Picture1, "-", 5280, lower + kOffenderLabelHeight + 45);
     txtOffender_20 = Input<QLineEdit>(Picture1, "txtOffender_20", 5400, lower + kOffenderLabelHeight, 420);
     m_birth =
@@ -177,9 +181,10 @@ frmDOffender::frmDOffender(QWidget* parent)
     ChainTabOrder(order);
     order = {m_block->lastInput(), m_texts.at(0),  cmbOffender_8, m_texts.at(1), m_texts.at(2), txtICR1_0,
              cmbOffender_3,        txtOffender_20, m_texts.at(3), m_texts.at(4)};
-    order << codeCombos << txtOffender_23 << cmdOK << cmdCancel;
+    order << codeCombos;
     for (QPushButton* button : std::as_const(cmdOffender))
         order << button;
+    order << txtOffender_23 << cmdOK << cmdCancel;
     ChainTabOrder(order);
     resize(Twips(kOffenderWidth), Twips(buttonTop + 435 + 180));
     m_block->text(0)->setFocus();

@@ -90,8 +90,7 @@ QVariant OrNull(const QString& text) {
 
 frmDProperty::frmDProperty(QWidget* parent)
     : ICRDetailDialog("DProperty", "SECTION IV. PROPERTY - ", kPropertyHelpId, Kind::Sub, parent) {
-    // Closed by the close box only; Esc does not close it.
-    cmdOK->hide();
+    // Its rows are written as the user leaves them: OK, Esc and the close box close it alike.
     cmdCancel->hide();
 
     const auto label = [this](const QString& name, const QString& text, QWidget* parent, QRect twips) {
@@ -153,7 +152,10 @@ frmDProperty::frmDProperty(QWidget* parent)
         total->setFont(bold);
         total->adjustSize();
     }
-    resize(Twips(9435), Twips(4575));
+    cmdOK->setGeometry(Twips(4110), Twips(4620), Twips(1215), Twips(435));
+    setTabOrder(grdProperty, cmdOK);
+    grdProperty->setFocus();
+    resize(Twips(9435), Twips(5175));
 }
 
 void frmDProperty::Display(Recordset& rs, const QString& sNo, const QString& sCode, const QString& sAC) {

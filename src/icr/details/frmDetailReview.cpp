@@ -26,8 +26,7 @@ constexpr double kTwipsPerMm = 1440 / 25.4;
 
 frmDetailReview::frmDetailReview(QWidget* parent)
     : ICRDetailDialog("DetailReview", "REVIEWING COMMENTS - ", kReviewHelpId, Kind::Person, parent) {
-    // Closed by the close box only.
-    cmdOK->hide();
+    // Its rows are written as the user leaves them: OK, Esc and the close box close it alike.
     cmdCancel->hide();
     auto* label = new QLabel("Comments / Reviews", this);
     label->move(Twips(120), Twips(120));
@@ -46,7 +45,10 @@ frmDetailReview::frmDetailReview(QWidget* parent)
     });
     connect(dbgdComm, &DataGrid::BeforeUpdate, this,
             [this](bool&) { Guarded(errorTag("dbgdComm_BeforeUpdate"), [this] { BeforeUpdate(); }); });
-    resize(Twips(10140), Twips(4800));
+    cmdOK->setGeometry(Twips(4462), Twips(4720), Twips(1215), Twips(435));
+    setTabOrder(dbgdComm, cmdOK);
+    dbgdComm->setFocus();
+    resize(Twips(10140), Twips(5275));
 }
 
 void frmDetailReview::Form_Load() {

@@ -4,12 +4,14 @@
 #include "core/data/general.h"
 #include "core/data/recordset.h"
 #include "core/ui/DataGrid.h"
+#include "core/ui/picturebutton.h"
 #include "core/ui/twips.h"
 #include "core/ui/windowroutines.h"
 #include "icr/details/StatementDialog.h"
 #include "icr/list/setscreen.h"
 
 #include <QKeyEvent>
+#include <QPushButton>
 
 namespace {
 
@@ -52,7 +54,11 @@ frmDetailSW::frmDetailSW(QWidget* parent) : ProgramDialog(parent) {
     // Every key is dropped, so no cell can be typed into and no mark changed.
     connect(dbgdSW, &DataGrid::KeyPress, this, [](QKeyEvent*, bool& drop) { drop = true; });
     connect(dbgdSW, &DataGrid::BtnClick, this, [this] { dbgdSW_BtnClick(); });
-    resize(Twips(9720), Twips(3960));
+    // Nothing is saved here: OK, Esc and the close box close it alike.
+    cmdOK = MakePictureButton(this, "cmdOK", ButtonFace::OK);
+    cmdOK->setGeometry(Twips(4252), Twips(3840), Twips(1215), Twips(435));
+    connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
+    resize(Twips(9720), Twips(4395));
 }
 
 frmDetailSW::~frmDetailSW() = default;

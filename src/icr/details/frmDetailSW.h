@@ -4,6 +4,7 @@
 #include <memory>
 
 class DataGrid;
+class QPushButton;
 class Recordset;
 
 // The statements and waivers of a report: every person of the report, ordered by the sort order
@@ -26,6 +27,7 @@ private:
     void dbgdSW_BtnClick();
 
     DataGrid* dbgdSW;
+    QPushButton* cmdOK;
     std::unique_ptr<Recordset> m_people;
     QString m_sNo;
     qint64 m_incidId = 0;

@@ -74,17 +74,17 @@ TEST(MsgBoxLayout, WorkedExampleOfAnOkCancelBox) {
 
 class MsgBoxTest : public ProgramTest {};
 
-TEST_F(MsgBoxTest, EmptyTitleKeepsTheProgramCaptionAndEscIsCancelOnlyWhenShown) {
+// Esc presses Cancel where the box shows it; a box without one closes by Esc as by its close box.
+TEST_F(MsgBoxTest, EmptyTitleKeepsTheProgramCaptionAndEscIsCancelOrTheCloseBox) {
     QString caption;
     Modal::next([&](QWidget* d) {
         caption = d->windowTitle();
-        QTest::keyClick(d, Qt::Key_Escape); // no Cancel button: nothing happens
-        EXPECT_TRUE(d->isVisible());
-        Modal::click(d, "cmdOK");
+        QTest::keyClick(d, Qt::Key_Escape);
     });
     frmMsgBox ok;
     ok.Display("Done.", "", 1000, false, false, false, false);
     EXPECT_EQ(caption, "V*O*R*N*A");
+    EXPECT_FALSE(ok.ReturnMessage());
 
     Modal::next([&](QWidget* d) { QTest::keyClick(d, Qt::Key_Escape); });
     frmMsgBox three;

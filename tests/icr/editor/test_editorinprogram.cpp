@@ -358,3 +358,65 @@ TEST_F(IcrEditorInProgram, MultiLineBoxesStoreEachLineBreakAsCrLf) {
 }
 
 } // namespace
+
+// The statements of a report without persons, closed by their close box, leave the editor
+// answering: what is typed next is stored.
+TEST_F(IcrEditorInProgram, StatementsClosedByTheirCloseBoxLeaveTheEditorAnswering) {
+    addReport([&](frmICRAdd* w) {
+        User::nextDialog([](QWidget* d) {
+            ASSERT_EQ(d->objectName(), "frmDetailSW");
+            User::closeBox(d);
+        });
+        User::reveal(w->cmdOffender[3]);
+        User::press(w->cmdOffender[3]);
+        QWidget* narrative = User::find(w, "txtICR_12");
+        User::reveal(narrative);
+        User::type(narrative, "Typed after the statements.");
+    });
+    EXPECT_EQ(rows("SELECT Narrative FROM tblICR"), QStringList{"Typed after the statements."});
+}
+
+// Space on a row's button cell opens the row's dialog as a click does. The current cell is filled
+// only while its grid has the focus, and a focused button cell shows the focus as a button does.
+TEST_F(IcrEditorInProgram, SpaceOnARowButtonOpensItsDialogAndOnlyTheFocusedGridFillsItsCell) {
+    addReport([&](frmICRAdd* w) {
+        DataGrid* grid = w->dbgdComplainant;
+        TypeInCell(grid, 0, "SequenceNo", "1");
+        TypeInCell(grid, 0, "LastName", "COMPTON");
+        const auto cellImage = [grid](int column) {
+            return grid->viewport()->grab(grid->visualRect(grid->model()->index(0, column))).toImage();
+        };
+        // Whether a point inside the cell, clear of its text and its frame, has the highlight's colour.
+        const QColor highlight = grid->palette().color(QPalette::Active, QPalette::Highlight);
+        const auto filled = [&](const QImage& cell) {
+            const QColor c = cell.pixelColor(cell.width() - 5, cell.height() / 2);
+            return std::abs(c.red() - highlight.red()) + std::abs(c.green() - highlight.green()) +
+                       std::abs(c.blue() - highlight.blue()) <
+                   30;
+        };
+        const int last = grid->column("LastName");
+        User::clickCell(grid, 0, last);
+        EXPECT_TRUE(filled(cellImage(last))) << "the focused grid fills its current cell";
+        User::key(grid, Qt::Key_Tab, Qt::ControlModifier);
+        ASSERT_FALSE(grid->hasFocus());
+        EXPECT_FALSE(filled(cellImage(last))) << "the grid without the focus fills its current cell";
+
+        User::clickCell(grid, 0, last);
+        while (grid->currentIndex().column() != RowButton(grid) && grid->currentIndex().column() >= 0) {
+            const int before = grid->currentIndex().column();
+            User::key(grid, Qt::Key_Right);
+            ASSERT_NE(grid->currentIndex().column(), before) << "Right stops before the row button";
+        }
+        QString opened;
+        User::nextDialog([&](QWidget* d) {
+            opened = d->objectName();
+            User::press(d, "cmdCancel");
+        });
+        User::key(grid, Qt::Key_Space);
+        EXPECT_EQ(opened, "frmDComplainant");
+        ASSERT_TRUE(grid->hasFocus());
+        const QImage focusedButton = cellImage(RowButton(grid));
+        User::key(grid, Qt::Key_Tab, Qt::ControlModifier);
+        EXPECT_NE(cellImage(RowButton(grid)), focusedButton) << "the focused button cell shows no focus";
+    });
+}
