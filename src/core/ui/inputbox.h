@@ -10,9 +10,10 @@ class QWidget;
 void SelectAllOnFocus(QLineEdit* box);
 // Enter moves the focus on as Tab does; the Enter key itself types nothing.
 void EnterMovesOn(QWidget* box);
-// Every typed letter is turned into a capital.
+// Every letter that comes into the box is turned into a capital (the box's BoxRule).
 void TypeUpperCase(QLineEdit* box);
-// Typed keys pass the key filter ICR_CheckGrd with the box's text length.
+// The box takes at most maxLength characters; a digits-only box takes digits and the characters
+// of allowed (the box's BoxRule).
 void FilterKeys(QLineEdit* box, int maxLength, bool digitsOnly, const QString& allowed = QString());
 
 // Masked boxes: a date box has the input mask gDateMask, a time box four digits (hhmm) or, as a
