@@ -410,7 +410,7 @@ void wheel(QWidget* control, int notches) {
     QApplication::processEvents();
 }
 
-Qt::DropAction drop(QWidget* control, const QString& text) {
+Qt::DropAction drop(QWidget* control, const QString& text, Qt::KeyboardModifiers modifiers) {
     const QPoint at = control ? control->rect().center() : QPoint();
     QWidget* under = reached(control, at);
     if (!under)
@@ -419,17 +419,17 @@ Qt::DropAction drop(QWidget* control, const QString& text) {
     QMimeData data;
     data.setText(text);
     const Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction;
-    QDragEnterEvent enter(local, offered, &data, Qt::LeftButton, Qt::NoModifier);
+    QDragEnterEvent enter(local, offered, &data, Qt::LeftButton, modifiers);
     QSpontaneKeyEvent::setSpontaneous(&enter);
     qApp->notify(under, &enter);
     if (!enter.isAccepted())
         return Qt::IgnoreAction;
-    QDragMoveEvent move(local, offered, &data, Qt::LeftButton, Qt::NoModifier);
+    QDragMoveEvent move(local, offered, &data, Qt::LeftButton, modifiers);
     QSpontaneKeyEvent::setSpontaneous(&move);
     qApp->notify(under, &move);
     if (!move.isAccepted())
         return Qt::IgnoreAction;
-    QDropEvent dropped(local, offered, &data, Qt::LeftButton, Qt::NoModifier);
+    QDropEvent dropped(local, offered, &data, Qt::LeftButton, modifiers);
     QSpontaneKeyEvent::setSpontaneous(&dropped);
     qApp->notify(under, &dropped);
     QApplication::processEvents();

@@ -87,14 +87,14 @@ TEST_F(ArrivingText, TextArrivingByAnyRoadIsFilteredAndCutByTheBoxRule) {
 }
 
 // Narrative text dragged onto the Reporting Official box is copied there, as much as the box
-// holds: the narrative keeps it and is stored whole.
+// holds, also where the drag proposes a move: the narrative keeps it and is stored whole.
 TEST_F(ArrivingText, ADropFromTheNarrativeLeavesTheNarrativeWhole) {
     const QString narrative = QString("The patrol found the gate open. ").repeated(40).trimmed();
     AddIcrReport([&](frmICRAdd* w) {
         User::reveal(w->txtNarrative);
         User::type(w->txtNarrative, narrative);
         User::reveal(w->cmbICR[4]);
-        EXPECT_EQ(User::drop(w->cmbICR[4]->lineEdit(), narrative), Qt::CopyAction);
+        EXPECT_EQ(User::drop(w->cmbICR[4]->lineEdit(), narrative, Qt::ShiftModifier), Qt::CopyAction);
         EXPECT_EQ(w->txtNarrative->toPlainText(), narrative);
     });
     EXPECT_EQ(rows("SELECT Narrative, OfficialReporting FROM tblICR"),
