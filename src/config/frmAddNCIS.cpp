@@ -16,7 +16,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 
 namespace {
 
@@ -111,7 +110,6 @@ void frmAddNCIS::buildBasicFrame() {
     txtAdd[0] = box(0, 3, kBox, 330, 700);
     MakeLabel(frame, 4, "Sort order:", 3360, 330, 1250);
     txtAdd[1] = box(1, 2, 4700, 330, 500);
-    txtAdd[1]->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]*"), txtAdd[1]));
     FilterKeys(txtAdd[1], 2, true);
 
     MakeLabel(frame, 1, "Crime category:", 150, 720, 1800);

@@ -4,11 +4,11 @@
 #include "core/ui/QuickTextPicker.h"
 #include "core/ui/inputbox.h"
 #include "core/ui/textcontrol.h"
+#include "core/ui/textlimit.h"
 #include "core/ui/twips.h"
 
 #include <QApplication>
 #include <QFrame>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -25,14 +25,6 @@ QLabel* Caption(QWidget* parent, const QString& text, int x, int y, int width) {
     label->setFont(bold);
     label->setGeometry(Twips(x), Twips(y), Twips(width), Twips(255));
     return label;
-}
-
-// The text a key would type into a multi-line box: a line break for Enter.
-QString TypedText(const QKeyEvent* key) {
-    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
-        return QStringLiteral("\r\n");
-    const QString text = key->text();
-    return text.isEmpty() || text.at(0).unicode() < 32 || text.at(0).unicode() == 127 ? QString() : text;
 }
 
 } // namespace
@@ -61,12 +53,11 @@ frmAddCommLog::frmAddCommLog(QWidget* parent)
     };
     txtAdd_2 = unitBox(2, 2810);
     txtAdd_3 = unitBox(3, 4230);
-    txtAdd_4 = new QPlainTextEdit(picAdd);
+    txtAdd_4 = new LimitedTextEdit(kMessageLength, 4110, picAdd);
     txtAdd_4->setObjectName("txtAdd_4");
     txtAdd_4->setGeometry(Twips(120), Twips(1050), Twips(8280), Twips(1890));
     txtAdd_4->setFont(QFont("Courier New", 9.75));
     txtAdd_4->setTabChangesFocus(true);
-    txtAdd_4->installEventFilter(this);
     watchBox(txtAdd_4);
 
     Caption(this, "QuickText:", 60, 3390, 1080); // up to the list
@@ -80,21 +71,6 @@ frmAddCommLog::frmAddCommLog(QWidget* parent)
                         cmbAdd,     cmdPrevious, cmdNext,  cmdOK,    cmdCancel};
     for (size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
-}
-
-// The message box takes no key that would make its stored text longer than its column.
-bool frmAddCommLog::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == txtAdd_4 && event->type() == QEvent::KeyPress) {
-        const QString typed = TypedText(static_cast<QKeyEvent*>(event));
-        const qsizetype length =
-            StoredLines(txtAdd_4->toPlainText()).size() -
-            StoredLines(txtAdd_4->textCursor().selectedText().replace(QChar::ParagraphSeparator, '\n')).size();
-        if (!typed.isEmpty() && length + typed.size() > kMessageLength) {
-            QApplication::beep();
-            return true;
-        }
-    }
-    return LogEntryDialog::eventFilter(watched, event);
 }
 
 void frmAddCommLog::ReadFields(Recordset& rs) {

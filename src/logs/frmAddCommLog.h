@@ -12,9 +12,6 @@ class frmAddCommLog : public LogEntryDialog {
 public:
     explicit frmAddCommLog(QWidget* parent = nullptr);
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void ReadFields(Recordset& rs) override;
     void WriteFields(Recordset& rs) override;

@@ -40,6 +40,7 @@ frmICRLog::frmICRLog(QWidget* parent) : ICRReportWindow(kDesign, parent) {
     m_routing = std::make_unique<RoutingBlock>(picAdd, "txtLog", "Prepared by:", 240, 1350);
     for (QLineEdit* box : m_routing->boxes)
         InputBox(box);
+    m_routing->boxes[RoutingBlock::SentFrom]->setMaxLength(SentFromRoom(kLogWidth));
     chkLog = new QCheckBox("Include first paragraph of Section IX?", picAdd);
     chkLog->setObjectName("chkLog");
     chkLog->setGeometry(Twips(1695), Twips(4020), Twips(4575), Twips(285));

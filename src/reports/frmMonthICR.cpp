@@ -7,6 +7,7 @@
 #include "print/printstate.h"
 #include "print/textwrap.h"
 #include "print/vbround.h"
+#include "reports/icrlog.h"
 #include "reports/monthlystats.h"
 
 #include <QLineEdit>
@@ -30,6 +31,7 @@ frmMonthICR::frmMonthICR(QWidget* parent)
                        "you wish.  Generally, these dates are the first and last days of the previous month.",
                        "00000", parent) {
     m_routing->boxes[RoutingBlock::PreparedBy]->setMaxLength(40);
+    m_routing->boxes[RoutingBlock::SentFrom]->setMaxLength(SentFromRoom(kMonthWidth));
     Load(kButtonTop);
 }
 

@@ -8,6 +8,7 @@
 #include "print/printstate.h"
 #include "print/textwrap.h"
 #include "print/vbround.h"
+#include "reports/icrlog.h"
 #include "reports/weeklysummary.h"
 
 namespace {
@@ -21,6 +22,7 @@ frmWeekICR::frmWeekICR(QWidget* parent)
                        "To print the weekly ICR summary, you can enter any pair of starting and ending dates you "
                        "wish.  By default, these dates are the past seven days.",
                        "00000 - 00000", parent) {
+    m_routing->boxes[RoutingBlock::SentFrom]->setMaxLength(SentFromRoom(kWeekWidth));
     Load(kButtonTop);
 }
 

@@ -55,13 +55,17 @@ QStringList WrapParagraph(QString paragraph, int width) {
     return lines << TrimBlanksLeft(paragraph);
 }
 
+int SentFromRoom(int width) {
+    return width - kDateWidth - int(RoutingBlock::PrintedLabel(RoutingBlock::SentFrom).size());
+}
+
 QString RoutingHeader(const LogHeadings& headings, int width, const QDate& today) {
     const QString from =
         headings[0].isEmpty() ? QString() : RoutingBlock::PrintedLabel(RoutingBlock::SentFrom) + headings[0];
     const int fromWidth = width - kDateWidth;
     if (from.size() > fromWidth)
         throw AppError(5, QString("The Sent from text is longer than %1 characters: no room is left for the date.")
-                              .arg(fromWidth - 8));
+                              .arg(SentFromRoom(width)));
     QString header = from.leftJustified(fromWidth, u' ') + FormatNew(today.toString(Qt::ISODate), gDateFormat) + gCrLf;
     for (const RoutingBlock::Box box :
          {RoutingBlock::Via, RoutingBlock::SentTo, RoutingBlock::Copy1, RoutingBlock::Copy2})

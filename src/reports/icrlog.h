@@ -21,6 +21,8 @@ using LogHeadings = std::array<QString, 7>;
 // (the From line carrying today's date in its last 10 columns), an empty line and the centred title,
 // each ended by a line break. A From text too long to leave room for the date is an error.
 QString RoutingHeader(const LogHeadings& headings, int width, const QDate& today);
+// The longest From text that a routing header of `width` characters holds.
+int SentFromRoom(int width);
 // The routing header of the log and a rule, without a line break after the rule.
 QString LogHeader(const LogHeadings& headings, const QDate& today);
 // The line break after the last entry, a rule, and the count line ending in column 77 with the

@@ -323,14 +323,14 @@ TEST_F(CrimeCodes, TheSortOrderBoxTakesTwoDigitsOnly) {
         type(d, "txtAdd_1", "a1b23");
         texts << box->text();
         box->clear();
-        box->insert("7x"); // pasted
+        box->insert("7x"); // pasted: only the digit is taken
         texts << box->text();
         QTest::keyClick(box, Qt::Key_Return); // Enter leaves the focus here
         texts << QApplication::focusWidget()->objectName();
         AnswerDiscard();
         QTest::keyClick(d, Qt::Key_Escape);
     });
-    EXPECT_EQ(texts, (QStringList{"12", "", "txtAdd_1"}));
+    EXPECT_EQ(texts, (QStringList{"12", "7", "txtAdd_1"}));
 }
 
 } // namespace

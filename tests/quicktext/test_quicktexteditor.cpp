@@ -33,7 +33,7 @@ void Paste(QWidget* box, const QString& text) {
     QTest::keySequence(box, QKeySequence::Paste);
 }
 
-TEST_F(Editor, TheCodeBoxCapitalisesTypedLettersTakesTenAndRefusesAPasteThatDoesNotFit) {
+TEST_F(Editor, TheCodeBoxCapitalisesItsLettersTakesTenAndRefusesAPasteThatDoesNotFit) {
     ListWindow* w = open("mnuToolsQTDJ", "frmDjqtext");
     QString typed, pasted, full, afterLongPaste;
     expectDialog([&](QWidget* d) {
@@ -54,8 +54,8 @@ TEST_F(Editor, TheCodeBoxCapitalisesTypedLettersTakesTenAndRefusesAPasteThatDoes
     });
     click(w, "cmdAdd");
     EXPECT_EQ(typed, "ABC");
-    EXPECT_EQ(pasted, "abc");
-    EXPECT_EQ(full, "abcDEFGHIJ");
+    EXPECT_EQ(pasted, "ABC");
+    EXPECT_EQ(full, "ABCDEFGHIJ");
     EXPECT_EQ(afterLongPaste, "abc");
     ASSERT_EQ(shown.size(), 1);
     EXPECT_TRUE(shown[0].text.contains("at most 10 characters")) << shown[0].text.toStdString();

@@ -56,6 +56,14 @@ protected:
     QStringList page(int n) { return printedLines(n, 15, 15); }
 };
 
+// The Sent from box holds what the From line has room for beside the date.
+TEST_F(IcrLog, TheSentFromBoxHoldsFiftyNineCharacters) {
+    auto* from = openLog()->findChild<QLineEdit*>("txtLog_0");
+    from->setFocus();
+    QTest::keyClicks(from, QString(70, u'F'));
+    EXPECT_EQ(from->text(), QString(59, u'F'));
+}
+
 TEST_F(IcrLog, TheMarkedReportsPrintByReceiptWithTheirItems) {
     Seed({5, "240001200001", "2024-03-01 10:00", "\r\n\r\n", "SGT ROCK"});
     Offense(5, "23C", "Shoplifting", "Main Gate");

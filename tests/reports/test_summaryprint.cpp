@@ -113,28 +113,30 @@ TEST_F(SummaryPrint, LinesThatWrapAtCommasAreCountedAsThePagePrintsThem) {
     EXPECT_TRUE(at(4, "SMITH"));
 }
 
-struct RefusedCase {
+struct RoomCase {
     const char* name;
     const char* form;
-    int fromLength;
-    QString tag;
+    int room;
 };
 
-void PrintTo(const RefusedCase& c, std::ostream* os) {
+void PrintTo(const RoomCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class SummaryRefused : public SummaryPrint, public ::testing::WithParamInterface<RefusedCase> {};
+class SentFromRoom : public SummaryPrint, public ::testing::WithParamInterface<RoomCase> {};
 
-TEST_P(SummaryRefused, ASentFromTooLongForTheDateEndsPrintWithTheErrorReport) {
-    const RefusedCase& c = GetParam();
-    const QString shown = printRefused(openWith(c.form, QString(c.fromLength, u'F'), ""));
-    EXPECT_TRUE(shown.contains(c.tag)) << shown.toStdString();
+// The Sent from box holds no more than its printed line leaves room for beside the date, and the
+// summary prints with it.
+TEST_P(SentFromRoom, TheSentFromBoxHoldsWhatItsLineHasRoomFor) {
+    const RoomCase& c = GetParam();
+    QWidget* w = openWith(c.form, QString(c.room + 1, u'F'), "");
+    EXPECT_EQ(routing(w, 0)->text(), QString(c.room, u'F'));
+    EXPECT_TRUE(printAll(w));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SummaryRefused,
-                         ::testing::Values(RefusedCase{"Weekly", "frmWeekICR", 60, "WeekICR - cmdprint_Click"},
-                                           RefusedCase{"Monthly", "frmMonthICR", 115, "MonthICR - cmdprint_Click"}),
+INSTANTIATE_TEST_SUITE_P(Cases, SentFromRoom,
+                         ::testing::Values(RoomCase{"Weekly", "frmWeekICR", 59},
+                                           RoomCase{"Monthly", "frmMonthICR", 114}),
                          ::testing::PrintToStringParamName());
 
 } // namespace

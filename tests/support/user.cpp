@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDropEvent>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -16,6 +17,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStyleOptionSlider>
@@ -406,6 +408,40 @@ void wheel(QWidget* control, int notches) {
     QSpontaneKeyEvent::setSpontaneous(&event);
     qApp->notify(under, &event);
     QApplication::processEvents();
+}
+
+Qt::DropAction drop(QWidget* control, const QString& text, Qt::KeyboardModifiers modifiers) {
+    const QPoint at = control ? control->rect().center() : QPoint();
+    QWidget* under = reached(control, at);
+    if (!under)
+        return Qt::IgnoreAction;
+    const QPoint local = under->mapFrom(control, at);
+    QMimeData data;
+    data.setText(text);
+    const Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction;
+    QDragEnterEvent enter(local, offered, &data, Qt::LeftButton, modifiers);
+    QSpontaneKeyEvent::setSpontaneous(&enter);
+    qApp->notify(under, &enter);
+    if (!enter.isAccepted())
+        return Qt::IgnoreAction;
+    QDragMoveEvent move(local, offered, &data, Qt::LeftButton, modifiers);
+    QSpontaneKeyEvent::setSpontaneous(&move);
+    qApp->notify(under, &move);
+    if (!move.isAccepted())
+        return Qt::IgnoreAction;
+    QDropEvent dropped(local, offered, &data, Qt::LeftButton, modifiers);
+    QSpontaneKeyEvent::setSpontaneous(&dropped);
+    qApp->notify(under, &dropped);
+    QApplication::processEvents();
+    return dropped.isAccepted() ? dropped.dropAction() : Qt::IgnoreAction;
+}
+
+void middleClick(QWidget* control) {
+    const QPoint at = control ? control->rect().center() : QPoint();
+    if (QWidget* under = reached(control, at)) {
+        QTest::mouseClick(under, Qt::MiddleButton, {}, under->mapFrom(control, at));
+        QApplication::processEvents();
+    }
 }
 
 void closeBox(QWidget* window) {

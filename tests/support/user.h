@@ -55,6 +55,15 @@ void keys(QWidget* control, const QString& text);
 // Turns the mouse wheel over the control's centre by notches (positive: away from the user, up),
 // as the window system delivers it to the widget under the pointer.
 void wheel(QWidget* control, int notches);
+// Drops text dragged from another box or window onto the control at its centre, as the window
+// system delivers a drop to the widget under the pointer: it enters, moves and drops, offering a
+// copy or a move, with the keys held (Shift proposes the move, as a drag between boxes of the
+// program does on X11). The action the widget answered (Qt::IgnoreAction when it took no drop);
+// the box the text came from removes it only on Qt::MoveAction.
+Qt::DropAction drop(QWidget* control, const QString& text, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// Clicks the middle button into the control at its centre, which pastes the window system's
+// selection where it has one.
+void middleClick(QWidget* control);
 // Closes a window with the close box of its title bar: a child window of the main window, a dialog
 // or the main window itself.
 void closeBox(QWidget* window);

@@ -164,8 +164,14 @@ public:
         } else {
             editor = QStyledItemDelegate::createEditor(parent, option, index);
         }
-        if (editor)
-            editor->installEventFilter(m_grid);
+        if (!editor)
+            return nullptr;
+        editor->installEventFilter(m_grid);
+        auto* box = qobject_cast<QLineEdit*>(editor);
+        if (auto* combo = qobject_cast<QComboBox*>(editor))
+            box = combo->lineEdit();
+        if (box && m_grid->m_cellRule)
+            SetBoxRule(box, m_grid->m_cellRule(index.column()));
         return editor;
     }
 

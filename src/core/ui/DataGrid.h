@@ -1,4 +1,6 @@
 #pragma once
+#include "core/ui/boxrule.h"
+
 #include <QHash>
 #include <QPointer>
 #include <QSet>
@@ -98,6 +100,9 @@ public:
     // A column whose typed text is checked before it is taken: refusal gives the message that
     // refuses it ("" when the text fits); a refused text is not stored and the cell keeps what it held.
     void setColumnCheck(int column, std::function<QString(const QString& typed)> refusal);
+    // What the editor of a cell of each column takes (an empty rule: anything up to the box's own
+    // limit), held by the editor's text box however the text arrives.
+    void setCellRule(std::function<BoxRule(int column)> rule) { m_cellRule = std::move(rule); }
     using QTableView::edit;
     // A column whose cell the window words: show gives the cell's text from the row's fields (read
     // by name, as typed in the pending row), and a committed text goes to store, which puts what it
@@ -233,6 +238,7 @@ private:
     QHash<int, QString> m_listOnly;
     QHash<int, QString> m_yesNo;
     QHash<int, std::function<QString(const QString&)>> m_checks;
+    std::function<BoxRule(int column)> m_cellRule;
     struct Wording {
         std::function<QVariant(const FieldReader&)> show;
         std::function<void(const QVariant&)> store;

@@ -1,6 +1,7 @@
 #include "core/ui/inputbox.h"
 #include "core/data/general.h"
 #include "core/data/state.h"
+#include "core/ui/boxrule.h"
 #include "core/ui/inputroutines.h"
 
 #include <QAbstractButton>
@@ -27,13 +28,6 @@ protected:
 private:
     std::function<bool(QEvent*)> m_filter;
 };
-
-const QKeyEvent* TypedKey(QEvent* event) {
-    if (event->type() != QEvent::KeyPress)
-        return nullptr;
-    const auto* key = static_cast<QKeyEvent*>(event);
-    return key->text().isEmpty() || key->text().at(0).unicode() < 32 ? nullptr : key;
-}
 
 // A masked box's mask in Qt's terms: "#" is an optional digit, other characters are literals.
 QString QtMask(const QString& vbMask) {
@@ -111,28 +105,24 @@ void EnterPresses(QWidget* box, QAbstractButton* button) {
 }
 
 void TypeUpperCase(QLineEdit* box) {
-    new BoxFilter(box, [box](QEvent* event) {
-        const QKeyEvent* key = TypedKey(event);
-        if (!key || key->text() == key->text().toUpper())
-            return false;
-        QKeyEvent upper(QEvent::KeyPress, key->key(), key->modifiers(), key->text().toUpper(), key->isAutoRepeat(),
-                        ushort(key->count()));
-        QCoreApplication::sendEvent(box, &upper);
-        return true;
-    });
+    BoxRuleValidator::Of(box)->setUpperCase();
 }
 
 void FilterKeys(QLineEdit* box, int maxLength, bool digitsOnly, const QString& allowed) {
-    const auto filter = [=](QEvent* event) {
-        const QKeyEvent* key = TypedKey(event);
-        if (!key)
+    BoxRuleValidator* rule = BoxRuleValidator::Of(box);
+    rule->setCharacters(digitsOnly, allowed);
+    rule->setMaxLength(maxLength);
+    // A full box takes no typed key, even over a selection.
+    const auto full = [box, rule](QEvent* event) {
+        if (event->type() != QEvent::KeyPress || box->text().size() < rule->maxLength())
             return false;
-        return ICR_CheckGrd(box->text().size(), maxLength, key->text().at(0).unicode(), digitsOnly, allowed) == 0;
+        const QString typed = static_cast<QKeyEvent*>(event)->text();
+        return !typed.isEmpty() && typed.at(0).unicode() >= 32;
     };
-    new BoxFilter(box, filter);
+    new BoxFilter(box, full);
     // An editable combo takes the keys typed into its box and hands them on past the box's filters.
     if (auto* combo = qobject_cast<QComboBox*>(box->parentWidget()); combo && combo->lineEdit() == box)
-        new BoxFilter(combo, filter);
+        new BoxFilter(combo, full);
 }
 
 namespace {

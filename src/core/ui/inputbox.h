@@ -13,9 +13,10 @@ void SelectAllOnFocus(QLineEdit* box);
 void EnterMovesOn(QWidget* box);
 // Enter presses the button, as a click on it does; the Enter key itself types nothing.
 void EnterPresses(QWidget* box, QAbstractButton* button);
-// Every typed letter is turned into a capital.
+// Every letter that comes into the box is turned into a capital (the box's BoxRule).
 void TypeUpperCase(QLineEdit* box);
-// Typed keys pass the key filter ICR_CheckGrd with the box's text length.
+// The box takes at most maxLength characters; a digits-only box takes digits and the characters
+// of allowed (the box's BoxRule).
 void FilterKeys(QLineEdit* box, int maxLength, bool digitsOnly, const QString& allowed = QString());
 
 // Masked boxes: a date box has the input mask gDateMask, a time box four digits (hhmm) or, as a

@@ -15,9 +15,9 @@ class Recordset;
 // True when the text is not in the list (compared without regard to case).
 bool NotExist(const QStringList& list, const QString& text);
 
-// The key filter of text boxes and grid cells: the typed character code, or 0 to drop the key.
-// At the maximum length every key is dropped; a digits-only field takes digits and the
-// characters of allowed.
+// The character filter of text boxes and grid cells (their BoxRule): the character code, or 0 to
+// drop it. At the maximum length every character is dropped; a digits-only field takes digits and
+// the characters of allowed.
 int ICR_CheckGrd(int length, int maxLength, int keyAscii, bool digitsOnly, const QString& allowed);
 
 // The text without leading and trailing line breaks, CR LF, bare LF or bare CR alike (and the blanks

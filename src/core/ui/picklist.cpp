@@ -31,22 +31,47 @@ QString Cell(const QComboBox* combo, int row, int column) {
     return combo->model()->index(row, column, combo->rootModelIndex()).data().toString();
 }
 
+// True for an empty text and for the text of a row.
+bool IsRowText(QComboBox* combo) {
+    const QString text = combo->currentText();
+    if (text.isEmpty())
+        return true;
+    const int column = SearchColumn(combo);
+    const int rows = RowCount(combo->model());
+    for (int row = 0; row < rows; ++row) {
+        if (Cell(combo, row, column).compare(text, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
 // Calls QuickText for each typed character key released without Shift, Ctrl or Alt, and keeps the
-// text the box held when the focus came into it.
+// text the box held before the user changed it: the text it held when the focus came into it
+// while the user had changed nothing since the last check.
 class TypeAhead : public QObject {
 public:
     TypeAhead(QComboBox* combo, PickText kind) : QObject(combo), m_combo(combo), m_kind(kind) {
         setObjectName(kName);
+        connect(combo->lineEdit(), &QLineEdit::textEdited, this, [this] { m_edited = true; });
     }
     static constexpr const char* kName = "pickListTypeAhead";
 
     QString entered() const { return m_entered; }
+    bool edited() const { return m_edited; }
+    // The box's text has been checked: it is what the box holds from now on.
+    void settle() {
+        m_entered = m_combo->currentText();
+        m_edited = false;
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::FocusIn && watched == m_combo &&
-            static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
+        if (event->type() == QEvent::FocusIn && watched == m_combo && !m_edited)
             m_entered = m_combo->currentText();
+        // Leaving the box with one of its rows ends the change; any other text stays to be checked.
+        if (event->type() == QEvent::FocusOut && watched == m_combo &&
+            static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason && IsRowText(m_combo))
+            m_edited = false;
         if (event->type() != QEvent::KeyRelease)
             return false;
         const auto* key = static_cast<QKeyEvent*>(event);
@@ -62,6 +87,7 @@ private:
     QComboBox* m_combo;
     PickText m_kind;
     QString m_entered;
+    bool m_edited = false;
 };
 
 // The caption of the box: the label that ends left of it on its line, else the nearest label
@@ -186,23 +212,19 @@ void QuickText1(QComboBox* combo, const QString& text) {
 }
 
 bool NotInList(QComboBox* combo) {
+    auto* typeAhead = static_cast<TypeAhead*>(combo->findChild<QObject*>(TypeAhead::kName, Qt::FindDirectChildrenOnly));
     const QString text = combo->currentText();
-    if (text.isEmpty())
-        return true;
-    const int column = SearchColumn(combo);
-    const int rows = RowCount(combo->model());
-    for (int row = 0; row < rows; ++row) {
-        if (Cell(combo, row, column).compare(text, Qt::CaseInsensitive) == 0)
-            return true;
-    }
     // A text the box held before, as stored, is no typing to refuse.
-    const auto* typeAhead =
-        static_cast<const TypeAhead*>(combo->findChild<QObject*>(TypeAhead::kName, Qt::FindDirectChildrenOnly));
     const QString entered = typeAhead ? typeAhead->entered() : QString();
-    if (text == entered)
+    if (IsRowText(combo) || text == entered || (typeAhead && !typeAhead->edited())) {
+        if (typeAhead)
+            typeAhead->settle();
         return true;
+    }
     gQuickTextLen = 0;
     combo->setEditText(entered);
+    if (typeAhead)
+        typeAhead->settle();
     if (!gMsgBoxShown) {
         frmMsgBox box(combo->window());
         box.Display(BoxName(combo) + " must be chosen from the list.", "Data Error", 0, false, false, false, false);

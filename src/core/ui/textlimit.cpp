@@ -1,5 +1,6 @@
 #include "core/ui/textlimit.h"
 #include "core/data/state.h"
+#include "core/ui/boxrule.h"
 #include "core/ui/frmMsgBox.h"
 #include "core/ui/textcontrol.h"
 
@@ -7,12 +8,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMimeData>
-#include <QValidator>
 
-namespace {
-
-// Told once the box has finished refusing the paste.
-void TellRefused(QWidget* box, int maxLength, bool lines, int helpId) {
+void TellPasteRefused(QWidget* box, int maxLength, bool lines, int helpId) {
     const QString limit = "This box holds at most " + QString::number(maxLength) + " characters" +
                           (lines ? ", a line break counting as two." : ".");
     QMetaObject::invokeMethod(
@@ -25,36 +22,7 @@ void TellRefused(QWidget* box, int maxLength, bool lines, int helpId) {
         Qt::QueuedConnection);
 }
 
-// Refuses any text longer than the limit. A change that inserts more than one character at once
-// is a paste, and its refusal is told.
-class LengthValidator : public QValidator {
-public:
-    LengthValidator(QLineEdit* box, int maxLength, int helpId)
-        : QValidator(box), m_box(box), m_maxLength(maxLength), m_helpId(helpId), m_shown(box->text()) {
-        connect(box, &QLineEdit::textChanged, this, [this](const QString& text) { m_shown = text; });
-    }
-
-    State validate(QString& input, int&) const override {
-        if (input.size() <= m_maxLength)
-            return Acceptable;
-        qsizetype prefix = 0;
-        while (prefix < input.size() && prefix < m_shown.size() && input[prefix] == m_shown[prefix])
-            ++prefix;
-        qsizetype suffix = 0;
-        while (suffix < input.size() - prefix && suffix < m_shown.size() - prefix &&
-               input[input.size() - 1 - suffix] == m_shown[m_shown.size() - 1 - suffix])
-            ++suffix;
-        if (input.size() - prefix - suffix > 1)
-            TellRefused(m_box, m_maxLength, false, m_helpId);
-        return Invalid;
-    }
-
-private:
-    QLineEdit* m_box;
-    int m_maxLength;
-    int m_helpId;
-    QString m_shown;
-};
+namespace {
 
 // The text a key types into a multi-line box: a line break for Enter.
 QString TypedText(const QKeyEvent* key) {
@@ -67,7 +35,7 @@ QString TypedText(const QKeyEvent* key) {
 } // namespace
 
 void LimitLength(QLineEdit* box, int maxLength, int helpId) {
-    box->setValidator(new LengthValidator(box, maxLength, helpId));
+    BoxRuleValidator::Of(box)->refuseBeyond(maxLength, helpId);
 }
 
 LimitedTextEdit::LimitedTextEdit(int maxLength, int helpId, QWidget* parent)
@@ -90,7 +58,7 @@ void LimitedTextEdit::keyPressEvent(QKeyEvent* event) {
 
 void LimitedTextEdit::insertFromMimeData(const QMimeData* source) {
     if (source->hasText() && lengthWith(source->text()) > m_maxLength) {
-        TellRefused(this, m_maxLength, true, m_helpId);
+        TellPasteRefused(this, m_maxLength, true, m_helpId);
         return;
     }
     QPlainTextEdit::insertFromMimeData(source);

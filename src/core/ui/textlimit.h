@@ -9,6 +9,9 @@ class QLineEdit;
 // longer than the limit that arrives otherwise (a spelling correction) is left to the data layer,
 // which refuses to store it.
 
+// Tells, once the box has finished refusing a paste, that the pasted text does not fit.
+void TellPasteRefused(QWidget* box, int maxLength, bool lines, int helpId);
+
 // The one-line box takes at most maxLength characters.
 void LimitLength(QLineEdit* box, int maxLength, int helpId);
 

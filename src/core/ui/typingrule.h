@@ -1,10 +1,13 @@
 #pragma once
 
-// The program's rules for typing into one-line boxes, grid cells and drop-down boxes. Installed
-// once, at start-up:
+// The program's rules for one-line boxes, grid cells and drop-down boxes. Installed once, at
+// start-up:
 // - a click into a drop-down box that did not have the focus selects its whole text, as Tab does,
-//   so that what is typed next replaces it (a drag still selects what it covers);
-// - a paste (Ctrl+V, Shift+Insert, or Paste of the box's own context menu) into a one-line box or
-//   a drop-down box is typed key by key, so that the box's key filters treat it as typing: cut at
-//   the box's limit, upper-cased, digits only. Only the first line of the clipboard's text is taken.
+//   so that what is typed next replaces it (a drag still selects what it covers); so does the first
+//   click into a drop-down box that the window gave the focus;
+// - a paste (Ctrl+V, Shift+Insert, Paste of the box's own context menu, the middle button) into a
+//   box with a BoxRule is one insertion of what the rule takes of the text, filtered before it is
+//   cut at the box's limit;
+// - every drop is a copy, so that the box the text was dragged from keeps it; a box with a
+//   BoxRule takes what its rule takes of the dropped text and no drop of which it takes nothing.
 void InstallTypingRule();

@@ -7,7 +7,6 @@
 #include "core/data/storedcodes.h"
 #include "core/ui/DataGrid.h"
 #include "core/ui/frmMsgBox.h"
-#include "core/ui/gridkeys.h"
 #include "core/ui/inputroutines.h"
 #include "core/ui/twips.h"
 
@@ -132,6 +131,15 @@ frmDProperty::frmDProperty(QWidget* parent)
     grdProperty->setAnswers(kPropertyHelpId, errorTag("grdProperty"));
     connect(grdProperty->horizontalScrollBar(), &QScrollBar::valueChanged, this,
             [this] { Guarded(errorTag("grdProperty_ScrollAfter"), [this] { FormatLabel(); }); });
+    grdProperty->setCellRule([](int column) -> BoxRule {
+        static const BoxRule kRules[] = {
+            {0, false, false, {}},  {2, false, false, {}},  {7, true, false, {}},   {30, false, false, {}},
+            {20, false, false, {}}, {8, false, false, {}},  {15, false, false, {}}, {8, false, true, {}},
+            {9, true, false, "$."}, {8, false, false, {}},  {20, false, false, {}}, {15, false, false, {}},
+            {8, true, false, {}},   {10, false, false, {}},
+        };
+        return column >= 0 && column < int(std::size(kRules)) ? kRules[column] : BoxRule{};
+    });
     connect(grdProperty, &DataGrid::KeyPress, this, [this](QKeyEvent* key, bool& drop) {
         Guarded(errorTag("grdProperty_KeyPress"), [&] { KeyPress(key, drop); });
     });
@@ -349,25 +357,14 @@ void frmDProperty::FormatLabel() {
 }
 
 void frmDProperty::KeyPress(QKeyEvent* key, bool& drop) {
-    static const GridColumnKeys kKeys[] = {
-        {0, false, false, {}},  {2, false, false, {}},  {7, true, false, {}},   {30, false, false, {}},
-        {20, false, false, {}}, {8, false, false, {}},  {15, false, false, {}}, {8, false, true, {}},
-        {9, true, false, "$."}, {8, false, false, {}},  {20, false, false, {}}, {15, false, false, {}},
-        {8, true, false, {}},   {10, false, false, {}},
-    };
     const QString text = key->text();
     const int column = grdProperty->currentIndex().column();
-    if (text.isEmpty() || text.at(0).unicode() < 32 || column < 0 || column >= int(std::size(kKeys)))
+    if (text.isEmpty() || text.at(0).unicode() < 32 || (column != kQtyRecovered && column != kRecovered))
         return;
-    if (column == kQtyRecovered || column == kRecovered) {
-        // Only an item stored as recovered has a recovery; a row not yet stored is not asked.
-        const int row = grdProperty->currentIndex().row();
-        if (row < grdProperty->Rows() && m_items.ValueAt(row, kLossType).toInt() != kRecoveredLoss) {
-            drop = true;
-            return;
-        }
-    }
-    FilterGridKey(key, drop, kKeys[column]);
+    // Only an item stored as recovered has a recovery; a row not yet stored is not asked.
+    const int row = grdProperty->currentIndex().row();
+    if (row < grdProperty->Rows() && m_items.ValueAt(row, kLossType).toInt() != kRecoveredLoss)
+        drop = true;
 }
 
 void frmDProperty::refuse(const QString& message) {

@@ -3,28 +3,31 @@
 #include "core/data/recordset.h"
 #include "core/ui/DataGrid.h"
 #include "core/ui/frmMsgBox.h"
-#include "core/ui/gridkeys.h"
-
-#include <QKeyEvent>
+#include "core/ui/valuelimits.h"
 
 EnclosureGrid::EnclosureGrid(DataGrid* grid, QWidget* editor) : QObject(editor), m_grid(grid), m_editor(editor) {
     grid->setDesign({{"EnclNo", 660}, {"Description", 7980}});
-    connect(grid, &DataGrid::KeyPress, this, [this](QKeyEvent* key, bool& drop) {
-        Guarded("ICRAdd - dbgdEnclosure_KeyPress", [&] {
-            const QString name = m_grid->recordset()->FieldNames().value(m_grid->currentIndex().column());
-            if (name.compare("EnclNo", Qt::CaseInsensitive) == 0)
-                FilterGridKey(key, drop, {9, true, false});
-            else if (name.compare("Description", Qt::CaseInsensitive) == 0)
-                FilterGridKey(key, drop, {255, false, false});
-        });
+    grid->setCellRule([this](int column) -> BoxRule {
+        const QString name = m_grid->recordset()->FieldNames().value(column);
+        if (name.compare("EnclNo", Qt::CaseInsensitive) == 0)
+            return {9, true, false};
+        if (name.compare("Description", Qt::CaseInsensitive) == 0)
+            return {255, false, false};
+        return {};
     });
     connect(grid, &DataGrid::BeforeInsert, this, [this](bool&) { m_newRow = true; });
     connect(grid, &DataGrid::BeforeColUpdate, this, [this](int column, const QVariant&, bool& cancel) {
         Guarded("ICRAdd - dbgdEnclosure_BeforeColUpdate", [&] {
-            if (column != m_grid->column("EnclNo") || m_grid->committing().toString().trimmed().toLongLong() != 0)
+            if (column != m_grid->column("EnclNo"))
+                return;
+            const QString typed = m_grid->committing().toString().trimmed();
+            // The number column holds at most 32767.
+            const QString refusal =
+                typed.toLongLong() == 0 ? "Enclosure # cannot be 0." : NumberRefusal("Enclosure #", typed, kMaxInteger);
+            if (refusal.isEmpty())
                 return;
             frmMsgBox box(m_editor);
-            box.Display("Enclosure # cannot be 0.", "Data Error", 4301, false, false, false, false);
+            box.Display(refusal, "Data Error", 4301, false, false, false, false);
             cancel = true;
         });
     });

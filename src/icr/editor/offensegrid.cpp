@@ -19,6 +19,11 @@ const QStringList kColumns{"OffenseNo", "Basis",   "OffenseCode", "OffenseDescri
                            "AC",        "Location", "Address",     "OnBoard"};
 enum Column { kNo = 0, kBasis, kCode, kDescription, kAC, kLocation, kAddress, kOnBoard };
 
+// The offense column of a grid column; -1 for the others.
+int OffenseColumn(const DataGrid* grid, int column) {
+    return kColumns.indexOf(grid->recordset()->FieldNames().value(column));
+}
+
 QString Text(const QVariant& v) {
     return v.isNull() ? QString() : v.toString();
 }
@@ -45,6 +50,14 @@ OffenseGrid::OffenseGrid(DataGrid* grid, QWidget* editor) : QObject(editor), m_g
                      {"Address", 2715},
                      {"OnBoard", 450}, // wide enough for "Yes"
                      {{}, 270}});
+    grid->setCellRule([this](int column) -> BoxRule {
+        static const BoxRule kRules[] = {
+            {2, true, false}, {1, false, true}, {3, false, true},    {100, false, false},
+            {1, false, true}, {2, false, true}, {100, false, false},
+        };
+        const int at = OffenseColumn(m_grid, column);
+        return at >= 0 && at < int(std::size(kRules)) ? kRules[at] : BoxRule{};
+    });
     connect(grid, &DataGrid::KeyPress, this, [this](QKeyEvent* key, bool& drop) {
         Guarded("ICRAdd - dbgdOffense_KeyPress", [&] { KeyPress(key, drop); });
     });
@@ -115,27 +128,11 @@ bool OffenseGrid::IsAssault(const QString& code) {
     return code == "13A" || code == "13B" || code == "13C";
 }
 
-// The offense column of a grid column; -1 for the others.
-static int OffenseColumn(const DataGrid* grid, int column) {
-    return kColumns.indexOf(grid->recordset()->FieldNames().value(column));
-}
-
 void OffenseGrid::KeyPress(QKeyEvent* key, bool& drop) {
     const int column = OffenseColumn(m_grid, m_grid->currentIndex().column());
-    if (column < 0)
-        return;
-    static const GridColumnKeys kKeys[] = {
-        {2, true, false}, {1, false, true}, {3, false, true},    {100, false, false},
-        {1, false, true}, {2, false, true}, {100, false, false},
-    };
-    if (column >= int(std::size(kKeys)))
-        return;
     // A two-digit offense number ends in 0.
-    if (column == kNo && CurrentCellLength() == 1 && key->text() > "0" && key->text().at(0).isDigit()) {
+    if (column == kNo && CurrentCellLength() == 1 && key->text() > "0" && key->text().at(0).isDigit())
         drop = true;
-        return;
-    }
-    FilterGridKey(key, drop, kKeys[column]);
 }
 
 bool OffenseGrid::refuse(const QString& message) {

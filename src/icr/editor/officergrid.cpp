@@ -3,12 +3,9 @@
 #include "core/data/general.h"
 #include "core/data/recordset.h"
 #include "core/ui/DataGrid.h"
-#include "core/ui/gridkeys.h"
 #include "core/ui/inputroutines.h"
 #include "icr/editor/dutystations.h"
 #include "icr/list/icrstate.h"
-
-#include <QKeyEvent>
 
 namespace {
 
@@ -27,17 +24,12 @@ OfficerGrid::OfficerGrid(DataGrid* grid, DutyStations* stations, QWidget* editor
                      {"Grade", 1065},
                      {"DutyStation", 2385},
                      {"BadgeNo", 1320}});
-    connect(grid, &DataGrid::KeyPress, this, [this](QKeyEvent* key, bool& drop) {
-        Guarded("ICRAdd - dbgdOfficer_KeyPress", [&] {
-            const QString name = m_grid->recordset()->FieldNames().value(m_grid->currentIndex().column());
-            static const QHash<QString, GridColumnKeys> kKeys{
-                {"SequenceNo", {3, true, false}},  {"LastName", {25, false, false}},
-                {"FirstName", {25, false, false}}, {"MiddleName", {25, false, false}},
-                {"Grade", {15, false, false}},     {"DutyStation", {50, false, false}},
-                {"BadgeNo", {10, false, false}}};
-            if (kKeys.contains(name))
-                FilterGridKey(key, drop, kKeys.value(name));
-        });
+    grid->setCellRule([this](int column) {
+        static const QHash<QString, BoxRule> kRules{
+            {"SequenceNo", {3, true, false}},   {"LastName", {25, false, false}}, {"FirstName", {25, false, false}},
+            {"MiddleName", {25, false, false}}, {"Grade", {15, false, false}},    {"DutyStation", {50, false, false}},
+            {"BadgeNo", {10, false, false}}};
+        return kRules.value(m_grid->recordset()->FieldNames().value(column));
     });
     connect(grid, &DataGrid::BeforeInsert, this, [this](bool&) { m_newRow = true; });
     connect(grid, &DataGrid::BeforeColUpdate, this, [this](int column, const QVariant&, bool&) {

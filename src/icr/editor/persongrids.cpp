@@ -5,11 +5,8 @@
 #include "core/data/state.h"
 #include "core/ui/DataGrid.h"
 #include "core/ui/frmMsgBox.h"
-#include "core/ui/gridkeys.h"
 #include "icr/editor/dutystations.h"
 #include "icr/list/icrstate.h"
-
-#include <QKeyEvent>
 
 namespace {
 
@@ -48,8 +45,7 @@ PersonGrid::PersonGrid(Kind kind, DataGrid* grid, DutyStations* stations, QWidge
     : QObject(editor), m_kind(kind), m_grid(grid), m_stations(stations), m_editor(editor) {
     const QString tag = Tag(kind);
     grid->setDesign(Design(kind));
-    connect(grid, &DataGrid::KeyPress, this,
-            [this, tag](QKeyEvent* key, bool& drop) { Guarded(tag + "_KeyPress", [&] { KeyPress(key, drop); }); });
+    grid->setCellRule([this](int column) { return CellRule(column); });
     connect(grid, &DataGrid::BeforeInsert, this, [this](bool&) { m_newRow = true; });
     connect(grid, &DataGrid::BeforeColUpdate, this, [this, tag](int column, const QVariant&, bool& cancel) {
         Guarded(tag + "_BeforeColUpdate", [&] { BeforeColUpdate(column, cancel); });
@@ -89,31 +85,21 @@ int PersonGrid::dutyColumn() const {
     return m_grid->column("DutyStation");
 }
 
-void PersonGrid::KeyPress(QKeyEvent* key, bool& drop) {
-    const int column = m_grid->currentIndex().column();
-    if (column < 0 || m_grid->isColumnHidden(column))
-        return;
+BoxRule PersonGrid::CellRule(int column) const {
     const QString name = m_grid->recordset()->FieldNames().value(column);
-    GridColumnKeys keys;
     if (name == "SequenceNo")
-        keys = {m_kind == Suspect ? 2 : 3, true, false};
-    else if (name == "SSN")
-        keys = {15, true, false};
-    else if (name == "LastName" || name == "FirstName")
-        keys = {25, false, false};
-    else if (name == "Grade")
-        keys = {15, false, false};
-    else if (name == "DutyStation")
-        keys = {50, false, false};
-    else if ((m_kind != Complainant && name == "Type") || (m_kind == Victim && name == "OtherType"))
-        keys = {1, false, false};
-    // The SSN takes digits and "-".
-    if (name == "SSN" && key->text() == "-") {
-        if (CurrentCellLength() >= keys.maxLength)
-            drop = true;
-        return;
-    }
-    FilterGridKey(key, drop, keys);
+        return {m_kind == Suspect ? 2 : 3, true, false};
+    if (name == "SSN")
+        return {15, true, false, "-"};
+    if (name == "LastName" || name == "FirstName")
+        return {25, false, false};
+    if (name == "Grade")
+        return {15, false, false};
+    if (name == "DutyStation")
+        return {50, false, false};
+    if ((m_kind != Complainant && name == "Type") || (m_kind == Victim && name == "OtherType"))
+        return {1, false, false};
+    return {};
 }
 
 void PersonGrid::BeforeColUpdate(int column, bool& cancel) {

@@ -5,7 +5,7 @@
 
 class DataGrid;
 class DutyStations;
-class QKeyEvent;
+struct BoxRule;
 class Recordset;
 
 // One person grid of the report editor (complainant, victim, witness/sponsor, suspect/arrestee):
@@ -20,7 +20,7 @@ public:
     void Load(qint64 incidId, Recordset* victimTypes);
 
 private:
-    void KeyPress(QKeyEvent* key, bool& drop);
+    BoxRule CellRule(int column) const;
     void BeforeColUpdate(int column, bool& cancel);
     void AfterColUpdate(int column);
     void BeforeUpdate();

@@ -5,7 +5,6 @@
 #include "core/data/programdefaults.h"
 #include "core/data/state.h"
 #include "core/ui/DataGrid.h"
-#include "core/ui/gridkeys.h"
 #include "core/ui/inputroutines.h"
 #include "core/ui/picklist.h"
 #include "core/ui/valuelimits.h"
@@ -28,14 +27,14 @@ struct Column {
     const char* name;
     const char* select; // the term of the grid's SELECT
     int width;          // twips; 0 for a hidden column
-    GridColumnKeys keys = {};
+    BoxRule keys = {};
     Qt::Alignment alignment = Qt::AlignLeft;
 };
 
-GridColumnKeys Upper(int limit) {
+BoxRule Upper(int limit) {
     return {limit, false, true, {}};
 }
-GridColumnKeys Digits(int limit) {
+BoxRule Digits(int limit) {
     return {limit, true, false, {}};
 }
 
@@ -185,6 +184,10 @@ RegisterGrid::RegisterGrid(Kind kind, DataGrid* grid, RegisterGridsState& state,
             });
     }
 
+    grid->setCellRule([this](int column) {
+        const QList<Column>& columns = DesignOf(m_kind).columns;
+        return column >= 0 && column < columns.size() ? columns[column].keys : BoxRule{};
+    });
     connect(grid, &DataGrid::KeyPress, this,
             [this](QKeyEvent* key, bool& drop) { Guarded(tag("KeyPress"), [&] { KeyPress(key, drop); }); });
     connect(grid, &DataGrid::KeyUp, this, [this](QKeyEvent* key) { Guarded(tag("KeyUp"), [&] { KeyUp(key); }); });
@@ -283,7 +286,7 @@ void RegisterGrid::ShowMakes() {
     m_grid->setDropDown(IndexOf(DesignOf(m_kind), "VehMake"), m_makes + m_newMakes);
 }
 
-void RegisterGrid::KeyPress(QKeyEvent* key, bool& drop) {
+void RegisterGrid::KeyPress(QKeyEvent* key, bool&) {
     const QString text = key->text();
     if (text.isEmpty() || text.at(0).unicode() < 32)
         return;
@@ -291,10 +294,6 @@ void RegisterGrid::KeyPress(QKeyEvent* key, bool& drop) {
     // The lists' type-ahead is the grid's own, not the list's completion.
     if (QComboBox* list = EditedList())
         list->setCompleter(nullptr);
-    const int column = m_grid->currentIndex().column();
-    const QList<Column>& columns = DesignOf(m_kind).columns;
-    if (column >= 0 && column < columns.size())
-        FilterGridKey(key, drop, columns[column].keys);
 }
 
 // Type-ahead in the vehicle grid's lists: the make cell keeps what was typed, the colour cell

@@ -106,16 +106,19 @@ TEST_F(PickList, QuickText1FindsTheRowOfAKnownText) {
     EXPECT_EQ(combo.currentIndex(), 1);
 }
 
-// A text that is no row is refused, and the box gets back what it held when the focus came in.
+// A typed text that is no row is refused, and the box gets back what it held before; a text that
+// the program put there is not refused.
 TEST_F(PickList, NotInListRefusesOnlyTextsThatAreNoRow) {
     combo.setEditText("BRAVO");
     EXPECT_TRUE(NotInList(&combo));
     EXPECT_EQ(combo.currentText(), "BRAVO");
+    combo.setEditText("YANKEE");
+    EXPECT_TRUE(NotInList(&combo));
     combo.setEditText("");
     EXPECT_TRUE(NotInList(&combo));
     EXPECT_EQ(combo.currentText(), "");
     gQuickTextLen = 2;
-    combo.setEditText("ZULU");
+    combo.lineEdit()->insert("ZULU");
     QString refused;
     Modal::next([&refused](QWidget* d) {
         refused = Modal::text(d, "lblmsg");
