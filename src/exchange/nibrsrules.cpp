@@ -17,8 +17,10 @@ public:
         std::sort(m_codes.begin(), m_codes.end());
     }
     bool has(QStringView code) const {
-        return std::binary_search(m_codes.begin(), m_codes.end(), code,
-                                  [](const auto& a, const auto& b) { return QStringView(a) < QStringView(b); });
+        return std::binary_search(m_codes.begin(), m_codes.end(), code, [](const auto& a, const auto& b) {
+            const QStringView x(a), y(b);
+            return std::lexicographical_compare(x.utf16(), x.utf16() + x.size(), y.utf16(), y.utf16() + y.size());
+        });
     }
     bool any(const QStringList& codes) const {
         return std::any_of(codes.begin(), codes.end(), [&](const QString& code) { return has(code); });
@@ -154,7 +156,7 @@ bool IsDigits(QStringView text, int count) {
     return text.size() == count && std::all_of(text.begin(), text.end(), [](QChar ch) { return ch.isDigit(); });
 }
 bool IsDate(QStringView text) {
-    return IsDigits(text, 8) && QDate::fromString(text.toString(), u"yyyyMMdd"_s).isValid();
+    return IsDigits(text, 8) && QDate::isValid(text.left(4).toInt(), text.mid(4, 2).toInt(), text.mid(6, 2).toInt());
 }
 bool IsIdentifier(QStringView text) {
     return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar ch) {
@@ -1291,10 +1293,13 @@ QString Shown(const QString& field, const QString& value) {
 } // namespace
 
 NibrsSegmentText::NibrsSegmentText(QString line, QString subject, int row)
-    : m_line(std::move(line)), m_subject(std::move(subject)), m_level(m_line.mid(4, 1).toInt()), m_row(row) {
+    : m_line(std::move(line)), m_subject(std::move(subject)), m_level(QStringView(m_line).mid(4, 1).toInt()),
+      m_row(row) {
     if (m_level < 1 || m_level > 7)
         return;
-    for (const NibrsField& field : NibrsSegmentLayout(m_level).fields)
+    const QList<NibrsField>& fields = NibrsSegmentLayout(m_level).fields;
+    m_values.reserve(fields.size());
+    for (const NibrsField& field : fields)
         m_values << QStringView(m_line).mid(field.position - 1, field.width).trimmed();
 }
 
@@ -1338,7 +1343,9 @@ QString NibrsFailure::entry() const {
 
 NibrsFailure NibrsFirstFailure(const NibrsWrittenReport& report, const QString& month, const QString& year,
                                const NibrsLookups& lookups) {
-    const QString lastDay = QDate(year.toInt(), month.toInt(), 1).addMonths(1).addDays(-1).toString("yyyyMMdd");
+    const QDate last = QDate(year.toInt(), month.toInt(), 1).addMonths(1).addDays(-1);
+    const QString lastDay =
+        last.isValid() ? QString::asprintf("%04d%02d%02d", last.year(), last.month(), last.day()) : QString();
     static const NibrsFieldName kWhole = "";
     // The entries to leave out come first: the rest of the incident is checked without them.
     for (const NibrsOnFailure pass : {NibrsOnFailure::LeaveOutEntry, NibrsOnFailure::LeaveOutReport})
