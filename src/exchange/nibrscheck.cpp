@@ -21,6 +21,7 @@ QList<NibrsSegmentText> Segments(const QByteArray& lines, const QList<NibrsRow>&
         if (arrestee.contains("ArrestRow"))
             arrested << arrestee;
     QList<NibrsSegmentText> segments;
+    segments.reserve(lines.count('\n'));
     int counts[8] = {};
     for (qsizetype start = 0; start < lines.size();) {
         qsizetype end = lines.indexOf('\n', start);

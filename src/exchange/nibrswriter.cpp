@@ -441,7 +441,7 @@ const NibrsSegment& NibrsSegmentLayout(int level) {
 }
 
 QString NibrsPersonName(const NibrsRow& person) {
-    const QString name = QString("%1 %2").arg(person.value("FirstName"), person.value("LastName")).simplified();
+    const QString name = (person.value("FirstName") + ' ' + person.value("LastName")).simplified();
     return name.isEmpty() ? "person " + person.value("PersonID") : name;
 }
 
