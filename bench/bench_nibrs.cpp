@@ -4,10 +4,11 @@
 // burglary and the assault related to the suspect and the arrestee (her spouse), society the
 // victim of the drug offense, a suspect and an arrestee with an arrest row; half of the reports
 // cleared exceptionally before the arrest; the lookups of a full installation. The NIBRS file of
-// the marked reports.
+// the marked reports, against the same reads with every column of every row read once.
 #include "benchdb.h"
 
 #include "core/data/database.h"
+#include "core/data/idset.h"
 #include "exchange/nibrsfile.h"
 
 #include <QTemporaryDir>
@@ -87,7 +88,63 @@ void BM_NibrsFile(benchmark::State& state) {
         state.SkipWithError("a report was left out");
     state.SetItemsProcessed(state.iterations() * kMarked);
 }
-BENCHMARK(BM_NibrsFile)->Unit(benchmark::kMillisecond);
+
+// The statements of the file: the marked reports in order and the lookups once, then the rows of
+// each batch of 100 reports, each table once a batch.
+void BareNibrsReads(benchmark::State& state) {
+    const QString batch = "(SELECT value FROM json_each(?))";
+    const QString group = QuoteName("Group");
+    QStringList victimColumns = {"p.IncidID",   "p.PersonID",  "p.FirstName", "p.LastName", "p.SequenceNo",
+                                 "p.OtherType", "p.Age1",      "p.Age2",      "p.Sex",      "p.Race",
+                                 "p.Ethnicity", "p.Residency", "o.Injury"};
+    for (int k = 1; k <= 10; ++k) {
+        const QString n = QString("%1").arg(k, 2, 10, QChar('0'));
+        victimColumns << "o.Offense" + n << "o.Relationship" + n << "o.Offender" + n
+                      << "(SELECT SequenceNo FROM tblPeople WHERE PersonID = o.Offender" + n +
+                             " AND IncidID = p.IncidID AND Type IN ('O', 'A'))";
+    }
+    const QStringList perBatch = {
+        "SELECT IncidID, IncidID, ORI, IncidNo, ReportType, StartDate, StartTime, ReceivedDate, Cleared, ClearedDate "
+        "FROM tblICR WHERE IncidID IN " +
+            batch,
+        "SELECT IncidID, OffenseID, OffenseNo, OffenseCode, AC, Alcohol, Computers, Drugs, Location, Entered, Force, "
+        "Activity1, Activity2, Activity3, Weapon1, Weapon2, Weapon3, Bias, Circumstance1, Circumstance2, "
+        "AddlCircumstances, (Circumstance1 IS NOT NULL OR Circumstance2 IS NOT NULL OR AddlCircumstances IS NOT NULL) "
+        "FROM tblOffense WHERE IncidID IN " +
+            batch + " ORDER BY IncidID, OffenseNo, OffenseID",
+        "SELECT o.IncidID, p.OffenseID, p.PropertyCode, p.LossType, p.Qty, p.Value, p.Recovered, p.QtyRecovered, "
+        "p.Drug1, p.DrugQty1, p.DrugUnits1, p.Drug2, p.DrugQty2, p.DrugUnits2, p.Drug3, p.DrugQty3, p.DrugUnits3 "
+        "FROM tblProperty p JOIN tblOffense o ON o.OffenseID = p.OffenseID WHERE o.IncidID IN " +
+            batch + " ORDER BY o.IncidID, p.Value IS NULL, p.Value DESC, p.rowid",
+        "SELECT " + victimColumns.join(", ") +
+            " FROM tblPeople p LEFT JOIN tblPeopleOffense o ON o.rowid = "
+            "(SELECT min(rowid) FROM tblPeopleOffense WHERE PersonID = p.PersonID) WHERE p.IncidID IN " +
+            batch + " AND p.Type = 'V' ORDER BY p.IncidID, p.PersonID",
+        "SELECT p.IncidID, p.PersonID, p.Type, p.SequenceNo, p.FirstName, p.LastName, p.Age1, p.Age2, p.Sex, "
+        "p.Race, p.Ethnicity, p.Residency, a.rowid, a.ArrestNo, a.ArrestDate, a.Type, a.Multiple, a.OffenseCode, "
+        "a.ArmedWith1, a.ArmedWith2, a.Dispostion FROM tblPeople p LEFT JOIN tblPeopleArrest a ON a.rowid = "
+        "(SELECT min(rowid) FROM tblPeopleArrest WHERE PersonID = p.PersonID) WHERE p.IncidID IN " +
+            batch + " AND p.Type IN ('O', 'A') ORDER BY p.IncidID, p.PersonID"};
+    for (auto _ : state) {
+        const IdSet marked = BoundIdSet(Marked);
+        Bare("SELECT IncidID FROM tblICR WHERE IncidID IN " + marked.sql +
+                 " ORDER BY ORI, IncidNo, ReportType, IncidID",
+             marked.binds);
+        Bare("SELECT DISTINCT Code, " + group + " FROM tblTypeCrime ORDER BY Code");
+        Bare("SELECT DISTINCT ArrestDate, PersonID FROM tblPeopleArrest ORDER BY ArrestDate");
+        Bare("SELECT DISTINCT Code, ExportCode FROM tblTypeLocation ORDER BY Code");
+        Bare("SELECT DISTINCT Code, ExportCode FROM tblTypeActivity ORDER BY Code");
+        for (qsizetype first = 0; first < Marked.size(); first += 100) {
+            const QVariantList ids = BoundIdSet(Marked.mid(first, 100)).binds;
+            for (const QString& sql : perBatch)
+                Bare(sql, ids);
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * kMarked);
+}
+
+BENCHMARK(BM_NibrsFile)->Name("Ours/NibrsFile")->Unit(benchmark::kMillisecond);
+BENCHMARK(BareNibrsReads)->Name("Bare/NibrsFile")->Unit(benchmark::kMillisecond);
 
 } // namespace
 

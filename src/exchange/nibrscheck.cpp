@@ -21,12 +21,18 @@ QList<NibrsSegmentText> Segments(const QByteArray& lines, const QList<NibrsRow>&
         if (arrestee.contains("ArrestRow"))
             arrested << arrestee;
     QList<NibrsSegmentText> segments;
+    segments.reserve(lines.count('\n'));
     int counts[8] = {};
-    for (const QByteArray& bytes : lines.split('\n')) {
-        const QString line = QString::fromLatin1(bytes).chopped(bytes.endsWith('\r') ? 1 : 0);
+    for (qsizetype start = 0; start < lines.size();) {
+        qsizetype end = lines.indexOf('\n', start);
+        if (end < 0)
+            end = lines.size();
+        const QByteArrayView bytes(lines.constData() + start, end - start);
+        start = end + 1;
+        const QString line = QString::fromLatin1(bytes.chopped(bytes.endsWith('\r') ? 1 : 0));
         if (line.size() < 5)
             continue;
-        const int level = line.mid(4, 1).toInt();
+        const int level = QStringView(line).mid(4, 1).toInt();
         const int row = level >= 1 && level <= 7 ? counts[level]++ : 0;
         QString subject;
         switch (level) {

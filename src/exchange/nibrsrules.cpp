@@ -17,11 +17,13 @@ public:
         std::sort(m_codes.begin(), m_codes.end());
     }
     bool has(QStringView code) const {
-        return std::binary_search(m_codes.begin(), m_codes.end(), code,
-                                  [](const auto& a, const auto& b) { return QStringView(a) < QStringView(b); });
+        return std::binary_search(m_codes.begin(), m_codes.end(), code, [](const auto& a, const auto& b) {
+            const QStringView x(a), y(b);
+            return std::lexicographical_compare(x.utf16(), x.utf16() + x.size(), y.utf16(), y.utf16() + y.size());
+        });
     }
-    bool any(const QStringList& codes) const {
-        return std::any_of(codes.begin(), codes.end(), [&](const QString& code) { return has(code); });
+    template <typename List> bool any(const List& codes) const {
+        return std::any_of(codes.begin(), codes.end(), [&](const auto& code) { return has(code); });
     }
 
 private:
@@ -131,14 +133,16 @@ QStringView Beside(const NibrsCheck& c, const QList<NibrsFieldName>& names) {
     return c.v(names.at(c.slot));
 }
 
-QStringList Values(const NibrsSegmentText& segment, const QList<NibrsFieldName>& fields) {
-    QStringList values;
+// The values are views of the segment's line.
+using Views = QList<QStringView>;
+Views Values(const NibrsSegmentText& segment, const QList<NibrsFieldName>& fields) {
+    Views values;
     for (const NibrsFieldName& field : fields)
         if (const QStringView value = segment.value(field); !value.isEmpty())
-            values << value.toString();
+            values << value;
     return values;
 }
-QStringList Values(const NibrsCheck& c, const QList<NibrsFieldName>& fields) {
+Views Values(const NibrsCheck& c, const QList<NibrsFieldName>& fields) {
     return Values(c.segment, fields);
 }
 // Whether the value stands in an earlier slot of those fields.
@@ -154,7 +158,7 @@ bool IsDigits(QStringView text, int count) {
     return text.size() == count && std::all_of(text.begin(), text.end(), [](QChar ch) { return ch.isDigit(); });
 }
 bool IsDate(QStringView text) {
-    return IsDigits(text, 8) && QDate::fromString(text.toString(), u"yyyyMMdd"_s).isValid();
+    return IsDigits(text, 8) && QDate::isValid(text.left(4).toInt(), text.mid(4, 2).toInt(), text.mid(6, 2).toInt());
 }
 bool IsIdentifier(QStringView text) {
     return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar ch) {
@@ -177,7 +181,7 @@ bool ClearedExceptionally(const NibrsCheck& c) {
     const NibrsSegmentText* admin = Administrative(c);
     return admin && admin->value(kClearedField) != u"N";
 }
-QStringList VictimOffenses(const NibrsSegmentText& victim) {
+Views VictimOffenses(const NibrsSegmentText& victim) {
     return Values(victim, kVictimOffenses);
 }
 bool Linked(const NibrsCheck& c, const Codes& codes) {
@@ -198,8 +202,8 @@ bool AnyOffenderKnown(const NibrsCheck& c) {
     const auto& offenders = c.report.level(5);
     return std::any_of(offenders.begin(), offenders.end(), [](const NibrsSegmentText* o) { return Known(*o); });
 }
-int CountOf(const QStringList& values, const QString& value) {
-    return int(values.count(value));
+int CountOf(const Views& values, QStringView value) {
+    return int(std::count(values.begin(), values.end(), value));
 }
 // Whether a victim before this one has that relationship to the suspect of the field's slot.
 bool EarlierVictimRelated(const NibrsCheck& c, QStringView relationship) {
@@ -671,7 +675,7 @@ QList<NibrsRule> BuildRules() {
          out,
          {},
          [](const NibrsCheck& c) {
-             const QStringList activities = Values(c, kActivityFields);
+             const Views activities = Values(c, kActivityFields);
              return !activities.contains(u"N"_s) || activities.size() == 1;
          },
          "has the gang information N (none) with other criminal activities"},
@@ -699,7 +703,7 @@ QList<NibrsRule> BuildRules() {
          out,
          {},
          [](const NibrsCheck& c) {
-             const QStringList weapons = Values(c, kWeaponFields);
+             const Views weapons = Values(c, kWeaponFields);
              return !weapons.contains(u"99"_s) || weapons.size() == 1;
          },
          "has the weapon or force 99 (none) with other weapons"},
@@ -1017,7 +1021,7 @@ QList<NibrsRule> BuildRules() {
          out,
          {"AddlCircumstances"},
          [](const NibrsCheck& c) {
-             const QStringList circumstances = Values(c, kCircumstanceFields);
+             const Views circumstances = Values(c, kCircumstanceFields);
              return !(circumstances.contains(u"20"_s) || circumstances.contains(u"21"_s)) || !c.value.isEmpty();
          },
          "is the victim of a justifiable homicide without the additional circumstance"},
@@ -1026,7 +1030,7 @@ QList<NibrsRule> BuildRules() {
          out,
          {"AddlCircumstances"},
          [](const NibrsCheck& c) {
-             const QStringList circumstances = Values(c, kCircumstanceFields);
+             const Views circumstances = Values(c, kCircumstanceFields);
              return c.value.isEmpty() || circumstances.contains(u"20"_s) || circumstances.contains(u"21"_s);
          },
          "has the additional justifiable homicide circumstance %1 without a justifiable homicide"},
@@ -1077,7 +1081,7 @@ QList<NibrsRule> BuildRules() {
          out,
          {},
          [](const NibrsCheck& c) {
-             const QStringList linked = VictimOffenses(c.segment);
+             const Views linked = VictimOffenses(c.segment);
              const auto both = [&](const Codes& one, const Codes& other) {
                  return one.any(linked) && other.any(linked);
              };
@@ -1291,10 +1295,13 @@ QString Shown(const QString& field, const QString& value) {
 } // namespace
 
 NibrsSegmentText::NibrsSegmentText(QString line, QString subject, int row)
-    : m_line(std::move(line)), m_subject(std::move(subject)), m_level(m_line.mid(4, 1).toInt()), m_row(row) {
+    : m_line(std::move(line)), m_subject(std::move(subject)), m_level(QStringView(m_line).mid(4, 1).toInt()),
+      m_row(row) {
     if (m_level < 1 || m_level > 7)
         return;
-    for (const NibrsField& field : NibrsSegmentLayout(m_level).fields)
+    const QList<NibrsField>& fields = NibrsSegmentLayout(m_level).fields;
+    m_values.reserve(fields.size());
+    for (const NibrsField& field : fields)
         m_values << QStringView(m_line).mid(field.position - 1, field.width).trimmed();
 }
 
@@ -1338,7 +1345,9 @@ QString NibrsFailure::entry() const {
 
 NibrsFailure NibrsFirstFailure(const NibrsWrittenReport& report, const QString& month, const QString& year,
                                const NibrsLookups& lookups) {
-    const QString lastDay = QDate(year.toInt(), month.toInt(), 1).addMonths(1).addDays(-1).toString("yyyyMMdd");
+    const QDate last = QDate(year.toInt(), month.toInt(), 1).addMonths(1).addDays(-1);
+    const QString lastDay =
+        last.isValid() ? QString::asprintf("%04d%02d%02d", last.year(), last.month(), last.day()) : QString();
     static const NibrsFieldName kWhole = "";
     // The entries to leave out come first: the rest of the incident is checked without them.
     for (const NibrsOnFailure pass : {NibrsOnFailure::LeaveOutEntry, NibrsOnFailure::LeaveOutReport})

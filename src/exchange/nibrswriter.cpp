@@ -441,7 +441,7 @@ const NibrsSegment& NibrsSegmentLayout(int level) {
 }
 
 QString NibrsPersonName(const NibrsRow& person) {
-    const QString name = QString("%1 %2").arg(person.value("FirstName"), person.value("LastName")).simplified();
+    const QString name = (person.value("FirstName") + ' ' + person.value("LastName")).simplified();
     return name.isEmpty() ? "person " + person.value("PersonID") : name;
 }
 
@@ -462,7 +462,7 @@ bool NibrsRelatesOffenders(const NibrsRow& victim) {
 
 QString NibrsOffenderNumber(const QString& sequenceNo) {
     const double number = std::nearbyint(LeadingNumber(sequenceNo));
-    return number >= 1 && number <= 99 ? QString("%1").arg(int(number), 2, 10, QChar('0')) : QString();
+    return number >= 1 && number <= 99 ? QString::number(int(number)).rightJustified(2, '0') : QString();
 }
 
 bool NibrsIsAdult(const NibrsRow& person) {
@@ -641,14 +641,18 @@ void NibrsWriter::ExportSegment3(QByteArray& out, const NibrsRow& report, const 
             offenseCodes.insert(offense.value(QStringLiteral("OffenseID")),
                                 offense.value(QStringLiteral("OffenseCode")).toUpper());
         const bool vehicleTheft = std::find(offenseCodes.cbegin(), offenseCodes.cend(), "240") != offenseCodes.cend();
+        // The rows of each loss type 1 to 8, in their order.
+        QList<const NibrsRow*> rowsOfLoss[8];
+        for (const NibrsRow& row : property)
+            if (const qsizetype n = Numbers().indexOf(row.value(QStringLiteral("LossType"))); n >= 0 && n < 8)
+                rowsOfLoss[n] << &row;
         for (int n = 1; n <= 8; ++n) {
             const QString& loss = Numbers().at(n - 1);
             NibrsRow segment;
             int entries = 0, stolen = 0, recovered = 0;
             bool sawStolen = false, sawRecovered = false, drugsSettled = false;
-            for (const NibrsRow& row : property) {
-                if (row.value(QStringLiteral("LossType")) != loss)
-                    continue;
+            for (const NibrsRow* item : std::as_const(rowsOfLoss[n - 1])) {
+                const NibrsRow& row = *item;
                 if (++entries > 10)
                     break;
                 const QString code = row.value(QStringLiteral("PropertyCode"));
