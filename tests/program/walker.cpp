@@ -93,7 +93,8 @@ QStringList HeadingFaults(QWidget* editor) {
         const int left = labels[i]->mapTo(editor, QPoint()).x();
         const int logical = offenses->horizontalHeader()->logicalIndex(i);
         const int column = columnLeft(offenses, logical);
-        const int previous = i > 0 ? columnLeft(offenses, offenses->horizontalHeader()->logicalIndex(i - 1)) : 0;
+        // The first has no column before it (on a scrolled page it may start left of the editor).
+        const int previous = i > 0 ? columnLeft(offenses, offenses->horizontalHeader()->logicalIndex(i - 1)) : column;
         // It may end where the next heading starts, when that one reaches into its column.
         int end = column + offenses->columnWidth(logical);
         if (i + 1 < labels.size())
