@@ -42,9 +42,11 @@ QString Title(QWidget* w) {
 // that a user can press.
 QPushButton* Usable(QWidget* window, const QString& name) {
     for (QPushButton* b : window->findChildren<QPushButton*>(QRegularExpression("^" + name + "([A-Z]|_\\d+)?$"))) {
-        // Only a button in sight: one scrolled out of its pane is not there to press.
-        if (b->isVisible() && b->isEnabled() && b->window() == window->window() &&
-            b->visibleRegion().contains(b->rect().center()))
+        // A button in sight, once its pane is scrolled to it.
+        if (!b->isVisible() || !b->isEnabled() || b->window() != window->window())
+            continue;
+        User::reveal(b);
+        if (b->visibleRegion().contains(b->rect().center()))
             return b;
     }
     return nullptr;

@@ -21,6 +21,7 @@
 #include "core/ui/twips.h"
 #include "core/ui/windowroutines.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMdiArea>
@@ -315,6 +316,16 @@ QMdiSubWindow* frmMDIMain::ShowChildWindow(const QString& formName) {
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->showMaximized();
     m_mdi->setActiveSubWindow(sub);
+    // A window larger than the area is not given the focus as it opens: its first control takes it,
+    // so that its keys (Esc among them) work.
+    if (!form->isAncestorOf(QApplication::focusWidget())) {
+        for (QWidget* w = form->nextInFocusChain(); w != form; w = w->nextInFocusChain()) {
+            if (form->isAncestorOf(w) && w->isVisibleTo(form) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
+                w->setFocus(Qt::TabFocusReason);
+                break;
+            }
+        }
+    }
     return sub;
 }
 
