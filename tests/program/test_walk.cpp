@@ -13,13 +13,6 @@
 
 namespace {
 
-// A list window's Close, scrolled to first where the window is larger than the main window's area.
-void CloseList(QWidget* list) {
-    QWidget* close = User::find(list, "cmdExit");
-    User::reveal(close);
-    User::press(close);
-}
-
 QString Caption(const QAction* action) {
     return action->text().replace("&&", "\x01").remove('&').replace('\x01', '&');
 }

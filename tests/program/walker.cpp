@@ -463,7 +463,8 @@ void Walker::openDropDowns(const QString& path, QWidget* window) {
         if (!combo || combo->window() != window || !combo->isVisibleTo(window) || !combo->isEnabled() ||
             combo->count() == 0)
             continue;
-        User::reveal(combo);
+        // Scrolled to where the click lands: its arrow.
+        User::reveal(combo, QPoint(std::max(combo->width() - 8, combo->width() / 2), combo->height() / 2));
         User::press(combo);
         QAbstractItemView* list = combo->view();
         if (!QTest::qWaitFor([&] { return list->isVisible(); }, 1000)) {
@@ -670,6 +671,12 @@ void Walker::walkNewTopLevels(const QString& path, const QList<QWidget*>& before
         if (!QTest::qWaitFor([&] { return !window || !window->isVisible(); }, 2000))
             m_faults << path + ": " + Title(w) + " does not close";
     }
+}
+
+void CloseList(QWidget* list) {
+    QWidget* close = User::find(list, "cmdExit");
+    User::reveal(close);
+    User::press(close);
 }
 
 Walker& WalkingProgram::walker() {

@@ -494,6 +494,7 @@ bool scrollArrow(QScrollBar* bar, bool forward) {
 }
 
 void choose(QComboBox* box, const QString& text) {
+    reveal(box, target(box)); // its arrow, scrolled into sight in a dialog larger than the screen
     press(box);
     QAbstractItemView* list = box->view();
     ASSERT_TRUE(QTest::qWaitFor([&] { return list->isVisible(); }, 2000))

@@ -17,6 +17,8 @@ void EnterPresses(QWidget* box, QAbstractButton* button);
 void TypeUpperCase(QLineEdit* box);
 // Typed keys pass the key filter ICR_CheckGrd with the box's text length.
 void FilterKeys(QLineEdit* box, int maxLength, bool digitsOnly, const QString& allowed = QString());
+// The box is at least as wide as that text needs, however little room its layout has.
+void KeepWidthFor(QLineEdit* box, const QString& text);
 
 // Masked boxes: a date box has the input mask gDateMask, a time box four digits (hhmm) or, as a
 // long time box, six (hhmmss); they show "_" for places not typed, and the empty date box reads
