@@ -10,10 +10,12 @@
 #include "print/pagedispatch.h"
 #include "print/printstate.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QScopeGuard>
 
 ICRReportWindow::ICRReportWindow(ICRReportDesign design, QWidget* parent)
@@ -72,6 +74,9 @@ void ICRReportWindow::Form_Resize() {
     QWidget* frameWindow = qobject_cast<QMdiSubWindow*>(parentWidget()) ? parentWidget() : this;
     if (frameWindow->isMinimized())
         return;
+    // Hiding the panel while it moves takes the focus from its box: the box gets it back.
+    const QPointer<QWidget> focus =
+        picAdd->isAncestorOf(QApplication::focusWidget()) ? QApplication::focusWidget() : nullptr;
     picAdd->hide();
     const int wider = picAdd->width() > width() ? picAdd->width() + Twips(200) - width() : 0;
     const int taller = picAdd->height() > height() ? picAdd->height() + Twips(400) - height() : 0;
@@ -79,6 +84,8 @@ void ICRReportWindow::Form_Resize() {
         frameWindow->resize(frameWindow->width() + wider, frameWindow->height() + taller);
     picAdd->move((width() - picAdd->width()) / 2, (height() - picAdd->height()) / 2 - Twips(200));
     picAdd->show();
+    if (focus)
+        focus->setFocus(Qt::OtherFocusReason);
     if (m_firstResize) {
         m_firstResize = false;
         setVisible(true);

@@ -186,7 +186,8 @@ frmCrosstab::frmCrosstab(QWidget* parent) : QWidget(parent) {
         for (int d : {kCrossAge, kCrossRace, kCrossSex})
             m_headings[size_t(d)] = FixedHeadings(d);
     });
-    resize(picAdd->width() + Twips(200), picAdd->height() + Twips(400));
+    setMinimumSize(picAdd->width() + Twips(200), picAdd->height() + Twips(400));
+    resize(minimumSize());
 }
 
 frmCrosstab::~frmCrosstab() = default;
@@ -259,6 +260,8 @@ void frmCrosstab::FirstDisplay() {
 void frmCrosstab::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_F1)
         SetHelpID(m_helpId);
+    else if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && cmdCancel->isEnabled())
+        cmdCancel->click();
     else
         QWidget::keyPressEvent(event);
 }

@@ -66,7 +66,7 @@ protected:
         EXPECT_EQ(CutCells(grid), QStringList()) << "the report's number, date and time show whole";
         // The mark box is the list's first column in sight.
         User::clickCell(grid, 0, grid->horizontalHeader()->logicalIndexAt(0));
-        User::press(list, "cmdExit");
+        CloseList(list);
         ASSERT_EQ(User::childWindowCount(), 0);
     }
 
@@ -152,7 +152,7 @@ TEST_F(WalkFilledLists, FindOnRows) {
         });
         User::press(list, "cmdFind");
         ASSERT_TRUE(User::dialogsDone());
-        User::press(list, "cmdExit");
+        CloseList(list);
     }
     expectWalked(30);
 }
@@ -170,14 +170,16 @@ TEST_F(WalkThousandMarked, UtilitiesShowTheCountWhole) {
     User::menu("VORNA/ICRs...");
     QWidget* list = User::activeWindow();
     ASSERT_NE(list, nullptr);
+    // The buttons are scrolled to where the dialog is larger than the screen.
     User::nextDialog([](QWidget* query) {
-        User::press(query, "cmdQuery_0"); // every report
-        User::press(query, "cmdQuery_2"); // marked
-        User::press(query, "cmdExit");
+        for (const char* button : {"cmdQuery_0", "cmdQuery_2", "cmdExit"}) { // every report, marked, and out
+            User::reveal(User::find(query, button));
+            User::press(query, button);
+        }
     });
     User::press(list, "cmdSearch");
     ASSERT_TRUE(User::dialogsDone());
-    User::press(list, "cmdExit");
+    CloseList(list);
     for (const QString& item : {"Export...", "Delete...", "NIBRS..."})
         walker().walk("Tools/ICR Utilities/" + item, [&] { User::menu("Tools/ICR Utilities/" + item); });
     expectWalked(3);

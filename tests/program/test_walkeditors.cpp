@@ -47,7 +47,7 @@ protected:
         walker().allowCut(kWalkLongDescription);
         QWidget* list = openListAt(menuItem, rowText);
         walker().walkDeep(path, [&] { User::press(list, "cmdEdit"); });
-        User::press(list, "cmdExit");
+        CloseList(list);
         expectWalked();
         EXPECT_GE(walker().visited().size(), dialogs);
     }
@@ -118,7 +118,7 @@ protected:
         });
         User::press(list, "cmdEdit");
         EXPECT_TRUE(User::dialogsDone());
-        User::press(list, "cmdExit");
+        CloseList(list);
         expectWalked();
     }
 
@@ -204,7 +204,7 @@ TEST_F(WalkReadOnlyIcrEditor, PasswordPrompt) {
     });
     User::press(list, "cmdEdit");
     EXPECT_TRUE(User::dialogsDone());
-    User::press(list, "cmdExit");
+    CloseList(list);
     expectWalked(1);
 }
 

@@ -42,9 +42,11 @@ QString Title(QWidget* w) {
 // that a user can press.
 QPushButton* Usable(QWidget* window, const QString& name) {
     for (QPushButton* b : window->findChildren<QPushButton*>(QRegularExpression("^" + name + "([A-Z]|_\\d+)?$"))) {
-        // Only a button in sight: one scrolled out of its pane is not there to press.
-        if (b->isVisible() && b->isEnabled() && b->window() == window->window() &&
-            b->visibleRegion().contains(b->rect().center()))
+        // A button in sight, once its pane is scrolled to it.
+        if (!b->isVisible() || !b->isEnabled() || b->window() != window->window())
+            continue;
+        User::reveal(b);
+        if (b->visibleRegion().contains(b->rect().center()))
             return b;
     }
     return nullptr;
@@ -93,7 +95,8 @@ QStringList HeadingFaults(QWidget* editor) {
         const int left = labels[i]->mapTo(editor, QPoint()).x();
         const int logical = offenses->horizontalHeader()->logicalIndex(i);
         const int column = columnLeft(offenses, logical);
-        const int previous = i > 0 ? columnLeft(offenses, offenses->horizontalHeader()->logicalIndex(i - 1)) : 0;
+        // The first has no column before it (on a scrolled page it may start left of the editor).
+        const int previous = i > 0 ? columnLeft(offenses, offenses->horizontalHeader()->logicalIndex(i - 1)) : column;
         // It may end where the next heading starts, when that one reaches into its column.
         int end = column + offenses->columnWidth(logical);
         if (i + 1 < labels.size())
@@ -460,7 +463,8 @@ void Walker::openDropDowns(const QString& path, QWidget* window) {
         if (!combo || combo->window() != window || !combo->isVisibleTo(window) || !combo->isEnabled() ||
             combo->count() == 0)
             continue;
-        User::reveal(combo);
+        // Scrolled to where the click lands: its arrow.
+        User::reveal(combo, QPoint(std::max(combo->width() - 8, combo->width() / 2), combo->height() / 2));
         User::press(combo);
         QAbstractItemView* list = combo->view();
         if (!QTest::qWaitFor([&] { return list->isVisible(); }, 1000)) {
@@ -667,6 +671,12 @@ void Walker::walkNewTopLevels(const QString& path, const QList<QWidget*>& before
         if (!QTest::qWaitFor([&] { return !window || !window->isVisible(); }, 2000))
             m_faults << path + ": " + Title(w) + " does not close";
     }
+}
+
+void CloseList(QWidget* list) {
+    QWidget* close = User::find(list, "cmdExit");
+    User::reveal(close);
+    User::press(close);
 }
 
 Walker& WalkingProgram::walker() {

@@ -80,6 +80,10 @@ private:
     QStringList m_allowedCuts;
 };
 
+// Presses a list window's Close, scrolled to first where the window is larger than the main
+// window's area.
+void CloseList(QWidget* list);
+
 // The running program walked: the walker over its child windows, made at the first use.
 class WalkingProgram : public RunningProgram {
 protected:

@@ -243,6 +243,9 @@ bool clickArrow(QScrollBar* bar, bool forward) {
         opt.state |= QStyle::State_Horizontal;
     const QRect arrow = bar->style()->subControlRect(
         QStyle::CC_ScrollBar, &opt, forward ? QStyle::SC_ScrollBarAddLine : QStyle::SC_ScrollBarSubLine, bar);
+    // A bar that lies in a scrolled pane (a child window larger than the main window's area) is
+    // scrolled into sight first.
+    User::reveal(bar, arrow.center());
     const int before = bar->value();
     return click(bar, arrow.center()) && bar->value() != before;
 }
@@ -527,6 +530,7 @@ bool scrollArrow(QScrollBar* bar, bool forward) {
 }
 
 void choose(QComboBox* box, const QString& text) {
+    reveal(box, target(box)); // its arrow, scrolled into sight in a dialog larger than the screen
     press(box);
     QAbstractItemView* list = box->view();
     ASSERT_TRUE(QTest::qWaitFor([&] { return list->isVisible(); }, 2000))

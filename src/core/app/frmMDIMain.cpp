@@ -21,16 +21,18 @@
 #include "core/ui/twips.h"
 #include "core/ui/windowroutines.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMdiArea>
-#include <QScreen>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTimer>
 #include <QToolBar>
 
@@ -106,6 +108,9 @@ frmMDIMain::frmMDIMain(QWidget* parent) : QMainWindow(parent) {
     m_mdi->setBackground(Qt::white);
     // A minimised child window brought to the front stays minimised.
     m_mdi->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
+    // A child window that needs more room than the area has is scrolled inside it.
+    m_mdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_mdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(m_mdi);
 
     BuildMainMenus(menuBar(), [this](const MenuItem& item) { menuChosen(item); });
@@ -141,8 +146,6 @@ void frmMDIMain::buildIconBar() {
     panVorn->setFloatable(false);
     panVorn->toggleViewAction()->setVisible(false);
     m_iconBar = new QWidget(panVorn);
-    m_iconBar->setFixedHeight(Twips(kIconBarHeight));
-    m_iconBar->setMinimumWidth(Twips(50 + 9 * (kButtonWidth + kButtonGap)));
     panVorn->addWidget(m_iconBar);
     for (int i = 0; i < 9; ++i) {
         auto* button = new QPushButton(m_iconBar);
@@ -154,6 +157,7 @@ void frmMDIMain::buildIconBar() {
         connect(button, &QPushButton::clicked, this, [this, i] { cmdVorn_Click(i); });
         cmdVorn.append(button);
     }
+    placeIcons(Twips(50 + 9 * (kButtonWidth + kButtonGap)));
     addToolBar(Qt::TopToolBarArea, panVorn);
     panVorn->hide();
 }
@@ -226,15 +230,32 @@ void frmMDIMain::Form_Load() {
 
 void frmMDIMain::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
-    if (isMinimized() || !mFirstResize)
+    if (isMinimized())
         return;
-    int left = 50;
-    for (QPushButton* button : std::as_const(cmdVorn)) {
-        button->move(Twips(left), Twips(kButtonTop));
-        left += kButtonWidth + kButtonGap;
-    }
+    // The room inside the tool bar's frame and margins.
+    const QStyle* style = panVorn->style();
+    placeIcons(width() - 2 * (style->pixelMetric(QStyle::PM_ToolBarFrameWidth, nullptr, panVorn) +
+                              style->pixelMetric(QStyle::PM_ToolBarItemMargin, nullptr, panVorn)));
+    if (!mFirstResize)
+        return;
     panVorn->show();
     mFirstResize = false;
+}
+
+// The icon bar's buttons stand in a row; a window too narrow for the row has them in as many rows
+// as it needs, so that every button lies on the screen.
+void frmMDIMain::placeIcons(int room) {
+    const int count = int(cmdVorn.size());
+    int perRow = count;
+    while (perRow > 1 && Twips(50 + perRow * (kButtonWidth + kButtonGap)) > room)
+        --perRow;
+    const int rows = (count + perRow - 1) / perRow;
+    const int rowStep = kButtonHeight + kButtonTop;
+    for (int i = 0; i < count; ++i)
+        cmdVorn[i]->move(Twips(50 + (i % perRow) * (kButtonWidth + kButtonGap)),
+                         Twips(kButtonTop + (i / perRow) * rowStep));
+    m_iconBar->setFixedSize(Twips(50 + perRow * (kButtonWidth + kButtonGap)),
+                            Twips(kIconBarHeight + (rows - 1) * rowStep));
 }
 
 void frmMDIMain::closeEvent(QCloseEvent* event) {
@@ -295,6 +316,16 @@ QMdiSubWindow* frmMDIMain::ShowChildWindow(const QString& formName) {
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->showMaximized();
     m_mdi->setActiveSubWindow(sub);
+    // A window larger than the area is not given the focus as it opens: its first control takes it,
+    // so that its keys (Esc among them) work.
+    if (!form->isAncestorOf(QApplication::focusWidget())) {
+        for (QWidget* w = form->nextInFocusChain(); w != form; w = w->nextInFocusChain()) {
+            if (form->isAncestorOf(w) && w->isVisibleTo(form) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
+                w->setFocus(Qt::TabFocusReason);
+                break;
+            }
+        }
+    }
     return sub;
 }
 

@@ -52,6 +52,7 @@ private:
     void Form_Unload();
     void Timer1_Timer();
     void cmdVorn_Click(int index);
+    void placeIcons(int room);
 
     void menuChosen(const MenuItem& item);
     void openTarget(const MenuItem& item);

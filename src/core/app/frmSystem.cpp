@@ -107,6 +107,10 @@ frmSystem::frmSystem(QWidget* parent) : QWidget(parent) {
     setTabOrder(chkAdd[6], cmdOK1);
 
     Form_Load();
+    // The room of the panels shown: a smaller area of child windows scrolls the window.
+    const int tall = gSystemMode != 0 ? Twips(250 + 150 + 250) + picSys->height() + picAdd[0]->height()
+                                      : picAdd[1]->height() + Twips(800);
+    setMinimumSize(std::max({picSys->width(), picAdd[0]->width(), picAdd[1]->width()}) + Twips(200), tall);
 }
 
 QFrame* frmSystem::makePanel(const QString& name, int width, int height, const QString& line) {

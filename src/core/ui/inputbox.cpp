@@ -125,22 +125,27 @@ void FilterKeys(QLineEdit* box, int maxLength, bool digitsOnly, const QString& a
         new BoxFilter(combo, full);
 }
 
-namespace {
-
-// A masked box keeps at least the width that its mask filled with digits needs.
-void SetMask(QLineEdit* box, const QString& mask) {
-    box->setInputMask(QtMask(mask));
+void KeepWidthFor(QLineEdit* box, const QString& text) {
     QStyleOptionFrame option;
     option.initFrom(box);
     option.lineWidth = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box);
     const QMargins margins = box->textMargins();
     // The box keeps two pixels on either side of its text, and one for the cursor.
-    const int text = box->fontMetrics().horizontalAdvance(QString(mask).replace('#', '0')) + 2 * 2 + 1 +
-                     margins.left() + margins.right();
+    const int width = box->fontMetrics().horizontalAdvance(text) + 2 * 2 + 1 + margins.left() + margins.right();
     const int need =
-        box->style()->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(text, box->fontMetrics().height()), box).width();
+        box->style()
+            ->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(width, box->fontMetrics().height()), box)
+            .width();
     if (box->minimumWidth() < need)
         box->setMinimumWidth(need);
+}
+
+namespace {
+
+// A masked box keeps at least the width that its mask filled with digits needs.
+void SetMask(QLineEdit* box, const QString& mask) {
+    box->setInputMask(QtMask(mask));
+    KeepWidthFor(box, QString(mask).replace('#', '0'));
 }
 
 } // namespace

@@ -18,6 +18,8 @@ void TypeUpperCase(QLineEdit* box);
 // The box takes at most maxLength characters; a digits-only box takes digits and the characters
 // of allowed (the box's BoxRule).
 void FilterKeys(QLineEdit* box, int maxLength, bool digitsOnly, const QString& allowed = QString());
+// The box is at least as wide as that text needs, however little room its layout has.
+void KeepWidthFor(QLineEdit* box, const QString& text);
 
 // Masked boxes: a date box has the input mask gDateMask, a time box four digits (hhmm) or, as a
 // long time box, six (hhmmss); they show "_" for places not typed, and the empty date box reads

@@ -45,5 +45,6 @@ void NumberBox(QLineEdit* box, const QString& name, int maxLength, qint64 maximu
 
 void YearMonthBox(QLineEdit* box, const QString& name, int helpId) {
     FilterKeys(box, 4, true);
+    KeepWidthFor(box, "0000");
     CheckBox(box, helpId, [name](const QString& text) { return YearMonthRefusal(name, text); });
 }
