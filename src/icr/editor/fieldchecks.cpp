@@ -1,6 +1,7 @@
 // The checks of the editor's boxes as the user leaves them, and the check of the incident number
-// before the window closes. While the window is closing the order checks say nothing and a value
-// that fails its format check is emptied rather than holding the focus.
+// before the window closes. While the window is closing the order checks say nothing; a value that
+// fails its format check holds the focus when the report is to be saved and is not looked at when
+// it is not.
 #include "core/data/apperror.h"
 #include "core/data/clock.h"
 #include "core/data/database.h"
@@ -66,17 +67,17 @@ void frmICRAdd::InstallFieldChecks() {
     }
 }
 
+bool frmICRAdd::SavingAtClose() const {
+    return !m_closing || (m_saveOnClose && !m_discarding);
+}
+
 bool frmICRAdd::DateBoxPasses(int index) {
     QLineEdit* box = txtICR1[index];
     const QString date = ICR_Trim(MaskedText(box));
-    if (gMsgBoxShown || date.isEmpty())
+    if (gMsgBoxShown || date.isEmpty() || !SavingAtClose())
         return true;
-    if (!ICR_DateCheckLong(date)) {
-        if (!m_closing)
-            return false;
-        box->clear();
-        return true;
-    }
+    if (!ICR_DateCheckLong(date))
+        return false;
     box->setText(FormatNew(date, gDateFormat).leftJustified(10, '_'));
     const QDate day = DateValue(date);
     const auto refuse = [&](const QString& message, const QString& title) {
@@ -100,15 +101,11 @@ bool frmICRAdd::DateBoxPasses(int index) {
 bool frmICRAdd::TimeBoxPasses(int index) {
     QLineEdit* box = txtICR1[index];
     const QString typed = ICR_Trim(MaskedText(box));
-    if (gMsgBoxShown || typed.isEmpty())
+    if (gMsgBoxShown || typed.isEmpty() || !SavingAtClose())
         return true;
     const QString time = ICR_IsTime(typed);
-    if (time == "9999") {
-        if (!m_closing)
-            return false;
-        box->clear();
-        return true;
-    }
+    if (time == "9999")
+        return false;
     box->setText(time);
     if (index == 1 || m_closing)
         return true;

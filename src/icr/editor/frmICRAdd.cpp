@@ -5,6 +5,7 @@
 #include "core/data/state.h"
 #include "core/security/rights.h"
 #include "core/ui/DataGrid.h"
+#include "core/ui/FieldCheck.h"
 #include "core/ui/discardquestion.h"
 #include "core/ui/help.h"
 #include "core/ui/inputbox.h"
@@ -347,6 +348,12 @@ bool frmICRAdd::closeBox() {
 bool frmICRAdd::QueryUnload(bool byOk) {
     HourglassOn();
     m_closing = true;
+    // A box that holds what cannot be saved keeps the focus, and the editor stays open.
+    if (SavingAtClose() && !FieldCheck::Passes(this)) {
+        m_closing = false;
+        HourglassOff();
+        return false;
+    }
     const bool discarding = m_discarding, saveOnClose = m_saveOnClose;
     if (!m_discarding && !CheckORI()) {
         if (byOk) {

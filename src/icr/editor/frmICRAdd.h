@@ -94,6 +94,8 @@ private:
     // The checks of the boxes as they are left; each true when the focus may go.
     void InstallFieldChecks();
     bool IncidentNumberPasses();
+    // False while the editor closes without saving the report: its boxes are not checked then.
+    bool SavingAtClose() const;
     bool DateBoxPasses(int index);
     bool TimeBoxPasses(int index);
     void Tell(const QString& message, const QString& title);
