@@ -27,6 +27,11 @@ namespace {
 
 constexpr char kLetters[] = " ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 
+// The boxes of the start, end and report times; the others hold dates.
+bool IsTimeBox(int index) {
+    return index == 1 || index == 4 || index == 5;
+}
+
 QTime TimeOf(const QString& hhmm) {
     return QTime::fromString(hhmm, "HHmm");
 }
@@ -58,7 +63,7 @@ void frmICRAdd::InstallFieldChecks() {
             if (i == 2 || i == 4)
                 gICRListChanged = true;
         });
-        const bool time = i == 1 || i == 4 || i == 5;
+        const bool time = IsTimeBox(i);
         FieldCheck::Install(box, [this, i, time] {
             bool passes = true;
             Guarded("ICRAdd - txtICR1_Validate", [&] { passes = time ? TimeBoxPasses(i) : DateBoxPasses(i); });
@@ -69,6 +74,18 @@ void frmICRAdd::InstallFieldChecks() {
 
 bool frmICRAdd::SavingAtClose() const {
     return !m_closing || (m_saveOnClose && !m_discarding);
+}
+
+bool frmICRAdd::DateAndTimeBoxesPass() {
+    for (int i = 0; i < txtICR1.size(); ++i) {
+        bool passes = true;
+        Guarded("ICRAdd - txtICR1_Validate", [&] { passes = IsTimeBox(i) ? TimeBoxPasses(i) : DateBoxPasses(i); });
+        if (!passes) {
+            txtICR1[i]->setFocus(Qt::OtherFocusReason);
+            return false;
+        }
+    }
+    return true;
 }
 
 bool frmICRAdd::DateBoxPasses(int index) {

@@ -5,7 +5,6 @@
 #include "core/data/state.h"
 #include "core/security/rights.h"
 #include "core/ui/DataGrid.h"
-#include "core/ui/FieldCheck.h"
 #include "core/ui/discardquestion.h"
 #include "core/ui/help.h"
 #include "core/ui/inputbox.h"
@@ -348,8 +347,8 @@ bool frmICRAdd::closeBox() {
 bool frmICRAdd::QueryUnload(bool byOk) {
     HourglassOn();
     m_closing = true;
-    // A box that holds what cannot be saved keeps the focus, and the editor stays open.
-    if (SavingAtClose() && !FieldCheck::Passes(this)) {
+    // A date or time box that holds no date or time keeps the focus, and the editor stays open.
+    if (!DateAndTimeBoxesPass()) {
         m_closing = false;
         HourglassOff();
         return false;

@@ -96,6 +96,8 @@ private:
     bool IncidentNumberPasses();
     // False while the editor closes without saving the report: its boxes are not checked then.
     bool SavingAtClose() const;
+    // The checks of every date and time box; the first box that fails gets the focus.
+    bool DateAndTimeBoxesPass();
     bool DateBoxPasses(int index);
     bool TimeBoxPasses(int index);
     void Tell(const QString& message, const QString& title);

@@ -219,4 +219,16 @@ TEST_F(ArrivingText, ADroppedTextThatIsNoDateIsRefusedAtConfirming) {
     EXPECT_TRUE(User::dialogsDone());
 }
 
+// The Reporting Official drop-down has no rule of its own: a pasted text reaches it as its first
+// line, without control characters.
+TEST_F(ArrivingText, APasteIntoABoxWithoutItsOwnRuleTakesTheFirstLineWithoutControlCharacters) {
+    AddIcrReport([&](frmICRAdd* w) {
+        User::reveal(w->cmbICR[4]);
+        User::retype(w->cmbICR[4]->lineEdit(), "");
+        Arrive(Road::Paste, w->cmbICR[4]->lineEdit(), "Lt\tSmith\x01\nsecond line");
+        User::key(w->cmbICR[4], Qt::Key_Tab);
+    });
+    EXPECT_EQ(rows("SELECT OfficialReporting FROM tblICR"), QStringList{"LtSmith"});
+}
+
 } // namespace
