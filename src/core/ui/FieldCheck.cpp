@@ -2,6 +2,7 @@
 #include "core/data/state.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QScopedValueRollback>
 #include <QTimer>
@@ -25,7 +26,11 @@ QWidget* FormOf(QWidget* w) {
 
 } // namespace
 
-FieldCheck::FieldCheck(QWidget* box, Check check) : QObject(box), m_box(box), m_check(std::move(check)) {}
+FieldCheck::FieldCheck(QWidget* box, Check check) : QObject(box), m_box(box), m_check(std::move(check)) {
+    // A text dropped into a box that does not have the focus is checked as if the box was left.
+    if (auto* line = qobject_cast<QLineEdit*>(box))
+        connect(line, &QLineEdit::textEdited, this, [this, line] { m_due = m_due || !line->hasFocus(); });
+}
 
 void FieldCheck::Install(QWidget* box, Check check) {
     static bool tracking = false;

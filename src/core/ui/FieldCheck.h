@@ -7,7 +7,8 @@ class QWidget;
 // The check of a box that runs when the focus leaves it for another control of its window (a
 // dialog, or a child window of the main window). A check shows its own message; when it fails the
 // focus goes back to the box. Leaving a box for a control that skips checks (the Cancel buttons)
-// runs nothing until the focus moves on from there to a control that does not skip. Nothing runs
+// runs nothing until the focus moves on from there to a control that does not skip. A one-line box
+// whose text the user changed without being in it (a drop) is due as if it was left. Nothing runs
 // while the shared message box is shown.
 //
 // Every button that accepts a window calls Passes first: it runs the check that is still due, or

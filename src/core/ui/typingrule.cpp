@@ -2,6 +2,7 @@
 #include "core/ui/boxrule.h"
 #include "core/ui/programrule.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -63,6 +64,14 @@ class TypingRule : public QObject {
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         switch (event->type()) {
+        case QEvent::Show:
+            // A one-line box without a rule of its own takes the first line of what comes in and no
+            // control character, within its own maximum length. A date or time box has its mask.
+            if (auto* box = qobject_cast<QLineEdit*>(watched);
+                box && !box->validator() && box->inputMask().isEmpty() &&
+                !qobject_cast<QAbstractSpinBox*>(box->parentWidget()))
+                BoxRuleValidator::Of(box);
+            return false;
         case QEvent::FocusIn:
             if (QComboBox* combo = EditableCombo(watched)) {
                 const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();

@@ -2,6 +2,8 @@
 
 // The program's rules for one-line boxes, grid cells and drop-down boxes. Installed once, at
 // start-up:
+// - a one-line box without a rule of its own (and without an input mask) gets the BoxRule with no
+//   limits of its own: the first line of what comes in, no control character;
 // - a click into a drop-down box that did not have the focus selects its whole text, as Tab does,
 //   so that what is typed next replaces it (a drag still selects what it covers); so does the first
 //   click into a drop-down box that the window gave the focus;

@@ -1,6 +1,7 @@
 // The checks of the editor's boxes as the user leaves them, and the check of the incident number
-// before the window closes. While the window is closing the order checks say nothing and a value
-// that fails its format check is emptied rather than holding the focus.
+// before the window closes. While the window is closing the order checks say nothing; a value that
+// fails its format check holds the focus when the report is to be saved and is not looked at when
+// it is not.
 #include "core/data/apperror.h"
 #include "core/data/clock.h"
 #include "core/data/database.h"
@@ -25,6 +26,11 @@
 namespace {
 
 constexpr char kLetters[] = " ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+
+// The boxes of the start, end and report times; the others hold dates.
+bool IsTimeBox(int index) {
+    return index == 1 || index == 4 || index == 5;
+}
 
 QTime TimeOf(const QString& hhmm) {
     return QTime::fromString(hhmm, "HHmm");
@@ -57,7 +63,7 @@ void frmICRAdd::InstallFieldChecks() {
             if (i == 2 || i == 4)
                 gICRListChanged = true;
         });
-        const bool time = i == 1 || i == 4 || i == 5;
+        const bool time = IsTimeBox(i);
         FieldCheck::Install(box, [this, i, time] {
             bool passes = true;
             Guarded("ICRAdd - txtICR1_Validate", [&] { passes = time ? TimeBoxPasses(i) : DateBoxPasses(i); });
@@ -66,17 +72,29 @@ void frmICRAdd::InstallFieldChecks() {
     }
 }
 
+bool frmICRAdd::SavingAtClose() const {
+    return !m_closing || (m_saveOnClose && !m_discarding);
+}
+
+bool frmICRAdd::DateAndTimeBoxesPass() {
+    for (int i = 0; i < txtICR1.size(); ++i) {
+        bool passes = true;
+        Guarded("ICRAdd - txtICR1_Validate", [&] { passes = IsTimeBox(i) ? TimeBoxPasses(i) : DateBoxPasses(i); });
+        if (!passes) {
+            txtICR1[i]->setFocus(Qt::OtherFocusReason);
+            return false;
+        }
+    }
+    return true;
+}
+
 bool frmICRAdd::DateBoxPasses(int index) {
     QLineEdit* box = txtICR1[index];
     const QString date = ICR_Trim(MaskedText(box));
-    if (gMsgBoxShown || date.isEmpty())
+    if (gMsgBoxShown || date.isEmpty() || !SavingAtClose())
         return true;
-    if (!ICR_DateCheckLong(date)) {
-        if (!m_closing)
-            return false;
-        box->clear();
-        return true;
-    }
+    if (!ICR_DateCheckLong(date))
+        return false;
     box->setText(FormatNew(date, gDateFormat).leftJustified(10, '_'));
     const QDate day = DateValue(date);
     const auto refuse = [&](const QString& message, const QString& title) {
@@ -100,15 +118,11 @@ bool frmICRAdd::DateBoxPasses(int index) {
 bool frmICRAdd::TimeBoxPasses(int index) {
     QLineEdit* box = txtICR1[index];
     const QString typed = ICR_Trim(MaskedText(box));
-    if (gMsgBoxShown || typed.isEmpty())
+    if (gMsgBoxShown || typed.isEmpty() || !SavingAtClose())
         return true;
     const QString time = ICR_IsTime(typed);
-    if (time == "9999") {
-        if (!m_closing)
-            return false;
-        box->clear();
-        return true;
-    }
+    if (time == "9999")
+        return false;
     box->setText(time);
     if (index == 1 || m_closing)
         return true;

@@ -347,6 +347,12 @@ bool frmICRAdd::closeBox() {
 bool frmICRAdd::QueryUnload(bool byOk) {
     HourglassOn();
     m_closing = true;
+    // A date or time box that holds no date or time keeps the focus, and the editor stays open.
+    if (!DateAndTimeBoxesPass()) {
+        m_closing = false;
+        HourglassOff();
+        return false;
+    }
     const bool discarding = m_discarding, saveOnClose = m_saveOnClose;
     if (!m_discarding && !CheckORI()) {
         if (byOk) {

@@ -94,6 +94,10 @@ private:
     // The checks of the boxes as they are left; each true when the focus may go.
     void InstallFieldChecks();
     bool IncidentNumberPasses();
+    // False while the editor closes without saving the report: its boxes are not checked then.
+    bool SavingAtClose() const;
+    // The checks of every date and time box; the first box that fails gets the focus.
+    bool DateAndTimeBoxesPass();
     bool DateBoxPasses(int index);
     bool TimeBoxPasses(int index);
     void Tell(const QString& message, const QString& title);

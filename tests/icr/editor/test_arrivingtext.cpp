@@ -167,4 +167,68 @@ TEST_F(ArrivingText, AnEnclosureNumberAboveTheColumnIsRefused) {
     EXPECT_EQ(rows("SELECT EnclNo, Description FROM tblEnclosure"), QStringList{"32767|photos"});
 }
 
+// A text that is no date, dropped into the start date box, is refused with the date message when
+// the editor is confirmed by OK or its close box: the editor stays open on the box and stores
+// nothing until the date is corrected; Esc still leaves after "Discard the change?".
+TEST_F(ArrivingText, ADroppedTextThatIsNoDateIsRefusedAtConfirming) {
+    for (const bool byCloseBox : {false, true}) {
+        SCOPED_TRACE(byCloseBox);
+        store("DELETE FROM tblICR");
+        QString refused;
+        AddIcrReport(
+            [&](frmICRAdd* w) {
+                QLineEdit* start = w->txtICR1[2];
+                User::reveal(start);
+                User::retype(start, "");
+                User::key(start, Qt::Key_Delete);
+                User::key(start, Qt::Key_Tab);
+                QTest::qWait(20);
+                EXPECT_EQ(User::drop(start, "2026/13/45"), Qt::CopyAction);
+                EXPECT_EQ(start->displayText(), "2026/13/45");
+                OverAnswer(refused);
+                if (byCloseBox) {
+                    User::closeBox(w);
+                } else {
+                    User::reveal(w->cmdOK);
+                    User::press(w->cmdOK);
+                }
+                EXPECT_TRUE(QTest::qWaitFor([&] { return !refused.isEmpty(); }, 5000)) << "no message";
+                EXPECT_TRUE(w->isVisible());
+                EXPECT_EQ(w->focusWidget(), start);
+                EXPECT_EQ(start->displayText(), "2026/13/45");
+                User::reveal(start);
+                User::retype(start, "20260105");
+            },
+            byCloseBox);
+        EXPECT_TRUE(refused.startsWith("Incorrect date or format.")) << refused.toStdString();
+        EXPECT_EQ(rows("SELECT date(StartDate) FROM tblICR"), QStringList{"2026-01-05"});
+    }
+    store("DELETE FROM tblICR");
+    User::menu("VORNA/ICRs...");
+    QWidget* list = User::activeWindow();
+    ASSERT_NE(list, nullptr);
+    User::nextDialog([&](QWidget* d) {
+        auto* w = qobject_cast<frmICRAdd*>(d);
+        ASSERT_NE(w, nullptr);
+        User::reveal(w->txtICR1[2]);
+        User::drop(w->txtICR1[2], "2026/13/45");
+        AnswerDiscard(true);
+        User::key(w->txtICR1[2], Qt::Key_Escape);
+    });
+    User::press(list, "cmdAdd");
+    EXPECT_TRUE(User::dialogsDone());
+}
+
+// The Reporting Official drop-down has no rule of its own: a pasted text reaches it as its first
+// line, without control characters.
+TEST_F(ArrivingText, APasteIntoABoxWithoutItsOwnRuleTakesTheFirstLineWithoutControlCharacters) {
+    AddIcrReport([&](frmICRAdd* w) {
+        User::reveal(w->cmbICR[4]);
+        User::retype(w->cmbICR[4]->lineEdit(), "");
+        Arrive(Road::Paste, w->cmbICR[4]->lineEdit(), "Lt\tSmith\x01\nsecond line");
+        User::key(w->cmbICR[4], Qt::Key_Tab);
+    });
+    EXPECT_EQ(rows("SELECT OfficialReporting FROM tblICR"), QStringList{"LtSmith"});
+}
+
 } // namespace

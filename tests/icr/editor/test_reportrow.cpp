@@ -128,6 +128,16 @@ TEST_F(EditorTest, DatesAndTimesGoThroughTheBoxesAndANewReportLeftUntouchedIsNot
         EXPECT_EQ(w->findChild<QLineEdit*>("txtICR1_0")->displayText(), gDateEmpty);
         w->findChild<QLineEdit*>("txtICR1_5")->setText("2575");
         Touch(w);
+        // A time that is no time is refused at OK, and the editor stays open until it is emptied.
+        QString refused;
+        Modal::next([&](QWidget* d) {
+            refused = Modal::text(d, "lblmsg");
+            Modal::click(d, "cmdOK");
+        });
+        Modal::click(w, "cmdOK");
+        EXPECT_EQ(refused, "Invalid time or format.  Please input as hhmm.");
+        EXPECT_TRUE(w->isVisible());
+        w->findChild<QLineEdit*>("txtICR1_5")->clear();
         Modal::click(w, "cmdOK");
     });
     EXPECT_EQ(Stored(id, "StartDate"), "2024-03-05");
