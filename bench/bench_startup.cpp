@@ -1,7 +1,9 @@
-// A start and sign-on of the administrator on a database of 1,000,000 log entries. After a clean
-// end the sign-on runs the quick check; after an end that was not clean (here a line left in the
-// signed-on users file) the full integrity check, whose bare cost is given beside it. The sign-on
-// alone, without the start's look at what the last run left, is the start as it was before.
+// A start, sign-on and sign-off of the administrator on a database of 1,000,000 log entries. After
+// a clean end the sign-on checks no page of the file that the sign-off before noted as checked;
+// after an end that was not clean (here a line left in the signed-on users file) it runs the full
+// integrity check, whose bare cost is given beside it. The sign-on alone, without the start's look
+// at what the last run left, is the start as it was before that look. Each sign-off checks the
+// file's pages for the next sign-on.
 #include "programfolder.h"
 
 #include "core/app/uncleanend.h"
