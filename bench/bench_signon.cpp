@@ -2,16 +2,15 @@
 // the same time, so that the time of a refusal does not tell which names exist.
 //
 // Signing on to a database of 1,000,000 log entries with their text index, after the clean end of
-// a session, takes the time of the sign-on to a database without entries: what the sign-on reads
+// a session, takes the time of the sign-on to a database of one entry: what the sign-on reads
 // does not grow with the rows. Beside them, the clean end of a session on the large database, which
 // checks its pages for the next sign-on.
+#include "programfolder.h"
+
 #include "core/data/apperror.h"
 #include "core/data/database.h"
 #include "core/data/state.h"
-#include "core/data/tabledefs.h"
 #include "core/data/tablerights.h"
-#include "core/data/tablesql.h"
-#include "core/data/textindex.h"
 #include "core/security/presencelock.h"
 #include "core/security/session.h"
 #include "core/security/workgroup.h"
@@ -54,34 +53,11 @@ void BM_SignOnUnknownName(benchmark::State& state) {
 BENCHMARK(BM_SignOnKnownName)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SignOnUnknownName)->Unit(benchmark::kMillisecond);
 
-// A program folder with the workgroup file and a database of every table, its log holding
-// `entries` entries, after one session ended cleanly on it.
-void ProgramFolder(QTemporaryDir& dir, int entries) {
-    gAppPath = dir.path() + "/";
-    gDbPath = gAppPath + "vornadb.mdb";
+// The program folder of a log of `entries` entries, after one session ended cleanly on it.
+void ProgramFolder(int entries) {
     // The rights of the session before are not those of the set-up.
     SetTableRightsHook({});
-    Workgroup::Create(gAppPath + "trelkano.mdw");
-    ReadStructureData();
-    OpenSharedConnection(gDbPath);
-    for (int t = 0; t < kTableCount; ++t) {
-        ExecuteSQL(CreateTableSql(gTableDefs[t]));
-        for (const QString& index : CreateIndexSql(gTableDefs[t]))
-            ExecuteSQL(index);
-    }
-    {
-        Transaction t;
-        ExecuteSQL("WITH RECURSIVE i(n) AS (SELECT 0 UNION ALL SELECT n + 1 FROM i WHERE n + 1 < ?) "
-                   "INSERT INTO COMMLOG (LOG_DATE, LOG_TIME, UNIT_TO, UNIT_FR, MESSAGE) "
-                   "SELECT date('2000-01-01', '+' || (n / 500) || ' days'), "
-                   "date('2000-01-01', '+' || (n / 500) || ' days') || ' ' || time((n % 500) * 172, 'unixepoch'), "
-                   "'UNIT' || (n % 97), 'DESK' || (n % 13), 'Entry ' || n || ': patrol reports the gate secure, "
-                   "vehicle checks complete, nothing further to report at this time.' FROM i WHERE ? > 0",
-                   {entries, entries});
-        t.Commit();
-    }
-    CreateTextIndexes(Db());
-    CloseSharedConnection();
+    UseProgramFolder(entries);
     OpenSession("admin", "");
     CloseSession();
 }
@@ -94,8 +70,7 @@ void LeaveSession() {
 }
 
 void SignOn(benchmark::State& state, int entries) {
-    QTemporaryDir dir;
-    ProgramFolder(dir, entries);
+    ProgramFolder(entries);
     for (auto _ : state) {
         OpenSession("admin", "");
         state.PauseTiming();
@@ -105,14 +80,13 @@ void SignOn(benchmark::State& state, int entries) {
 }
 
 void BM_SignOnEmptyDatabase(benchmark::State& state) {
-    SignOn(state, 0);
+    SignOn(state, 1);
 }
 void BM_SignOnLargeDatabase(benchmark::State& state) {
     SignOn(state, 1000000);
 }
 void BM_CleanEndLargeDatabase(benchmark::State& state) {
-    QTemporaryDir dir;
-    ProgramFolder(dir, 1000000);
+    ProgramFolder(1000000);
     for (auto _ : state) {
         state.PauseTiming();
         OpenSession("admin", "");
