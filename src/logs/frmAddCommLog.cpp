@@ -57,7 +57,6 @@ frmAddCommLog::frmAddCommLog(QWidget* parent)
     txtAdd_4->setObjectName("txtAdd_4");
     txtAdd_4->setGeometry(Twips(120), Twips(1050), Twips(8280), Twips(1890));
     txtAdd_4->setFont(QFont("Courier New", 9.75));
-    txtAdd_4->setTabChangesFocus(true);
     watchBox(txtAdd_4);
 
     Caption(this, "QuickText:", 60, 3390, 1080); // up to the list

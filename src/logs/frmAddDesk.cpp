@@ -104,7 +104,6 @@ frmAddDesk::frmAddDesk(const QString& nextBCN, QWidget* parent)
         box->setGeometry(Twips(x), Twips(1050), Twips(width), Twips(3180));
         box->setFont(QFont("Courier New", 9.75));
         box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        box->setTabChangesFocus(true);
         box->installEventFilter(this);
         watchBox(box);
         return box;

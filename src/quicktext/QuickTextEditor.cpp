@@ -69,7 +69,6 @@ QuickTextEditor::QuickTextEditor(const QuickTextDesign& design, QWidget* parent)
         txtAdd_1 = new QPlainTextEdit(picAdd);
     txtAdd_1->setObjectName("txtAdd_1");
     txtAdd_1->setGeometry(Twips(120), Twips(810), Twips(frameWidth - 240), Twips(frameHeight - 930));
-    txtAdd_1->setTabChangesFocus(true);
     txtAdd_1->setVerticalScrollBarPolicy(design.textLimit > 0 ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAlwaysOn);
     if (!design.textFont.isEmpty())
         txtAdd_1->setFont(QFont(design.textFont, design.textFontSize));

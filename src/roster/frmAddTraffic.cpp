@@ -35,7 +35,6 @@ frmAddTraffic::frmAddTraffic(QWidget* parent)
     txtTraffic[4]->setAlignment(Qt::AlignCenter);
     txtTraffic_3 = new LimitedTextEdit(250, kAddTrafficHelpId, this);
     txtTraffic_3->setObjectName("txtTraffic_3");
-    txtTraffic_3->setTabChangesFocus(true);
     txtTraffic_3->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     cmbTraffic_0 = freeCombo("cmbTraffic_0", kOfficerTyped);
 

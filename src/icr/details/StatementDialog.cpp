@@ -107,7 +107,6 @@ StatementDialog::StatementDialog(const StatementDesign& design, QWidget* parent)
     m_txt->setObjectName("txt" + n + "_2");
     m_txt->setGeometry(Twips(120), Twips(1020), Twips(8400), Twips(4800));
     m_txt->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_txt->setTabChangesFocus(true);
     watch(m_txt);
     cmdOK->setGeometry(Twips(2880), Twips(5940), Twips(1215), Twips(435));
     cmdCancel->setGeometry(Twips(4545), Twips(5940), Twips(1215), Twips(435));

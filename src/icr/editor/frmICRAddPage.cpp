@@ -310,7 +310,6 @@ void frmICRAdd::buildPage() {
         layout->addLayout(Row({Caption("QuickText:", p), cmbICR[2], sectionButton(p, 2, "Spell Check")}));
         txtNarrative = new QPlainTextEdit(p);
         txtNarrative->setObjectName("txtICR_12");
-        txtNarrative->setTabChangesFocus(true);
         txtNarrative->setMinimumHeight(Twips(4000));
         layout->addWidget(txtNarrative);
     }
