@@ -14,6 +14,10 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QThread>
+#include <algorithm>
+#include <deque>
+#include <future>
 
 namespace {
 
@@ -22,37 +26,51 @@ QString Text(const QVariant& stored) {
     return stored.isNull() ? QString() : stored.toString();
 }
 
-// The rows of a batch of reports, by report: the statement takes the batch's ids as its one value
-// and gives each row's report id first, then the row's columns, each as text (Null as ""; Value
-// is a currency column). A Null column is left out of its row, where reading it gives "" all the
-// same, but for one named in `reportColumns`: a line reads a column missing from its row in its
-// report.
-using RowsByReport = QHash<qint64, QList<NibrsRow>>;
-RowsByReport RowsOfReports(QSqlQuery& q, const QVariant& ids, const QStringList& reportColumns = {}) {
+// What a statement that reads a batch of reports gives: the names of its columns and the values
+// of its rows, one after the other. It takes the batch's ids as its one value and gives each row's
+// report id first.
+struct StoredRows {
+    QStringList names;
+    QVariantList values;
+};
+StoredRows ReadRows(QSqlQuery& q, const QVariant& ids) {
     q.bindValue(0, ids);
     if (!q.exec())
         throw DbErrorFrom(q.lastError());
+    StoredRows stored;
     const QSqlRecord record = q.record();
-    QStringList names;
+    for (int i = 0; i < record.count(); ++i)
+        stored.names << record.fieldName(i);
+    const int columns = int(stored.names.size());
+    while (q.next())
+        for (int i = 0; i < columns; ++i)
+            stored.values << q.value(i);
+    q.finish();
+    return stored;
+}
+
+// The rows of a batch of reports, by report, each column as text (Null as ""; Value is a currency
+// column). A Null column is left out of its row, where reading it gives "" all the same, but for
+// one named in `reportColumns`: a line reads a column missing from its row in its report.
+using RowsByReport = QHash<qint64, QList<NibrsRow>>;
+RowsByReport RowsOfReports(const StoredRows& stored, const QStringList& reportColumns = {}) {
+    const QStringList& names = stored.names;
     QList<bool> keepNull;
-    for (int i = 0; i < record.count(); ++i) {
-        names << record.fieldName(i);
-        keepNull << reportColumns.contains(names.last());
-    }
-    const int value = int(names.indexOf("Value"));
+    for (const QString& name : names)
+        keepNull << reportColumns.contains(name);
+    const qsizetype value = names.indexOf("Value");
     RowsByReport rows;
-    while (q.next()) {
+    for (qsizetype first = 0; first < stored.values.size(); first += names.size()) {
         NibrsRow row;
         row.reserve(names.size() - 1);
-        for (int i = 1; i < names.size(); ++i) {
-            const QVariant stored = q.value(i);
-            if (stored.isNull() && !keepNull[i])
+        for (qsizetype i = 1; i < names.size(); ++i) {
+            const QVariant& column = stored.values[first + i];
+            if (column.isNull() && !keepNull[i])
                 continue;
-            row.insert(names[i], i == value ? CurrencyDigits(stored) : Text(stored));
+            row.insert(names[i], i == value ? CurrencyDigits(column) : Text(column));
         }
-        rows[q.value(0).toLongLong()].append(std::move(row));
+        rows[stored.values[first].toLongLong()].append(std::move(row));
     }
-    q.finish();
     return rows;
 }
 
@@ -138,6 +156,98 @@ QSqlQuery MarkedReports(const QString& columns, const IdSet& marked) {
                  marked.binds);
 }
 
+// The rows of a batch of reports as read.
+struct BatchRows {
+    QList<qint64> ids;
+    StoredRows reports, offenses, property, victims, persons;
+};
+
+// What one report gives the file and the callers, in the order they are to have it.
+struct ReportOutcome {
+    QStringList segmentErrors;
+    QStringList notes;
+    QByteArray lines; // none when the report is left out
+};
+
+// The outcomes of the reports of a batch, in the order of its ids. Reads no database.
+QList<ReportOutcome> BatchOutcomes(const BatchRows& batch, const QStringList& reportColumns,
+                                   const NibrsLookups& lookups, const QString& month, const QString& year) {
+    const RowsByReport reports = RowsOfReports(batch.reports);
+    const RowsByReport offenses = RowsOfReports(batch.offenses, reportColumns);
+    const RowsByReport property = RowsOfReports(batch.property, reportColumns);
+    const RowsByReport victims = RowsOfReports(batch.victims, reportColumns);
+    const RowsByReport persons = RowsOfReports(batch.persons, reportColumns);
+    QList<ReportOutcome> outcomes;
+    outcomes.reserve(batch.ids.size());
+    ReportOutcome* current = nullptr;
+    // A value too long for its field leaves its report out; any other error of a segment is the
+    // segment's own.
+    QString tooLong;
+    const NibrsWriter writer(
+        month, year, lookups,
+        [&](const QString& errorTag) {
+            try {
+                throw;
+            } catch (const AppError& e) {
+                if (e.number() == kErrTextTooLong) {
+                    if (tooLong.isEmpty())
+                        tooLong = e.description();
+                    return;
+                }
+            } catch (...) {
+            }
+            current->segmentErrors << errorTag;
+        },
+        // A note of the writers comes again each time an incident is written again without an entry.
+        [&](const QString& note) {
+            if (!current->notes.contains(note))
+                current->notes << note;
+        });
+    for (qint64 id : batch.ids) {
+        current = &outcomes.emplace_back();
+        if (!reports.contains(id)) {
+            current->notes << DeletedNote(id);
+            continue;
+        }
+        const NibrsRow reportRow = reports.value(id).first();
+        const QList<NibrsRow> offenseList = offenses.value(id);
+        const QList<NibrsRow> people = persons.value(id);
+        const QList<NibrsRow> arrestees = NibrsArrestees(people);
+        const auto arrestedPersons = [&] {
+            QStringList arrested;
+            for (const NibrsRow& person : arrestees)
+                arrested << person.value("PersonID");
+            return arrested;
+        };
+        const QString number =
+            QString("ICR %1 (incident number %2)").arg(reportRow.value("IncidID"), reportRow.value("IncidNo"));
+        tooLong.clear();
+        NibrsReportLines outcome;
+        switch (ClassifyReport(offenseList, arrestedPersons, lookups)) {
+        case NibrsGroup::A:
+            outcome = NibrsIncidentLines(writer, reportRow, offenseList, property.value(id), victims.value(id),
+                                         people, lookups, month, year);
+            break;
+        case NibrsGroup::B:
+            outcome = NibrsArrestLines(writer, reportRow, arrestees, lookups, month, year);
+            break;
+        case NibrsGroup::None:
+            outcome.leftOut = NibrsUnclassifiedLeftOut(offenseList, lookups);
+            break;
+        }
+        for (const auto& [entry, reason] : std::as_const(outcome.without))
+            current->notes << number + " is written without " + entry + ":\n" + reason + ".";
+        // A value too long for its field leaves its segment unwritten, which the edits would name
+        // in its place.
+        const QString leftOut = tooLong.isEmpty() ? outcome.leftOut : TooLongReason(tooLong);
+        if (!leftOut.isEmpty())
+            current->notes = {number + " is left out of the NIBRS file:\n" + leftOut + "."};
+        else
+            current->lines = outcome.lines;
+    }
+    return outcomes;
+}
+
 } // namespace
 
 QStringList NibrsOriFaults(const QList<qint64>& incidents) {
@@ -199,97 +309,45 @@ int WriteNibrsFile(const QString& path, const QString& month, const QString& yea
 
     UserFile target(path);
     QIODevice& file = target.device();
-    // A report's notes are given once the report is written, or replaced by the one that leaves the
-    // whole report out.
-    QStringList reportNotes;
-    // A value too long for its field leaves its report out; any other error of a segment is the
-    // segment's own.
-    QString tooLong;
-    const NibrsWriter writer(
-        month, year, lookups,
-        [&](const QString& errorTag) {
-            try {
-                throw;
-            } catch (const AppError& e) {
-                if (e.number() == kErrTextTooLong) {
-                    if (tooLong.isEmpty())
-                        tooLong = e.description();
-                    return;
-                }
-            } catch (...) {
-            }
-            onSegmentError(errorTag);
-        },
-        // A note of the writers comes again each time an incident is written again without an entry.
-        [&](const QString& note) {
-            if (!reportNotes.contains(note))
-                reportNotes << note;
-        });
-    QByteArray lines;
-    int written = 0;
     // The rows of the reports are read a batch at a time, each table once per batch: few statements
-    // for the whole file, and no more rows in memory than a batch holds.
+    // for the whole file. While the next batches are read, the reports of those already read are
+    // made on threads of their own; their outcomes go out batch by batch in the file's order, so
+    // that no more batches are in memory than are being made.
+    const qsizetype inFlight = std::max(2, QThread::idealThreadCount());
+    std::deque<std::future<QList<ReportOutcome>>> pending;
+    int written = 0;
+    const auto giveOut = [&] {
+        QByteArray lines;
+        for (const ReportOutcome& outcome : pending.front().get()) {
+            for (const QString& errorTag : outcome.segmentErrors)
+                onSegmentError(errorTag);
+            for (const QString& note : outcome.notes)
+                onNote(note);
+            if (!outcome.lines.isEmpty()) {
+                ++written;
+                lines += outcome.lines;
+            }
+        }
+        pending.pop_front();
+        Write(file, lines, path);
+    };
     constexpr qsizetype kBatchSize = 100;
     for (qsizetype first = 0; first < ids.size(); first += kBatchSize) {
-        const QList<qint64> batchIds = ids.mid(first, kBatchSize);
-        const QVariant bound = BoundIdSet(batchIds).binds.value(0);
-        const RowsByReport reportRows = RowsOfReports(reports, bound);
-        const RowsByReport offenseRows = RowsOfReports(offenses, bound, reportColumns);
-        const RowsByReport propertyRows = RowsOfReports(property, bound, reportColumns);
-        const RowsByReport victimRows = RowsOfReports(victims, bound, reportColumns);
-        const RowsByReport personRows = RowsOfReports(persons, bound, reportColumns);
-        for (qint64 id : batchIds) {
-            if (!reportRows.contains(id)) {
-                onNote(DeletedNote(id));
-                continue;
-            }
-            const NibrsRow reportRow = reportRows.value(id).first();
-            const QList<NibrsRow> offenseList = offenseRows.value(id);
-            const QList<NibrsRow> people = personRows.value(id);
-            const QList<NibrsRow> arrestees = NibrsArrestees(people);
-            const auto arrestedPersons = [&] {
-                QStringList arrested;
-                for (const NibrsRow& person : arrestees)
-                    arrested << person.value("PersonID");
-                return arrested;
-            };
-            const QString number =
-                QString("ICR %1 (incident number %2)").arg(reportRow.value("IncidID"), reportRow.value("IncidNo"));
-            QString leftOut;
-            tooLong.clear();
-            NibrsReportLines outcome;
-            switch (ClassifyReport(offenseList, arrestedPersons, lookups)) {
-            case NibrsGroup::A:
-                outcome = NibrsIncidentLines(writer, reportRow, offenseList, propertyRows.value(id),
-                                             victimRows.value(id), people, lookups, month, year);
-                break;
-            case NibrsGroup::B:
-                outcome = NibrsArrestLines(writer, reportRow, arrestees, lookups, month, year);
-                break;
-            case NibrsGroup::None:
-                outcome.leftOut = NibrsUnclassifiedLeftOut(offenseList, lookups);
-                break;
-            }
-            for (const auto& [entry, reason] : std::as_const(outcome.without))
-                reportNotes << number + " is written without " + entry + ":\n" + reason + ".";
-            leftOut = outcome.leftOut;
-            lines += outcome.lines;
-            // A value too long for its field leaves its segment unwritten, which the edits would
-            // name in its place.
-            if (!tooLong.isEmpty())
-                leftOut = TooLongReason(tooLong);
-            if (!leftOut.isEmpty()) {
-                reportNotes = {number + " is left out of the NIBRS file:\n" + leftOut + "."};
-                lines.clear();
-            } else if (!lines.isEmpty()) {
-                ++written;
-            }
-            for (const QString& note : std::as_const(reportNotes))
-                onNote(note);
-            reportNotes.clear();
-            Write(file, lines, path);
-        }
+        BatchRows rows;
+        rows.ids = ids.mid(first, kBatchSize);
+        const QVariant bound = BoundIdSet(rows.ids).binds.value(0);
+        rows.reports = ReadRows(reports, bound);
+        rows.offenses = ReadRows(offenses, bound);
+        rows.property = ReadRows(property, bound);
+        rows.victims = ReadRows(victims, bound);
+        rows.persons = ReadRows(persons, bound);
+        pending.push_back(std::async(std::launch::async, BatchOutcomes, std::move(rows), std::cref(reportColumns),
+                                     std::cref(lookups), month, year));
+        if (qsizetype(pending.size()) >= inFlight)
+            giveOut();
     }
+    while (!pending.empty())
+        giveOut();
     if (written > 0)
         target.commit();
     return written;

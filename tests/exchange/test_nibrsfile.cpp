@@ -523,9 +523,12 @@ TEST_F(NibrsFileTest, EachReportOfALongFileGetsOnlyItsOwnRows) {
 
     // Per report, its lines as "level:field" with the field that names its own rows.
     QHash<int, QStringList> written;
+    QList<int> fileOrder;
     for (const QString& line : write(ids)) {
         const int report = line.mid(26, 3).toInt();
         const QString level = line.mid(4, 1);
+        if (fileOrder.isEmpty() || fileOrder.last() != report)
+            fileOrder << report;
         const QHash<QString, QString> field = {{"1", ""},
                                                {"2", line.mid(37, 3)},
                                                {"3", line.mid(40, 9)},
@@ -540,6 +543,16 @@ TEST_F(NibrsFileTest, EachReportOfALongFileGetsOnlyItsOwnRows) {
     EXPECT_EQ(notes.size(), 83 + 83);
     EXPECT_EQ(notes.filter("has no arrest record").size(), 83);
     ASSERT_EQ(written.size(), 167);
+    // The reports are made batch by batch side by side: the file and the notes still go report by
+    // report.
+    EXPECT_TRUE(std::is_sorted(fileOrder.begin(), fileOrder.end()));
+    EXPECT_EQ(fileOrder.size(), 167);
+    static const QRegularExpression named("ICR (\\d+) ");
+    QList<int> notesOrder;
+    for (const QString& note : std::as_const(notes))
+        notesOrder << named.match(note).captured(1).toInt();
+    EXPECT_TRUE(std::is_sorted(notesOrder.begin(), notesOrder.end())) << notes.join('\n').toStdString();
+    EXPECT_FALSE(notesOrder.contains(0));
     for (int i = 1; i <= 250; ++i) {
         if (i % 3 == 0) {
             EXPECT_FALSE(written.contains(i)) << "report " << i;
