@@ -1,6 +1,7 @@
 // A communications log of 100,000 entries, all of them exported by date range into an export
 // database and into the pendrove text file, and that export imported back into the log.
 #include "answerer.h"
+#include "benchmain.h"
 #include "commlog.h"
 
 #include "core/data/database.h"
@@ -79,10 +80,5 @@ BENCHMARK(BM_ReimportCommLog)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    CloseSharedConnection();
-    return 0;
+    return RunBenchmarks(argc, argv);
 }

@@ -4,6 +4,7 @@
 // Find on the date and Search in the messages. Find and Search run through the window's buttons;
 // their prompt and notice are answered at once. The figure at 1,000 entries is mostly the window's
 // own work: its widgets, dialogs and painting.
+#include "benchmain.h"
 #include "commlog.h"
 
 #include "core/data/database.h"
@@ -143,26 +144,21 @@ void BareSearchMessage(benchmark::State& state) {
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    const std::pair<const char*, void (*)(benchmark::State&)> figures[] = {
-        {"OpenOnLastRow/ours", OursOpen},
-        {"OpenOnLastRow/sqlite", BareOpen},
-        {"HeadingIndexed/ours", OursSortIndexed},
-        {"HeadingIndexed/sqlite", BareSortIndexed},
-        {"HeadingUnindexed/ours", OursSortUnindexed},
-        {"HeadingUnindexed/sqlite", BareSortUnindexed},
-        {"FindDate/ours", OursFindDate},
-        {"FindDate/sqlite", BareFindDate},
-        {"SearchMessage/ours", OursSearchMessage},
-        {"SearchMessage/sqlite", BareSearchMessage},
-    };
-    for (int rows : {1000, 200000, 1000000})
-        for (const auto& [name, run] : figures)
-            benchmark::RegisterBenchmark(name, run)->Arg(rows)->Unit(benchmark::kMillisecond);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    CloseSharedConnection();
-    return 0;
+    return RunBenchmarks(argc, argv, [] {
+        const std::pair<const char*, void (*)(benchmark::State&)> figures[] = {
+            {"OpenOnLastRow/ours", OursOpen},
+            {"OpenOnLastRow/sqlite", BareOpen},
+            {"HeadingIndexed/ours", OursSortIndexed},
+            {"HeadingIndexed/sqlite", BareSortIndexed},
+            {"HeadingUnindexed/ours", OursSortUnindexed},
+            {"HeadingUnindexed/sqlite", BareSortUnindexed},
+            {"FindDate/ours", OursFindDate},
+            {"FindDate/sqlite", BareFindDate},
+            {"SearchMessage/ours", OursSearchMessage},
+            {"SearchMessage/sqlite", BareSearchMessage},
+        };
+        for (int rows : {1000, 200000, 1000000})
+            for (const auto& [name, run] : figures)
+                benchmark::RegisterBenchmark(name, run)->Arg(rows)->Unit(benchmark::kMillisecond);
+    });
 }

@@ -3,6 +3,7 @@
 // one statement after it), and the one build of the index over 1,500,000 entries on its own. The
 // import with the index takes at most the import without it plus the build.
 #include "answerer.h"
+#include "benchmain.h"
 #include "commlog.h"
 
 #include "core/data/database.h"
@@ -112,10 +113,5 @@ BENCHMARK(BM_BuildIndex)->Unit(benchmark::kMillisecond)->Iterations(2);
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    CloseSharedConnection();
-    return 0;
+    return RunBenchmarks(argc, argv);
 }

@@ -4,6 +4,7 @@
 // Delete by date range: the entries of 200 days (100,000) deleted through the CommLog Delete
 // dialog, its dates typed and its question answered at once, the message line showing the count,
 // against the bare DELETE of the same rows in one transaction.
+#include "benchmain.h"
 #include "commlog.h"
 #include "programfolder.h"
 
@@ -173,11 +174,5 @@ BENCHMARK(BareCompact)->Name("Bare/Compact")->Unit(benchmark::kSecond)->Iteratio
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    CloseSharedConnection();
-    return 0;
+    return RunBenchmarks(argc, argv);
 }

@@ -124,10 +124,5 @@ BENCHMARK(BM_MarkedICRDelete)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    CloseSharedConnection();
-    return 0;
+    return RunBenchmarks(argc, argv);
 }

@@ -2,6 +2,8 @@
 // rule as the program builds it (nine digits or capitals, the program's rules installed), against
 // Bare/SetText, the same text set at once into a plain box of the same maximum length. The paste
 // looks at no more of the text than the box can take, so both take about the same time.
+#include "benchmain.h"
+
 #include "core/ui/inputbox.h"
 #include "core/ui/textstartrule.h"
 #include "core/ui/typingrule.h"
@@ -54,13 +56,9 @@ BENCHMARK(OursPaste)->Name("Ours/Paste")->Unit(benchmark::kMicrosecond);
 BENCHMARK(BareSetText)->Name("Bare/SetText")->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    InstallWheelRule();
-    InstallTextStartRule();
-    InstallTypingRule();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarks(argc, argv, [] {
+        InstallWheelRule();
+        InstallTextStartRule();
+        InstallTypingRule();
+    });
 }

@@ -1,5 +1,7 @@
 // Pagination of a long list report and the drawing of one of its pages, on the page picture and
 // into a PDF through the printer.
+#include "benchmain.h"
+
 #include "core/data/state.h"
 #include "print/PictureTarget.h"
 #include "print/PrinterTarget.h"
@@ -109,10 +111,5 @@ BENCHMARK(BM_DrawPageIntoPdf)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarks(argc, argv);
 }

@@ -19,6 +19,7 @@
 #include "roster/frmPerson.h"
 
 #include "answerer.h"
+#include "benchmain.h"
 #include "benchwindow.h"
 
 #include <QAbstractButton>
@@ -195,20 +196,17 @@ void BareEditor(benchmark::State& state) {
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    OpenRoster();
-    const std::pair<const char*, void (*)(benchmark::State&)> figures[] = {
-        {"PersonListOpen/ours", OursOpen},           {"PersonListOpen/sqlite", BareOpen},
-        {"PersonListOpen/plainview", PlainViewOpen}, {"FindLastName/ours", OursFind},
-        {"FindLastName/sqlite", BareFind},           {"AddressHeading/ours", OursStreet},
-        {"AddressHeading/sqlite", BareStreet},       {"PersonEditorOpen/ours", OursEditor},
-        {"PersonEditorOpen/sqlite", BareEditor},     {"DeletePerson/ours", OursDelete},
-        {"DeletePerson/sqlite", BareDelete},
-    };
-    for (const auto& [name, run] : figures)
-        benchmark::RegisterBenchmark(name, run)->Unit(benchmark::kMillisecond);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    CloseSharedConnection();
+    return RunBenchmarks(argc, argv, [] {
+        OpenRoster();
+        const std::pair<const char*, void (*)(benchmark::State&)> figures[] = {
+            {"PersonListOpen/ours", OursOpen},           {"PersonListOpen/sqlite", BareOpen},
+            {"PersonListOpen/plainview", PlainViewOpen}, {"FindLastName/ours", OursFind},
+            {"FindLastName/sqlite", BareFind},           {"AddressHeading/ours", OursStreet},
+            {"AddressHeading/sqlite", BareStreet},       {"PersonEditorOpen/ours", OursEditor},
+            {"PersonEditorOpen/sqlite", BareEditor},     {"DeletePerson/ours", OursDelete},
+            {"DeletePerson/sqlite", BareDelete},
+        };
+        for (const auto& [name, run] : figures)
+            benchmark::RegisterBenchmark(name, run)->Unit(benchmark::kMillisecond);
+    });
 }

@@ -4,6 +4,7 @@
 // integrity check, whose bare cost is given beside it. The sign-on alone, without the start's look
 // at what the last run left, is the start as it was before that look. Each sign-off checks the
 // file's pages for the next sign-on.
+#include "benchmain.h"
 #include "programfolder.h"
 
 #include "core/app/uncleanend.h"
@@ -68,10 +69,5 @@ BENCHMARK(BareIntegrityCheck)->Name("Bare/IntegrityCheck")->Unit(benchmark::kMil
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarks(argc, argv);
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include "benchmain.h"
+
 #include "core/data/database.h"
 #include "core/data/tabledefs.h"
 #include "core/data/tablesql.h"
@@ -31,18 +33,12 @@ inline void Bare(const QString& sql, const QVariantList& binds = {}) {
             benchmark::DoNotOptimize(q.value(c));
 }
 
-// Runs the registered benchmarks over a database of their own in a temporary folder, filled first,
-// on the offscreen platform.
+// Runs the registered benchmarks over a database of their own in a temporary folder, filled first.
 inline int RunOverDatabase(int argc, char** argv, const std::function<void()>& fill) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
     QTemporaryDir dir;
-    ReadStructureData();
-    OpenSharedConnection(dir.filePath("vornadb.mdb"));
-    fill();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    CloseSharedConnection();
-    return 0;
+    return RunBenchmarks(argc, argv, [&] {
+        ReadStructureData();
+        OpenSharedConnection(dir.filePath("vornadb.mdb"));
+        fill();
+    });
 }

@@ -1,5 +1,6 @@
 // A desk journal day of one entry of a million characters, printed from the running program into
 // a PDF: every page whole, and a printout that the user cancels from its progress box.
+#include "support/journalprint.h"
 #include "support/pdftext.h"
 #include "support/printfixture.h"
 #include "support/runningprogram.h"
@@ -34,13 +35,7 @@ protected:
         });
         User::menu("File/Print Setup...");
         ASSERT_TRUE(User::dialogsDone());
-        User::icon("DJ");
-        QWidget* desk = User::activeWindow();
-        ASSERT_NE(desk, nullptr);
-        User::nextDialog([](QWidget* period) { User::press(period, "cmdOK_1"); });
-        User::nextDialog(inPreview);
-        User::press(desk, "cmdPrint");
-        ASSERT_TRUE(User::dialogsDone(120000));
+        PrintYesterdaysJournal(inPreview);
     }
 
     int repeats() const { return chars / int(kWords.size()); }

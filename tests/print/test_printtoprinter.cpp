@@ -2,6 +2,7 @@
 // a printout is done only when the print system took it whole, a cancelled one sends it nothing,
 // and a printer that takes none is named.
 #include "support/filebytes.h"
+#include "support/journalprint.h"
 #include "support/modal.h"
 #include "support/pdftext.h"
 #include "support/printfixture.h"
@@ -63,18 +64,6 @@ protected:
         });
         User::menu("Configure/Security/Print Security");
         ASSERT_TRUE(User::dialogsDone());
-    }
-
-    // Opens the desk journal and starts its printout of yesterday, the preview acted on by
-    // `inPreview`.
-    void printJournal(const std::function<void(QWidget* preview)>& inPreview) {
-        User::icon("DJ");
-        QWidget* desk = User::activeWindow();
-        ASSERT_NE(desk, nullptr);
-        User::nextDialog([](QWidget* period) { User::press(period, "cmdOK_1"); });
-        User::nextDialog(inPreview);
-        User::press(desk, "cmdPrint");
-        ASSERT_TRUE(User::dialogsDone(120000));
     }
 
     // The text of the next message (an error box or the program's message box), which OK closes.
@@ -182,7 +171,7 @@ TEST_P(LongPrintout, CancelledInItsProgressBoxSendsThePrinterNothing) {
     printers.printers = {{"Front desk", State::Ready}};
     choosePrinter("Front desk");
     bool previewAnswers = false;
-    printJournal([&](QWidget* preview) {
+    PrintYesterdaysJournal([&](QWidget* preview) {
         User::nextDialog([](QWidget* range) { User::press(range, "cmdOK"); });
         User::nextDialog([](QWidget* box) {
             EXPECT_EQ(box->objectName(), "frmPrintProgress");
@@ -223,7 +212,7 @@ TEST_F(EscAtOnce, CancelsThePrintoutToThePrinterAndToAFile) {
         SCOPED_TRACE(printer.toStdString());
         choosePrinter(printer);
         bool previewAnswers = false;
-        printJournal([&](QWidget* preview) {
+        PrintYesterdaysJournal([&](QWidget* preview) {
             // Esc a fifth of a second after the last dialog before the printout closed.
             const auto escSoon = [preview] {
                 QTimer::singleShot(200, preview, [preview] { User::key(preview, Qt::Key_Escape); });
